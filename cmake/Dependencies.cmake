@@ -1,0 +1,18 @@
+# Every library the project links, found once and bundled into one interface
+# target so the folder libraries stay short.
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(nlohmann_json 3.10 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(OpenSSL 3 REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(CURL REQUIRED)
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo)
+pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
+
+add_library(quarn_third_party INTERFACE)
+target_link_libraries(quarn_third_party INTERFACE
+  Threads::Threads nlohmann_json::nlohmann_json fmt::fmt
+  OpenSSL::Crypto OpenSSL::SSL SQLite::SQLite3 CURL::libcurl
+  PkgConfig::CAIRO PkgConfig::PANGOCAIRO PkgConfig::XLSXWRITER)

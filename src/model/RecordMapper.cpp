@@ -197,17 +197,19 @@ std::vector<std::shared_ptr<Record>> RecordMapper::Select(SqliteConnection& conn
                                                           const RecordFilter& filter, int limit) {
   const auto columns = Columns(descriptor);
   std::string sql = "SELECT " + ColumnList(columns) + " FROM " + QuoteIdentifier(descriptor.TypeName());
+  // A null value matches NULL cells (IS NULL); "= NULL" would match nothing.
   for (size_t i = 0; i < filter.size(); ++i)
-    sql += (i ? " AND " : " WHERE ") + QuoteIdentifier(FilterMember(descriptor, filter[i].Member).Name) + " = ?";
+    sql += (i ? " AND " : " WHERE ") + QuoteIdentifier(FilterMember(descriptor, filter[i].Member).Name) +
+           (filter[i].Value.is_null() ? " IS NULL" : " = ?");
   sql += " ORDER BY " + QuoteIdentifier(IdName);
   if (limit >= 0) sql += " LIMIT " + std::to_string(limit);
 
   auto statement = connection.Prepare(sql);
-  for (size_t i = 0; i < filter.size(); ++i) {
-    const auto& member = FilterMember(descriptor, filter[i].Member);
-    Value value = filter[i].Value;
-    if (StoredAsJson(member.Kind) && !value.is_null()) value = Value(value.dump());
-    statement.Bind(static_cast<int>(i + 1), value);
+  int index = 1;
+  for (const auto& condition : filter) {
+    if (condition.Value.is_null()) continue;
+    const auto& member = FilterMember(descriptor, condition.Member);
+    statement.Bind(index++, StoredAsJson(member.Kind) ? Value(condition.Value.dump()) : condition.Value);
   }
   std::vector<std::shared_ptr<Record>> rows;
   while (statement.Step()) {

@@ -90,7 +90,8 @@ TEST_F(RecordMapperTest, InsertAssignsIdsAndRowsRoundTripInIdOrder) {
 
 TEST_F(RecordMapperTest, FiltersMatchEveryConditionExactly) {
   for (auto g : {MakeGadget("alpha", 1, true), MakeGadget("Alpha", 1, true), MakeGadget("alpha", 2, true),
-                 MakeGadget("alpha", 1, false), MakeGadget("' OR 1=1 --", 1, true)})
+                 MakeGadget("alpha", 1, false), MakeGadget("' OR 1=1 --", 1, true),
+                 MakeGadget(std::nullopt, 3, false)})
     RecordMapper::Insert(db, g);
 
   struct Case {
@@ -101,10 +102,12 @@ TEST_F(RecordMapperTest, FiltersMatchEveryConditionExactly) {
       {{{"Name", "alpha"}}, {1, 3, 4}},
       {{{"Name", "alpha"}, {"Count", 1}}, {1, 4}},
       {{{"Name", "alpha"}, {"Count", 1}, {"Active", true}}, {1}},
-      {{{"Active", false}}, {4}},
+      {{{"Active", false}}, {4, 6}},
       {{{"Name", "ALPHA"}}, {}},
       {{{"Name", "' OR 1=1 --"}}, {5}},
-      {{}, {1, 2, 3, 4, 5}},
+      {{{"Name", nullptr}}, {6}},
+      {{{"Name", nullptr}, {"Count", 1}}, {}},
+      {{}, {1, 2, 3, 4, 5, 6}},
   };
   for (const auto& c : cases) {
     std::vector<int32_t> ids;

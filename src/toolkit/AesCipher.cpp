@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "toolkit/ToolkitExceptions.h"
+#include "toolkit/ToolkitErrors.h"
 
 namespace QuarnLib::Toolkit {
 namespace {
@@ -37,12 +37,12 @@ AesCipher::AesCipher(Bytes key, Bytes iv) {
 
 void AesCipher::SetKey(Bytes key) {
   if (CipherForKey(key.size()) == nullptr)
-    throw CryptographicException("The AES key must be 16, 24 or 32 bytes long.");
+    throw CryptographicError("The AES key must be 16, 24 or 32 bytes long.");
   key_ = std::move(key);
 }
 
 void AesCipher::SetIv(Bytes iv) {
-  if (iv.size() != BlockBytes) throw CryptographicException("The AES initialisation vector must be 16 bytes long.");
+  if (iv.size() != BlockBytes) throw CryptographicError("The AES initialisation vector must be 16 bytes long.");
   iv_ = std::move(iv);
 }
 
@@ -52,12 +52,12 @@ Bytes AesCipher::Decrypt(ByteSpan cipher) const { return Transform(cipher, false
 
 Bytes AesCipher::Transform(ByteSpan input, bool encrypt) const {
   const EVP_CIPHER* cipher = CipherForKey(key_.size());
-  if (cipher == nullptr) throw CryptographicException("The AES cipher has no key.");
+  if (cipher == nullptr) throw CryptographicError("The AES cipher has no key.");
   if (input.size() > static_cast<std::size_t>(INT_MAX) - BlockBytes)
-    throw CryptographicException("The text is too long for the cipher.");
+    throw CryptographicError("The text is too long for the cipher.");
   std::unique_ptr<EVP_CIPHER_CTX, ContextFree> context(EVP_CIPHER_CTX_new());
   if (!context || EVP_CipherInit_ex(context.get(), cipher, nullptr, key_.data(), iv_.data(), encrypt ? 1 : 0) != 1)
-    throw CryptographicException("The AES cipher could not be set up.");
+    throw CryptographicError("The AES cipher could not be set up.");
 
   Bytes output(input.size() + BlockBytes);
   int written = 0;
@@ -66,7 +66,7 @@ Bytes AesCipher::Transform(ByteSpan input, bool encrypt) const {
       EVP_CipherUpdate(context.get(), output.data(), &written, input.data(), static_cast<int>(input.size())) == 1 &&
       EVP_CipherFinal_ex(context.get(), output.data() + written, &finalWritten) == 1;
   if (!ok) {
-    throw CryptographicException(encrypt ? "The text could not be encrypted."
+    throw CryptographicError(encrypt ? "The text could not be encrypted."
                                          : "The cipher text could not be decrypted: wrong key or damaged data.");
   }
   output.resize(static_cast<std::size_t>(written + finalWritten));

@@ -18,14 +18,14 @@ class AesCipher {
   AesCipher(Bytes key, Bytes iv);
 
   const Bytes& Key() const noexcept { return key_; }
-  // CryptographicException unless the key is 16, 24 or 32 bytes long.
+  // CryptographicError unless the key is 16, 24 or 32 bytes long.
   void SetKey(Bytes key);
   const Bytes& Iv() const noexcept { return iv_; }
-  // CryptographicException unless the vector is 16 bytes long.
+  // CryptographicError unless the vector is 16 bytes long.
   void SetIv(Bytes iv);
 
   Bytes Encrypt(ByteSpan plain) const;
-  // CryptographicException when the cipher text is not whole blocks or its
+  // CryptographicError when the cipher text is not whole blocks or its
   // padding does not check out.
   Bytes Decrypt(ByteSpan cipher) const;
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "toolkit/ToolkitExceptions.h"
+#include "toolkit/ToolkitErrors.h"
 
 namespace QuarnLib::Toolkit {
 namespace {
@@ -18,7 +18,7 @@ bool IsAlphabetCharacter(char c) {
 }
 
 void Reject(const char* why) {
-  throw FormatException(std::string("The text is not valid Base64: ") + why + ".");
+  throw Platform::FormatError(std::string("The text is not valid Base64: ") + why + ".");
 }
 
 }  // namespace

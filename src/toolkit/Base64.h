@@ -13,7 +13,7 @@ class Base64 {
   static std::string Encode(ByteSpan bytes);
   // Decodes a padded Base64 text. A length that is not a multiple of four, a
   // character outside the alphabet or a pad character before the end fails
-  // with FormatException.
+  // with Platform::FormatError.
   static Bytes Decode(std::string_view text);
 };
 

@@ -7,7 +7,7 @@
 #include <charconv>
 #include <ctime>
 
-#include "toolkit/ToolkitExceptions.h"
+#include "toolkit/ToolkitErrors.h"
 #include "toolkit/UntypedValue.h"
 
 namespace QuarnLib::Toolkit {
@@ -47,7 +47,7 @@ int CommonHelpers::ReadIntSetting(std::optional<std::string_view> settingText, i
   int value = 0;
   const char* end = settingText->data() + settingText->size();
   const auto [stop, error] = std::from_chars(settingText->data(), end, value);
-  if (error != std::errc() || stop != end) throw FormatException("The setting is not a 32-bit integer.");
+  if (error != std::errc() || stop != end) throw Platform::FormatError("The setting is not a 32-bit integer.");
   return value;
 }
 
@@ -62,28 +62,34 @@ double CommonHelpers::ToKilobytes(std::int64_t bytes) {
 OrderedDictionary<std::string, std::any> CommonHelpers::ToDictionary(std::span<const std::any> items) {
   OrderedDictionary<std::string, std::any> dictionary;
   for (std::size_t at = 0; at < items.size(); at += 2) {
-    if (!items[at].has_value()) throw ArgumentNullException("key");
+    if (!items[at].has_value()) throw ArgumentMissing("key");
     std::optional<std::string> key = UntypedValue::As<std::string>(items[at]);
-    if (!key) throw InvalidCastException("The key at position " + std::to_string(at) + " is not a text.");
-    if (at + 1 >= items.size()) throw ArgumentOutOfRangeException("items", "The last key has no value.");
+    if (!key) throw Platform::InvalidCast("The key at position " + std::to_string(at) + " is not a text.");
+    if (at + 1 >= items.size()) throw ArgumentOutOfRange("items", "The last key has no value.");
     dictionary.Add(std::move(*key), items[at + 1]);
   }
   return dictionary;
 }
 
-std::string CommonHelpers::ToDateText(DateTime date) {
-  if (date <= MinDate || date >= MaxDate) return std::string(DatePlaceholderText);
-  const auto day = std::chrono::floor<std::chrono::days>(date);
-  const std::chrono::year_month_day calendar(day);
-  const std::chrono::hh_mm_ss time(std::chrono::floor<std::chrono::seconds>(date - day));
+Platform::DateTime CommonHelpers::MinDate() { return Platform::DateTime(); }
+
+Platform::DateTime CommonHelpers::MaxDate() {
+  return Platform::DateTime(9999, 12, 31, 23, 59, 59, Platform::DateTime::TicksPerSecond - 1);
+}
+
+std::string CommonHelpers::ToDateText(const Platform::DateTime& date) {
+  if (date == MinDate() || date == MaxDate()) return std::string(DatePlaceholderText);
+  const std::chrono::year_month_day calendar{std::chrono::year{date.Year()},
+                                             std::chrono::month{static_cast<unsigned>(date.Month())},
+                                             std::chrono::day{static_cast<unsigned>(date.Day())}};
   std::tm parts{};
-  parts.tm_year = static_cast<int>(calendar.year()) - 1900;
-  parts.tm_mon = static_cast<int>(static_cast<unsigned>(calendar.month())) - 1;
-  parts.tm_mday = static_cast<int>(static_cast<unsigned>(calendar.day()));
-  parts.tm_hour = static_cast<int>(time.hours().count());
-  parts.tm_min = static_cast<int>(time.minutes().count());
-  parts.tm_sec = static_cast<int>(time.seconds().count());
-  parts.tm_wday = static_cast<int>(std::chrono::weekday(day).c_encoding());
+  parts.tm_year = date.Year() - 1900;
+  parts.tm_mon = date.Month() - 1;
+  parts.tm_mday = date.Day();
+  parts.tm_hour = date.Hour();
+  parts.tm_min = date.Minute();
+  parts.tm_sec = date.Second();
+  parts.tm_wday = static_cast<int>(std::chrono::weekday(std::chrono::sys_days(calendar)).c_encoding());
   return fmt::format(fmt::runtime("{:" + DateFormat() + "}"), parts);
 }
 

@@ -12,21 +12,15 @@
 #include <string>
 #include <string_view>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
+#include "platform/DateTime.h"
 #include "toolkit/OrderedDictionary.h"
 
 namespace QuarnLib::Toolkit {
 
 class CommonHelpers {
  public:
-  // A date and time in 100-nanosecond ticks, wide enough for the years 1 to 9999.
-  using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
-  using DateTime = std::chrono::sys_time<Ticks>;
-  // The smallest and the largest representable dates: the dates that carry no value.
-  static constexpr DateTime MinDate{std::chrono::sys_days{std::chrono::year{1} / 1 / 1}};
-  static constexpr DateTime MaxDate{std::chrono::sys_days{std::chrono::year{10000} / 1 / 1} - Ticks{1}};
-
   static constexpr std::string_view DefaultTextValue = "-";
   static constexpr std::string_view DateFormatText = "%Y-%m-%d %H:%M";
   static constexpr std::string_view DatePlaceholderText = "";
@@ -46,7 +40,7 @@ class CommonHelpers {
   // the mode that sets it.
   static bool IsModeSet();
   // The setting text as a 32-bit integer, or the default when the text is
-  // absent or empty; FormatException for a text that is not an integer.
+  // absent or empty; Platform::FormatError for a text that is not an integer.
   static int ReadIntSetting(std::optional<std::string_view> settingText, int defaultValue);
 
   template <class T>
@@ -59,13 +53,16 @@ class CommonHelpers {
   static double ToKilobytes(std::int64_t bytes);
 
   // Alternating keys and values: items 0, 2, 4, ... are the keys (texts),
-  // each followed by its value. InvalidCastException for a key that is not a
-  // text, ArgumentOutOfRangeException for a key without a value,
-  // ArgumentException for a repeated key.
+  // each followed by its value. Platform::InvalidCast for a key that is not a
+  // text, ArgumentOutOfRange for a key without a value,
+  // NamedArgumentError for a repeated key.
   static OrderedDictionary<std::string, std::any> ToDictionary(std::span<const std::any> items);
 
+  // The smallest and the largest representable dates: the dates that carry no value.
+  static Platform::DateTime MinDate();
+  static Platform::DateTime MaxDate();
   // The date in DateFormat, or the date placeholder for MinDate and MaxDate.
-  static std::string ToDateText(DateTime date);
+  static std::string ToDateText(const Platform::DateTime& date);
   static std::string ToYesNo(bool value);
 
   template <class T>

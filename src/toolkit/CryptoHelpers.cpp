@@ -8,7 +8,7 @@
 
 #include "toolkit/Base64.h"
 #include "toolkit/TextHelpers.h"
-#include "toolkit/ToolkitExceptions.h"
+#include "toolkit/ToolkitErrors.h"
 #include "toolkit/Utf8Text.h"
 
 namespace QuarnLib::Toolkit {
@@ -149,7 +149,7 @@ AesCipher CryptoHelpers::CreateCipher(ByteSpan keyBytes) {
 }
 
 Bytes CryptoHelpers::FitKey(ByteSpan keyBytes, const AesCipher&) {
-  if (keyBytes.empty()) throw ArgumentException("A cipher key needs at least one byte.", "keyBytes");
+  if (keyBytes.empty()) throw Platform::DivideByZero("A cipher key needs at least one byte.");
   Bytes fitted(AesCipher::MinKeySizeBits / 8);
   for (std::size_t i = 0; i < fitted.size(); ++i) fitted[i] = keyBytes[i % keyBytes.size()];
   return fitted;

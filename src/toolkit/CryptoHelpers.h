@@ -34,6 +34,8 @@ class CryptoHelpers {
   // Characters of a key text that the ciphers use.
   static constexpr std::size_t KeyPrefixLength = 16;
 
+  // The key-text cipher. This is the one implementation of the connect-password
+  // encryption: the app's text encryption for the bridge calls it.
   static std::string EncryptWithKey(std::string_view plainText, std::string_view key = {});
   static std::string DecryptWithKey(std::string_view cipherText, std::string_view key = {});
   // The retry of Decrypt; behaves as DecryptWithKey.
@@ -64,7 +66,8 @@ class CryptoHelpers {
   // FitKey(keyBytes).
   static AesCipher CreateCipher(ByteSpan keyBytes);
   // The key bytes repeated or cut to the cipher's smallest legal key size;
-  // ArgumentException for no key bytes.
+  // Platform::DivideByZero for no key bytes (the public operations never
+  // pass none: an empty key means the default key).
   static Bytes FitKey(ByteSpan keyBytes, const AesCipher& cipher);
 
   static std::string Md5Hex(std::string_view text);

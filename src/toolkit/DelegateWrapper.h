@@ -4,16 +4,16 @@
 #include <utility>
 
 #include "toolkit/Comparers.h"
-#include "toolkit/ToolkitExceptions.h"
+#include "toolkit/ToolkitErrors.h"
 
 namespace QuarnLib::Toolkit {
 
 template <class T>
 class DelegateWrapper final : public IComparer<T> {
  public:
-  // ArgumentNullException for an empty function.
+  // ArgumentMissing for an empty function.
   explicit DelegateWrapper(Comparison<T> comparison) : comparison_(std::move(comparison)) {
-    if (!comparison_) throw ArgumentNullException("comparison");
+    if (!comparison_) throw ArgumentMissing("comparison");
   }
   int Compare(const T& x, const T& y) const override { return comparison_(x, y); }
 

@@ -9,7 +9,7 @@
 
 #include "toolkit/AesCipher.h"
 #include "toolkit/Base64.h"
-#include "toolkit/ToolkitExceptions.h"
+#include "toolkit/ToolkitErrors.h"
 #include "toolkit/Utf8Text.h"
 
 namespace QuarnLib::Toolkit {
@@ -34,13 +34,13 @@ Bytes HmacSha256(ByteSpan key, ByteSpan data) {
   unsigned int length = 0;
   if (HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), data.data(), data.size(), mac.data(), &length) ==
       nullptr)
-    throw CryptographicException("The HMAC could not be computed.");
+    throw CryptographicError("The HMAC could not be computed.");
   mac.resize(length);
   return mac;
 }
 
 void RequireBytes(ByteSpan bytes, const char* name) {
-  if (bytes.empty()) throw ArgumentNullException(name);
+  if (bytes.empty()) throw ArgumentMissing(name);
 }
 
 }  // namespace
@@ -88,26 +88,26 @@ std::string EncryptedContainer::OpenText(std::string_view containerText, std::st
   const Bytes expected = HmacSha256(hmacKey, AsBytes(plain));
   if (container.Hmac.size() != HmacBytes || CRYPTO_memcmp(expected.data(), container.Hmac.data(), HmacBytes) != 0) {
     OPENSSL_cleanse(plain.data(), plain.size());
-    throw CryptographicException("The container failed its integrity check: wrong password or damaged text.");
+    throw CryptographicError("The container failed its integrity check: wrong password or damaged text.");
   }
   return plain;
 }
 
 Bytes EncryptedContainer::DeriveKey(std::string_view password, ByteSpan salt, int iterations, int length) {
-  if (iterations <= 0) throw ArgumentOutOfRangeException("iterations");
-  if (length <= 0) throw ArgumentOutOfRangeException("length");
+  if (iterations <= 0) throw ArgumentOutOfRange("iterations");
+  if (length <= 0) throw ArgumentOutOfRange("length");
   const std::string passwordBytes = Utf8Text::MakeValid(password);
   Bytes key(static_cast<std::size_t>(length));
   if (PKCS5_PBKDF2_HMAC(passwordBytes.data(), static_cast<int>(passwordBytes.size()), salt.data(),
                         static_cast<int>(salt.size()), iterations, EVP_sha1(), length, key.data()) != 1)
-    throw CryptographicException("The key could not be derived from the password.");
+    throw CryptographicError("The key could not be derived from the password.");
   return key;
 }
 
 Bytes EncryptedContainer::NewIv() {
   Bytes iv(IvBytes);
   if (RAND_bytes(iv.data(), static_cast<int>(iv.size())) != 1)
-    throw CryptographicException("The random source gave no bytes.");
+    throw CryptographicError("The random source gave no bytes.");
   return iv;
 }
 

@@ -29,21 +29,21 @@ class EncryptedContainer {
 
   // Version [1] and Options [1], no other field.
   EncryptedContainer();
-  // Parses a container text; FormatException when it is not Base64. A short
+  // Parses a container text; Platform::FormatError when it is not Base64. A short
   // text fills the fields it reaches and leaves the others empty.
   explicit EncryptedContainer(std::string_view containerText);
 
   std::string ToText() const;
 
   static std::string SealText(std::string_view plainText, std::string_view password);
-  // The plain text; CryptographicException for a wrong password or damaged
+  // The plain text; CryptographicError for a wrong password or damaged
   // data (nothing of the decrypted text comes out then).
   static std::string OpenText(std::string_view containerText, std::string_view password);
 
   static Bytes DeriveKey(std::string_view password, ByteSpan salt, int iterations, int length);
   static Bytes NewIv();
   static Bytes NewSalt();
-  // AES-CBC (PKCS7) of the text's UTF-8 bytes; ArgumentNullException for an
+  // AES-CBC (PKCS7) of the text's UTF-8 bytes; ArgumentMissing for an
   // empty text, key or initialisation vector.
   static Bytes EncryptString(std::string_view plainText, ByteSpan key, ByteSpan iv);
   static std::string DecryptString(ByteSpan cipherText, ByteSpan key, ByteSpan iv);

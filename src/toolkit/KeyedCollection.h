@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "toolkit/Comparers.h"
-#include "toolkit/ToolkitExceptions.h"
+#include "toolkit/ToolkitErrors.h"
 #include "toolkit/UntypedValue.h"
 
 namespace QuarnLib::Toolkit {
@@ -45,7 +45,7 @@ class KeyedCollection {
       current_ = None;
     }
     const I& Current() const {
-      if (current_ == None) throw InvalidOperationException("The enumeration has not started or has ended.");
+      if (current_ == None) throw Platform::InvalidOperation("The enumeration has not started or has ended.");
       return collection_->items_[current_];
     }
     void Dispose() {}
@@ -54,7 +54,7 @@ class KeyedCollection {
     static constexpr std::size_t None = static_cast<std::size_t>(-1);
     void CheckVersion() const {
       if (version_ != collection_->version_)
-        throw InvalidOperationException("The collection was changed during the enumeration.");
+        throw Platform::InvalidOperation("The collection was changed during the enumeration.");
     }
     const KeyedCollection* collection_;
     std::uint64_t version_;
@@ -86,7 +86,7 @@ class KeyedCollection {
 
   // Inserts before the index; Count appends.
   void Insert(int index, I item) {
-    if (index < 0 || index > Count()) throw ArgumentOutOfRangeException("index");
+    if (index < 0 || index > Count()) throw ArgumentOutOfRange("index");
     K key = CheckedKey(item);
     if (lookup_.contains(key)) ThrowDuplicate();
     const auto at = static_cast<std::size_t>(index);
@@ -121,10 +121,10 @@ class KeyedCollection {
     ++version_;
   }
 
-  // The item of the key; KeyNotFoundException when none has it.
+  // The item of the key; Platform::NotFound when none has it.
   const I& Get(const K& key) const {
     const I* item = Find(key);
-    if (item == nullptr) throw KeyNotFoundException("The key '" + UntypedValue::DisplayText(key) + "' was not found.");
+    if (item == nullptr) throw Platform::NotFound("The key '" + UntypedValue::DisplayText(key) + "' was not found.");
     return *item;
   }
 
@@ -213,13 +213,13 @@ class KeyedCollection {
     return key;
   }
   static void CheckKey(const K& key) {
-    if (UntypedValue::IsAbsent(key)) throw ArgumentNullException("key");
+    if (UntypedValue::IsAbsent(key)) throw ArgumentMissing("key");
   }
   void CheckIndex(int index) const {
-    if (index < 0 || index >= Count()) throw ArgumentOutOfRangeException("index");
+    if (index < 0 || index >= Count()) throw ArgumentOutOfRange("index");
   }
   [[noreturn]] static void ThrowDuplicate() {
-    throw ArgumentException("An item with the same key has already been added.", "key");
+    throw NamedArgumentError("An item with the same key has already been added.", "key");
   }
   void Reindex(std::size_t from) {
     for (std::size_t at = from; at < items_.size(); ++at) lookup_[GetKeyForItem(items_[at])] = at;

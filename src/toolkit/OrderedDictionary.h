@@ -19,7 +19,7 @@
 #include "toolkit/DictionaryEntryEnumerator.h"
 #include "toolkit/PairLists.h"
 #include "toolkit/SelectorKeyedCollection.h"
-#include "toolkit/ToolkitExceptions.h"
+#include "toolkit/ToolkitErrors.h"
 #include "toolkit/TypeNames.h"
 #include "toolkit/UntypedDictionary.h"
 #include "toolkit/UntypedValue.h"
@@ -35,18 +35,18 @@ class OrderedDictionary : public IUntypedOrderedDictionary {
   using const_iterator = typename KeyedCollection<TKey, Pair>::const_iterator;
 
   OrderedDictionary() : OrderedDictionary(0, nullptr) {}
-  // ArgumentOutOfRangeException for a negative capacity.
+  // ArgumentOutOfRange for a negative capacity.
   explicit OrderedDictionary(int capacity) : OrderedDictionary(capacity, nullptr) {}
   explicit OrderedDictionary(ComparerPtr comparer) : OrderedDictionary(0, std::move(comparer)) {}
   OrderedDictionary(int capacity, ComparerPtr comparer) : entries_(KeyOf, std::move(comparer)), capacity_(capacity) {
-    if (capacity < 0) throw ArgumentOutOfRangeException("capacity");
+    if (capacity < 0) throw ArgumentOutOfRange("capacity");
   }
 
   int Count() const override { return entries_.Count(); }
   const ComparerPtr& Comparer() const noexcept { return entries_.Comparer(); }
 
-  // Appends the entry and answers its position. ArgumentNullException for an
-  // absent key, ArgumentException for a key already present.
+  // Appends the entry and answers its position. ArgumentMissing for an
+  // absent key, NamedArgumentError for a key already present.
   int Add(TKey key, TValue value) {
     ReserveOnFirstUse();
     entries_.Add(Pair(std::move(key), std::move(value)));
@@ -55,7 +55,7 @@ class OrderedDictionary : public IUntypedOrderedDictionary {
 
   // Inserts before the index (Count appends).
   void Insert(int index, TKey key, TValue value) {
-    if (index < 0 || index > Count()) throw ArgumentOutOfRangeException("index");
+    if (index < 0 || index > Count()) throw ArgumentOutOfRange("index");
     ReserveOnFirstUse();
     entries_.Insert(index, Pair(std::move(key), std::move(value)));
   }
@@ -91,7 +91,7 @@ class OrderedDictionary : public IUntypedOrderedDictionary {
     entries_.SetAt(index, Pair(entries_.At(index).first, std::move(value)));
   }
 
-  // KeyNotFoundException for a missing key.
+  // Platform::NotFound for a missing key.
   const TValue& Get(const TKey& key) const { return entries_.Get(key).second; }
   // An existing key keeps its position; a new key is appended.
   void Set(const TKey& key, TValue value) {
@@ -133,9 +133,9 @@ class OrderedDictionary : public IUntypedOrderedDictionary {
 
   // Copies the entries into the array from the index on.
   void CopyTo(std::span<Pair> array, int index) const {
-    if (index < 0 || static_cast<std::size_t>(index) > array.size()) throw ArgumentOutOfRangeException("index");
+    if (index < 0 || static_cast<std::size_t>(index) > array.size()) throw ArgumentOutOfRange("index");
     if (array.size() - static_cast<std::size_t>(index) < entries_.Items().size())
-      throw ArgumentException("The array is too small for the entries.", "array");
+      throw NamedArgumentError("The array is too small for the entries.", "array");
     std::copy(entries_.begin(), entries_.end(), array.begin() + index);
   }
 
@@ -144,7 +144,7 @@ class OrderedDictionary : public IUntypedOrderedDictionary {
   Enumerator GetEnumerator() const { return entries_.GetEnumerator(); }
 
   // Untyped views: a key or value of another type fails with an
-  // ArgumentException naming the expected type.
+  // NamedArgumentError naming the expected type.
   bool UntypedContains(const std::any& key) const override {
     return key.has_value() && IndexOfKey(ConvertKey(key)) >= 0;
   }
@@ -167,24 +167,24 @@ class OrderedDictionary : public IUntypedOrderedDictionary {
   static TKey KeyOf(const Pair& pair) { return pair.first; }
 
   static TKey ConvertKey(const std::any& key) {
-    if (!key.has_value()) throw ArgumentNullException("key");
+    if (!key.has_value()) throw ArgumentMissing("key");
     std::optional<TKey> typed = UntypedValue::As<TKey>(key);
-    if (!typed) throw ArgumentException(CollectionTexts::KeyTypePrefix + TypeNames::Of<TKey>(), "key");
+    if (!typed) throw NamedArgumentError(CollectionTexts::KeyTypePrefix + TypeNames::Of<TKey>(), "key");
     return std::move(*typed);
   }
 
   static TValue ConvertValue(const std::any& value) {
     if (!value.has_value()) {
       if constexpr (AdmitsAbsence<TValue>::value) return TValue{};
-      throw ArgumentNullException("value");
+      throw ArgumentMissing("value");
     }
     std::optional<TValue> typed = UntypedValue::As<TValue>(value);
-    if (!typed) throw ArgumentException(CollectionTexts::ValueTypePrefix + TypeNames::Of<TValue>(), "value");
+    if (!typed) throw NamedArgumentError(CollectionTexts::ValueTypePrefix + TypeNames::Of<TValue>(), "value");
     return std::move(*typed);
   }
 
   void CheckIndex(int index) const {
-    if (index < 0 || index >= Count()) throw ArgumentOutOfRangeException("index", CollectionTexts::IndexRange);
+    if (index < 0 || index >= Count()) throw ArgumentOutOfRange("index", CollectionTexts::IndexRange);
   }
 
   // The entry storage takes the initial capacity when the first entry comes.

@@ -9,7 +9,7 @@
 #include "toolkit/Comparers.h"
 #include "toolkit/DelegateWrapper.h"
 #include "toolkit/KeyedCollection.h"
-#include "toolkit/ToolkitExceptions.h"
+#include "toolkit/ToolkitErrors.h"
 
 namespace QuarnLib::Toolkit {
 
@@ -19,10 +19,10 @@ class SelectorKeyedCollection : public KeyedCollection<K, I> {
   using Selector = std::function<K(const I&)>;
   using typename KeyedCollection<K, I>::ComparerPtr;
 
-  // ArgumentNullException for an empty selector.
+  // ArgumentMissing for an empty selector.
   explicit SelectorKeyedCollection(Selector selector, ComparerPtr comparer = nullptr)
       : KeyedCollection<K, I>(std::move(comparer)), selector_(std::move(selector)) {
-    if (!selector_) throw ArgumentNullException("selector", CollectionTexts::MissingSelector);
+    if (!selector_) throw ArgumentMissing("selector", CollectionTexts::MissingSelector);
   }
 
   // Sorting is in place and not stable: items that compare equal may change

@@ -10,17 +10,17 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/ToolkitExceptions.h"
+#include "toolkit/ToolkitErrors.h"
 
 namespace QuarnLib::Toolkit {
 
-// Calls the action once per item, in sequence order. ArgumentNullException
+// Calls the action once per item, in sequence order. ArgumentMissing
 // for an empty action, before any item is read; a failing action ends the
 // loop and reaches the caller.
 template <std::ranges::input_range Source>
 void ForEach(Source&& source,
              const std::type_identity_t<std::function<void(std::ranges::range_reference_t<Source>)>>& action) {
-  if (!action) throw ArgumentNullException("action");
+  if (!action) throw ArgumentMissing("action");
   for (auto&& item : source) action(std::forward<decltype(item)>(item));
 }
 
@@ -29,7 +29,7 @@ template <std::ranges::input_range Source>
 void ForEachIndexed(
     Source&& source,
     const std::type_identity_t<std::function<void(std::ranges::range_reference_t<Source>, int)>>& action) {
-  if (!action) throw ArgumentNullException("action");
+  if (!action) throw ArgumentMissing("action");
   int position = 0;
   for (auto&& item : source) action(std::forward<decltype(item)>(item), position++);
 }
@@ -105,7 +105,7 @@ class FlattenRange {
   };
 
   FlattenRange(std::vector<T> source, Children children) : source_(std::move(source)), children_(std::move(children)) {
-    if (!children_) throw ArgumentNullException("children");
+    if (!children_) throw ArgumentMissing("children");
   }
 
   Iterator begin() const { return Iterator(source_, children_); }

@@ -2,7 +2,7 @@
 // A dictionary that keeps its entries in insertion order, is read and
 // written by key and by position, and can be sorted by keys or by values.
 // Sorting is in place and not stable. Its untyped views convert keys and
-// values to K and V; another type fails with InvalidCastException.
+// values to K and V; another type fails with Platform::InvalidCast.
 
 #include <any>
 #include <concepts>
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include "toolkit/CollectionTexts.h"
 #include "toolkit/Comparers.h"
@@ -18,7 +18,7 @@
 #include "toolkit/DictionaryEntryEnumerator.h"
 #include "toolkit/PairLists.h"
 #include "toolkit/SelectorKeyedCollection.h"
-#include "toolkit/ToolkitExceptions.h"
+#include "toolkit/ToolkitErrors.h"
 #include "toolkit/TypeNames.h"
 #include "toolkit/UntypedDictionary.h"
 #include "toolkit/UntypedValue.h"
@@ -51,11 +51,11 @@ class SortableOrderedDictionary : public IUntypedOrderedDictionary {
   std::vector<K> Keys() const { return PairLists::KeysOf(entries_.Items()); }
   std::vector<V> Values() const { return PairLists::ValuesOf(entries_.Items()); }
 
-  // ArgumentException with the missing-key text for a missing key.
+  // NamedArgumentError with the missing-key text for a missing key.
   const V& Get(const K& key) const {
     const Pair* found = entries_.Find(key);
     if (found == nullptr)
-      throw ArgumentException(fmt::format(fmt::runtime(CollectionTexts::MissingKey), UntypedValue::DisplayText(key)),
+      throw NamedArgumentError(fmt::format(fmt::runtime(CollectionTexts::MissingKey), UntypedValue::DisplayText(key)),
                               "key");
     return found->second;
   }
@@ -81,7 +81,7 @@ class SortableOrderedDictionary : public IUntypedOrderedDictionary {
     return entries_.At(index);
   }
 
-  // ArgumentException for a key already present.
+  // NamedArgumentError for a key already present.
   void Add(K key, V value) { entries_.Add(Pair(std::move(key), std::move(value))); }
   // Inserts before the position (Count appends).
   void Insert(int index, K key, V value) { entries_.Insert(index, Pair(std::move(key), std::move(value))); }
@@ -163,12 +163,12 @@ class SortableOrderedDictionary : public IUntypedOrderedDictionary {
       if (!value.has_value()) return T{};
     }
     std::optional<T> typed = UntypedValue::As<T>(value);
-    if (!typed) throw InvalidCastException("The value cannot be converted to " + TypeNames::Of<T>() + ".");
+    if (!typed) throw Platform::InvalidCast("The value cannot be converted to " + TypeNames::Of<T>() + ".");
     return std::move(*typed);
   }
 
   void CheckPosition(int index, const char* text) const {
-    if (index < 0 || index >= Count()) throw ArgumentException(fmt::format(fmt::runtime(text), index), "index");
+    if (index < 0 || index >= Count()) throw NamedArgumentError(fmt::format(fmt::runtime(text), index), "index");
   }
 
   SelectorKeyedCollection<K, Pair> entries_;

@@ -3,7 +3,7 @@
 #include <openssl/evp.h>
 
 #include "toolkit/Base64.h"
-#include "toolkit/ToolkitExceptions.h"
+#include "toolkit/ToolkitErrors.h"
 #include "toolkit/Utf8Text.h"
 
 namespace QuarnLib::Toolkit {
@@ -13,7 +13,7 @@ std::string TextHelpers::Md5Hex(std::string_view text) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
   if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1)
-    throw CryptographicException("The MD5 digest could not be computed.");
+    throw CryptographicError("The MD5 digest could not be computed.");
   static constexpr char Digits[] = "0123456789abcdef";
   std::string hex;
   hex.reserve(length * 2);

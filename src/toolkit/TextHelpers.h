@@ -12,7 +12,7 @@ class TextHelpers {
   static std::string Md5Hex(std::string_view text);
   // Base64 (standard alphabet, padded) of the text's UTF-8 bytes.
   static std::string ToBase64Text(std::string_view text);
-  // The UTF-8 text of the decoded bytes; FormatException for a text that is
+  // The UTF-8 text of the decoded bytes; Platform::FormatError for a text that is
   // not Base64.
   static std::string FromBase64Text(std::string_view base64Text);
 };

@@ -9,7 +9,7 @@
 #include "toolkit/SelectorKeyedCollection.h"
 #include "toolkit/SequenceExtensions.h"
 #include "toolkit/SortableOrderedDictionary.h"
-#include "toolkit/ToolkitExceptions.h"
+#include "toolkit/ToolkitErrors.h"
 
 using namespace QuarnLib::Toolkit;
 
@@ -43,7 +43,7 @@ TEST(DelegateWrapperTest, ComparesThroughTheFunctionAndRefusesNone) {
   const DelegateWrapper<int> descending([](const int& x, const int& y) { return y - x; });
   EXPECT_GT(descending.Compare(1, 2), 0);
   EXPECT_EQ(descending.Compare(2, 2), 0);
-  EXPECT_THROW(DelegateWrapper<int>(nullptr), ArgumentNullException);
+  EXPECT_THROW(DelegateWrapper<int>(nullptr), ArgumentMissing);
 }
 
 TEST(SelectorKeyedCollectionTest, KeepsListAndKeyLookupInStep) {
@@ -53,19 +53,19 @@ TEST(SelectorKeyedCollectionTest, KeepsListAndKeyLookupInStep) {
   people.Insert(1, {2, "Bo"});
   EXPECT_EQ(people.Get(2).Name, "Bo");
   EXPECT_EQ(people.IndexOfKey(1), 2);
-  EXPECT_THROW(people.Add({2, "Again"}), ArgumentException);
-  EXPECT_THROW(people.Get(9), KeyNotFoundException);
+  EXPECT_THROW(people.Add({2, "Again"}), NamedArgumentError);
+  EXPECT_THROW(people.Get(9), Platform::NotFound);
 
   people.SetAt(0, {7, "Cy"});  // a new key for the item at position 0
   EXPECT_FALSE(people.Contains(3));
   EXPECT_EQ(people.IndexOfKey(7), 0);
-  EXPECT_THROW(people.SetAt(0, {1, "Clash"}), ArgumentException);
+  EXPECT_THROW(people.SetAt(0, {1, "Clash"}), NamedArgumentError);
 
   EXPECT_TRUE(people.RemoveItem({2, "Bo"}));
   EXPECT_EQ(people.IndexOfKey(1), 1);
   EXPECT_TRUE(people.Remove(7));
   EXPECT_EQ(people.IndexOfKey(1), 0);
-  EXPECT_THROW((SelectorKeyedCollection<int, Person>(nullptr)), ArgumentNullException);
+  EXPECT_THROW((SelectorKeyedCollection<int, Person>(nullptr)), ArgumentMissing);
 }
 
 TEST(SelectorKeyedCollectionTest, SortsByItemsOrKeysAndStillFindsEveryKey) {
@@ -118,8 +118,8 @@ TEST(SortableOrderedDictionaryTest, PositionChecksUseTheirTextsAndChangeNothing)
       {[&] { dictionary.Get("zz"); }, "The key 'zz' is not in the dictionary."},
   };
   for (const auto& [call, text] : cases) EXPECT_EQ(FailureText(call), text);
-  EXPECT_THROW(dictionary.Add("a", 9), ArgumentException);
-  EXPECT_THROW(dictionary.Insert(3, "z", 9), ArgumentOutOfRangeException);
+  EXPECT_THROW(dictionary.Add("a", 9), NamedArgumentError);
+  EXPECT_THROW(dictionary.Insert(3, "z", 9), ArgumentOutOfRange);
   EXPECT_EQ(dictionary.Keys(), (Texts{"a", "b"}));
   EXPECT_EQ(dictionary.Values(), (std::vector<int>{1, 2}));
 }
@@ -157,9 +157,9 @@ TEST(SortableOrderedDictionaryTest, UntypedViewsFailWithInvalidCast) {
   untyped.UntypedAdd(std::string("b"), 2);
   untyped.UntypedSetAt(0, 5);
   EXPECT_EQ(std::any_cast<int>(untyped.UntypedGet(std::string("a"))), 5);
-  EXPECT_THROW(untyped.UntypedAdd(3, 4), InvalidCastException);
-  EXPECT_THROW(untyped.UntypedAdd(std::string("c"), std::string("4")), InvalidCastException);
-  EXPECT_THROW(untyped.UntypedAdd(std::string("c"), std::any()), InvalidCastException);
+  EXPECT_THROW(untyped.UntypedAdd(3, 4), Platform::InvalidCast);
+  EXPECT_THROW(untyped.UntypedAdd(std::string("c"), std::string("4")), Platform::InvalidCast);
+  EXPECT_THROW(untyped.UntypedAdd(std::string("c"), std::any()), Platform::InvalidCast);
   EXPECT_EQ(dictionary.Count(), 2);
 
   auto entries = untyped.GetDictionaryEnumerator();
@@ -182,7 +182,7 @@ TEST(SequenceExtensionsTest, ForEachVisitsInOrderWithPositions) {
   std::vector<int> positions;
   ForEachIndexed(items, [&](const std::string&, int position) { positions.push_back(position); });
   EXPECT_EQ(positions, (std::vector<int>{0, 1, 2}));
-  EXPECT_THROW(ForEach(items, nullptr), ArgumentNullException);
+  EXPECT_THROW(ForEach(items, nullptr), ArgumentMissing);
   int calls = 0;
   EXPECT_THROW(ForEach(items,
                        [&](const std::string&) {

@@ -7,17 +7,16 @@
 #include <vector>
 
 #include "toolkit/CommonHelpers.h"
-#include "toolkit/ToolkitExceptions.h"
+#include "toolkit/ToolkitErrors.h"
 
 using namespace QuarnLib::Toolkit;
-using namespace std::chrono;
 
 namespace {
 
 TEST(CommonHelpersTest, SettingsReadTheirDefaults) {
   EXPECT_EQ(CommonHelpers::DefaultPort(), 12345);
   EXPECT_EQ(CommonHelpers::TimeoutMinutes(), 20);
-  EXPECT_EQ(CommonHelpers::Timeout(), minutes(20));
+  EXPECT_EQ(CommonHelpers::Timeout(), std::chrono::minutes(20));
   EXPECT_FALSE(CommonHelpers::IsModeSet());
   EXPECT_FALSE(CommonHelpers::NoValue().has_value());
   EXPECT_EQ(CommonHelpers::DefaultText(), CommonHelpers::DefaultText());
@@ -25,7 +24,7 @@ TEST(CommonHelpersTest, SettingsReadTheirDefaults) {
   EXPECT_EQ(CommonHelpers::ReadIntSetting("", 7), 7);
   EXPECT_EQ(CommonHelpers::ReadIntSetting("-42", 7), -42);
   for (const char* bad : {"12a", "abc", "99999999999", " 1"})
-    EXPECT_THROW(CommonHelpers::ReadIntSetting(bad, 7), FormatException) << bad;
+    EXPECT_THROW(CommonHelpers::ReadIntSetting(bad, 7), Platform::FormatError) << bad;
 }
 
 TEST(CommonHelpersTest, SizesGoThroughSinglePrecision) {
@@ -44,18 +43,20 @@ TEST(CommonHelpersTest, ToDictionaryPairsAlternatingItems) {
   EXPECT_EQ(CommonHelpers::ToDictionary({}).Count(), 0);
 
   const std::vector<std::any> odd{std::string("a"), 1, std::string("b")};
-  EXPECT_THROW(CommonHelpers::ToDictionary(odd), ArgumentOutOfRangeException);
+  EXPECT_THROW(CommonHelpers::ToDictionary(odd), ArgumentOutOfRange);
   const std::vector<std::any> numberKey{1, 2};
-  EXPECT_THROW(CommonHelpers::ToDictionary(numberKey), InvalidCastException);
+  EXPECT_THROW(CommonHelpers::ToDictionary(numberKey), Platform::InvalidCast);
   const std::vector<std::any> repeated{std::string("a"), 1, std::string("a"), 2};
-  EXPECT_THROW(CommonHelpers::ToDictionary(repeated), ArgumentException);
+  EXPECT_THROW(CommonHelpers::ToDictionary(repeated), NamedArgumentError);
 }
 
 TEST(CommonHelpersTest, DatesWithoutValueGiveThePlaceholder) {
   const std::string placeholder(CommonHelpers::DatePlaceholderText);
-  EXPECT_EQ(CommonHelpers::ToDateText(CommonHelpers::MinDate), placeholder);
-  EXPECT_EQ(CommonHelpers::ToDateText(CommonHelpers::MaxDate), placeholder);
-  const CommonHelpers::DateTime date = sys_days{year{2024} / 2 / 29} + hours{13} + minutes{5} + seconds{9};
+  EXPECT_EQ(CommonHelpers::ToDateText(CommonHelpers::MinDate()), placeholder);
+  EXPECT_EQ(CommonHelpers::ToDateText(Platform::DateTime()), placeholder);
+  EXPECT_EQ(CommonHelpers::ToDateText(CommonHelpers::MaxDate()), placeholder);
+  EXPECT_EQ(CommonHelpers::ToDateText(Platform::DateTime(1, 1, 1, 0, 1)), "0001-01-01 00:01");
+  const Platform::DateTime date(2024, 2, 29, 13, 5, 9);
   EXPECT_EQ(CommonHelpers::ToDateText(date), "2024-02-29 13:05");
   EXPECT_NE(CommonHelpers::ToDateText(date), placeholder);
 }

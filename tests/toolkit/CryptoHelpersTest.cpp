@@ -11,7 +11,7 @@
 #include "toolkit/Base64.h"
 #include "toolkit/CryptoHelpers.h"
 #include "toolkit/TextHelpers.h"
-#include "toolkit/ToolkitExceptions.h"
+#include "toolkit/ToolkitErrors.h"
 
 using namespace QuarnLib::Toolkit;
 
@@ -43,7 +43,7 @@ TEST(TextHelpersTest, Base64TextsOfUtf8Bytes) {
 
 TEST(TextHelpersTest, FromBase64TextRejectsTextsThatAreNotBase64) {
   for (const char* bad : {"abc", "ab=c", "a===", "====", "ab c", "ab\ncd==", "abc*", "YQ==YQ=="})
-    EXPECT_THROW(TextHelpers::FromBase64Text(bad), FormatException) << bad;
+    EXPECT_THROW(TextHelpers::FromBase64Text(bad), Platform::FormatError) << bad;
 }
 
 TEST(TextHelpersTest, DecodedBytesThatAreNotUtf8BecomeReplacementCharacters) {
@@ -110,19 +110,19 @@ TEST(CryptoHelpersTest, FitKeyRepeatsOrCutsToTheSmallestKeySize) {
   Bytes longKey(40);
   for (std::size_t i = 0; i < longKey.size(); ++i) longKey[i] = static_cast<std::uint8_t>(i);
   EXPECT_EQ(CryptoHelpers::FitKey(longKey, cipher), Bytes(longKey.begin(), longKey.begin() + 16));
-  EXPECT_THROW(CryptoHelpers::FitKey(Bytes{}, cipher), ArgumentException);
+  EXPECT_THROW(CryptoHelpers::FitKey(Bytes{}, cipher), Platform::DivideByZero);
   EXPECT_EQ(CryptoHelpers::CreateCipher(Bytes{7}).Key(), Bytes(16, 7));
   EXPECT_EQ(CryptoHelpers::CreateCipher(Bytes{7}).Iv(), Bytes(16, 0));
 }
 
 TEST(CryptoHelpersTest, DecryptingFailsForBadBase64AndForAWrongKey) {
-  EXPECT_THROW(CryptoHelpers::DecryptWithKey("not base64!", "key"), FormatException);
-  EXPECT_THROW(CryptoHelpers::DecryptWithDerivedKey("abc", "key"), FormatException);
-  EXPECT_THROW(CryptoHelpers::Decrypt("abc", "key"), FormatException);
+  EXPECT_THROW(CryptoHelpers::DecryptWithKey("not base64!", "key"), Platform::FormatError);
+  EXPECT_THROW(CryptoHelpers::DecryptWithDerivedKey("abc", "key"), Platform::FormatError);
+  EXPECT_THROW(CryptoHelpers::Decrypt("abc", "key"), Platform::FormatError);
   // Not whole blocks, and a wrong key whose padding does not check out.
-  EXPECT_THROW(CryptoHelpers::DecryptWithKey("YWJj", "key"), CryptographicException);
+  EXPECT_THROW(CryptoHelpers::DecryptWithKey("YWJj", "key"), CryptographicError);
   EXPECT_THROW(CryptoHelpers::DecryptWithKey("qT7ZKwb5mpc9qQbOKgThXG82wTui8o4ywBg6hBF+4k8=", "another key"),
-               CryptographicException);
+               CryptographicError);
 }
 
 class KeyRegistryTest : public ::testing::Test {
@@ -145,12 +145,16 @@ TEST_F(KeyRegistryTest, ARegisteredKeyUsesTheDerivedKeyCipherOfItsPrefix) {
   const std::string sealed = CryptoHelpers::Encrypt("hunter2", Registered, registry_);
   EXPECT_EQ(sealed, CryptoHelpers::EncryptWithDerivedKey("hunter2", "registered-key-0"));
   EXPECT_EQ(CryptoHelpers::Decrypt(sealed, Registered, registry_), "hunter2");
+  entries_[std::string("short") + std::string(CryptoHelpers::RegistrationSuffix)] = true;
+  EXPECT_EQ(CryptoHelpers::Encrypt("hunter2", "short", registry_), CryptoHelpers::EncryptWithDerivedKey("hunter2", "short"));
 }
 
 TEST_F(KeyRegistryTest, AnUnregisteredKeyUsesTheKeyTextCipher) {
   const std::string sealed = CryptoHelpers::Encrypt("hunter2", "plain-key-0123456789", registry_);
   EXPECT_EQ(sealed, CryptoHelpers::EncryptWithKey("hunter2", "plain-key-0123456789"));
   EXPECT_EQ(CryptoHelpers::Decrypt(sealed, "plain-key-0123456789", registry_), "hunter2");
+  // A key shorter than 16 characters is used whole.
+  EXPECT_EQ(CryptoHelpers::Encrypt("hunter2", "abc", registry_), CryptoHelpers::EncryptWithKey("hunter2", "abc"));
   // Without an installed registry no key is registered.
   EXPECT_EQ(CryptoHelpers::Encrypt("hunter2", Registered), CryptoHelpers::EncryptWithKey("hunter2", Registered));
 }
@@ -161,7 +165,7 @@ TEST_F(KeyRegistryTest, AliasesCountForDecryptOnlyAndTheFallbackRecoversTheText)
   const std::string sealed = CryptoHelpers::Encrypt("hunter2", Alias, registry_);
   EXPECT_EQ(sealed, CryptoHelpers::EncryptWithKey("hunter2", Alias));
   // Decrypt tries the derived-key cipher first; its failure falls back.
-  EXPECT_THROW(CryptoHelpers::DecryptWithKeyPrefix(sealed, Alias), CryptographicException);
+  EXPECT_THROW(CryptoHelpers::DecryptWithKeyPrefix(sealed, Alias), CryptographicError);
   EXPECT_EQ(CryptoHelpers::Decrypt(sealed, Alias, registry_), "hunter2");
 }
 

@@ -11,7 +11,7 @@
 
 #include "toolkit/Base64.h"
 #include "toolkit/EncryptedContainer.h"
-#include "toolkit/ToolkitExceptions.h"
+#include "toolkit/ToolkitErrors.h"
 
 using namespace QuarnLib::Toolkit;
 
@@ -55,7 +55,7 @@ TEST(EncryptedContainerTest, DeriveKeyIsPbkdf2WithHmacSha1) {
             HexBytes("4b007901b765489abead49d926f721d065a429c1"));
   EXPECT_EQ(EncryptedContainer::DeriveKey("password", HexBytes("73616c74"), 10000, 32),
             HexBytes("a2c2646186828474b754591a547c18f132d88d744c152655a470161a1a052135"));
-  EXPECT_THROW(EncryptedContainer::DeriveKey("password", HexBytes("73616c74"), 0, 32), ArgumentOutOfRangeException);
+  EXPECT_THROW(EncryptedContainer::DeriveKey("password", HexBytes("73616c74"), 0, 32), ArgumentOutOfRange);
 }
 
 TEST(EncryptedContainerTest, SealingGivesFreshContainersThatOpenToTheText) {
@@ -82,13 +82,13 @@ TEST(EncryptedContainerTest, ContainerLengthIsSixtySixBytesPlusTheCipherBlocks) 
 }
 
 TEST(EncryptedContainerTest, WrongPasswordAndChangedBytesAreRejected) {
-  EXPECT_THROW(EncryptedContainer::OpenText(GoldenContainer, "wrong horse"), CryptographicException);
+  EXPECT_THROW(EncryptedContainer::OpenText(GoldenContainer, "wrong horse"), CryptographicError);
   EXPECT_THROW(EncryptedContainer::OpenText(EncryptedContainer::SealText(GoldenPlain, "other"), GoldenPassword),
-               CryptographicException);
+               CryptographicError);
   // Salt, HMAC salt, vector, cipher text (first and last block) and HMAC.
   for (std::size_t offset : {2u, 9u, 10u, 17u, 18u, 33u, 34u, 50u, 65u, 66u, 97u}) {
     EXPECT_THROW(EncryptedContainer::OpenText(WithByteChanged(GoldenContainer, offset), GoldenPassword),
-                 CryptographicException)
+                 CryptographicError)
         << "offset " << offset;
   }
   // Version and options are taken as they come.
@@ -97,8 +97,8 @@ TEST(EncryptedContainerTest, WrongPasswordAndChangedBytesAreRejected) {
 }
 
 TEST(EncryptedContainerTest, ShortAndMalformedTextsFailClearly) {
-  EXPECT_THROW(EncryptedContainer("not base64!"), FormatException);
-  EXPECT_THROW(EncryptedContainer::OpenText("not base64!", "pw"), FormatException);
+  EXPECT_THROW(EncryptedContainer("not base64!"), Platform::FormatError);
+  EXPECT_THROW(EncryptedContainer::OpenText("not base64!", "pw"), Platform::FormatError);
   // 60 bytes: the fields are filled as far as they reach; no cipher text.
   Bytes shortBytes = Base64::Decode(GoldenContainer);
   shortBytes.resize(60);
@@ -106,7 +106,7 @@ TEST(EncryptedContainerTest, ShortAndMalformedTextsFailClearly) {
   EXPECT_EQ(parsed.Iv.size(), 16u);
   EXPECT_TRUE(parsed.CipherText.empty());
   EXPECT_EQ(parsed.Hmac.size(), 26u);
-  EXPECT_THROW(EncryptedContainer::OpenText(Base64::Encode(shortBytes), GoldenPassword), ArgumentNullException);
+  EXPECT_THROW(EncryptedContainer::OpenText(Base64::Encode(shortBytes), GoldenPassword), ArgumentMissing);
   const EncryptedContainer tiny(Base64::Encode(Bytes{1, 1, 5}));
   EXPECT_EQ(tiny.Salt, Bytes{5});
   EXPECT_TRUE(tiny.HmacSalt.empty() && tiny.Iv.empty() && tiny.Hmac.empty());
@@ -118,7 +118,7 @@ TEST(EncryptedContainerTest, EmptyArgumentsAreRefusedByName) {
   const auto paramOf = [](auto&& call) {
     try {
       call();
-    } catch (const ArgumentNullException& failure) {
+    } catch (const ArgumentMissing& failure) {
       return failure.ParamName();
     }
     return std::string("no failure");

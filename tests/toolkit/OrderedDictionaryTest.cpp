@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "toolkit/OrderedDictionary.h"
-#include "toolkit/ToolkitExceptions.h"
+#include "toolkit/ToolkitErrors.h"
 
 using namespace QuarnLib::Toolkit;
 
@@ -75,21 +75,21 @@ TEST(OrderedDictionaryTest, InsertAtCountAppendsAndBeyondFailsWithoutChange) {
   map.Insert(map.Count(), "z", "0");
   EXPECT_EQ(map.Keys(), (Keys{"a", "x", "b", "c", "z"}));
   EXPECT_EQ(map.IndexOfKey("c"), 3);
-  EXPECT_THROW(map.Insert(map.Count() + 1, "y", "8"), ArgumentOutOfRangeException);
-  EXPECT_THROW(map.Insert(-1, "y", "8"), ArgumentOutOfRangeException);
+  EXPECT_THROW(map.Insert(map.Count() + 1, "y", "8"), ArgumentOutOfRange);
+  EXPECT_THROW(map.Insert(-1, "y", "8"), ArgumentOutOfRange);
   EXPECT_EQ(map.Keys(), (Keys{"a", "x", "b", "c", "z"}));
   EXPECT_FALSE(map.ContainsKey("y"));
 }
 
 TEST(OrderedDictionaryTest, FailuresChangeNothing) {
   TextMap map = Abc();
-  EXPECT_THROW(map.Add("b", "again"), ArgumentException);
-  EXPECT_THROW(map.Insert(0, "c", "again"), ArgumentException);
-  EXPECT_THROW(map.GetAt(3), ArgumentOutOfRangeException);
-  EXPECT_THROW(map.GetKeyAt(-1), ArgumentOutOfRangeException);
-  EXPECT_THROW(map.SetAt(3, "x"), ArgumentOutOfRangeException);
-  EXPECT_THROW(map.RemoveAt(3), ArgumentOutOfRangeException);
-  EXPECT_THROW(map.Get("missing"), KeyNotFoundException);
+  EXPECT_THROW(map.Add("b", "again"), NamedArgumentError);
+  EXPECT_THROW(map.Insert(0, "c", "again"), NamedArgumentError);
+  EXPECT_THROW(map.GetAt(3), ArgumentOutOfRange);
+  EXPECT_THROW(map.GetKeyAt(-1), ArgumentOutOfRange);
+  EXPECT_THROW(map.SetAt(3, "x"), ArgumentOutOfRange);
+  EXPECT_THROW(map.RemoveAt(3), ArgumentOutOfRange);
+  EXPECT_THROW(map.Get("missing"), Platform::NotFound);
   EXPECT_EQ(map.Keys(), (Keys{"a", "b", "c"}));
   EXPECT_EQ(map.Values(), (Keys{"1", "2", "3"}));
   EXPECT_EQ(map.Get("b"), "2");
@@ -101,7 +101,7 @@ TEST(OrderedDictionaryTest, CaseInsensitiveComparerFindsKeysInEitherCase) {
   map.Add("Type", 2);
   EXPECT_EQ(map.IndexOfKey("NAME"), 0);
   EXPECT_EQ(map.Get("type"), 2);
-  EXPECT_THROW(map.Add("NaMe", 3), ArgumentException);
+  EXPECT_THROW(map.Add("NaMe", 3), NamedArgumentError);
   // The entry keeps its position and takes the key as written.
   map.Set("TYPE", 5);
   EXPECT_EQ(map.GetKeyAt(1), "TYPE");
@@ -121,14 +121,14 @@ TEST(OrderedDictionaryTest, TryGetContainsAddRangeAndCopyTo) {
 
   // A failing pair stops the range; the earlier pairs stay.
   const std::vector<std::pair<std::string, std::string>> more{{"d", "4"}, {"a", "dup"}, {"e", "5"}};
-  EXPECT_THROW(map.AddRange(more), ArgumentException);
+  EXPECT_THROW(map.AddRange(more), NamedArgumentError);
   EXPECT_EQ(map.Keys(), (Keys{"a", "b", "c", "d"}));
 
   std::vector<std::pair<std::string, std::string>> target(6);
   map.CopyTo(target, 1);
   EXPECT_EQ(target[1].first, "a");
   EXPECT_EQ(target[4].first, "d");
-  EXPECT_THROW(map.CopyTo(target, 3), ArgumentException);
+  EXPECT_THROW(map.CopyTo(target, 3), NamedArgumentError);
   EXPECT_FALSE(map.IsReadOnly());
   map.Clear();
   EXPECT_EQ(map.Count(), 0);
@@ -136,15 +136,15 @@ TEST(OrderedDictionaryTest, TryGetContainsAddRangeAndCopyTo) {
 }
 
 TEST(OrderedDictionaryTest, NegativeCapacityAndAbsentKeysAreRefused) {
-  EXPECT_THROW(TextMap(-1), ArgumentOutOfRangeException);
+  EXPECT_THROW(TextMap(-1), ArgumentOutOfRange);
   TextMap withCapacity(16);
   withCapacity.Add("a", "1");
   EXPECT_EQ(withCapacity.Count(), 1);
 
   OrderedDictionary<std::shared_ptr<int>, int> pointerKeys;
-  EXPECT_THROW(pointerKeys.Add(nullptr, 1), ArgumentNullException);
-  EXPECT_THROW(pointerKeys.IndexOfKey(nullptr), ArgumentNullException);
-  EXPECT_THROW(pointerKeys.Remove(nullptr), ArgumentNullException);
+  EXPECT_THROW(pointerKeys.Add(nullptr, 1), ArgumentMissing);
+  EXPECT_THROW(pointerKeys.IndexOfKey(nullptr), ArgumentMissing);
+  EXPECT_THROW(pointerKeys.Remove(nullptr), ArgumentMissing);
   EXPECT_EQ(pointerKeys.Count(), 0);
 }
 
@@ -170,18 +170,18 @@ TEST(OrderedDictionaryTest, UntypedViewsConvertAndCheckTypes) {
   try {
     untyped.UntypedAdd(42, std::string("x"));
     FAIL() << "a key of the wrong type was accepted";
-  } catch (const ArgumentException& failure) {
+  } catch (const NamedArgumentError& failure) {
     EXPECT_EQ(failure.ParamName(), "key");
     EXPECT_NE(std::string(failure.what()).find("std::string"), std::string::npos) << failure.what();
   }
   try {
     untyped.UntypedAdd(std::string("x"), 3.5);
     FAIL() << "a value of the wrong type was accepted";
-  } catch (const ArgumentException& failure) {
+  } catch (const NamedArgumentError& failure) {
     EXPECT_EQ(failure.ParamName(), "value");
   }
-  EXPECT_THROW(untyped.UntypedAdd(std::string("x"), std::any()), ArgumentNullException);
-  EXPECT_THROW(untyped.UntypedAdd(std::any(), std::string("x")), ArgumentNullException);
+  EXPECT_THROW(untyped.UntypedAdd(std::string("x"), std::any()), ArgumentMissing);
+  EXPECT_THROW(untyped.UntypedAdd(std::any(), std::string("x")), ArgumentMissing);
   EXPECT_FALSE(map.ContainsKey("x"));
 }
 
@@ -210,7 +210,7 @@ TEST(OrderedDictionaryTest, DictionaryEnumeratorWalksEntriesAndNoticesChanges) {
   const auto entry = std::any_cast<DictionaryEntry>(enumerator->Current());
   EXPECT_EQ(std::any_cast<std::string>(entry.Key), "a");
   map.Add("d", "4");
-  EXPECT_THROW(enumerator->MoveNext(), InvalidOperationException);
+  EXPECT_THROW(enumerator->MoveNext(), Platform::InvalidOperation);
 }
 
 }  // namespace

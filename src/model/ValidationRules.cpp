@@ -1,10 +1,10 @@
 #include "model/ValidationRules.h"
 
-#include "model/Base64Codec.h"
+#include "toolkit/TextHelpers.h"
 
 namespace QuarnLib::ValidationRules {
 
-std::string ToStoredValueForm(const std::string& typed) { return Base64Codec::Encode(typed); }
+std::string ToStoredValueForm(const std::string& typed) { return Toolkit::TextHelpers::ToBase64Text(typed); }
 
 void ConvertSecret(std::optional<std::string>& secret, bool isEdit, const std::optional<std::string>* storedValue) {
   if (IsEmptyText(secret)) return;

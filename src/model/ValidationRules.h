@@ -39,7 +39,7 @@ void CheckKey(Messages& messages, const std::optional<std::string>& key, int32_t
   }
 }
 
-// Base64 of the text's UTF-8 bytes: the stored value form of a password.
+// Base64 of the text's UTF-8 bytes (ToBase64Text): the stored value form of a password.
 std::string ToStoredValueForm(const std::string& typed);
 
 // Brings a secret into its stored value form when it is given and new:

@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
 
 #include "model/AppSettings.h"
-#include "model/Base64Codec.h"
+#include "toolkit/TextHelpers.h"
 #include "model/BridgeProfile.h"
 #include "model/ChartDefinition.h"
 #include "model/ColorOption.h"
@@ -28,16 +27,6 @@ template <class R>
 std::vector<Platform::Value> Json(const std::vector<std::shared_ptr<R>>& rows) {
   std::vector<Platform::Value> out;
   for (const auto& row : rows) out.push_back(ToJson(*row));
-  return out;
-}
-
-std::string Md5Hex(const std::string& text) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
-  static const char* hex = "0123456789abcdef";
-  std::string out;
-  for (unsigned int i = 0; i < length; ++i) out += {hex[digest[i] >> 4], hex[digest[i] & 15]};
   return out;
 }
 
@@ -231,28 +220,28 @@ TEST_F(LocalStoreTest, SecretsNeverReachTheFileInAReadableOrEncodedForm) {
   const std::string bridgePlain = "Bridge-S3cret";
 
   ConnectionProfile pg = QuarnTest::ConnectionOf(DatabaseKind::PostgreSql, "pg");
-  pg.Password = Base64Codec::Encode(pgPlain);
+  pg.Password = Toolkit::TextHelpers::ToBase64Text(pgPlain);
   ConnectionProfile access = QuarnTest::ConnectionOf(DatabaseKind::Access, "acc");
   access.Host = "/files/sales.accdb";
-  access.Password = Base64Codec::Encode(accessPlain);
-  access.Database = Base64Codec::Encode(accessDbPlain);
+  access.Password = Toolkit::TextHelpers::ToBase64Text(accessPlain);
+  access.Database = Toolkit::TextHelpers::ToBase64Text(accessDbPlain);
   ConnectionProfile marked = QuarnTest::ConnectionOf(DatabaseKind::MySql, "plain db name");
   marked.Database = "~not-a-secret";
   BridgeProfile bridge;
   bridge.Host = "bridge";
   bridge.Port = 12345;
-  bridge.Password = Base64Codec::Encode(bridgePlain);
+  bridge.Password = Toolkit::TextHelpers::ToBase64Text(bridgePlain);
   LocalStore::InsertConnection(pg);
   LocalStore::InsertConnection(access);
   LocalStore::InsertConnection(marked);
   LocalStore::InsertBridgeProfile(bridge);
-  EXPECT_EQ(pg.Password, Base64Codec::Encode(pgPlain)) << "the caller keeps the stored form";
-  EXPECT_EQ(access.Database, Base64Codec::Encode(accessDbPlain));
+  EXPECT_EQ(pg.Password, Toolkit::TextHelpers::ToBase64Text(pgPlain)) << "the caller keeps the stored form";
+  EXPECT_EQ(access.Database, Toolkit::TextHelpers::ToBase64Text(accessDbPlain));
 
   const std::string file = QuarnTest::ReadFileBytes(LocalStore::DatabasePath());
   ASSERT_NE(file.find("db.example"), std::string::npos) << "the scan sees stored texts";
   for (const auto& plain : {pgPlain, accessPlain, accessDbPlain, bridgePlain})
-    for (const auto& form : {plain, Base64Codec::Encode(plain), Md5Hex(plain), Upper(Md5Hex(plain))})
+    for (const auto& form : {plain, Toolkit::TextHelpers::ToBase64Text(plain), Toolkit::TextHelpers::Md5Hex(plain), Upper(Toolkit::TextHelpers::Md5Hex(plain))})
       EXPECT_EQ(file.find(form), std::string::npos) << "found " << form;
   EXPECT_TRUE(SecretProtector::IsProtected(RawCell("ConnectionProfile", "Password", pg.Id)));
   EXPECT_TRUE(SecretProtector::IsProtected(RawCell("ConnectionProfile", "Database", access.Id)));
@@ -266,7 +255,7 @@ TEST_F(LocalStoreTest, SecretsNeverReachTheFileInAReadableOrEncodedForm) {
 }
 
 TEST_F(LocalStoreTest, ALegacyValueReadsAsItIsAndIsProtectedAtItsNextUpdate) {
-  const std::string legacy = Base64Codec::Encode("legacy-password");
+  const std::string legacy = Toolkit::TextHelpers::ToBase64Text("legacy-password");
   {
     SqliteConnection db(LocalStore::DatabasePath());
     auto insert = db.Prepare("INSERT INTO ConnectionProfile (Kind, Name, Password) VALUES (2, 'old', ?)");

@@ -2,7 +2,7 @@
 // secrets kept on edit, and secrets encoded exactly once.
 #include <gtest/gtest.h>
 
-#include "model/Base64Codec.h"
+#include "toolkit/TextHelpers.h"
 #include "model/BridgeProfile.h"
 #include "model/BridgeProfileValidator.h"
 #include "model/ChartDefinition.h"
@@ -35,7 +35,7 @@ Messages Texts(const std::vector<const char*>& keys) {
   return out;
 }
 
-std::string Encoded(const std::string& typed) { return Base64Codec::Encode(typed); }
+std::string Encoded(const std::string& typed) { return Toolkit::TextHelpers::ToBase64Text(typed); }
 
 struct KindCase {
   int32_t Kind;

@@ -6,8 +6,8 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
-#include "model/Base64Codec.h"
 #include "platform/Errors.h"
+#include "toolkit/Base64.h"
 
 namespace QuarnLib {
 
@@ -56,17 +56,22 @@ std::string SecretProtector::Protect(const std::string& text) const {
             EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, TagLength,
                                 out + NonceLength + text.size()) == 1;
   if (!ok) throw Platform::Error("cannot protect a stored secret");
-  return Marker + Base64Codec::Encode(sealed);
+  return Marker + Toolkit::Base64::Encode(Toolkit::AsBytes(sealed));
 }
 
 std::optional<std::string> SecretProtector::Unprotect(const std::string& text) const {
   if (!IsProtected(text)) return text;
-  auto sealed = Base64Codec::Decode(std::string_view(text).substr(1));
-  if (!sealed || sealed->size() < NonceLength + TagLength) return std::nullopt;
-  const unsigned char* nonce = sealed->data();
-  const int cipherLength = static_cast<int>(sealed->size()) - NonceLength - TagLength;
+  Toolkit::Bytes sealed;
+  try {
+    sealed = Toolkit::Base64::Decode(std::string_view(text).substr(1));
+  } catch (const Platform::FormatError&) {
+    return std::nullopt;
+  }
+  if (sealed.size() < NonceLength + TagLength) return std::nullopt;
+  const unsigned char* nonce = sealed.data();
+  const int cipherLength = static_cast<int>(sealed.size()) - NonceLength - TagLength;
   const unsigned char* cipher = nonce + NonceLength;
-  unsigned char* tag = sealed->data() + NonceLength + cipherLength;
+  unsigned char* tag = sealed.data() + NonceLength + cipherLength;
 
   std::string plain(static_cast<std::size_t>(cipherLength), '\0');
   auto* out = reinterpret_cast<unsigned char*>(plain.data());

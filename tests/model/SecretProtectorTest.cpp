@@ -1,7 +1,6 @@
-// Protected form of stored secrets, and the Base64 codec under it.
+// Protected form of stored secrets.
 #include <gtest/gtest.h>
 
-#include "model/Base64Codec.h"
 #include "model/SecretProtector.h"
 #include "platform/Errors.h"
 
@@ -10,20 +9,6 @@ using namespace QuarnLib;
 namespace {
 
 Platform::KeyBytes Key(std::uint8_t fill) { return Platform::KeyBytes(32, fill); }
-
-TEST(Base64Codec, MatchesTheStandardVectorsAndRejectsMalformedText) {
-  const std::vector<std::pair<std::string, std::string>> vectors = {
-      {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},           {"foo", "Zm9v"},
-      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xff\xfe", "//4="}};
-  for (const auto& [plain, encoded] : vectors) {
-    EXPECT_EQ(Base64Codec::Encode(plain), encoded);
-    auto decoded = Base64Codec::Decode(encoded);
-    ASSERT_TRUE(decoded) << encoded;
-    EXPECT_EQ(std::string(decoded->begin(), decoded->end()), plain);
-  }
-  for (std::string bad : {"Zg=", "Zg", "Z===", "Zm9v!A==", "Zg==Zg==", "=Zg=", "Zm 9v"})
-    EXPECT_FALSE(Base64Codec::Decode(bad)) << bad;
-}
 
 TEST(SecretProtector, RoundTripsWithAFreshNonceEachTime) {
   SecretProtector protector(Key(7));

@@ -1,5 +1,5 @@
-// A fresh folder under the system's temporary folder, removed with its
-// contents when the object goes.
+// A fresh folder under the system's temporary folder for one test, removed
+// with its contents when the object goes.
 #pragma once
 
 #include <string>
@@ -15,7 +15,10 @@ class TempFolder {
 
   const std::string& Path() const { return path_; }
   // Path() joined with a relative name.
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+  std::string operator/(const std::string& relative) const { return path_ + "/" + relative; }
+  // Writes a file (making its folders).
+  void Write(const std::string& relative, const std::string& content) const;
+  std::string Read(const std::string& relative) const;
 
  private:
   std::string path_;

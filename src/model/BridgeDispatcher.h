@@ -18,17 +18,19 @@ class BridgeOperationRegistry;
 
 namespace QuarnLib {
 
+namespace Bridge {
 class MethodCallRequest;
 class DataQueryRequest;
 class InvokeResponse;
 class QueryResponse;
+}  // namespace Bridge
 
 class BridgeDispatcher {
  public:
-  static InvokeResponse Invoke(const MethodCallRequest& request);
-  static InvokeResponse Invoke(const MethodCallRequest& request, const Platform::BridgeOperationRegistry& operations);
-  static QueryResponse Query(const DataQueryRequest& request);
-  static QueryResponse Query(const DataQueryRequest& request, const Platform::BridgeOperationRegistry& operations);
+  static Bridge::InvokeResponse Invoke(const Bridge::MethodCallRequest& request);
+  static Bridge::InvokeResponse Invoke(const Bridge::MethodCallRequest& request, const Platform::BridgeOperationRegistry& operations);
+  static Bridge::QueryResponse Query(const Bridge::DataQueryRequest& request);
+  static Bridge::QueryResponse Query(const Bridge::DataQueryRequest& request, const Platform::BridgeOperationRegistry& operations);
 
   // The dispatcher's own operations, callable by name like any other.
   static bool AlwaysTrue();

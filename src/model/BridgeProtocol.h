@@ -7,6 +7,8 @@
 #include <chrono>
 #include <string_view>
 
+#include "model/Constants.h"
+
 namespace QuarnLib::BridgeProtocol {
 
 // Endpoints. Placeholders: 0 = scheme, 1 = host, 2 = port.
@@ -18,9 +20,9 @@ inline constexpr std::string_view PlainScheme = "http";
 inline constexpr std::string_view SecureScheme = "https";
 inline constexpr std::string_view MediaType = "application/json; charset=utf-8";
 
-// Flags travel as one of these texts.
-inline constexpr std::string_view TrueText = "True";
-inline constexpr std::string_view FalseText = "False";
+// Flags travel as one of the two texts of model/Constants.h.
+using QuarnLib::TrueText;
+using QuarnLib::FalseText;
 
 // The database a PostgreSQL connect names when the profile names none.
 inline constexpr std::string_view DefaultPostgreSqlDatabase = "postgres";

@@ -24,8 +24,8 @@ namespace {
 // HTTP road would send.
 struct InProcessRequest {
   CommandMode Mode = CommandMode::Invoke;
-  std::shared_ptr<MethodCallRequest> Invoke;
-  std::shared_ptr<DataQueryRequest> Query;
+  std::shared_ptr<Bridge::MethodCallRequest> Invoke;
+  std::shared_ptr<Bridge::DataQueryRequest> Query;
 };
 
 template <class R, class M>
@@ -38,8 +38,8 @@ InProcessRequest ToBridgeRequest(const BridgeCommand& command) {
   InProcessRequest request;
   request.Mode = command.Mode;
   switch (command.Mode) {
-    case CommandMode::Invoke: request.Invoke = AsBridgeRecord<MethodCallRequest>(command.InvokeMessage); break;
-    case CommandMode::Query: request.Query = AsBridgeRecord<DataQueryRequest>(command.QueryMessage); break;
+    case CommandMode::Invoke: request.Invoke = AsBridgeRecord<Bridge::MethodCallRequest>(command.InvokeMessage); break;
+    case CommandMode::Query: request.Query = AsBridgeRecord<Bridge::DataQueryRequest>(command.QueryMessage); break;
     default: throw Platform::InvalidOperation("The command has no known mode");
   }
   return request;

@@ -57,7 +57,7 @@ OperationResult BridgeOperationRegistry::Call(const std::string& typeName, const
     throw ArgumentError(typeName + "." + methodName + " takes " + std::to_string(entry.Arity) + " arguments, got " +
                         std::to_string(arguments.size()));
   OperationResult result;
-  if (entry.ObjectOp) result.Object = entry.ObjectOp(arguments);
+  if (entry.ObjectOp) result.Instance = entry.ObjectOp(arguments);
   else result.Plain = entry.Op(arguments);
   return result;
 }
@@ -65,7 +65,7 @@ OperationResult BridgeOperationRegistry::Call(const std::string& typeName, const
 Value BridgeOperationRegistry::Invoke(const std::string& typeName, const std::string& methodName,
                                       const std::vector<Value>& arguments) const {
   auto result = Call(typeName, methodName, arguments);
-  if (result.Object) throw InvalidCast(typeName + "." + methodName + " answers an object, not a value");
+  if (result.Instance) throw InvalidCast(typeName + "." + methodName + " answers an object, not a value");
   return result.Plain;
 }
 

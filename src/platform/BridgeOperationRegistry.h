@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Object.h"
 #include "platform/Value.h"
 
@@ -17,10 +19,10 @@ namespace Platform {
 
 // What an operation answers: a plain value, or an object that only a query
 // knows how to page (a result table, a set of tables, a result with a
-// message). Exactly one of the two is used; a null Object means Plain.
+// message). A null Instance means Plain holds the answer.
 struct OperationResult {
   Value Plain;
-  std::shared_ptr<Object> Object;
+  std::shared_ptr<Object> Instance;
 };
 
 class BridgeOperationRegistry {

@@ -109,15 +109,15 @@ std::string TestBridge::Answer(const std::string& path, const std::string& body,
   try {
     if (json.is_discarded()) throw Platform::FormatError("The request is not valid JSON");
     if (path == Protocol::QueryPath) {
-      auto request = Platform::ReadRecord<QuarnLib::DataQueryRequest>(json);
+      auto request = Platform::ReadRecord<QuarnLib::Bridge::DataQueryRequest>(json);
       return Platform::ToJsonText(BridgeDispatcher::Query(*request, operations_));
     }
-    auto request = Platform::ReadRecord<QuarnLib::MethodCallRequest>(json);
+    auto request = Platform::ReadRecord<QuarnLib::Bridge::MethodCallRequest>(json);
     return Platform::ToJsonText(BridgeDispatcher::Invoke(*request, operations_));
   } catch (const std::exception& e) {
     // A request the bridge cannot read: a failed answer with status 400.
     status = 400;
-    QuarnLib::InvokeResponse answer;
+    QuarnLib::Bridge::InvokeResponse answer;
     answer.Success = false;
     answer.Message = e.what();
     return Platform::ToJsonText(answer);

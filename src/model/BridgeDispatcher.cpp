@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <any>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -89,11 +88,6 @@ Tables Classify(const std::shared_ptr<Platform::Object>& result, std::optional<s
   throw Platform::InvalidCast(Text(BridgeProtocol::NotATableResultText));
 }
 
-std::shared_ptr<Platform::Object> CachedResult(const std::string& id) {
-  auto cached = SharedCache::Get(id);
-  return cached.has_value() ? std::any_cast<std::shared_ptr<Platform::Object>>(cached) : nullptr;
-}
-
 const Bridge::TablePage* FindPageRequest(const Bridge::DataQueryRequest& request, const std::string& name) {
   if (!request.PageRequests) return nullptr;
   for (const auto& page : *request.PageRequests)
@@ -162,7 +156,7 @@ Bridge::QueryResponse BridgeDispatcher::Query(const Bridge::DataQueryRequest& re
   if (request.Id && !request.Id->empty()) answer.Id = request.Id;
   try {
     const auto& id = *answer.Id;
-    auto result = CachedResult(id);
+    auto result = SharedCache::Get(id);
     if (!result) result = Call(request, operations).Instance;
     auto tables = Classify(result, answer.Message);
     // Kept (or kept longer) for the next page of the same result.

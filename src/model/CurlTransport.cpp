@@ -1,5 +1,6 @@
 #include <curl/curl.h>
 
+#include <memory>
 #include <mutex>
 
 #include "model/HttpTransport.h"
@@ -34,10 +35,15 @@ class ThreadHandle {
   CURL* handle_ = nullptr;
 };
 
+thread_local std::unique_ptr<ThreadHandle> threadHandle;
+
 CURL* CurrentHandle() {
-  thread_local ThreadHandle handle;
-  if (!handle.Get()) throw Platform::InvalidOperation("the HTTP client could not be created");
-  return handle.Get();
+  if (!threadHandle) threadHandle = std::make_unique<ThreadHandle>();
+  if (!threadHandle->Get()) {
+    threadHandle.reset();
+    throw Platform::InvalidOperation("the HTTP client could not be created");
+  }
+  return threadHandle->Get();
 }
 
 size_t AppendBody(char* data, size_t size, size_t count, void* target) {
@@ -117,6 +123,8 @@ HttpResponse CurlTransport::Post(const std::string& url, std::string_view body, 
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.Status);
   return response;
 }
+
+void CurlTransport::CloseThreadConnections() { threadHandle.reset(); }
 
 namespace {
 ServiceSlot<HttpTransport>& Slot() {

@@ -37,6 +37,10 @@ class CurlTransport final : public HttpTransport {
  public:
   HttpResponse Post(const std::string& url, std::string_view body, std::string_view mediaType,
                     int timeoutSeconds) override;
+
+  // Closes the calling thread's handle and the connections it keeps open;
+  // the thread's next request opens new ones.
+  static void CloseThreadConnections();
 };
 
 }  // namespace QuarnLib

@@ -13,14 +13,14 @@ namespace QuarnLib {
 namespace {
 
 struct Entry {
-  std::any Value;
+  std::shared_ptr<Platform::Object> Value;
   std::optional<Platform::Duration> ExpiresAt;
 };
 
 class Region {
  public:
   // Values leaving the region are handed back, to be destroyed unlocked.
-  std::vector<std::any> Set(const std::string& key, std::any value, std::optional<Platform::Duration> expiresAt,
+  std::vector<std::shared_ptr<Platform::Object>> Set(const std::string& key, std::shared_ptr<Platform::Object> value, std::optional<Platform::Duration> expiresAt,
                             Platform::Duration now) {
     std::lock_guard lock(mutex_);
     auto dropped = SweepLocked(now);
@@ -29,15 +29,15 @@ class Region {
     entry = Entry{std::move(value), expiresAt};
     return dropped;
   }
-  std::any Get(const std::string& key, Platform::Duration now) {
+  std::shared_ptr<Platform::Object> Get(const std::string& key, Platform::Duration now) {
     std::lock_guard lock(mutex_);
     auto it = entries_.find(key);
-    if (it == entries_.end() || Expired(it->second, now)) return {};
+    if (it == entries_.end() || Expired(it->second, now)) return nullptr;
     return it->second.Value;
   }
-  std::vector<std::any> Remove(const std::string& key) {
+  std::vector<std::shared_ptr<Platform::Object>> Remove(const std::string& key) {
     std::lock_guard lock(mutex_);
-    std::vector<std::any> dropped;
+    std::vector<std::shared_ptr<Platform::Object>> dropped;
     auto it = entries_.find(key);
     if (it != entries_.end()) {
       dropped.push_back(std::move(it->second.Value));
@@ -45,9 +45,9 @@ class Region {
     }
     return dropped;
   }
-  std::vector<std::any> Clear() {
+  std::vector<std::shared_ptr<Platform::Object>> Clear() {
     std::lock_guard lock(mutex_);
-    std::vector<std::any> dropped;
+    std::vector<std::shared_ptr<Platform::Object>> dropped;
     for (auto& [key, entry] : entries_) dropped.push_back(std::move(entry.Value));
     entries_.clear();
     return dropped;
@@ -56,8 +56,8 @@ class Region {
  private:
   static bool Expired(const Entry& entry, Platform::Duration now) { return entry.ExpiresAt && now >= *entry.ExpiresAt; }
   // Expired entries leave on the next store, so large results do not linger.
-  std::vector<std::any> SweepLocked(Platform::Duration now) {
-    std::vector<std::any> dropped;
+  std::vector<std::shared_ptr<Platform::Object>> SweepLocked(Platform::Duration now) {
+    std::vector<std::shared_ptr<Platform::Object>> dropped;
     for (auto it = entries_.begin(); it != entries_.end();) {
       if (Expired(it->second, now)) {
         dropped.push_back(std::move(it->second.Value));
@@ -124,7 +124,7 @@ void SharedCache::ReleaseRegion(const std::string& region) {
   if (auto r = Find(region)) r->Clear();
 }
 
-void SharedCache::Set(const std::string& region, const std::string& key, std::any value,
+void SharedCache::Set(const std::string& region, const std::string& key, std::shared_ptr<Platform::Object> value,
                       const CacheEntryOptions& options) {
   auto r = Find(region);
   if (!r) return;
@@ -134,22 +134,22 @@ void SharedCache::Set(const std::string& region, const std::string& key, std::an
   r->Set(key, std::move(value), expiresAt, now);
 }
 
-void SharedCache::Set(const std::string& region, const std::string& key, std::any value) {
+void SharedCache::Set(const std::string& region, const std::string& key, std::shared_ptr<Platform::Object> value) {
   Set(region, key, std::move(value), CacheEntryOptions{});
 }
 
-void SharedCache::Set(const std::string& key, std::any value) { Set(DefaultRegion(), key, std::move(value)); }
+void SharedCache::Set(const std::string& key, std::shared_ptr<Platform::Object> value) { Set(DefaultRegion(), key, std::move(value)); }
 
-void SharedCache::Set(const std::string& key, std::any value, Platform::Duration expiresAfter) {
+void SharedCache::Set(const std::string& key, std::shared_ptr<Platform::Object> value, Platform::Duration expiresAfter) {
   Set(DefaultRegion(), key, std::move(value), CacheEntryOptions{expiresAfter});
 }
 
-std::any SharedCache::Get(const std::string& region, const std::string& key) {
+std::shared_ptr<Platform::Object> SharedCache::Get(const std::string& region, const std::string& key) {
   auto r = Find(region);
-  return r ? r->Get(key, Now()) : std::any();
+  return r ? r->Get(key, Now()) : nullptr;
 }
 
-std::any SharedCache::Get(const std::string& key) { return Get(DefaultRegion(), key); }
+std::shared_ptr<Platform::Object> SharedCache::Get(const std::string& key) { return Get(DefaultRegion(), key); }
 
 void SharedCache::Remove(const std::string& region, const std::string& key) {
   if (auto r = Find(region)) r->Remove(key);

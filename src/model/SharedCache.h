@@ -5,12 +5,12 @@
 // value is destroyed.
 #pragma once
 
-#include <any>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/Clock.h"
+#include "platform/Object.h"
 
 namespace QuarnLib {
 
@@ -33,16 +33,16 @@ class SharedCache {
 
   // Stores the value (replacing value and expiry of the key); nothing
   // happens when the region does not exist.
-  static void Set(const std::string& region, const std::string& key, std::any value, const CacheEntryOptions& options);
-  static void Set(const std::string& region, const std::string& key, std::any value);
+  static void Set(const std::string& region, const std::string& key, std::shared_ptr<Platform::Object> value, const CacheEntryOptions& options);
+  static void Set(const std::string& region, const std::string& key, std::shared_ptr<Platform::Object> value);
   // The default region.
-  static void Set(const std::string& key, std::any value);
-  static void Set(const std::string& key, std::any value, Platform::Duration expiresAfter);
+  static void Set(const std::string& key, std::shared_ptr<Platform::Object> value);
+  static void Set(const std::string& key, std::shared_ptr<Platform::Object> value, Platform::Duration expiresAfter);
 
-  // The value, or an empty std::any when the region or the key does not
-  // exist or the entry expired.
-  static std::any Get(const std::string& region, const std::string& key);
-  static std::any Get(const std::string& key);
+  // The value, or null when the region or the key does not exist or the
+  // entry expired.
+  static std::shared_ptr<Platform::Object> Get(const std::string& region, const std::string& key);
+  static std::shared_ptr<Platform::Object> Get(const std::string& key);
 
   static void Remove(const std::string& region, const std::string& key);
   static void Remove(const std::string& key);

@@ -6,6 +6,7 @@
 
 #include "bridge/lib/TestBridge.h"
 #include "model/BridgeCommand.h"
+#include "model/BridgeProfile.h"
 #include "model/BridgeProtocol.h"
 #include "model/BridgeQueryResponse.h"
 #include "model/BridgeResponse.h"

@@ -1,7 +1,6 @@
 // The shared cache: relative expiry on an injected clock, regions.
 #include <gtest/gtest.h>
 
-#include <any>
 #include <string>
 
 #include "model/BridgeProtocol.h"
@@ -19,17 +18,24 @@ class SharedCacheTest : public ::testing::Test {
     SharedCache::ReleaseRegion(std::string(BridgeProtocol::DefaultCacheRegion));
     SharedCache::SetClock(nullptr);
   }
-  static std::string Text(const std::any& value) { return value.has_value() ? std::any_cast<std::string>(value) : "-"; }
+  struct Note : Platform::Object {
+    explicit Note(std::string text) : Text(std::move(text)) {}
+    std::string Text;
+  };
+  static std::shared_ptr<Platform::Object> Item(const char* text) { return std::make_shared<Note>(text); }
+  static std::string Text(const std::shared_ptr<Platform::Object>& value) {
+    return value ? std::static_pointer_cast<Note>(value)->Text : "-";
+  }
 
   std::shared_ptr<Platform::VirtualClock> clock_ = std::make_shared<Platform::VirtualClock>();
 };
 
 TEST_F(SharedCacheTest, EntryExpiresTheSpanAfterItWasStoredAndStoringAgainRestartsIt) {
-  SharedCache::Set("result", std::string("first"), 3min);
+  SharedCache::Set("result", Item("first"), 3min);
   clock_->Advance(2min);
   EXPECT_EQ(Text(SharedCache::Get("result")), "first");
 
-  SharedCache::Set("result", std::string("second"), 3min);  // re-armed at 2 min
+  SharedCache::Set("result", Item("second"), 3min);  // re-armed at 2 min
   clock_->Advance(2min);
   EXPECT_EQ(Text(SharedCache::Get("result")), "second");
   clock_->Advance(1min);
@@ -37,7 +43,7 @@ TEST_F(SharedCacheTest, EntryExpiresTheSpanAfterItWasStoredAndStoringAgainRestar
 }
 
 TEST_F(SharedCacheTest, EntriesWithoutExpiryStayAndRemoveDropsThem) {
-  SharedCache::Set("kept", std::string("value"));
+  SharedCache::Set("kept", Item("value"));
   clock_->Advance(24h);
   EXPECT_EQ(Text(SharedCache::Get("kept")), "value");
   SharedCache::Remove("kept");
@@ -45,12 +51,12 @@ TEST_F(SharedCacheTest, EntriesWithoutExpiryStayAndRemoveDropsThem) {
 }
 
 TEST_F(SharedCacheTest, RegionsMustExistAndAreKeptApart) {
-  SharedCache::Set("never-created", "key", std::string("value"));
+  SharedCache::Set("never-created", "key", Item("value"));
   EXPECT_EQ(Text(SharedCache::Get("never-created", "key")), "-");
 
   SharedCache::CreateRegion("other");
-  SharedCache::Set("other", "key", std::string("in other"), CacheEntryOptions{1min});
-  SharedCache::Set("key", std::string("in default"));
+  SharedCache::Set("other", "key", Item("in other"), CacheEntryOptions{1min});
+  SharedCache::Set("key", Item("in default"));
   SharedCache::CreateRegion("other");  // an existing region is kept
   EXPECT_EQ(Text(SharedCache::Get("other", "key")), "in other");
   EXPECT_EQ(Text(SharedCache::Get("key")), "in default");
@@ -61,11 +67,11 @@ TEST_F(SharedCacheTest, RegionsMustExistAndAreKeptApart) {
 }
 
 TEST_F(SharedCacheTest, ExpiredEntriesReleaseTheirValueOnTheNextStore) {
-  auto big = std::make_shared<int>(1);
-  std::weak_ptr<int> watch = big;
+  auto big = Item("big");
+  std::weak_ptr<Platform::Object> watch = big;
   SharedCache::Set("big", std::move(big), 3min);
   clock_->Advance(4min);
-  SharedCache::Set("other", std::string("x"), 3min);
+  SharedCache::Set("other", Item("x"), 3min);
   EXPECT_TRUE(watch.expired());
 }
 

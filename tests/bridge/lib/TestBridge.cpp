@@ -11,6 +11,7 @@
 #include "model/BridgeDispatcher.h"
 #include "model/BridgeProfile.h"
 #include "model/BridgeProtocol.h"
+#include "model/HttpTransport.h"
 #include "model/bridge/DataQueryRequest.h"
 #include "model/bridge/InvokeResponse.h"
 #include "model/bridge/MethodCallRequest.h"
@@ -27,6 +28,7 @@ TestBridge::TestBridge(const Platform::BridgeOperationRegistry& operations)
     : operations_(operations), server_(std::make_unique<httplib::Server>()) {
   server_->set_tcp_nodelay(true);
   server_->set_keep_alive_max_count(1000000);
+  server_->set_keep_alive_timeout(1);
   auto handler = [this](const httplib::Request& request, httplib::Response& response) {
     int status = 200;
     auto body = Answer(request.path, request.body, status);
@@ -43,6 +45,10 @@ TestBridge::TestBridge(const Platform::BridgeOperationRegistry& operations)
 }
 
 TestBridge::~TestBridge() {
+  // The server's stop waits for open keep-alive connections: the test
+  // thread's client lets go of its own, and idle ones time out after a
+  // second.
+  QuarnLib::CurlTransport::CloseThreadConnections();
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;

@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/DataTable.h"
+#include "platform/data/DateText.h"
 #include "platform/data/UnicodeText.h"
 
 using namespace Platform;
@@ -24,7 +25,7 @@ std::shared_ptr<DataTable> People() {
   columns.Add("Born", DataType::DateTime());
   columns.Add("Active", DataType::Boolean());
   columns.Add("Note");
-  const auto date = [](int y, int m, int d) { return DateTime::FromParts(y, m, d); };
+  const auto date = [](int y, int m, int d) { return DateTime(y, m, d); };
   table->AddRow({"Anna", int64_t{34}, 7.5, date(1990, 5, 1), true, "O'Brien"});
   table->AddRow({"bob", int64_t{27}, 9.25, date(1997, 1, 15), false, std::monostate{}});
   table->AddRow({"Ärger", int64_t{41}, 3.0, date(1983, 12, 31), true, "50% off"});
@@ -70,7 +71,7 @@ TEST(DataTable, ValuesAreConvertedToTheColumnTypeOrRefused) {
   EXPECT_EQ(std::get<int64_t>(row[0]), 42);
   EXPECT_EQ(std::get<uint64_t>(row[1]), 200u);
   EXPECT_EQ(std::get<double>(row[2]), 3.0);
-  EXPECT_EQ(std::get<DateTime>(row[3]).Text(), "2024-02-29 10:30:00");
+  EXPECT_EQ(DateTextForm(std::get<DateTime>(row[3])), "2024-02-29 10:30:00");
   EXPECT_EQ(std::get<std::string>(row[4]), "2.5");
 
   struct Case {
@@ -114,27 +115,27 @@ TEST(DataTable, TextFormIsInvariant) {
   EXPECT_EQ(TextForm(CellValue(int64_t{-12})), "-12");
   EXPECT_EQ(TextForm(CellValue(true)), "True");
   EXPECT_EQ(TextForm(CellValue(false)), "False");
-  EXPECT_EQ(TextForm(CellValue(DateTime::FromParts(2024, 1, 2, 3, 4, 5))), "2024-01-02 03:04:05");
+  EXPECT_EQ(TextForm(CellValue(DateTime(2024, 1, 2, 3, 4, 5))), "2024-01-02 03:04:05");
   EXPECT_EQ(TextForm(CellValue(Bytes{1, 2, 3})), "AQID");
   EXPECT_EQ(TextForm(CellValue()), "");
-  EXPECT_EQ(ToWireValue(CellValue(DateTime::FromParts(2024, 1, 2, 3, 4, 5, 1234567))).get<std::string>(),
+  EXPECT_EQ(ToWireValue(CellValue(DateTime(2024, 1, 2, 3, 4, 5, 1234567))).get<std::string>(),
             "2024-01-02T03:04:05.1234567");
   EXPECT_TRUE(ToWireValue(CellValue()).is_null());
 }
 
-TEST(DateTime, ParsesTheAcceptedFormsOnly) {
+TEST(DateText, ParsesTheAcceptedFormsOnly) {
   const std::pair<const char*, const char*> accepted[] = {
       {"2024-03-01", "2024-03-01T00:00:00"},
       {"2024-03-01 13:45", "2024-03-01T13:45:00"},
       {"2024-03-01T13:45:59", "2024-03-01T13:45:59"},
       {"2024-03-01 13:45:59.5", "2024-03-01T13:45:59.5000000"},
-      {"2024-03-01T13:45:59.1234567Z", "2024-03-01T13:45:59.1234567"},
+      {"2024-03-01T13:45:59.1234567Z", "2024-03-01T13:45:59.1234567Z"},
       {"0001-01-01", "0001-01-01T00:00:00"},
   };
-  for (const auto& [text, iso] : accepted) EXPECT_EQ(DateTime::Parse(text).IsoText(), iso) << text;
+  for (const auto& [text, iso] : accepted) EXPECT_EQ(ParseDateText(text).ToIsoText(), iso) << text;
   for (const char* text : {"", "2024-3-01", "2024-02-30", "2024-01-01 24:00", "2024-01-01x", "2024-01-01 10:00:00.",
                            "2024-01-01 10:00:00.12345678", "0000-01-01"}) {
-    EXPECT_THROW(DateTime::Parse(text), FormatError) << text;
+    EXPECT_THROW(ParseDateText(text), FormatError) << text;
   }
 }
 

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 
+#include "platform/data/DateText.h"
+
 namespace Platform {
 
 namespace {
@@ -51,7 +53,7 @@ void AppendTextForm(const CellValue& value, std::string& out) {
         } else if constexpr (std::is_same_v<T, std::string>) {
           out += v;
         } else if constexpr (std::is_same_v<T, DateTime>) {
-          out += v.Text();
+          out += DateTextForm(v);
         } else if constexpr (std::is_same_v<T, Bytes>) {
           out += Base64(v);
         }
@@ -72,7 +74,7 @@ Value ToWireValue(const CellValue& value) {
         if constexpr (std::is_same_v<T, std::monostate>) {
           return nullptr;
         } else if constexpr (std::is_same_v<T, DateTime>) {
-          return v.IsoText();
+          return v.ToIsoText();
         } else if constexpr (std::is_same_v<T, Bytes>) {
           return Base64(v);
         } else {

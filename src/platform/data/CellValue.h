@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/Value.h"
-#include "platform/data/DateTime.h"
+#include "platform/DateTime.h"
 
 namespace Platform {
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/Errors.h"
+#include "platform/data/DateText.h"
 
 namespace Platform::Detail {
 
@@ -155,7 +156,7 @@ CellValue ColumnStorage::Get(std::size_t row) const {
     case StorageKind::Unsigned: return static_cast<uint64_t>(Integers[row]);
     case StorageKind::Real: return Reals[row];
     case StorageKind::Text: return Texts[row];
-    case StorageKind::Date: return DateTime(Integers[row]);
+    case StorageKind::Date: return DateTime::FromTicks(Integers[row]);
     case StorageKind::Binary: return Bytes(Texts[row].begin(), Texts[row].end());
   }
   return std::monostate{};
@@ -207,7 +208,7 @@ void ColumnStorage::Set(std::size_t row, const CellValue& value, const std::stri
       if (const auto* d = std::get_if<DateTime>(&value)) {
         Integers[row] = d->Ticks();
       } else if (const auto* t = std::get_if<std::string>(&value)) {
-        const auto parsed = DateTime::TryParse(*t);
+        const auto parsed = TryParseDateText(*t);
         if (!parsed) DoesNotFit(value, Type, columnName);
         Integers[row] = parsed->Ticks();
       } else {

@@ -35,6 +35,11 @@ DataRow DataTable::Row(std::size_t index) {
   return DataRow(*this, index);
 }
 
+CellValue DataTable::Cell(std::size_t row, std::size_t column) const {
+  CheckRow(row);
+  return columns_[column].Storage().Get(row);
+}
+
 DataRow DataTable::AddRow() {
   if (RowCount() >= std::numeric_limits<uint32_t>::max()) {
     throw InvalidOperation("table '" + name_ + "' cannot hold more rows");

@@ -52,6 +52,8 @@ class DataTable : public Object {
   std::size_t RowCount() const { return rowStates_.size(); }
   // ArgumentError for an index out of range.
   DataRow Row(std::size_t index);
+  // One cell; ArgumentError for a row or column out of range.
+  CellValue Cell(std::size_t row, std::size_t column) const;
   // Appends a row of nulls.
   DataRow AddRow();
   // Appends a row filled from the first column on; ArgumentError for more

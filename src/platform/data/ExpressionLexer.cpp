@@ -32,9 +32,17 @@ std::size_t NumericLiteralLength(std::string_view text) {
   return pos;
 }
 
+}  // namespace Platform::Detail
+
+namespace Platform {
+
 bool IsNumericLiteral(std::string_view text) {
-  return !text.empty() && NumericLiteralLength(text) == text.size();
+  return !text.empty() && Detail::NumericLiteralLength(text) == text.size();
 }
+
+}  // namespace Platform
+
+namespace Platform::Detail {
 
 Token ExpressionLexer::Take() {
   Token token = std::move(current_);

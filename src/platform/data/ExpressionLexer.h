@@ -37,9 +37,6 @@ class ExpressionLexer {
   Token current_;
 };
 
-// A number as the expressions accept it: [+-]digits[.digits][(e|E)[+-]digits]
-// or [+-].digits[...]. The filter text builder checks values with it.
-bool IsNumericLiteral(std::string_view text);
 // Length of the numeric literal at the start of `text`, 0 when there is none.
 std::size_t NumericLiteralLength(std::string_view text);
 

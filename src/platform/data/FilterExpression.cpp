@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/data/ColumnStorage.h"
 #include "platform/data/DataTable.h"
+#include "platform/data/DateText.h"
 #include "platform/data/ExpressionLexer.h"
 #include "platform/data/LikePattern.h"
 #include "platform/data/UnicodeText.h"
@@ -184,7 +185,7 @@ class Parser {
       if (!lexer_.TakeKind(TokenKind::LeftParen)) lexer_.Fail("'(' after DATE");
       if (lexer_.Current().Kind != TokenKind::String) lexer_.Fail("a quoted date");
       literal.Text = lexer_.Take().Text;
-      literal.Ticks = DateTime::Parse(literal.Text).Ticks();
+      literal.Ticks = ParseDateText(literal.Text).Ticks();
       if (!lexer_.TakeKind(TokenKind::RightParen)) lexer_.Fail("')'");
     } else {
       lexer_.Fail("a quoted text, a number or DATE('...')");

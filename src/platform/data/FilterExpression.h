@@ -25,6 +25,10 @@ namespace Platform {
 
 class DataTable;
 
+// A number as filter expressions accept it: [+-]digits[.digits][(e|E)[+-]digits]
+// or [+-].digits[...]. Builders of filter text check values with it.
+bool IsNumericLiteral(std::string_view text);
+
 class FilterExpression {
  public:
   struct Node;

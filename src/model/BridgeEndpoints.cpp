@@ -34,7 +34,11 @@ std::string BridgeEndpoints::UrlHost(std::string_view host) {
     if (IsForbidden(c)) Refuse("it may not hold white space, control characters or any of / ? # @ \\ [ ]");
   bool ipv6 = inner.find(':') != std::string_view::npos;
   if (bracketed && !ipv6) Refuse("only IPv6 addresses go in brackets");
-  return ipv6 ? "[" + std::string(inner) + "]" : std::string(inner);
+  if (!ipv6) return std::string(inner);
+  std::string urlHost;
+  urlHost.reserve(inner.size() + 2);
+  urlHost.append(1, '[').append(inner).append(1, ']');
+  return urlHost;
 }
 
 BridgeEndpoints BridgeEndpoints::Build(bool useSsl, std::string_view host, int32_t port) {

@@ -5,6 +5,10 @@
 
 #include <quarn/BuildSettings.h>
 
+#include <atomic>
+#include <map>
+#include <thread>
+
 #include "model/BridgeCommand.h"
 #include "model/BridgeDispatcher.h"
 #include "model/BridgeProtocol.h"
@@ -13,8 +17,10 @@
 #include "model/ExecutionResult.h"
 #include "model/RequestExecutor.h"
 #include "model/TablePage.h"
+#include "model/bridge/DataQueryRequest.h"
 #include "model/bridge/InvokeResponse.h"
 #include "model/bridge/MethodCallRequest.h"
+#include "model/bridge/QueryResponse.h"
 #include "platform/Loop.h"
 #include "support/BridgeFixture.h"
 
@@ -201,6 +207,50 @@ TEST_F(InProcessBridgeTest, LaterPagesWithTheAnswerIdComeFromTheCacheUntilItExpi
   // A query without Id always runs the operation.
   Query("Counted", {{"PageSize", 3}});
   EXPECT_EQ(operations_.CountedCalls(), 3);
+}
+
+TEST_F(InProcessBridgeTest, PageRequestsForOneCachedResultCanRunAtOnce) {
+  auto first = Query("Counted", {{"PageSize", 3}});
+  ASSERT_TRUE(first && first->Success);
+  // Pages of the cached result under two sort orders, asked from several
+  // threads at once, must each equal the page asked alone.
+  auto request = [&](int number, bool byCity) {
+    Bridge::DataQueryRequest r;
+    r.Id = first->Id;
+    r.TypeName = TestOperations::DataType;
+    r.MethodName = "Counted";
+    r.Parameters.emplace();
+    r.PageSize = 3;
+    Bridge::TablePage page;
+    page.Name = "Customers";
+    page.PageNumber = number;
+    page.PageSize = 3;
+    Bridge::SortCondition sort;
+    sort.ColumnName = byCity ? "City" : "Name";
+    sort.DirectionFlag = !byCity;
+    page.Sorts.push_back(sort);
+    r.PageRequests = std::vector<Bridge::TablePage>{page};
+    return r;
+  };
+  auto text = [](const Bridge::QueryResponse& answer) { return Platform::ToJsonText(answer.Tables.at(0)); };
+  std::map<std::pair<int, bool>, std::string> expected;
+  for (int number = 1; number <= 4; ++number)
+    for (bool byCity : {false, true}) expected[{number, byCity}] = text(BridgeDispatcher::Query(request(number, byCity)));
+
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 6; ++t)
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 40; ++i) {
+        int number = (i + t) % 4 + 1;
+        bool byCity = (i + t) % 2 == 0;
+        auto answer = BridgeDispatcher::Query(request(number, byCity));
+        if (!answer.Success || text(answer) != expected[{number, byCity}]) ++wrong;
+      }
+    });
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(wrong.load(), 0);
+  EXPECT_EQ(operations_.CountedCalls(), 1);
 }
 
 TEST_F(InProcessBridgeTest, AsynchronousInProcessCommandsReportOnTheMainLoop) {

@@ -3,6 +3,7 @@
 // 10,000-row, 8-column query answer into result tables.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
@@ -52,61 +53,77 @@ std::shared_ptr<BridgeCommand> ScalarCommand() {
   return BridgeCommand::CreateInvokeCommand(QuarnTest::TestOperations::DataType, "Scalar", {}, true);
 }
 
-// Median round trip of each benchmark, in microseconds.
+size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
+
+// A bare libcurl POST of the executor's body to the same endpoint, on one
+// handle set up once.
+class BarePost {
+ public:
+  explicit BarePost(int port) {
+    BridgeMessage message;
+    auto command = ScalarCommand();
+    message.TypeName = command->TypeName;
+    message.MethodName = command->MethodName;
+    message.Parameters = command->Parameters;
+    body_ = Platform::ToJsonText(message);
+    url_ = fmt::format("http://127.0.0.1:{}{}", port, BridgeProtocol::InvokePath);
+    headers_ = curl_slist_append(nullptr, "Content-Type: application/json; charset=utf-8");
+    headers_ = curl_slist_append(headers_, "Expect:");
+    curl_ = curl_easy_init();
+    curl_easy_setopt(curl_, CURLOPT_URL, url_.c_str());
+    curl_easy_setopt(curl_, CURLOPT_POSTFIELDS, body_.c_str());
+    curl_easy_setopt(curl_, CURLOPT_POSTFIELDSIZE, static_cast<long>(body_.size()));
+    curl_easy_setopt(curl_, CURLOPT_HTTPHEADER, headers_);
+    curl_easy_setopt(curl_, CURLOPT_TCP_NODELAY, 1L);
+    curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &Discard);
+  }
+  ~BarePost() {
+    curl_easy_cleanup(curl_);
+    curl_slist_free_all(headers_);
+  }
+  bool Run() { return curl_easy_perform(curl_) == CURLE_OK; }
+
+ private:
+  std::string body_, url_;
+  curl_slist* headers_ = nullptr;
+  CURL* curl_ = nullptr;
+};
+
+double Micros(Clock::time_point start) {
+  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+// Median round trips of the last run, in microseconds.
 double executorMedian = 0, bareMedian = 0;
 
-double Median(std::vector<double>& samples) {
+double Median(std::vector<double> samples) {
   if (samples.empty()) return 0;
   std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
   return samples[samples.size() / 2];
 }
 
-void BM_ExecutorInvoke(benchmark::State& state) {
+// One iteration = one synchronous invoke through RequestExecutor and one
+// bare POST, alternating, so that both meet the same machine load.
+void BM_InvokeRoundTrips(benchmark::State& state) {
   auto& peer = SharedPeer();
   RequestExecutor::ConfigureEndpoints(peer.Bridge->Profile());
   RequestExecutor::TimeoutSeconds = 10;
-  std::vector<double> samples;
+  BarePost bare(peer.Bridge->Port());
+  std::vector<double> executor, plain;
   for (auto _ : state) {
     auto start = Clock::now();
     auto result = RequestExecutor::Execute(ScalarCommand());
-    samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    executor.push_back(Micros(start));
     if (!result->InvokeAnswer || !result->InvokeAnswer->Success) state.SkipWithError("the invoke failed");
+    start = Clock::now();
+    if (!bare.Run()) state.SkipWithError("the bare POST failed");
+    plain.push_back(Micros(start));
   }
-  executorMedian = Median(samples);
-  state.counters["p50_us"] = executorMedian;
-}
-
-size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
-
-void BM_BareCurlPost(benchmark::State& state) {
-  auto& peer = SharedPeer();
-  BridgeMessage message;
-  auto command = ScalarCommand();
-  message.TypeName = command->TypeName;
-  message.MethodName = command->MethodName;
-  message.Parameters = command->Parameters;
-  std::string body = Platform::ToJsonText(message);
-  std::string url = "http://127.0.0.1:" + std::to_string(peer.Bridge->Port()) + std::string(BridgeProtocol::InvokePath);
-
-  CURL* curl = curl_easy_init();
-  curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json; charset=utf-8");
-  headers = curl_slist_append(headers, "Expect:");
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(curl, CURLOPT_TCP_NODELAY, 1L);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Discard);
-  std::vector<double> samples;
-  for (auto _ : state) {
-    auto start = Clock::now();
-    if (curl_easy_perform(curl) != CURLE_OK) state.SkipWithError("the POST failed");
-    samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-  }
-  curl_slist_free_all(headers);
-  curl_easy_cleanup(curl);
-  bareMedian = Median(samples);
-  state.counters["p50_us"] = bareMedian;
+  executorMedian = Median(executor);
+  bareMedian = Median(plain);
+  state.counters["executor_p50_us"] = executorMedian;
+  state.counters["bare_p50_us"] = bareMedian;
+  state.counters["ratio"] = bareMedian > 0 ? executorMedian / bareMedian : 0;
 }
 
 // The answer text of a query over 10,000 rows of 8 columns, all in one page.
@@ -134,8 +151,7 @@ void BM_ParseQueryAnswer(benchmark::State& state) {
   state.counters["answer_MB"] = static_cast<double>(text.size()) / 1e6;
 }
 
-BENCHMARK(BM_ExecutorInvoke)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
-BENCHMARK(BM_BareCurlPost)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_InvokeRoundTrips)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 BENCHMARK(BM_ParseQueryAnswer)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "TempFolder.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -13,8 +12,8 @@ namespace fs = std::filesystem;
 
 TempFolder::TempFolder() {
   std::string pattern = (fs::temp_directory_path() / "quarn-test-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
-  path_ = pattern;
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
+  path_ = fs::canonical(pattern).string();
 }
 
 TempFolder::~TempFolder() {
@@ -22,12 +21,13 @@ TempFolder::~TempFolder() {
   fs::remove_all(path_, ignored);
 }
 
-void TempFolder::Write(const std::string& relative, const std::string& content) const {
-  fs::path file = fs::path(path_) / relative;
+fs::path TempFolder::WriteFile(const fs::path& relative, const std::string& content) const {
+  const fs::path file = fs::path(path_) / relative;
   fs::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary);
   out << content;
   if (!out) throw std::runtime_error("cannot write " + file.string());
+  return file;
 }
 
 std::string TempFolder::Read(const std::string& relative) const {

@@ -1,7 +1,8 @@
-// A fresh folder under the system's temporary folder for one test, removed
-// with its contents when the object goes.
+// A fresh, uniquely named folder under the system's temporary folder for one
+// test, removed with everything in it when the object goes.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace QuarnTest {
@@ -13,11 +14,15 @@ class TempFolder {
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
+  // The folder, resolved (no symbolic links).
   const std::string& Path() const { return path_; }
-  // Path() joined with a relative name.
-  std::string operator/(const std::string& relative) const { return path_ + "/" + relative; }
-  // Writes a file (making its folders).
-  void Write(const std::string& relative, const std::string& content) const;
+  // Path() / relative.
+  std::filesystem::path operator/(const std::filesystem::path& relative) const {
+    return std::filesystem::path(path_) / relative;
+  }
+  // Writes a file (making its folders) and returns its path.
+  std::filesystem::path WriteFile(const std::filesystem::path& relative, const std::string& content = {}) const;
+  void Write(const std::string& relative, const std::string& content) const { WriteFile(relative, content); }
   std::string Read(const std::string& relative) const;
 
  private:

@@ -28,7 +28,13 @@ std::shared_ptr<Application>& Application::Slot() {
 
 Application::Application() : profile_(DeviceProfile::Phone()) {}
 
-Application::~Application() = default;
+Application::~Application() {
+  // The windows go first, while the list they leave still exists.
+  pending_.clear();
+  delegate_.reset();
+  keyWindow_.reset();
+  keyboardWindow_.reset();
+}
 
 Application& Application::Shared() { return *SharedPointer(); }
 

@@ -8,8 +8,7 @@
 //   "tabs"        a tab strip (tab<i>, x<i> for close buttons);
 //   "tab-add"     the button that adds a tab (tab+);
 //   "keys"        a collection of key buttons (k:<title>);
-//   "page-picker" a paged picker shown as [page i/n] (pp);
-//   "busy"        a busy indicator.
+//   "page-picker" a paged picker shown as [page i/n] (pp).
 #pragma once
 
 #include <string>

@@ -9,6 +9,7 @@
 #include "platform/AlertController.h"
 #include "platform/Application.h"
 #include "platform/BarButtonItem.h"
+#include "platform/BusyIndicator.h"
 #include "platform/Button.h"
 #include "platform/CollectionView.h"
 #include "platform/CollectionViewCell.h"
@@ -283,8 +284,8 @@ class Walker {
     if (!Visible(view) || Excluded(view)) return;
     auto self = view.SelfAs<View>();
     Rect at = view.ScreenFrame();
-    if (DriverHints::Role(view) == "busy") {
-      out.Busy = true;
+    if (auto busy = std::dynamic_pointer_cast<BusyIndicator>(self)) {
+      out.Busy = out.Busy || busy->IsBusy();
       return;
     }
     if (auto nested = std::dynamic_pointer_cast<NavigationController>(view.OwningController());

@@ -6,7 +6,9 @@
 #include "platform/AlertController.h"
 #include "platform/ApplicationDelegate.h"
 #include "platform/BarButtonItem.h"
+#include "platform/BusyIndicator.h"
 #include "platform/Button.h"
+#include "platform/Loop.h"
 #include "platform/CollectionView.h"
 #include "platform/CollectionViewCell.h"
 #include "platform/CollectionViewFlowLayout.h"
@@ -96,6 +98,7 @@ class GridScreen : public ViewController {
   std::vector<int> shown;  // indexes into People()
   std::string filter;
   std::shared_ptr<Platform::View> popup;
+  std::shared_ptr<BusyIndicator> indicator;
 
   void ViewDidLoad() override;
   void ViewWillAppear(bool animated) override {
@@ -210,7 +213,27 @@ void GridScreen::ViewDidLoad() {
     if (auto self = weak.lock()) self->AskAdd();
   });
   add->SetTag(1);
-  SetToolbarItems({add}, false);
+  // Shows the busy indicator for one second, as a running command would.
+  auto busy = BarButtonItem::Titled("busy", [weak] {
+    auto self = weak.lock();
+    if (!self) return;
+    if (!self->indicator) {
+      self->indicator = std::make_shared<BusyIndicator>(self->View()->Bounds());
+      self->indicator->SetAnimationType(2);
+      self->indicator->SetViewBoxWidth(70);
+      self->indicator->SetViewBoxHeight(70);
+    }
+    self->View()->AddSubview(self->indicator);
+    self->indicator->SetBusy(true);
+    Loop::Main().PostDelayedFor(std::chrono::milliseconds(1000), weak, [weak] {
+      if (auto self = weak.lock()) {
+        self->indicator->SetBusy(false);
+        self->indicator->RemoveFromSuperview();
+      }
+    });
+  });
+  busy->SetTag(2);
+  SetToolbarItems({add, busy}, false);
   Reload();
 }
 

@@ -43,7 +43,7 @@ TEST_F(DriverTest, TheGridShowsItsHeaderRowsAndToolbar) {
             " 0 | 17 | Ada Lovelace | London  [>]\n"
             " 1 | 18 | Alan Turing  | Wilmslow  [>]\n"
             " 2 | 19 | Grace Hopper | Arlington  [>]\n"
-            "toolbar: t1:add\n");
+            "toolbar: t1:add t2:busy\n");
 }
 
 TEST_F(DriverTest, SearchFiltersAndCancelBringsTheRowsBack) {
@@ -173,7 +173,7 @@ TEST_F(DriverTest, OnThePadTheFormIsAPopupOverTheGrid) {
             "*0 | 17 | Ada Lovelace | London  [>]\n"
             " 1 | 18 | Alan Turing  | Wilmslow  [>]\n"
             " 2 | 19 | Grace Hopper | Arlington  [>]\n"
-            "toolbar: t1:add\n");
+            "toolbar: t1:add t2:busy\n");
 
   // The grid's toolbar under the popup is addressable, but a tap on it goes
   // to what covers it: the popup's background, which closes the popup.
@@ -239,6 +239,21 @@ TEST_F(DriverTest, PickersDatePickersAndCustomKeysAreDrivenAsInputViews) {
   ASSERT_TRUE(Do("key LIMIT").Ok);  // off-screen at first: the keys scroll to it
   EXPECT_THAT(Scene().Main.Lines, ::testing::Contains("i3 [SELECT LIMIT ]*"));
   EXPECT_FALSE(Do("key DROP").Ok);
+}
+
+TEST_F(DriverTest, TheBusyIndicatorShowsOnTheTitleLineAndBlocksTheScreenWhileBusy) {
+  Launch("DemoDelegate");
+  ASSERT_TRUE(Tap("t2").Ok);
+  auto scene = Scene();
+  EXPECT_TRUE(scene.Main.Busy);
+  EXPECT_THAT(Render(), ::testing::StartsWith("== People ==  [busy]\n"));
+  auto blocked = Tap("1");
+  EXPECT_EQ(blocked.CoveredBy, "BusyIndicator");
+  EXPECT_EQ(Scene().Main.Title, "People");  // nothing opened
+  Advance(1000);
+  EXPECT_FALSE(Scene().Main.Busy);
+  ASSERT_TRUE(Tap("1").Ok);
+  EXPECT_EQ(Scene().Main.Title, "Edit Person");
 }
 
 TEST_F(DriverTest, TheSceneAsJsonAndTheTree) {

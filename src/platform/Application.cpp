@@ -8,6 +8,7 @@
 #include "platform/Bundle.h"
 #include "platform/Device.h"
 #include "platform/Errors.h"
+#include "platform/graphics/ImageContext.h"
 #include "platform/Keyboard.h"
 #include "platform/Loop.h"
 #include "platform/NotificationCenter.h"
@@ -48,6 +49,7 @@ Application* Application::Existing() { return Slot().get(); }
 
 void Application::SetProfile(const DeviceProfile& profile) {
   profile_ = profile;
+  ImageContext::SetScreenScale(profile.Scale);
   interfaceOrientation_ = DeviceOrientation::Portrait;
   Device::Current().SetOrientation(DeviceOrientation::Portrait);
 }

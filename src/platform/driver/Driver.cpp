@@ -11,6 +11,9 @@
 #include "platform/CollectionViewLayout.h"
 #include "platform/DatePicker.h"
 #include "platform/Errors.h"
+#include "platform/FileSystem.h"
+#include "platform/ViewSnapshot.h"
+#include "platform/graphics/Image.h"
 #include "platform/Keyboard.h"
 #include "platform/Loop.h"
 #include "platform/OrientationChange.h"
@@ -458,6 +461,21 @@ VerbOutcome Driver::Wait(int milliseconds) {
   return VerbOutcome{};
 }
 
+VerbOutcome Driver::Shot(const std::string& path) {
+  auto window = Application::Shared().KeyWindow();
+  if (!window) return VerbOutcome::Failure("there is no window");
+  auto image = ViewSnapshot::Take(*window, 1);
+  auto png = image->ToPng();
+  try {
+    FileSystem::AtomicWrite(path, std::string(png.begin(), png.end()));
+  } catch (const Error& e) {
+    return VerbOutcome::Failure(e.what());
+  }
+  VerbOutcome outcome;
+  outcome.Output = "saved " + path + "\n";
+  return outcome;
+}
+
 VerbOutcome Driver::Quit() {
   Application::Shared().Terminate();
   quit_ = true;
@@ -470,7 +488,7 @@ std::vector<std::string> Driver::VerbNames() {
   std::vector<std::string> names{"tap",  "outside", "drag",   "type",  "clear",  "return", "next",   "prev",
                                  "hide", "row",     "key",    "toggle", "pick",  "search", "cancelsearch",
                                  "swipe", "scroll", "move",   "alert", "done",   "back",   "rotate", "device",
-                                 "wait", "render",  "tree",   "scene", "quit"};
+                                 "wait", "render",  "tree",   "scene", "shot",  "quit"};
   for (const auto& [name, handler] : ExtraVerbs()) names.push_back(name);
   return names;
 }
@@ -549,6 +567,7 @@ VerbOutcome Driver::Execute(const std::string& line) {
     outcome.Output = Scene().ToJson().dump(2) + "\n";
     return outcome;
   }
+  if (verb == "shot") return need(1) ? Shot(Unquote(rest)) : VerbOutcome::Failure("shot <file.png>");
   if (verb == "quit") return Quit();
   if (auto it = ExtraVerbs().find(verb); it != ExtraVerbs().end()) return it->second(*this, words, rest);
   return VerbOutcome::Failure("unknown verb " + verb);

@@ -90,6 +90,8 @@ class Driver {
   // sandbox and settings.
   VerbOutcome Device(const std::string& profile);
   VerbOutcome Wait(int milliseconds);
+  // Saves a picture of the key window (scale 1) as PNG.
+  VerbOutcome Shot(const std::string& path);
   VerbOutcome Quit();
   bool QuitRequested() const { return quit_; }
 

@@ -256,11 +256,37 @@ TEST_F(DriverTest, TheBusyIndicatorShowsOnTheTitleLineAndBlocksTheScreenWhileBus
   EXPECT_EQ(Scene().Main.Title, "Edit Person");
 }
 
+TEST_F(DriverTest, DeviceRelaunchesWithTheOtherProfileOnTheSameSandbox) {
+  Launch("DemoDelegate");
+  Data().Write("sandbox-marker", "kept");
+  ASSERT_TRUE(Do("device pad").Ok);
+  EXPECT_EQ(Driver().Settings().Profile.Name, "pad");
+  EXPECT_EQ(Driver().Settings().Options.DataRoot, Data().Path());
+  EXPECT_EQ(Data().Read("sandbox-marker"), "kept");
+  ASSERT_TRUE(Tap("0").Ok);
+  EXPECT_EQ(Scene().Popups.size(), 1u);  // the pad shows the form as a popup
+  EXPECT_FALSE(Do("device watch").Ok);
+}
+
+TEST_F(DriverTest, AnAmbiguousTitleListsTheCandidates) {
+  Platform::Scene scene;
+  scene.Elements = {{"nr", "item", "Save", false, {}, {}}, {"b:Save", "button", "Save", false, {}, {}},
+                    {"b7", "button", "Cancel", true, {}, {}}};
+  std::string error;
+  EXPECT_EQ(Driver().Resolve(scene, "\"save\"", &error), nullptr);
+  EXPECT_EQ(error, "\"save\" is ambiguous: nr, b:Save");
+  EXPECT_EQ(Driver().Resolve(scene, "\"Cancel\"", &error)->Id, "b7");
+  EXPECT_EQ(Driver().Resolve(scene, "NR", &error)->Id, "nr");
+}
+
 TEST_F(DriverTest, TheSceneAsJsonAndTheTree) {
   Launch("DemoDelegate");
   auto json = Scene().ToJson();
   EXPECT_EQ(json["Main"]["Title"], "People");
   EXPECT_EQ(json["Main"]["GridRows"].size(), 3u);
+  auto shot = Do("shot " + Data() / "screen.png");
+  ASSERT_TRUE(shot.Ok) << shot.Error;
+  EXPECT_EQ(Data().Read("screen.png").substr(1, 3), "PNG");
   auto tree = Do("tree").Output;
   EXPECT_NE(tree.find("CollectionView"), std::string::npos);
   EXPECT_NE(tree.find("\"Ada Lovelace\""), std::string::npos);

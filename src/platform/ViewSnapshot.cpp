@@ -12,6 +12,7 @@
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/ImageContext.h"
+#include "platform/graphics/PangoLayoutSetup.h"
 
 namespace Platform {
 
@@ -23,13 +24,8 @@ void DrawText(cairo_t* cr, const std::string& text, const Font& font, const Colo
   PangoLayout* layout = pango_cairo_create_layout(cr);
   pango_cairo_context_set_resolution(pango_layout_get_context(layout), 72.0);
   pango_layout_context_changed(layout);
-  PangoFontDescription* description = pango_font_description_new();
-  pango_font_description_set_family(description, FontFamily);
-  pango_font_description_set_weight(description, font.IsBold() ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_absolute_size(description, font.PointSize() * PANGO_SCALE);
-  pango_layout_set_font_description(layout, description);
-  pango_font_description_free(description);
-  pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
+  SetLayoutFont(layout, font);
+  SetLayoutText(layout, text);
   pango_layout_set_width(layout, static_cast<int>(rect.Width() * PANGO_SCALE));
   if (!wrap) pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
   pango_layout_set_alignment(layout, alignment == TextAlignment::Center  ? PANGO_ALIGN_CENTER

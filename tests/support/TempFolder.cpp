@@ -8,15 +8,29 @@
 
 namespace QuarnTest {
 
+namespace fs = std::filesystem;
+
 TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "quarn-test-XXXXXX").string();
+  std::string pattern = (fs::temp_directory_path() / "quarn-test-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
   path_ = pattern;
 }
 
 TempFolder::~TempFolder() {
   std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
+  fs::remove_all(path_, ignored);
+}
+
+void TempFolder::Write(const std::string& relative, const std::string& content) const {
+  fs::path file = fs::path(path_) / relative;
+  fs::create_directories(file.parent_path());
+  WriteFileBytes(file.string(), content);
+}
+
+std::string TempFolder::Read(const std::string& relative) const {
+  fs::path file = fs::path(path_) / relative;
+  if (!fs::exists(file)) throw std::runtime_error("cannot read " + relative);
+  return ReadFileBytes(file.string());
 }
 
 std::string ReadFileBytes(const std::string& path) {

@@ -15,7 +15,10 @@ class TempFolder {
 
   const std::string& Path() const { return path_; }
   // Path() joined with a relative name.
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+  std::string operator/(const std::string& relative) const { return path_ + "/" + relative; }
+  // Writes a file (making its folders).
+  void Write(const std::string& relative, const std::string& content) const;
+  std::string Read(const std::string& relative) const;
 
  private:
   std::string path_;

@@ -71,6 +71,14 @@ DateTime DateTime::FromWallTime(WallTime time) {
   return result;
 }
 
+DateTime DateTime::FromTicks(int64_t ticks, Kind kind) {
+  if (ticks < 0 || ticks >= DaysFromCivil(10000, 1, 1) * TicksPerDay) throw ArgumentError("date or time out of range");
+  DateTime result;
+  result.ticks_ = ticks;
+  result.kind_ = kind;
+  return result;
+}
+
 int DateTime::Year() const { return CivilFromDays(ticks_ / TicksPerDay).year; }
 int DateTime::Month() const { return CivilFromDays(ticks_ / TicksPerDay).month; }
 int DateTime::Day() const { return CivilFromDays(ticks_ / TicksPerDay).day; }

@@ -27,6 +27,9 @@ class DateTime {
            int64_t fractionTicks = 0, Kind kind = Kind::Unspecified);
 
   static DateTime FromWallTime(WallTime time);  // UTC
+  // From 100-nanosecond units since 0001-01-01T00:00:00; ArgumentError
+  // outside the calendar (year 1..9999).
+  static DateTime FromTicks(int64_t ticks, Kind kind = Kind::Unspecified);
 
   int Year() const;
   int Month() const;

@@ -1,7 +1,6 @@
 #include "TempFolder.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -21,15 +20,16 @@ TempFolder::~TempFolder() {
   fs::remove_all(path_, ignored);
 }
 
-void TempFolder::Write(const std::string& relative, const std::string& content) const {
+std::string TempFolder::WriteFile(const fs::path& relative, const std::string& content) const {
   fs::path file = fs::path(path_) / relative;
   fs::create_directories(file.parent_path());
   WriteFileBytes(file.string(), content);
+  return file.string();
 }
 
-std::string TempFolder::Read(const std::string& relative) const {
+std::string TempFolder::Read(const fs::path& relative) const {
   fs::path file = fs::path(path_) / relative;
-  if (!fs::exists(file)) throw std::runtime_error("cannot read " + relative);
+  if (!fs::exists(file)) throw std::runtime_error("cannot read " + relative.string());
   return ReadFileBytes(file.string());
 }
 

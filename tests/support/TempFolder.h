@@ -2,6 +2,7 @@
 // contents when the object goes.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace QuarnTest {
@@ -15,10 +16,12 @@ class TempFolder {
 
   const std::string& Path() const { return path_; }
   // Path() joined with a relative name.
-  std::string operator/(const std::string& relative) const { return path_ + "/" + relative; }
-  // Writes a file (making its folders).
-  void Write(const std::string& relative, const std::string& content) const;
-  std::string Read(const std::string& relative) const;
+  std::string operator/(const std::filesystem::path& relative) const {
+    return (std::filesystem::path(path_) / relative).string();
+  }
+  // Writes a file (making its folders) and returns its path.
+  std::string WriteFile(const std::filesystem::path& relative, const std::string& content = {}) const;
+  std::string Read(const std::filesystem::path& relative) const;
 
  private:
   std::string path_;

@@ -11,12 +11,21 @@ BridgeOperationRegistry& BridgeOperationRegistry::Default() {
   return registry;
 }
 
-void BridgeOperationRegistry::Register(const std::string& typeName, const std::string& methodName, int arity,
-                                       Operation op) {
+void BridgeOperationRegistry::Add(const std::string& typeName, const std::string& methodName, Entry entry) {
   std::lock_guard lock(mutex_);
   auto key = std::make_pair(typeName, methodName);
   if (operations_.count(key)) throw ArgumentError("bridge operation already registered: " + typeName + "." + methodName);
-  operations_[key] = Entry{arity, std::move(op)};
+  operations_[key] = std::move(entry);
+}
+
+void BridgeOperationRegistry::Register(const std::string& typeName, const std::string& methodName, int arity,
+                                       Operation op) {
+  Add(typeName, methodName, Entry{arity, std::move(op), nullptr});
+}
+
+void BridgeOperationRegistry::RegisterObject(const std::string& typeName, const std::string& methodName, int arity,
+                                             ObjectOperation op) {
+  Add(typeName, methodName, Entry{arity, nullptr, std::move(op)});
 }
 
 void BridgeOperationRegistry::Unregister(const std::string& typeName, const std::string& methodName) {
@@ -29,8 +38,14 @@ bool BridgeOperationRegistry::Has(const std::string& typeName, const std::string
   return operations_.count({typeName, methodName}) != 0;
 }
 
-Value BridgeOperationRegistry::Invoke(const std::string& typeName, const std::string& methodName,
-                                      const std::vector<Value>& arguments) const {
+bool BridgeOperationRegistry::HasType(const std::string& typeName) const {
+  std::lock_guard lock(mutex_);
+  auto it = operations_.lower_bound({typeName, std::string()});
+  return it != operations_.end() && it->first.first == typeName;
+}
+
+OperationResult BridgeOperationRegistry::Call(const std::string& typeName, const std::string& methodName,
+                                              const std::vector<Value>& arguments) const {
   Entry entry;
   {
     std::lock_guard lock(mutex_);
@@ -41,7 +56,17 @@ Value BridgeOperationRegistry::Invoke(const std::string& typeName, const std::st
   if (entry.Arity >= 0 && static_cast<size_t>(entry.Arity) != arguments.size())
     throw ArgumentError(typeName + "." + methodName + " takes " + std::to_string(entry.Arity) + " arguments, got " +
                         std::to_string(arguments.size()));
-  return entry.Op(arguments);
+  OperationResult result;
+  if (entry.ObjectOp) result.Instance = entry.ObjectOp(arguments);
+  else result.Plain = entry.Op(arguments);
+  return result;
+}
+
+Value BridgeOperationRegistry::Invoke(const std::string& typeName, const std::string& methodName,
+                                      const std::vector<Value>& arguments) const {
+  auto result = Call(typeName, methodName, arguments);
+  if (result.Instance) throw InvalidCast(typeName + "." + methodName + " answers an object, not a value");
+  return result.Plain;
 }
 
 void BridgeOperationRegistry::Clear() {

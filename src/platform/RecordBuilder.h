@@ -10,6 +10,8 @@
 //   }
 #pragma once
 
+#include <type_traits>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/Errors.h"
@@ -52,6 +54,40 @@ class RecordBuilder {
   RecordBuilder& Dynamic(const char* name, Value R::*field) {
     return Add(name, MemberKind::Value, true, [field](const R& r) { return r.*field; },
                [field](R& r, const Value& v) { r.*field = v; });
+  }
+  // The members of a base record first, in its declared order: a derived
+  // record's descriptor starts with this, so the base list is written once.
+  template <class B>
+  RecordBuilder& Inherit(const RecordDescriptor& base) {
+    static_assert(std::is_base_of_v<B, R>, "Inherit takes the descriptor of a base record");
+    for (const auto& m : base.Members()) members_.push_back(m);
+    return *this;
+  }
+  // A list of dynamic values that may be absent (written as null).
+  RecordBuilder& OptionalValueList(const char* name, std::optional<std::vector<Value>> R::*field) {
+    return Add(name, MemberKind::List, true,
+               [field](const R& r) {
+                 if (!(r.*field)) return Value(nullptr);
+                 Value out = Value::array();
+                 for (const auto& e : *(r.*field)) out.push_back(e);
+                 return out;
+               },
+               [field](R& r, const Value& v) {
+                 if (v.is_null()) r.*field = std::nullopt;
+                 else r.*field = std::vector<Value>(CheckList(v).begin(), CheckList(v).end());
+               });
+  }
+  // A record held by shared pointer: a nested object, or null. Reading makes a
+  // new record (a copy, never a reference into other data).
+  template <class E>
+  RecordBuilder& SharedRecord(const char* name, std::shared_ptr<E> R::*field) {
+    return Add(name, MemberKind::Record, true,
+               [field](const R& r) { return r.*field ? ToJson(*(r.*field)) : Value(nullptr); },
+               [field](R& r, const Value& v) {
+                 if (v.is_null()) r.*field = nullptr;
+                 else if (v.is_object()) r.*field = ReadRecord<E>(v);
+                 else throw ArgumentError("expected object, got " + KindName(v));
+               });
   }
   // A list of records held by value.
   template <class E>

@@ -1,6 +1,7 @@
 #include "ImageFixtures.h"
 
 #include <cstdlib>
+#include <cmath>
 #include <exception>
 
 #include "platform/graphics/Image.h"
@@ -26,6 +27,16 @@ std::vector<std::string> MissingBundleImages(const std::vector<std::string>& nam
     if (!image || image->IsEmpty()) missing.push_back(name);
   }
   return missing;
+}
+
+::testing::AssertionResult PixelNear(Platform::Pixel actual, Platform::Pixel expected, int tolerance) {
+  auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
+  if (off(actual.Red, expected.Red) || off(actual.Green, expected.Green) || off(actual.Blue, expected.Blue) ||
+      off(actual.Alpha, expected.Alpha)) {
+    return ::testing::AssertionFailure() << "pixel (" << +actual.Red << "," << +actual.Green << "," << +actual.Blue
+                                         << "," << +actual.Alpha << ")";
+  }
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace QuarnTest

@@ -1,23 +1,18 @@
 #include "TempFolder.h"
 
-#include <atomic>
-#include <filesystem>
+#include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace QuarnTest {
 
 namespace fs = std::filesystem;
 
 TempFolder::TempFolder() {
-  static std::atomic<int> sequence{0};
-  fs::path base = fs::temp_directory_path() /
-                  ("quarn-test-" + std::to_string(::getpid()) + "-" + std::to_string(sequence++));
-  fs::remove_all(base);
-  fs::create_directories(base);
-  path_ = base.string();
+  std::string pattern = (fs::temp_directory_path() / "quarn-test-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+  path_ = pattern;
 }
 
 TempFolder::~TempFolder() {
@@ -25,20 +20,28 @@ TempFolder::~TempFolder() {
   fs::remove_all(path_, ignored);
 }
 
-void TempFolder::Write(const std::string& relative, const std::string& content) const {
+std::string TempFolder::WriteFile(const fs::path& relative, const std::string& content) const {
   fs::path file = fs::path(path_) / relative;
   fs::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary);
-  out << content;
-  if (!out) throw std::runtime_error("cannot write " + file.string());
+  WriteFileBytes(file.string(), content);
+  return file.string();
 }
 
-std::string TempFolder::Read(const std::string& relative) const {
-  std::ifstream in(fs::path(path_) / relative, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + relative);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+std::string TempFolder::Read(const fs::path& relative) const {
+  fs::path file = fs::path(path_) / relative;
+  if (!fs::exists(file)) throw std::runtime_error("cannot read " + relative.string());
+  return ReadFileBytes(file.string());
+}
+
+std::string ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFileBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  if (!out) throw std::runtime_error("cannot write " + path);
 }
 
 }  // namespace QuarnTest

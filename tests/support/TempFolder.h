@@ -1,7 +1,8 @@
-// A fresh temporary folder for one test, removed with its contents when the
-// object goes.
+// A fresh folder under the system's temporary folder, removed with its
+// contents when the object goes.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace QuarnTest {
@@ -14,14 +15,20 @@ class TempFolder {
   TempFolder& operator=(const TempFolder&) = delete;
 
   const std::string& Path() const { return path_; }
-  // Path() + "/" + relative.
-  std::string operator/(const std::string& relative) const { return path_ + "/" + relative; }
-  // Writes a file (making its folders).
-  void Write(const std::string& relative, const std::string& content) const;
-  std::string Read(const std::string& relative) const;
+  // Path() joined with a relative name.
+  std::string operator/(const std::filesystem::path& relative) const {
+    return (std::filesystem::path(path_) / relative).string();
+  }
+  // Writes a file (making its folders) and returns its path.
+  std::string WriteFile(const std::filesystem::path& relative, const std::string& content = {}) const;
+  std::string Read(const std::filesystem::path& relative) const;
 
  private:
   std::string path_;
 };
+
+// The whole content of a file as bytes in a string ("" when it is missing).
+std::string ReadFileBytes(const std::string& path);
+void WriteFileBytes(const std::string& path, const std::string& bytes);
 
 }  // namespace QuarnTest

@@ -2,8 +2,6 @@
 // use, scaled drawing, pattern fills, rounded paths and linear gradients.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "platform/Errors.h"
 #include "platform/graphics/Gradient.h"
 #include "platform/graphics/ImageContext.h"
@@ -11,19 +9,9 @@
 
 using namespace Platform;
 using QuarnTest::FixtureImagePath;
+using QuarnTest::PixelNear;
 
 namespace {
-
-// Straight channels agree within `tolerance` steps (cairo keeps premultiplied pixels).
-::testing::AssertionResult Near(Pixel actual, Pixel expected, int tolerance = 2) {
-  auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
-  if (off(actual.Red, expected.Red) || off(actual.Green, expected.Green) || off(actual.Blue, expected.Blue) ||
-      off(actual.Alpha, expected.Alpha)) {
-    return ::testing::AssertionFailure() << "pixel (" << +actual.Red << "," << +actual.Green << "," << +actual.Blue
-                                         << "," << +actual.Alpha << ")";
-  }
-  return ::testing::AssertionSuccess();
-}
 
 class DrawingTest : public ::testing::Test {
  protected:
@@ -44,9 +32,9 @@ TEST_F(DrawingTest, LightenKeepsTheLighterChannel) {
   context.Context().DrawImage(*pixels_, all_);
   context.Context().FillRect(all_, *colour_, BlendMode::Lighten);
   auto image = context.GetImage();
-  EXPECT_TRUE(Near(image->GetPixel(0, 0), {0x80, 0x40, 0xFF, 0xFF}, 0));
-  EXPECT_TRUE(Near(image->GetPixel(1, 0), {0xE0, 0xD0, 0xFF, 0xFF}, 0));
-  EXPECT_TRUE(Near(image->GetPixel(2, 0), {0x80, 0x40, 0xFF, 0xFF}, 0));  // over nothing: the colour
+  EXPECT_TRUE(PixelNear(image->GetPixel(0, 0), {0x80, 0x40, 0xFF, 0xFF}, 0));
+  EXPECT_TRUE(PixelNear(image->GetPixel(1, 0), {0xE0, 0xD0, 0xFF, 0xFF}, 0));
+  EXPECT_TRUE(PixelNear(image->GetPixel(2, 0), {0x80, 0x40, 0xFF, 0xFF}, 0));  // over nothing: the colour
 }
 
 TEST_F(DrawingTest, DestinationInKeepsTheImageShape) {
@@ -54,9 +42,9 @@ TEST_F(DrawingTest, DestinationInKeepsTheImageShape) {
   context.Context().FillRect(all_, *colour_);
   context.Context().DrawImage(*pixels_, all_, BlendMode::DestinationIn, 1.0);
   auto image = context.GetImage();
-  EXPECT_TRUE(Near(image->GetPixel(0, 0), {0x80, 0x40, 0xFF, 0xFF}, 0));
+  EXPECT_TRUE(PixelNear(image->GetPixel(0, 0), {0x80, 0x40, 0xFF, 0xFF}, 0));
   EXPECT_EQ(image->GetPixel(2, 0).Alpha, 0);
-  EXPECT_TRUE(Near(image->GetPixel(3, 0), {0x80, 0x40, 0xFF, 0x80}));
+  EXPECT_TRUE(PixelNear(image->GetPixel(3, 0), {0x80, 0x40, 0xFF, 0x80}));
 }
 
 TEST_F(DrawingTest, SourceAtopPaintsOnlyWhereTheImageIs) {
@@ -64,16 +52,16 @@ TEST_F(DrawingTest, SourceAtopPaintsOnlyWhereTheImageIs) {
   context.Context().DrawImage(*pixels_, all_);
   context.Context().FillRect(all_, *colour_, BlendMode::SourceAtop);
   auto image = context.GetImage();
-  EXPECT_TRUE(Near(image->GetPixel(0, 0), {0x80, 0x40, 0xFF, 0xFF}, 0));
-  EXPECT_TRUE(Near(image->GetPixel(1, 0), {0x80, 0x40, 0xFF, 0xFF}, 0));
+  EXPECT_TRUE(PixelNear(image->GetPixel(0, 0), {0x80, 0x40, 0xFF, 0xFF}, 0));
+  EXPECT_TRUE(PixelNear(image->GetPixel(1, 0), {0x80, 0x40, 0xFF, 0xFF}, 0));
   EXPECT_EQ(image->GetPixel(2, 0).Alpha, 0);
-  EXPECT_TRUE(Near(image->GetPixel(3, 0), {0x80, 0x40, 0xFF, 0x80}));
+  EXPECT_TRUE(PixelNear(image->GetPixel(3, 0), {0x80, 0x40, 0xFF, 0x80}));
 }
 
 TEST_F(DrawingTest, DrawWithAlphaAndOpaqueContexts) {
   ImageContext translucent(Size{1, 1}, false, 1);
   translucent.Context().DrawImage(*pixels_, Rect{-1, 0, 4, 1}, BlendMode::Normal, 0.5);
-  EXPECT_TRUE(Near(translucent.GetImage()->GetPixel(0, 0), {0xE0, 0xD0, 0xC0, 0x80}));
+  EXPECT_TRUE(PixelNear(translucent.GetImage()->GetPixel(0, 0), {0xE0, 0xD0, 0xC0, 0x80}));
   ImageContext opaque(Size{1, 1}, true, 1);
   EXPECT_EQ(opaque.GetImage()->GetPixel(0, 0), (Pixel{0, 0, 0, 0xFF}));
   ImageContext clear(Size{1, 1}, false, 1);
@@ -89,11 +77,11 @@ TEST_F(DrawingTest, ScaledDrawingAtScreenScale) {
   EXPECT_EQ(image->PixelWidth(), 16);
   EXPECT_EQ(image->GetSize(), (Size{8, 8}));
   EXPECT_EQ(image->Name(), "quad");
-  EXPECT_TRUE(Near(image->GetPixel(0, 0), {0xFF, 0, 0, 0xFF}, 1));
-  EXPECT_TRUE(Near(image->GetPixel(5, 5), {0xFF, 0, 0, 0xFF}, 1));
-  EXPECT_TRUE(Near(image->GetPixel(15, 0), {0, 0xFF, 0, 0xFF}, 1));
-  EXPECT_TRUE(Near(image->GetPixel(0, 15), {0, 0, 0xFF, 0xFF}, 1));
-  EXPECT_TRUE(Near(image->GetPixel(15, 15), {0xFF, 0xFF, 0xFF, 0xFF}, 1));
+  EXPECT_TRUE(PixelNear(image->GetPixel(0, 0), {0xFF, 0, 0, 0xFF}, 1));
+  EXPECT_TRUE(PixelNear(image->GetPixel(5, 5), {0xFF, 0, 0, 0xFF}, 1));
+  EXPECT_TRUE(PixelNear(image->GetPixel(15, 0), {0, 0xFF, 0, 0xFF}, 1));
+  EXPECT_TRUE(PixelNear(image->GetPixel(0, 15), {0, 0, 0xFF, 0xFF}, 1));
+  EXPECT_TRUE(PixelNear(image->GetPixel(15, 15), {0xFF, 0xFF, 0xFF, 0xFF}, 1));
 }
 
 TEST_F(DrawingTest, ImagesTakenAreSnapshotsAndEndReleases) {
@@ -114,9 +102,9 @@ TEST_F(DrawingTest, PatternColoursTile) {
   ImageContext context(Size{8, 4}, false, 1);
   context.Context().FillRect(Rect{0, 0, 8, 4}, *Color::FromPatternImage(quad_));
   auto image = context.GetImage();
-  EXPECT_TRUE(Near(image->GetPixel(4, 0), {0xFF, 0, 0, 0xFF}, 0));
-  EXPECT_TRUE(Near(image->GetPixel(6, 1), {0, 0xFF, 0, 0xFF}, 0));
-  EXPECT_TRUE(Near(image->GetPixel(7, 3), {0xFF, 0xFF, 0xFF, 0xFF}, 0));
+  EXPECT_TRUE(PixelNear(image->GetPixel(4, 0), {0xFF, 0, 0, 0xFF}, 0));
+  EXPECT_TRUE(PixelNear(image->GetPixel(6, 1), {0, 0xFF, 0, 0xFF}, 0));
+  EXPECT_TRUE(PixelNear(image->GetPixel(7, 3), {0xFF, 0xFF, 0xFF, 0xFF}, 0));
 }
 
 TEST_F(DrawingTest, RoundedPathClipsFillsAndStrokes) {
@@ -128,8 +116,8 @@ TEST_F(DrawingTest, RoundedPathClipsFillsAndStrokes) {
   g.Stroke(*Color::FromRGB(0, 0, 1), 2);
   auto image = context.GetImage();
   EXPECT_EQ(image->GetPixel(0, 0).Alpha, 0);                                // outside the corner
-  EXPECT_TRUE(Near(image->GetPixel(10, 10), {0xFF, 0, 0, 0xFF}, 0));       // inside
-  EXPECT_TRUE(Near(image->GetPixel(10, 0), {0, 0, 0xFF, 0xFF}, 0));        // the stroke's inner half
+  EXPECT_TRUE(PixelNear(image->GetPixel(10, 10), {0xFF, 0, 0, 0xFF}, 0));       // inside
+  EXPECT_TRUE(PixelNear(image->GetPixel(10, 0), {0, 0, 0xFF, 0xFF}, 0));        // the stroke's inner half
 }
 
 TEST_F(DrawingTest, LinearGradients) {
@@ -140,12 +128,12 @@ TEST_F(DrawingTest, LinearGradients) {
     return context.GetImage();
   };
   auto both = draw(Gradient({red, blue}), 0, 200);
-  EXPECT_TRUE(Near(both->GetPixel(0, 1), {0xFF, 0, 0, 0xFF}, 2));
-  EXPECT_TRUE(Near(both->GetPixel(199, 0), {0, 0, 0xFF, 0xFF}, 2));
-  EXPECT_TRUE(Near(both->GetPixel(100, 0), {0x7F, 0, 0x80, 0xFF}, 2));
+  EXPECT_TRUE(PixelNear(both->GetPixel(0, 1), {0xFF, 0, 0, 0xFF}, 2));
+  EXPECT_TRUE(PixelNear(both->GetPixel(199, 0), {0, 0, 0xFF, 0xFF}, 2));
+  EXPECT_TRUE(PixelNear(both->GetPixel(100, 0), {0x7F, 0, 0x80, 0xFF}, 2));
 
   auto solid = draw(Gradient({blue}), 0, 200);
-  for (int x : {0, 57, 199}) EXPECT_TRUE(Near(solid->GetPixel(x, 0), {0, 0, 0xFF, 0xFF}, 0));
+  for (int x : {0, 57, 199}) EXPECT_TRUE(PixelNear(solid->GetPixel(x, 0), {0, 0, 0xFF, 0xFF}, 0));
 
   EXPECT_EQ(draw(Gradient(std::vector<Rgba>{}), 0, 200)->GetPixel(100, 0).Alpha, 0);
 

@@ -1,0 +1,169 @@
+// The executor's round trip against the loopback test bridge beside a bare
+// libcurl POST of the same body with a reused handle, and the parsing of a
+// 10,000-row, 8-column query answer into result tables.
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "bridge/lib/TestBridge.h"
+#include "bridge/lib/TestOperations.h"
+#include "model/BridgeCommand.h"
+#include "model/BridgeDispatcher.h"
+#include "model/BridgeMessage.h"
+#include "model/BridgeProfile.h"
+#include "model/BridgeProtocol.h"
+#include "model/BridgeResponse.h"
+#include "model/ExecutionResult.h"
+#include "model/ExecutionSteps.h"
+#include "model/RequestExecutor.h"
+#include "model/bridge/DataQueryRequest.h"
+#include "model/bridge/QueryResponse.h"
+#include "platform/BridgeOperationRegistry.h"
+
+using namespace QuarnLib;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+struct Peer {
+  Platform::BridgeOperationRegistry Operations;
+  QuarnTest::TestOperations Test;
+  std::unique_ptr<QuarnTest::TestBridge> Bridge;
+  Peer() {
+    Test.RegisterBridgePeer(Operations);
+    Bridge = std::make_unique<QuarnTest::TestBridge>(Operations);
+  }
+};
+
+// Stopped in main, before the thread's HTTP handle is gone.
+std::unique_ptr<Peer> peerSlot;
+
+Peer& SharedPeer() {
+  if (!peerSlot) peerSlot = std::make_unique<Peer>();
+  return *peerSlot;
+}
+
+std::shared_ptr<BridgeCommand> ScalarCommand() {
+  return BridgeCommand::CreateInvokeCommand(QuarnTest::TestOperations::DataType, "Scalar", {}, true);
+}
+
+size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
+
+// A bare libcurl POST of the executor's body to the same endpoint, on one
+// handle set up once.
+class BarePost {
+ public:
+  explicit BarePost(int port) {
+    BridgeMessage message;
+    auto command = ScalarCommand();
+    message.TypeName = command->TypeName;
+    message.MethodName = command->MethodName;
+    message.Parameters = command->Parameters;
+    body_ = Platform::ToJsonText(message);
+    url_ = fmt::format("http://127.0.0.1:{}{}", port, BridgeProtocol::InvokePath);
+    headers_ = curl_slist_append(nullptr, "Content-Type: application/json; charset=utf-8");
+    headers_ = curl_slist_append(headers_, "Expect:");
+    curl_ = curl_easy_init();
+    curl_easy_setopt(curl_, CURLOPT_URL, url_.c_str());
+    curl_easy_setopt(curl_, CURLOPT_POSTFIELDS, body_.c_str());
+    curl_easy_setopt(curl_, CURLOPT_POSTFIELDSIZE, static_cast<long>(body_.size()));
+    curl_easy_setopt(curl_, CURLOPT_HTTPHEADER, headers_);
+    curl_easy_setopt(curl_, CURLOPT_TCP_NODELAY, 1L);
+    curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &Discard);
+  }
+  ~BarePost() {
+    curl_easy_cleanup(curl_);
+    curl_slist_free_all(headers_);
+  }
+  bool Run() { return curl_easy_perform(curl_) == CURLE_OK; }
+
+ private:
+  std::string body_, url_;
+  curl_slist* headers_ = nullptr;
+  CURL* curl_ = nullptr;
+};
+
+double Micros(Clock::time_point start) {
+  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+// Median round trips of the last run, in microseconds.
+double executorMedian = 0, bareMedian = 0;
+
+double Median(std::vector<double> samples) {
+  if (samples.empty()) return 0;
+  std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
+  return samples[samples.size() / 2];
+}
+
+// One iteration = one synchronous invoke through RequestExecutor and one
+// bare POST, alternating, so that both meet the same machine load.
+void BM_InvokeRoundTrips(benchmark::State& state) {
+  auto& peer = SharedPeer();
+  RequestExecutor::ConfigureEndpoints(peer.Bridge->Profile());
+  RequestExecutor::TimeoutSeconds = 10;
+  BarePost bare(peer.Bridge->Port());
+  std::vector<double> executor, plain;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    auto result = RequestExecutor::Execute(ScalarCommand());
+    executor.push_back(Micros(start));
+    if (!result->InvokeAnswer || !result->InvokeAnswer->Success) state.SkipWithError("the invoke failed");
+    start = Clock::now();
+    if (!bare.Run()) state.SkipWithError("the bare POST failed");
+    plain.push_back(Micros(start));
+  }
+  executorMedian = Median(executor);
+  bareMedian = Median(plain);
+  state.counters["executor_p50_us"] = executorMedian;
+  state.counters["bare_p50_us"] = bareMedian;
+  state.counters["ratio"] = bareMedian > 0 ? executorMedian / bareMedian : 0;
+}
+
+// The answer text of a query over 10,000 rows of 8 columns, all in one page.
+std::string LargeAnswerText() {
+  Platform::BridgeOperationRegistry operations;
+  QuarnTest::TestOperations test;
+  test.Register(operations);
+  Bridge::DataQueryRequest request;
+  request.TypeName = QuarnTest::TestOperations::DataType;
+  request.MethodName = "Rows";
+  request.Parameters = std::vector<Platform::Value>{10000, 8};
+  request.PageSize = -1;
+  auto answer = BridgeDispatcher::Query(request, operations);
+  if (!answer.Success) std::fprintf(stderr, "the large query failed: %s\n", answer.Message.value_or("").c_str());
+  return Platform::ToJsonText(answer);
+}
+
+void BM_ParseQueryAnswer(benchmark::State& state) {
+  static const std::string text = LargeAnswerText();
+  for (auto _ : state) {
+    auto answer = ExecutionSteps::ParseAnswer(CommandMode::Query, text);
+    benchmark::DoNotOptimize(answer);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+  state.counters["answer_MB"] = static_cast<double>(text.size()) / 1e6;
+}
+
+BENCHMARK(BM_InvokeRoundTrips)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK(BM_ParseQueryAnswer)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  if (executorMedian > 0 && bareMedian > 0)
+    std::printf("invoke round trip p50: executor %.1f us, bare libcurl %.1f us, executor / bare = %.2f\n",
+                executorMedian, bareMedian, executorMedian / bareMedian);
+  std::fflush(stdout);
+  peerSlot.reset();
+  benchmark::Shutdown();
+  return 0;
+}

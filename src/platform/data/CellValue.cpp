@@ -1,0 +1,92 @@
+#include "platform/data/CellValue.h"
+
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+
+#include "platform/data/DateText.h"
+
+namespace Platform {
+
+namespace {
+
+void AppendDouble(double value, std::string& out) {
+  if (std::isnan(value)) {
+    out += "NaN";
+  } else if (std::isinf(value)) {
+    out += value < 0 ? "-Infinity" : "Infinity";
+  } else {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+  }
+}
+
+template <class Int>
+void AppendInteger(Int value, std::string& out) {
+  char buffer[24];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
+
+std::string Base64(const Bytes& bytes) {
+  std::string out(4 * ((bytes.size() + 2) / 3), '\0');
+  if (!bytes.empty()) {
+    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
+  }
+  return out;
+}
+
+}  // namespace
+
+void AppendTextForm(const CellValue& value, std::string& out) {
+  std::visit(
+      [&out](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, bool>) {
+          out += v ? "True" : "False";
+        } else if constexpr (std::is_same_v<T, int64_t> || std::is_same_v<T, uint64_t>) {
+          AppendInteger(v, out);
+        } else if constexpr (std::is_same_v<T, double>) {
+          AppendDouble(v, out);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+          out += v;
+        } else if constexpr (std::is_same_v<T, DateTime>) {
+          out += DateTextForm(v);
+        } else if constexpr (std::is_same_v<T, Bytes>) {
+          out += Base64(v);
+        }
+      },
+      value);
+}
+
+std::string TextForm(const CellValue& value) {
+  std::string out;
+  AppendTextForm(value, out);
+  return out;
+}
+
+Value ToWireValue(const CellValue& value) {
+  return std::visit(
+      [](const auto& v) -> Value {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, std::monostate>) {
+          return nullptr;
+        } else if constexpr (std::is_same_v<T, DateTime>) {
+          return v.ToIsoText();
+        } else if constexpr (std::is_same_v<T, Bytes>) {
+          return Base64(v);
+        } else {
+          return v;
+        }
+      },
+      value);
+}
+
+const char* CellKindName(const CellValue& value) {
+  static constexpr const char* Names[] = {"null", "boolean", "integer", "integer", "number", "text", "date", "bytes"};
+  return Names[value.index()];
+}
+
+}  // namespace Platform

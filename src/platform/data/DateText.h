@@ -1,0 +1,23 @@
+// Dates as the table facility writes and reads them in texts: the text form
+// "yyyy-MM-dd HH:mm:ss" (widths, TEXT(...) in filters), and the date texts it
+// accepts in DATE('...') literals and text cells of date columns.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/DateTime.h"
+
+namespace Platform {
+
+// "yyyy-MM-dd HH:mm:ss".
+std::string DateTextForm(const DateTime& value);
+
+// "yyyy-MM-dd", optionally followed by " " or "T" and "HH:mm" or
+// "HH:mm:ss[.fffffff]", optionally ending in "Z". Nothing for anything else.
+std::optional<DateTime> TryParseDateText(std::string_view text);
+// The same; FormatError naming the text.
+DateTime ParseDateText(std::string_view text);
+
+}  // namespace Platform

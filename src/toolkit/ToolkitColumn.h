@@ -1,0 +1,31 @@
+// A table column that also carries how its source describes it and its own
+// minimum display width; paging copies both and the wire table reports them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/data/DataColumn.h"
+
+namespace QuarnLib::Toolkit {
+
+// The source type of columns that do not name one: the grid shows them.
+extern const char* const DefaultSourceType;
+
+class ToolkitColumn : public Platform::DataColumn {
+ public:
+  ToolkitColumn();
+  ToolkitColumn(std::string name, std::string sourceType);
+  ToolkitColumn(std::string name, Platform::DataType type, std::string sourceType);
+  ToolkitColumn(std::string name, int32_t width);
+  ToolkitColumn(std::string name, int32_t width, std::string sourceType);
+  ToolkitColumn(std::string name, Platform::DataType type, int32_t width);
+  ToolkitColumn(std::string name, Platform::DataType type, int32_t width, std::string sourceType);
+
+  // How the column's source describes it; handed on to ResultColumn::SourceType.
+  std::string SourceType;
+  // Minimum display width, used only for a table without rows.
+  int32_t Width = 0;
+};
+
+}  // namespace QuarnLib::Toolkit

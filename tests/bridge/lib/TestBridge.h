@@ -1,0 +1,70 @@
+// A bridge peer on loopback for the tests: a small HTTP server (127.0.0.1, a
+// free port, TCP_NODELAY) whose invoke and query endpoints hand each request
+// to the project's BridgeDispatcher over a registry of operations. Started
+// by the constructor, stopped by the destructor.
+#pragma once
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+namespace Platform {
+class BridgeOperationRegistry;
+}
+namespace QuarnLib {
+class BridgeProfile;
+}
+
+namespace QuarnTest {
+
+class TestBridge {
+ public:
+  // `operations` must outlive the bridge.
+  explicit TestBridge(const Platform::BridgeOperationRegistry& operations);
+  ~TestBridge();
+  TestBridge(const TestBridge&) = delete;
+  TestBridge& operator=(const TestBridge&) = delete;
+
+  std::string Host() const { return "127.0.0.1"; }
+  int Port() const { return port_; }
+  // A profile addressing this bridge (plain HTTP) with the given timeout.
+  QuarnLib::BridgeProfile Profile(int timeoutSeconds = 10) const;
+
+  // Every following request is answered with this status and body instead
+  // of the dispatcher's answer, until cleared.
+  void AnswerRaw(int status, std::string body);
+  void ClearRawAnswer();
+  // Requests wait, unanswered, until released (or until the bridge stops).
+  void HoldAnswers();
+  void ReleaseAnswers();
+
+  // Requests served so far.
+  int Requests() const;
+
+ private:
+  std::string Answer(const std::string& path, const std::string& body, int& status);
+  void WaitWhileHeld();
+
+  const Platform::BridgeOperationRegistry& operations_;
+  std::unique_ptr<httplib::Server> server_;
+  std::thread thread_;
+  int port_ = 0;
+
+  mutable std::mutex mutex_;
+  std::condition_variable released_;
+  bool holding_ = false;
+  bool stopping_ = false;
+  std::optional<std::pair<int, std::string>> raw_;
+  int requests_ = 0;
+};
+
+// A port on 127.0.0.1 that nothing listens on (for refused connections).
+int UnusedLoopbackPort();
+
+}  // namespace QuarnTest

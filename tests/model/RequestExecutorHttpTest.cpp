@@ -1,0 +1,278 @@
+// The executor over HTTP against the loopback test bridge: answers, failed
+// answers, exchange failures, unreadable answers, and the order of the
+// observer and completion calls.
+#include <gtest/gtest.h>
+
+#include "bridge/lib/TestBridge.h"
+#include "model/BridgeCommand.h"
+#include "model/BridgeMessage.h"
+#include "model/BridgeProfile.h"
+#include "model/BridgeQueryMessage.h"
+#include "model/BridgeQueryResponse.h"
+#include "model/BridgeResponse.h"
+#include "model/ExecutionResult.h"
+#include "model/RequestExecutor.h"
+#include "platform/Background.h"
+#include "platform/BridgeOperationRegistry.h"
+#include "platform/Errors.h"
+#include "platform/Loop.h"
+#include "support/BridgeFixture.h"
+
+using namespace QuarnLib;
+using namespace QuarnTest;
+using Platform::Value;
+
+namespace {
+
+class RequestExecutorHttpTest : public BridgeFixture {
+ protected:
+  void SetUp() override {
+    BridgeFixture::SetUp();
+    operations_.RegisterBridgePeer(peer_);
+    bridge_ = std::make_unique<TestBridge>(peer_);
+    RequestExecutor::ConfigureEndpoints(bridge_->Profile());
+    RequestExecutor::TimeoutSeconds = 10;
+  }
+  void TearDown() override {
+    bridge_.reset();
+    BridgeFixture::TearDown();
+  }
+
+  std::shared_ptr<ExecutionResult> Invoke(const std::string& method, std::vector<Value> parameters = {}) {
+    auto command = BridgeCommand::CreateInvokeCommand(TestOperations::DataType, method, std::move(parameters), true);
+    Watch(command);
+    return RequestExecutor::Execute(command);
+  }
+  std::vector<std::string> Calls() const { return *log_; }
+  static const std::vector<std::string>& OnceEach() {
+    static const std::vector<std::string> order{"starting", "finished", "completed"};
+    return order;
+  }
+
+  Platform::BridgeOperationRegistry peer_;
+  std::unique_ptr<TestBridge> bridge_;
+};
+
+TEST_F(RequestExecutorHttpTest, SynchronousInvokeAnswersWithTheDataList) {
+  auto result = Invoke("List");
+  ASSERT_TRUE(result);
+  ASSERT_TRUE(result->InvokeAnswer);
+  EXPECT_TRUE(result->InvokeAnswer->Success);
+  EXPECT_EQ(result->InvokeAnswer->Data, (std::vector<Value>{"alpha", "beta", "gamma"}));
+  EXPECT_TRUE(result->InvokeAnswer->Id.has_value());
+  EXPECT_FALSE(result->Error);
+  EXPECT_FALSE(result->QueryAnswer);
+  EXPECT_EQ(Calls(), OnceEach());
+  EXPECT_TRUE(alerts_->Lines().empty());
+  // The message that went out: no Id, the command's names and parameters.
+  ASSERT_TRUE(result->Command->InvokeMessage);
+  EXPECT_FALSE(result->Command->InvokeMessage->Id.has_value());
+  EXPECT_EQ(result->Command->InvokeMessage->MethodName, "List");
+}
+
+TEST_F(RequestExecutorHttpTest, FailedAnswersAreShownOnlyWhenTheyCarryAMessage) {
+  struct Case {
+    const char* Name;
+    int Status;
+    const char* Body;  // null: the dispatcher answers
+    std::vector<std::string> Alerts;
+  };
+  const Case cases[] = {
+      {"operation failed", 200, nullptr, {"error: the disk is full\n"}},
+      {"no message", 200, R"({"Success":false,"Message":null,"Data":[],"Id":"x"})", {}},
+      {"empty message", 200, R"({"Success":false,"Message":"","Data":[]})", {}},
+      {"status 500 with an answer", 500, R"({"Success":false,"Message":"bridge trouble","Data":null})",
+       {"error: bridge trouble"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ClearRecords();
+    if (c.Body) bridge_->AnswerRaw(c.Status, c.Body);
+    else bridge_->ClearRawAnswer();
+    auto result = Invoke("Fail", {"the disk is full"});
+    ASSERT_TRUE(result->InvokeAnswer);
+    EXPECT_FALSE(result->InvokeAnswer->Success);
+    EXPECT_FALSE(result->Error);
+    EXPECT_EQ(alerts_->Lines(), c.Alerts);
+    EXPECT_EQ(Calls(), OnceEach());
+  }
+}
+
+TEST_F(RequestExecutorHttpTest, UnreadableAnswersGoThroughTheExceptionPathWithoutQuotingTheBody) {
+  const char* bodies[] = {"<html>secret-token-123</html>", "", "[1,2]", R"({"Success":"secret-token-123"})"};
+  for (const char* body : bodies) {
+    SCOPED_TRACE(body);
+    ClearRecords();
+    bridge_->AnswerRaw(200, body);
+    auto result = Invoke("List");
+    EXPECT_FALSE(result->InvokeAnswer);
+    ASSERT_TRUE(result->Error);
+    EXPECT_THROW(std::rethrow_exception(result->Error), Platform::FormatError);
+    auto lines = alerts_->Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("exception: ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0].find("secret-token-123"), std::string::npos) << lines[0];
+    EXPECT_EQ(Calls(), OnceEach());
+  }
+}
+
+TEST_F(RequestExecutorHttpTest, RefusedConnectionIsAnExchangeFailureShownAsText) {
+  BridgeProfile profile = bridge_->Profile();
+  profile.Port = UnusedLoopbackPort();
+  RequestExecutor::ConfigureEndpoints(profile);
+  auto result = Invoke("List");
+  ASSERT_TRUE(result->Error);
+  EXPECT_THROW(std::rethrow_exception(result->Error), Platform::ExchangeFailure);
+  EXPECT_FALSE(result->InvokeAnswer);
+  auto lines = alerts_->Lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("info: ", 0), 0u) << lines[0];
+  EXPECT_EQ(Calls(), OnceEach());
+}
+
+TEST_F(RequestExecutorHttpTest, UnansweredRequestTimesOutAsAnExchangeFailure) {
+  RequestExecutor::TimeoutSeconds = 1;
+  bridge_->HoldAnswers();
+  auto result = Invoke("List");
+  bridge_->ReleaseAnswers();
+  ASSERT_TRUE(result->Error);
+  EXPECT_THROW(std::rethrow_exception(result->Error), Platform::ExchangeFailure);
+  ASSERT_EQ(alerts_->Lines().size(), 1u);
+  EXPECT_EQ(alerts_->Lines()[0].rfind("info: ", 0), 0u);
+  EXPECT_EQ(Calls(), OnceEach());
+}
+
+TEST_F(RequestExecutorHttpTest, NoAddressOrNoTimeoutBeforeLoginIsAClearFailure) {
+  struct Case {
+    bool ClearUrl;
+    int Timeout;
+  };
+  for (auto c : {Case{true, 10}, Case{false, 0}, Case{false, -5}}) {
+    ClearRecords();
+    RequestExecutor::ConfigureEndpoints(bridge_->Profile());
+    if (c.ClearUrl) RequestExecutor::InvokeUrl.reset();
+    RequestExecutor::TimeoutSeconds = c.Timeout;
+    auto result = Invoke("List");
+    ASSERT_TRUE(result->Error);
+    EXPECT_THROW(std::rethrow_exception(result->Error), Platform::InvalidOperation);
+    EXPECT_EQ(alerts_->Lines().size(), 1u);
+    EXPECT_EQ(bridge_->Requests(), 0);
+    EXPECT_EQ(Calls(), OnceEach());
+  }
+}
+
+TEST_F(RequestExecutorHttpTest, AsynchronousCommandReportsOnTheMainLoopOnceEachInOrder) {
+  auto command = BridgeCommand::CreateInvokeCommand(TestOperations::DataType, "Scalar", {}, false);
+  std::shared_ptr<BridgeResponse> answer;
+  command->SetCallbacks(observer_, [&](const ExecutionResult& result) {
+    log_->push_back(Platform::Loop::IsMainThread() ? "completed" : "completed off main");
+    answer = result.InvokeAnswer;
+  });
+  EXPECT_EQ(RequestExecutor::Execute(command), nullptr);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"starting"}));
+  RunLoop();
+  EXPECT_EQ(Calls(), OnceEach());
+  EXPECT_TRUE(observer_->AllOnMainThread);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->Data, (std::vector<Value>{42}));
+}
+
+TEST_F(RequestExecutorHttpTest, BackgroundThreadsHandTheAnswerBackToTheMainLoop) {
+  Platform::Executor::Default().SetMode(Platform::Executor::Mode::Pool);
+  auto command = BridgeCommand::CreateInvokeCommand(TestOperations::DataType, "List", {}, false);
+  Watch(command);
+  RequestExecutor::Execute(command);
+  while (log_->size() < 3) Platform::Loop::Main().WaitAndRun(std::chrono::seconds(1));
+  EXPECT_EQ(Calls(), OnceEach());
+  EXPECT_TRUE(observer_->AllOnMainThread);
+}
+
+TEST_F(RequestExecutorHttpTest, CompletionRunsWhenTheObserverThrows) {
+  for (bool synchronous : {true, false}) {
+    SCOPED_TRACE(synchronous);
+    ClearRecords();
+    observer_->ThrowOnFinished = true;
+    auto command = BridgeCommand::CreateInvokeCommand(TestOperations::DataType, "List", {}, synchronous);
+    Watch(command);
+    RequestExecutor::Execute(command);
+    RunLoop();
+    EXPECT_EQ(Calls(), OnceEach());
+    EXPECT_EQ(alerts_->Lines(), (std::vector<std::string>{"exception: observer failed"}));
+  }
+}
+
+TEST_F(RequestExecutorHttpTest, FailuresOfTheStartAndOfTheCompletionAreShownAndTheRestStillRuns) {
+  struct Starter : CommandObserver {
+    std::shared_ptr<std::vector<std::string>> Log;
+    void CommandStarting(const BridgeCommand&) override { throw Platform::InvalidOperation("busy indicator failed"); }
+    void CommandFinished(const ExecutionResult&) override { Log->push_back("finished"); }
+  };
+  auto starter = std::make_shared<Starter>();
+  starter->Log = log_;
+  auto command = BridgeCommand::CreateInvokeCommand(TestOperations::DataType, "List", {}, true);
+  command->SetCallbacks(starter, [&](const ExecutionResult&) {
+    log_->push_back("completed");
+    throw Platform::InvalidOperation("handler failed");
+  });
+  auto result = RequestExecutor::Execute(command);
+  EXPECT_TRUE(result->Error);
+  EXPECT_EQ(bridge_->Requests(), 0);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"finished", "completed"}));
+  EXPECT_EQ(alerts_->Lines(),
+            (std::vector<std::string>{"exception: busy indicator failed", "exception: handler failed"}));
+}
+
+TEST_F(RequestExecutorHttpTest, QueryOptionsSetMessageMembersByName) {
+  Value page = {{"Name", "Customers"}, {"Filters", Value::array()}, {"Sorts", Value::array()},
+                {"PageNumber", 2},     {"PageSize", 3}};
+  auto command = BridgeCommand::CreateQueryCommand(
+      TestOperations::DataType, "Tables", {},
+      {{"PageSize", 4}, {"NoSuchMember", "skipped"}, {"PageRequests", Value::array({page})}}, true);
+  auto result = RequestExecutor::Execute(command);
+  ASSERT_TRUE(command->QueryMessage);
+  EXPECT_EQ(command->QueryMessage->PageSize, 4);
+  ASSERT_TRUE(command->QueryMessage->PageRequests);
+  EXPECT_EQ(command->QueryMessage->PageRequests->at(0).PageNumber, 2);
+  ASSERT_TRUE(result->QueryAnswer);
+  ASSERT_EQ(result->QueryAnswer->Tables.size(), 2u);
+  EXPECT_EQ(result->QueryAnswer->Tables[0].PageNumber, 2);
+  EXPECT_EQ(result->QueryAnswer->Tables[0].Rows.size(), 3u);
+  EXPECT_EQ(result->QueryAnswer->Tables[1].Rows.size(), 4u);
+
+  // A value of the wrong kind reaches the caller before anything starts.
+  auto wrong = BridgeCommand::CreateQueryCommand(TestOperations::DataType, "Tables", {}, {{"PageSize", "four"}}, true);
+  Watch(wrong);
+  log_->clear();
+  EXPECT_THROW(RequestExecutor::Execute(wrong), Platform::ArgumentError);
+  auto noOptions = BridgeCommand::CreateInvokeCommand(TestOperations::DataType, "Tables", {}, true);
+  noOptions->Mode = CommandMode::Query;
+  EXPECT_THROW(RequestExecutor::Execute(noOptions), Platform::ArgumentError);
+  EXPECT_TRUE(log_->empty());
+}
+
+TEST_F(RequestExecutorHttpTest, CommandsOfAnUnknownModeAreIgnored) {
+  auto command = BridgeCommand::CreateInvokeCommand(TestOperations::DataType, "List", {}, true);
+  command->Mode = static_cast<CommandMode>(7);
+  Watch(command);
+  EXPECT_EQ(RequestExecutor::Execute(command), nullptr);
+  EXPECT_TRUE(log_->empty());
+  EXPECT_EQ(bridge_->Requests(), 0);
+}
+
+TEST_F(RequestExecutorHttpTest, GeneratedIdCommandGoesOutAsAnAsynchronousInvoke) {
+  std::shared_ptr<BridgeCommand> sent;
+  std::shared_ptr<BridgeResponse> answer;
+  RequestExecutor::ExecuteWithGeneratedId(observer_, [&](const ExecutionResult& result) {
+    sent = result.Command;
+    answer = result.InvokeAnswer;
+  });
+  RunLoop();
+  ASSERT_TRUE(sent);
+  EXPECT_FALSE(sent->Synchronous);
+  ASSERT_EQ(sent->Parameters.size(), 1u);
+  EXPECT_EQ(sent->Parameters[0].get<std::string>().size(), 36u);
+  ASSERT_TRUE(answer);
+  EXPECT_TRUE(answer->Success);
+}
+
+}  // namespace

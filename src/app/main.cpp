@@ -1,15 +1,15 @@
-#include <cstdio>
-#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
 
-// The application on the platform layer. Until the shell exists it only
-// answers --help.
+#include "PlaceholderApplication.h"
+#include "platform/TypeRegistry.h"
+#include "platform/driver/Terminal.h"
+
+// The application on the platform layer: the terminal program starts the
+// delegate registered as "AppDelegate".
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0) {
-      std::puts("usage: quarn [--data DIR] [--device phone|pad] [--script FILE] [--virtual-clock]");
-      return 0;
-    }
-  }
-  std::puts("quarn: the application shell is not built yet");
-  return 0;
+  QuarnApp::RegisterPlaceholderTypes(Platform::TypeRegistry::App());
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return Platform::Terminal::Run(args, "AppDelegate", std::cin, std::cout, std::cerr);
 }

@@ -8,6 +8,7 @@
 #include "platform/Bundle.h"
 #include "platform/Device.h"
 #include "platform/Errors.h"
+#include "platform/graphics/ImageContext.h"
 #include "platform/Keyboard.h"
 #include "platform/Loop.h"
 #include "platform/NotificationCenter.h"
@@ -28,7 +29,13 @@ std::shared_ptr<Application>& Application::Slot() {
 
 Application::Application() : profile_(DeviceProfile::Phone()) {}
 
-Application::~Application() = default;
+Application::~Application() {
+  // The windows go first, while the list they leave still exists.
+  pending_.clear();
+  delegate_.reset();
+  keyWindow_.reset();
+  keyboardWindow_.reset();
+}
 
 Application& Application::Shared() { return *SharedPointer(); }
 
@@ -42,6 +49,7 @@ Application* Application::Existing() { return Slot().get(); }
 
 void Application::SetProfile(const DeviceProfile& profile) {
   profile_ = profile;
+  ImageContext::SetScreenScale(profile.Scale);
   interfaceOrientation_ = DeviceOrientation::Portrait;
   Device::Current().SetOrientation(DeviceOrientation::Portrait);
 }

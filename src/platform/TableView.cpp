@@ -77,6 +77,7 @@ void TableView::Reload() {
   visible_.clear();
   for (const auto& [path, cell] : previous) idle_[cell->ReuseIdentifier()].push_back(cell);
   selected_.clear();
+  movable_.clear();
   MeasureRows();
   UpdateVisibleCells();
   for (const auto& [path, cell] : previous) {
@@ -191,7 +192,8 @@ void TableView::UpdateVisibleCells() {
     visible_[path] = cell;
     if (editing_) {
       DepthScope scope(callbacks_);
-      dataSource->CanMoveRow(*this, path);
+      if (dataSource->CanMoveRow(*this, path)) movable_.insert(path);
+      else movable_.erase(path);
       if (auto delegate = delegate_) delegate->EditingStyleForRow(*this, path);
     }
   }

@@ -91,6 +91,8 @@ class TableView : public ScrollView {
   void ScrollToRow(IndexPath path, TableScrollPosition position, bool animated);
   int NumberOfSections();
   int NumberOfRows(int section);
+  // The data source's CanMoveRow answer for a visible row in editing mode.
+  bool IsRowMovable(IndexPath path) const { return movable_.count(path) != 0; }
   // The section's header title as the last reload answered it.
   std::optional<std::string> HeaderTitle(int section);
   Rect RectForRow(IndexPath path);
@@ -157,6 +159,7 @@ class TableView : public ScrollView {
   std::map<IndexPath, std::shared_ptr<TableViewCell>> visible_;
   std::map<std::string, std::vector<std::shared_ptr<TableViewCell>>> idle_;
   std::set<IndexPath> selected_;
+  std::set<IndexPath> movable_;
 };
 
 }  // namespace Platform

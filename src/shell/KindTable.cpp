@@ -7,23 +7,42 @@
 
 namespace QuarnLib {
 
-const KindInfo KindTable::MySql{DatabaseKind::MySql, "MySQL", "MySQL", NodeNames::MySqlConnectionsNode, "mysql",
-                                "Quarn MySQL"};
-const KindInfo KindTable::SqlServer{DatabaseKind::SqlServer, "SQL Server", "SQL Server",
-                                    NodeNames::SqlServerConnectionsNode, "sqlserver", "Quarn SQL Server"};
-const KindInfo KindTable::Oracle{DatabaseKind::Oracle, "Oracle", "Oracle", NodeNames::OracleConnectionsNode, "oracle",
-                                 "Quarn Oracle"};
-const KindInfo KindTable::PostgreSql{DatabaseKind::PostgreSql, "PostgreSQL", "PostgreSQL",
-                                     NodeNames::PostgreSqlConnectionsNode, "postgresql", "Quarn PostgreSQL"};
-const KindInfo KindTable::DB2{DatabaseKind::DB2, "DB2", "DB2", NodeNames::DB2ConnectionsNode, "db2", "Quarn DB2"};
-const KindInfo KindTable::Access{DatabaseKind::Access, "Access", "Access", NodeNames::AccessConnectionsNode, "access",
-                                 "Quarn Access"};
-const KindInfo KindTable::MongoDB{DatabaseKind::MongoDB, "MongoDB", "MongoDB", NodeNames::MongoDBConnectionsNode,
-                                  "mongodb", "Quarn MongoDB"};
-const KindInfo KindTable::ExtraKindA{0, "SQLite", "SQLite", NodeNames::ExtraKindAConnectionsNode, "sqlite",
-                                     "Quarn SQLite"};
-const KindInfo KindTable::ExtraKindB{0, "Firebird", "Firebird", NodeNames::ExtraKindBConnectionsNode, "firebird",
-                                     "Quarn Firebird"};
+// Kind, kind text, caption, connection node, image, build text, connection
+// model and form, entry node (full, compact), query model, action set A.
+const KindInfo KindTable::MySql{
+    DatabaseKind::MySql, "MySQL", "MySQL", NodeNames::MySqlConnectionsNode, "mysql", "Quarn MySQL",
+    "MySqlConnectionListModel", "MySqlDetailScreenController", "MySqlServerMenu", "MySqlDatabaseList",
+    "MySqlQueryStudioActions", true};
+const KindInfo KindTable::SqlServer{
+    DatabaseKind::SqlServer, "SQL Server", "SQL Server", NodeNames::SqlServerConnectionsNode, "sqlserver",
+    "Quarn SQL Server", "SqlServerConnectionListModel", "SqlServerDetailScreenController",
+    "SqlServerConnectionHomeNode", "DatabaseListNode", "SqlServerCommandHelper", false};
+const KindInfo KindTable::Oracle{
+    DatabaseKind::Oracle, "Oracle", "Oracle", NodeNames::OracleConnectionsNode, "oracle", "Quarn Oracle",
+    "OracleConnectionListModel", "OracleDetailScreenController", "OracleUserList", "OracleUserList",
+    "OracleQueryStudioActions", false};
+const KindInfo KindTable::PostgreSql{
+    DatabaseKind::PostgreSql, "PostgreSQL", "PostgreSQL", NodeNames::PostgreSqlConnectionsNode, "postgresql",
+    "Quarn PostgreSQL", "PostgreSqlConnectionListModel", "PostgreSqlDetailScreenController",
+    "PostgreSqlConnectionHomeNode", "PostgreSqlDatabaseListNode", "PostgreSqlCommandHelper", false};
+const KindInfo KindTable::DB2{
+    DatabaseKind::DB2, "DB2", "DB2", NodeNames::DB2ConnectionsNode, "db2", "Quarn DB2",
+    "DB2ConnectionListModel", "DB2DetailScreenController", "DB2SchemaList", "DB2SchemaList",
+    "DB2QueryStudioActions", false};
+const KindInfo KindTable::Access{
+    DatabaseKind::Access, "Access", "Access", NodeNames::AccessConnectionsNode, "access", "Quarn Access",
+    "AccessConnectionListModel", "AccessDetailScreenController", "AccessDatabaseMenu", "AccessTableList",
+    "AccessQueryStudioActions", true};
+const KindInfo KindTable::MongoDB{
+    DatabaseKind::MongoDB, "MongoDB", "MongoDB", NodeNames::MongoDBConnectionsNode, "mongodb", "Quarn MongoDB",
+    "MongoDBConnectionListModel", "MongoDBDetailScreenController", "MongoDBServerMenu", "MongoDBServerMenu",
+    "MongoDBQueryStudioActions", true};
+const KindInfo KindTable::ExtraKindA{
+    0, "SQLite", "SQLite", NodeNames::ExtraKindAConnectionsNode, "sqlite", "Quarn SQLite",
+    "", "", "ExtraKindAHomeNode", "ExtraKindAHomeNode", "", true};
+const KindInfo KindTable::ExtraKindB{
+    0, "Firebird", "Firebird", NodeNames::ExtraKindBConnectionsNode, "firebird", "Quarn Firebird",
+    "", "", "ExtraKindBHomeNode", "ExtraKindBHomeNode", "", true};
 
 const std::array<const KindInfo*, 7>& KindTable::DatabaseKinds() {
   static const std::array<const KindInfo*, 7> kinds = {&MySql, &SqlServer, &Oracle, &PostgreSql,

@@ -26,6 +26,18 @@ struct KindInfo {
   std::string_view ImageName;
   // AppKindText of the build that serves only this kind.
   std::string_view AppKindText;
+  // The list model and the connection form of the connection node (none for
+  // the two further kinds).
+  std::string_view ConnectionModelType;
+  std::string_view ConnectionDetailType;
+  // The catalogue node a saved connection opens: in full navigation, and in
+  // compact navigation.
+  std::string_view EntryNode;
+  std::string_view CompactEntryNode;
+  // The model of the kind's query screens (its command class).
+  std::string_view StudioModelType;
+  // Which of the two connection action sets the connection node offers.
+  bool UsesConnectionSetA;
 };
 
 class KindTable {

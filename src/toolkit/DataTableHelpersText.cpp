@@ -158,18 +158,18 @@ std::string DataTableHelpers::BuildFilterClause(const std::string& columnName, C
   std::string columnExpression = column;
   std::string valuePart;
   if (op->Kind == Group::Pattern) {
-    valuePart = op->Text + DoubleQuotes(EscapePattern(text)) + PatternTail;
+    valuePart = fmt::format("{}{}{}", op->Text, DoubleQuotes(EscapePattern(text)), PatternTail);
     if (kind == ColumnKind::Number || kind == ColumnKind::DateTime) {
       columnExpression = fmt::format(fmt::runtime(TextConversion), column);
     }
   } else if (kind == ColumnKind::Text) {
-    valuePart = op->Text + (Quote + DoubleQuotes(text) + Quote);
+    valuePart = fmt::format("{}{}{}{}", op->Text, Quote, DoubleQuotes(text), Quote);
   } else if (kind == ColumnKind::Number) {
     if (!Platform::IsNumericLiteral(text)) refuse("a number");
-    valuePart = op->Text + text;
+    valuePart = fmt::format("{}{}", op->Text, text);
   } else {
     if (!Platform::TryParseDateText(text)) refuse("a date (yyyy-MM-dd HH:mm:ss)");
-    valuePart = op->Text + (DateOpening + DoubleQuotes(text) + DateClosing);
+    valuePart = fmt::format("{}{}{}{}", op->Text, DateOpening, DoubleQuotes(text), DateClosing);
   }
   const bool negated = Platform::FoldCase(*operatorText).starts_with(NegationMarker);
   return fmt::format(fmt::runtime(negated ? NegatedClause : PlainClause), columnExpression, valuePart);

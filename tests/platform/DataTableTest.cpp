@@ -2,6 +2,9 @@
 // with filter expressions and sort texts.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/Errors.h"
@@ -312,6 +315,71 @@ TEST(DataTable, ImportRowsCopiesTypedCells) {
   DataTable narrow("N");
   narrow.Columns().Add("Name");
   EXPECT_THROW(narrow.ImportRows(*source, rows, 2), ArgumentError);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::size_t> Order(DataTable& table, const char* sort) {
+  auto rows = table.Select("", sort);
+  return {rows.RowIndexes().begin(), rows.RowIndexes().end()};
+}
+
+TEST(DataTableSelect, NumericSortKeysOrderSignsInfinitiesAndNaN) {
+  DataTable table("T");
+  table.Columns().Add("D", DataType::Double());
+  table.Columns().Add("I", DataType::Int64());
+  table.Columns().Add("U", DataType::UInt64());
+  const double inf = std::numeric_limits<double>::infinity();
+  const CellValue doubles[] = {3.5, -2.0, std::nan(""), -0.0, 0.0, -inf, inf, std::monostate{}};
+  const CellValue ints[] = {int64_t{5}, int64_t{-7}, INT64_MIN, INT64_MAX, int64_t{0}, int64_t{-1}, int64_t{1},
+                            std::monostate{}};
+  const CellValue unsigneds[] = {uint64_t{0}, UINT64_MAX, uint64_t{5}, uint64_t{1} << 63, uint64_t{1},
+                                 uint64_t{2}, uint64_t{3}, std::monostate{}};
+  for (std::size_t i = 0; i < 8; ++i) table.AddRow({doubles[i], ints[i], unsigneds[i]});
+  EXPECT_EQ(Order(table, "[D] ASC"), (std::vector<std::size_t>{7, 2, 5, 1, 3, 4, 0, 6}));
+  EXPECT_EQ(Order(table, "[D] DESC"), (std::vector<std::size_t>{6, 0, 3, 4, 1, 5, 2, 7}));
+  EXPECT_EQ(Order(table, "[I] ASC"), (std::vector<std::size_t>{7, 2, 1, 5, 4, 6, 0, 3}));
+  EXPECT_EQ(Order(table, "[U] DESC"), (std::vector<std::size_t>{1, 3, 2, 6, 5, 4, 0, 7}));
+  // NaN equals nothing, not even in <>.
+  EXPECT_EQ(table.Select("[D] <> 1").Count(), 6u);
+  EXPECT_EQ(table.Select("[D] = 0").Count(), 2u);
+  EXPECT_EQ(table.Select("[U] > 9223372036854775807").Count(), 2u);
+  EXPECT_EQ(table.Select("[I] < -9223372036854775807").Count(), 1u);
+}
+
+TEST(DataTableSelect, LikeShapesWithAndWithoutCase) {
+  DataTable table("T");
+  table.Columns().Add("S");
+  const char* values[] = {"abc", "ABC", "xabcx", "a-b-c", "ab", "\u212Aelvin", "kelvin", "straße", "STRASSE", ""};
+  for (const char* value : values) table.AddRow({value});
+  struct Case {
+    const char* pattern;
+    Names_ sensitive;
+    Names_ ignoring;
+  };
+  const Case cases[] = {
+      {"abc", {"abc"}, {"abc", "ABC"}},
+      {"ab%", {"abc", "ab"}, {"abc", "ABC", "ab"}},
+      {"%bc", {"abc"}, {"abc", "ABC"}},
+      {"%BC%", {"ABC"}, {"abc", "ABC", "xabcx"}},
+      {"a%b%c", {"abc", "a-b-c"}, {"abc", "ABC", "a-b-c"}},
+      {"k%", {"kelvin"}, {"\u212Aelvin", "kelvin"}},
+      {"%ß%", {"straße"}, {"straße"}},
+      {"%", {"abc", "ABC", "xabcx", "a-b-c", "ab", "\u212Aelvin", "kelvin", "straße", "STRASSE", ""},
+       {"abc", "ABC", "xabcx", "a-b-c", "ab", "\u212Aelvin", "kelvin", "straße", "STRASSE", ""}},
+      {"", {""}, {""}},
+  };
+  for (const auto& c : cases) {
+    for (const bool sensitive : {true, false}) {
+      table.SetCaseSensitive(sensitive);
+      auto rows = table.Select(std::string("[S] LIKE '") + c.pattern + "'");
+      Names_ got;
+      for (std::size_t i = 0; i < rows.Count(); ++i) got.push_back(TextForm(rows[i][0]));
+      EXPECT_EQ(got, sensitive ? c.sensitive : c.ignoring) << c.pattern << (sensitive ? "" : " (ignoring case)");
+    }
+  }
 }
 
 }  // namespace

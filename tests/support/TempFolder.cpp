@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <stdexcept>
 
 namespace QuarnTest {
@@ -12,8 +11,8 @@ namespace fs = std::filesystem;
 
 TempFolder::TempFolder() {
   std::string pattern = (fs::temp_directory_path() / "quarn-test-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
-  path_ = fs::canonical(pattern).string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+  path_ = pattern;
 }
 
 TempFolder::~TempFolder() {
@@ -21,21 +20,17 @@ TempFolder::~TempFolder() {
   fs::remove_all(path_, ignored);
 }
 
-fs::path TempFolder::WriteFile(const fs::path& relative, const std::string& content) const {
-  const fs::path file = fs::path(path_) / relative;
+std::string TempFolder::WriteFile(const fs::path& relative, const std::string& content) const {
+  fs::path file = fs::path(path_) / relative;
   fs::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary);
-  out << content;
-  if (!out) throw std::runtime_error("cannot write " + file.string());
-  return file;
+  WriteFileBytes(file.string(), content);
+  return file.string();
 }
 
-std::string TempFolder::Read(const std::string& relative) const {
-  std::ifstream in(fs::path(path_) / relative, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + relative);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+std::string TempFolder::Read(const fs::path& relative) const {
+  fs::path file = fs::path(path_) / relative;
+  if (!fs::exists(file)) throw std::runtime_error("cannot read " + relative.string());
+  return ReadFileBytes(file.string());
 }
 
 std::string ReadFileBytes(const std::string& path) {

@@ -1,5 +1,5 @@
-// A fresh, uniquely named folder under the system's temporary folder for one
-// test, removed with everything in it when the object goes.
+// A fresh folder under the system's temporary folder, removed with its
+// contents when the object goes.
 #pragma once
 
 #include <filesystem>
@@ -14,16 +14,14 @@ class TempFolder {
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
-  // The folder, resolved (no symbolic links).
   const std::string& Path() const { return path_; }
-  // Path() / relative.
-  std::filesystem::path operator/(const std::filesystem::path& relative) const {
-    return std::filesystem::path(path_) / relative;
+  // Path() joined with a relative name.
+  std::string operator/(const std::filesystem::path& relative) const {
+    return (std::filesystem::path(path_) / relative).string();
   }
   // Writes a file (making its folders) and returns its path.
-  std::filesystem::path WriteFile(const std::filesystem::path& relative, const std::string& content = {}) const;
-  void Write(const std::string& relative, const std::string& content) const { WriteFile(relative, content); }
-  std::string Read(const std::string& relative) const;
+  std::string WriteFile(const std::filesystem::path& relative, const std::string& content = {}) const;
+  std::string Read(const std::filesystem::path& relative) const;
 
  private:
   std::string path_;

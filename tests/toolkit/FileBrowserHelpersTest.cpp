@@ -71,17 +71,17 @@ TEST_F(FileBrowserTest, RefusesPathsOutsideTheRoot) {
   temp_.WriteFile("root/keep.txt", "k");
   fs::create_directory_symlink(temp_ / "outside", Root() / "link");
   fs::create_directories(temp_ / "rootx");
-  const std::string outside[] = {(temp_ / "outside").string(), At(".."), At("../outside"), "../outside",
-                                 At("link"), At("link/../.."), (temp_ / "rootx").string(), "/"};
+  const std::string outside[] = {(temp_ / "outside"), At(".."), At("../outside"), "../outside",
+                                 At("link"), At("link/../.."), (temp_ / "rootx"), "/"};
   for (const auto& path : outside) {
     EXPECT_THROW(FileBrowserHelpers::ListFolder(path, ""), Platform::ArgumentError) << path;
     EXPECT_THROW(FileBrowserHelpers::CreateFolder(path, "new"), Platform::ArgumentError) << path;
   }
   EXPECT_THROW(FileBrowserHelpers::CreateFolder(At(""), "../escape"), Platform::ArgumentError);
-  EXPECT_THROW(FileBrowserHelpers::DeleteEntry((temp_ / "outside/secret.txt").string(), "f"), Platform::ArgumentError);
+  EXPECT_THROW(FileBrowserHelpers::DeleteEntry((temp_ / "outside/secret.txt"), "f"), Platform::ArgumentError);
   EXPECT_THROW(FileBrowserHelpers::DeleteEntry(At("link/secret.txt"), "f"), Platform::ArgumentError);
   EXPECT_THROW(FileBrowserHelpers::RenameEntry(At("keep.txt"), "../keep.txt", "f"), Platform::ArgumentError);
-  EXPECT_THROW(FileBrowserHelpers::RenameEntry(At("keep.txt"), (temp_ / "outside/k.txt").string(), "f"),
+  EXPECT_THROW(FileBrowserHelpers::RenameEntry(At("keep.txt"), (temp_ / "outside/k.txt"), "f"),
                Platform::ArgumentError);
   EXPECT_THROW(FileBrowserHelpers::DeleteEntry(At(""), ""), Platform::ArgumentError) << "never the root itself";
   EXPECT_TRUE(fs::exists(temp_ / "outside/secret.txt"));
@@ -183,15 +183,15 @@ TEST(AppPaths, SafeFileNamesAndFixedFolders) {
 
 TEST(AppPaths, FindsTheDataFileInThreePlaces) {
   QuarnTest::TempFolder temp;
-  AppPaths::SetBaseFolder((temp / "app").string());
+  AppPaths::SetBaseFolder((temp / "app"));
   fs::create_directories(temp / "app");
   EXPECT_THROW(AppPaths::FindDataFile(), Platform::Error);
   temp.WriteFile("Shared/Quarn.data");
-  EXPECT_EQ(AppPaths::FindDataFile(), (temp / "Shared/Quarn.data").string());
+  EXPECT_EQ(AppPaths::FindDataFile(), (temp / "Shared/Quarn.data"));
   temp.WriteFile("app/Data/Quarn.data");
-  EXPECT_EQ(AppPaths::FindDataFile(), (temp / "app/Data/Quarn.data").string());
+  EXPECT_EQ(AppPaths::FindDataFile(), (temp / "app/Data/Quarn.data"));
   temp.WriteFile("app/Quarn.data");
-  EXPECT_EQ(AppPaths::FindDataFile(), (temp / "app/Quarn.data").string());
+  EXPECT_EQ(AppPaths::FindDataFile(), (temp / "app/Quarn.data"));
   AppPaths::SetBaseFolder(std::nullopt);
 }
 

@@ -54,14 +54,14 @@ class ToolkitLogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Platform::Loop::ResetForTest(clock_);
-    AppPaths::SetBaseFolder((temp_ / "app").string());
+    AppPaths::SetBaseFolder((temp_ / "app"));
   }
   void TearDown() override {
     AppPaths::SetBaseFolder(std::nullopt);
     Platform::Loop::ResetForTest();
   }
 
-  fs::path LogFile(const char* date) const { return temp_ / "app/Logs" / (std::string("quarn-") + date + ".log"); }
+  fs::path LogFile(const char* date) const { return temp_ / (std::string("app/Logs/quarn-") + date + ".log"); }
 
   std::shared_ptr<Platform::VirtualClock> clock_ = std::make_shared<Platform::VirtualClock>();
   QuarnTest::TempFolder temp_;
@@ -85,7 +85,7 @@ TEST_F(ToolkitLogTest, FailuresReachTheCaller) {
   AppPaths::SetBaseFolder(std::nullopt);
   EXPECT_THROW(ToolkitLog::Write("x"), Platform::InvalidOperation);
   temp_.WriteFile("blocked/Logs", "a file where the folder should be");
-  AppPaths::SetBaseFolder((temp_ / "blocked").string());
+  AppPaths::SetBaseFolder((temp_ / "blocked"));
   EXPECT_THROW(ToolkitLog::Write("x"), fs::filesystem_error);
 }
 

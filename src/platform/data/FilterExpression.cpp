@@ -1,5 +1,6 @@
 #include "platform/data/FilterExpression.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
@@ -41,16 +42,33 @@ const char* LiteralKindName(LiteralKind kind) {
   return kind == LiteralKind::Text ? "text" : kind == LiteralKind::Number ? "number" : "date";
 }
 
+// An order that no comparison accepts: NaN against anything.
+constexpr int Unordered = 2;
+
 bool Holds(CompareOp op, int order) {
   switch (op) {
     case CompareOp::Equal: return order == 0;
-    case CompareOp::NotEqual: return order != 0;
-    case CompareOp::Greater: return order > 0;
-    case CompareOp::GreaterOrEqual: return order >= 0;
-    case CompareOp::Less: return order < 0;
-    case CompareOp::LessOrEqual: return order <= 0;
+    case CompareOp::NotEqual: return order == -1 || order == 1;
+    case CompareOp::Greater: return order == 1;
+    case CompareOp::GreaterOrEqual: return order == 0 || order == 1;
+    case CompareOp::Less: return order == -1;
+    case CompareOp::LessOrEqual: return order == 0 || order == -1;
   }
   return false;
+}
+
+// Calls f with a functor that tests an order for the operator, so loops get
+// the operator as a type instead of a switch per row.
+template <class F>
+void WithOperator(CompareOp op, F f) {
+  switch (op) {
+    case CompareOp::Equal: return f([](int o) { return Holds(CompareOp::Equal, o); });
+    case CompareOp::NotEqual: return f([](int o) { return Holds(CompareOp::NotEqual, o); });
+    case CompareOp::Greater: return f([](int o) { return Holds(CompareOp::Greater, o); });
+    case CompareOp::GreaterOrEqual: return f([](int o) { return Holds(CompareOp::GreaterOrEqual, o); });
+    case CompareOp::Less: return f([](int o) { return Holds(CompareOp::Less, o); });
+    case CompareOp::LessOrEqual: return f([](int o) { return Holds(CompareOp::LessOrEqual, o); });
+  }
 }
 
 template <class T>
@@ -209,9 +227,16 @@ class Evaluator {
       case NodeKind::And:
       case NodeKind::Or: {
         Run(*node.Left, out);
+        // The right side is evaluated only where the left one does not
+        // already decide the row.
+        const uint8_t dominant = node.Kind == NodeKind::And ? False : True;
+        std::vector<uint8_t> needed(rows_);
+        for (std::size_t i = 0; i < rows_; ++i) needed[i] = Active(i) && out[i] != dominant;
+        const std::vector<uint8_t>* outer = active_;
+        active_ = &needed;
         std::vector<uint8_t> right;
         Run(*node.Right, right);
-        const uint8_t dominant = node.Kind == NodeKind::And ? False : True;
+        active_ = outer;
         for (std::size_t i = 0; i < rows_; ++i) {
           const uint8_t a = out[i];
           const uint8_t b = right[i];
@@ -234,6 +259,9 @@ class Evaluator {
   }
 
  private:
+  // Whether row i still matters to the expression being evaluated.
+  bool Active(std::size_t i) const { return active_ == nullptr || (*active_)[i] != 0; }
+
   const DataColumn& Column(const Node& node) const { return table_.Columns().Get(node.Column); }
   const Detail::ColumnStorage& Storage(const Node& node) const { return Column(node).Storage(); }
 
@@ -249,7 +277,7 @@ class Evaluator {
   void ForEachText(const Detail::ColumnStorage& storage, std::vector<uint8_t>& out, Test test) {
     std::string buffer;
     for (std::size_t i = 0; i < rows_; ++i) {
-      if (storage.Nulls[i]) {
+      if (storage.Nulls[i] || !Active(i)) {
         out[i] = Unknown;
         continue;
       }
@@ -263,10 +291,20 @@ class Evaluator {
     }
   }
 
-  template <class Value, class Test>
-  void ForEachValue(const Detail::ColumnStorage& storage, const std::vector<Value>& values,
-                    std::vector<uint8_t>& out, Test test) {
-    for (std::size_t i = 0; i < rows_; ++i) out[i] = storage.Nulls[i] ? Unknown : test(values[i]);
+  // Compares every non-null, still needed cell with the literal through
+  // orderOf(cell), which answers -1, 0, 1 or Unordered.
+  template <class Value, class OrderOf>
+  void CompareEach(const Detail::ColumnStorage& storage, const std::vector<Value>& values, CompareOp op,
+                   std::vector<uint8_t>& out, OrderOf orderOf) {
+    const uint8_t* nulls = storage.Nulls.data();
+    const Value* cells = values.data();
+    const uint8_t* active = active_ ? active_->data() : nullptr;
+    uint8_t* result = out.data();
+    WithOperator(op, [&](auto holds) {
+      for (std::size_t i = 0; i < rows_; ++i) {
+        result[i] = (nulls[i] || (active && !active[i])) ? Unknown : static_cast<uint8_t>(holds(orderOf(cells[i])));
+      }
+    });
   }
 
   void Like(const Node& node, std::vector<uint8_t>& out) {
@@ -277,14 +315,13 @@ class Evaluator {
     const auto pattern = Detail::LikePattern::Parse(node.Pattern, ignoreCase_);
     const uint8_t hit = node.Negated ? False : True;
     const uint8_t miss = node.Negated ? True : False;
-    std::string folded;
-    ForEachText(storage, out, [&](std::string_view text) {
-      if (ignoreCase_) {
-        FoldCaseInto(text, folded);
-        text = folded;
-      }
-      return pattern.Matches(text) ? hit : miss;
-    });
+    if (storage.Kind == StorageKind::Text) {
+      pattern.MatchColumn(storage.Texts, storage.Nulls.data(), active_ ? active_->data() : nullptr, out.data(), hit,
+                          miss, Unknown);
+      return;
+    }
+    std::string buffer;
+    ForEachText(storage, out, [&](std::string_view text) { return pattern.Matches(text, buffer) ? hit : miss; });
   }
 
   void Compare(const Node& node, std::vector<uint8_t>& out) {
@@ -313,28 +350,37 @@ class Evaluator {
       case StorageKind::Signed:
         expect(LiteralKind::Number, "a number");
         if (literal.IsInteger) {
-          ForEachValue(storage, storage.Integers, out, [&](int64_t v) { return Holds(op, Order(v, literal.Integer)); });
+          const int64_t integer = literal.Integer;
+          CompareEach(storage, storage.Integers, op, out, [integer](int64_t v) { return Order(v, integer); });
         } else {
-          ForEachValue(storage, storage.Integers, out,
-                       [&](int64_t v) { return Holds(op, Order(static_cast<long double>(v), literal.Real)); });
+          const long double real = literal.Real;
+          CompareEach(storage, storage.Integers, op, out,
+                      [real](int64_t v) { return Order(static_cast<long double>(v), real); });
         }
         return;
       case StorageKind::Unsigned:
         expect(LiteralKind::Number, "a number");
-        ForEachValue(storage, storage.Integers, out, [&](int64_t v) {
-          return Holds(op, Order(static_cast<long double>(static_cast<uint64_t>(v)), literal.Real));
+        CompareEach(storage, storage.Integers, op, out, [real = literal.Real](int64_t v) {
+          return Order(static_cast<long double>(static_cast<uint64_t>(v)), real);
         });
         return;
-      case StorageKind::Real:
+      case StorageKind::Real: {
         expect(LiteralKind::Number, "a number");
-        ForEachValue(storage, storage.Reals, out, [&](double v) {
-          // NaN equals nothing and orders against nothing.
-          return std::isnan(v) ? False : Holds(op, Order(static_cast<long double>(v), literal.Real));
-        });
+        const auto asDouble = static_cast<double>(literal.Real);
+        // NaN equals nothing and orders against nothing.
+        if (static_cast<long double>(asDouble) == literal.Real) {
+          CompareEach(storage, storage.Reals, op, out,
+                      [asDouble](double v) { return std::isnan(v) ? Unordered : Order(v, asDouble); });
+        } else {
+          CompareEach(storage, storage.Reals, op, out, [real = literal.Real](double v) {
+            return std::isnan(v) ? Unordered : Order(static_cast<long double>(v), real);
+          });
+        }
         return;
+      }
       case StorageKind::Date:
         expect(LiteralKind::Date, "a date");
-        ForEachValue(storage, storage.Integers, out, [&](int64_t v) { return Holds(op, Order(v, literal.Ticks)); });
+        CompareEach(storage, storage.Integers, op, out, [ticks = literal.Ticks](int64_t v) { return Order(v, ticks); });
         return;
       default:
         Mismatch(node, "can only be tested with IS NULL or compared through TEXT([column])");
@@ -344,6 +390,7 @@ class Evaluator {
   const DataTable& table_;
   bool ignoreCase_;
   std::size_t rows_;
+  const std::vector<uint8_t>* active_ = nullptr;
 };
 
 }  // namespace
@@ -365,9 +412,15 @@ std::vector<uint32_t> FilterExpression::SelectRows(const DataTable& table, bool 
   }
   std::vector<uint8_t> truth;
   Evaluator(table, caseSensitive).Run(*root_, truth);
+  // Branch-free gathering: every index is written, only true ones advance.
+  rows.resize(count + 1);
+  std::size_t selected = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    if (truth[i] == True) rows.push_back(static_cast<uint32_t>(i));
+    rows[selected] = static_cast<uint32_t>(i);
+    selected += truth[i] == True;
   }
+  rows.resize(selected);
+  rows.shrink_to_fit();
   return rows;
 }
 

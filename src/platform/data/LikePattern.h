@@ -3,6 +3,7 @@
 // character c, so [%], [*], [[] and []] match those characters themselves.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,16 +12,30 @@ namespace Platform::Detail {
 
 class LikePattern {
  public:
-  // With fold, the literal parts are case-folded and values must be folded
-  // by the caller. FormatError for a bracket that does not hold exactly one
-  // character followed by ].
-  static LikePattern Parse(std::string_view pattern, bool fold);
+  // With ignoreCase, matching uses simple case folding. FormatError for a
+  // bracket that does not hold exactly one character followed by ].
+  static LikePattern Parse(std::string_view pattern, bool ignoreCase);
 
-  bool Matches(std::string_view value) const;
+  // `buffer` is scratch space for folding, reused across calls.
+  bool Matches(std::string_view value, std::string& buffer) const;
+  // Matches a whole text column in one loop: out[i] = unknown for a null
+  // cell or a row that active (when given) marks 0, else hit or miss.
+  void MatchColumn(const std::vector<std::string>& texts, const uint8_t* nulls, const uint8_t* active, uint8_t* out,
+                   uint8_t hit, uint8_t miss, uint8_t unknown) const;
 
  private:
-  // The literal parts between wildcards; a pattern without wildcards has one.
+  enum class Shape { Exact, Prefix, Suffix, Contains, General };
+
+  template <class Equal>
+  bool MatchParts(std::string_view value, Equal equal) const;
+
+  // The literal parts between wildcards (folded when ignoring case); a
+  // pattern without wildcards has one.
   std::vector<std::string> parts_;
+  bool ignoreCase_ = false;
+  // Every part is ASCII: ASCII values then match without folding.
+  bool asciiParts_ = true;
+  Shape shape_ = Shape::Exact;
 };
 
 }  // namespace Platform::Detail

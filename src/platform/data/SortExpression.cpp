@@ -1,6 +1,8 @@
 #include "platform/data/SortExpression.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -113,9 +115,26 @@ struct BoundKey {
 struct Entry {
   uint64_t Prefix;
   uint32_t Row;
-  uint32_t Position;  // place in the input: equal rows keep their order
-  uint8_t NullRank;  // orders nulls against values under the first key's direction
 };
+
+// Stable LSD radix sort by Prefix, one byte per pass; passes in which every
+// entry has the same byte are skipped.
+void RadixSortByPrefix(std::vector<Entry>& entries) {
+  std::vector<std::array<std::size_t, 256>> counts(8);
+  for (auto& count : counts) count.fill(0);
+  for (const Entry& e : entries) {
+    for (int digit = 0; digit < 8; ++digit) ++counts[digit][(e.Prefix >> (8 * digit)) & 0xFF];
+  }
+  std::vector<Entry> scratch(entries.size());
+  for (int digit = 0; digit < 8; ++digit) {
+    auto& count = counts[digit];
+    if (std::find(count.begin(), count.end(), entries.size()) != count.end()) continue;
+    std::size_t offset = 0;
+    for (auto& c : count) offset += std::exchange(c, offset);
+    for (const Entry& e : entries) scratch[count[(e.Prefix >> (8 * digit)) & 0xFF]++] = e;
+    entries.swap(scratch);
+  }
+}
 
 }  // namespace
 
@@ -146,29 +165,54 @@ void SortExpression::Sort(const DataTable& table, std::vector<uint32_t>& rows, b
   }
   if (rows.size() < 2) return;
 
-  // Sort entries carrying the first key's order-preserving prefix, so most
-  // comparisons are one integer compare; ties go through the full keys and
-  // finally the input position, which keeps the sort stable.
+  // Nulls of the first key go first (ascending) or last (descending), in
+  // input order. The other rows are radix-sorted by the first key's
+  // order-preserving prefix; runs of equal prefixes are then ordered by the
+  // full keys with a stable sort, so equal rows keep their input order.
   const BoundKey& first = keys.front();
   const auto& nulls = first.Storage->Nulls;
-  const bool fullCompareFirst = first.Storage->Kind == StorageKind::Text || first.Storage->Kind == StorageKind::Binary;
-  std::vector<Entry> entries(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const uint32_t row = rows[i];
-    const bool isNull = nulls[row] != 0;
-    entries[i] = {isNull ? 0 : first.Prefix(row), row, static_cast<uint32_t>(i),
-                  static_cast<uint8_t>(isNull != first.Descending ? 0 : 1)};
-  }
-  std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
-    if (a.NullRank != b.NullRank) return a.NullRank < b.NullRank;
-    if (a.Prefix != b.Prefix) return a.Prefix < b.Prefix;
-    for (std::size_t k = fullCompareFirst ? 0 : 1; k < keys.size(); ++k) {
-      const int order = keys[k].Compare(a.Row, b.Row);
-      if (order != 0) return order < 0;
+  const bool prefixIsWholeKey = first.Storage->Kind != StorageKind::Text && first.Storage->Kind != StorageKind::Binary;
+  std::vector<Entry> values;
+  std::vector<Entry> nullEntries;
+  values.reserve(rows.size());
+  for (const uint32_t row : rows) {
+    if (nulls[row] != 0) {
+      nullEntries.push_back({0, row});
+    } else {
+      values.push_back({first.Prefix(row), row});
     }
-    return a.Position < b.Position;
-  });
-  for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = entries[i].Row;
+  }
+  RadixSortByPrefix(values);
+  const auto byKeysFrom = [&](std::size_t firstKey) {
+    return [&keys, firstKey](const Entry& a, const Entry& b) {
+      for (std::size_t k = firstKey; k < keys.size(); ++k) {
+        const int order = keys[k].Compare(a.Row, b.Row);
+        if (order != 0) return order < 0;
+      }
+      return false;
+    };
+  };
+  const std::size_t tieKey = prefixIsWholeKey ? 1 : 0;
+  if (tieKey < keys.size()) {
+    for (std::size_t begin = 0; begin < values.size();) {
+      std::size_t end = begin + 1;
+      while (end < values.size() && values[end].Prefix == values[begin].Prefix) ++end;
+      if (end - begin > 1) std::stable_sort(values.begin() + begin, values.begin() + end, byKeysFrom(tieKey));
+      begin = end;
+    }
+  }
+  if (keys.size() > 1) std::stable_sort(nullEntries.begin(), nullEntries.end(), byKeysFrom(1));
+  std::size_t out = 0;
+  const auto emit = [&](const std::vector<Entry>& part) {
+    for (const Entry& e : part) rows[out++] = e.Row;
+  };
+  if (first.Descending) {
+    emit(values);
+    emit(nullEntries);
+  } else {
+    emit(nullEntries);
+    emit(values);
+  }
 }
 
 }  // namespace Platform

@@ -87,8 +87,19 @@ char32_t FoldCodePoint(char32_t c) {
 }
 
 void FoldCaseInto(std::string_view text, std::string& out) {
+  // ASCII text (the common case) folds byte by byte in one pass.
+  out.resize(text.size());
+  const auto* source = reinterpret_cast<const unsigned char*>(text.data());
+  auto* target = reinterpret_cast<unsigned char*>(out.data());
+  const std::size_t size = text.size();
+  unsigned char seen = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    const unsigned char b = source[i];
+    seen |= b;
+    target[i] = static_cast<unsigned char>(b + (static_cast<unsigned char>(b - 'A') < 26 ? 32 : 0));
+  }
+  if (seen < 0x80) return;
   out.clear();
-  out.reserve(text.size());
   for (std::size_t pos = 0; pos < text.size();) {
     const unsigned char b = static_cast<unsigned char>(text[pos]);
     if (b < 0x80) {

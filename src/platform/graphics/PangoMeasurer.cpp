@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "platform/graphics/PangoLayoutSetup.h"
+
 namespace Platform {
 
 namespace {
@@ -42,17 +44,9 @@ Size PangoMeasurer::Measure(std::string_view text, const Font& font, double maxW
   PangoContext* context = NewContext();
   PangoLayout* layout = pango_layout_new(context);
 
-  PangoFontDescription* description = pango_font_description_new();
-  pango_font_description_set_family(description, FontFamily);
-  pango_font_description_set_weight(description, font.IsBold() ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_absolute_size(description, font.PointSize() * PANGO_SCALE);
-  pango_layout_set_font_description(layout, description);
-  pango_font_description_free(description);
-
+  SetLayoutFont(layout, font);
   // Invalid UTF-8 is measured with replacement characters.
-  gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
-  pango_layout_set_text(layout, valid, -1);
-  g_free(valid);
+  SetLayoutText(layout, text);
   if (std::isfinite(maxWidth)) {
     pango_layout_set_width(layout, static_cast<int>(std::max(0.0, maxWidth) * PANGO_SCALE));
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);

@@ -116,8 +116,8 @@ TEST_F(DeviceTest, LaunchCreatesTheDelegateByNameAndResetLeavesNothingBehind) {
 
 TEST_F(DeviceTest, LocalizeFallsBackToTheNeutralTableThenToTheKey) {
   QuarnTest::TempFolder resources;
-  resources.Write("text/neutral.json", R"({"Save": "Save", "Cancel": "Cancel"})");
-  resources.Write("text/de.json", R"({"Save": "Sichern"})");
+  resources.WriteFile("text/neutral.json", R"({"Save": "Save", "Cancel": "Cancel"})");
+  resources.WriteFile("text/de.json", R"({"Save": "Sichern"})");
   Bundle::Main().SetResourceDir(resources.Path());
   auto profile = DeviceProfile::Phone();
   profile.Language = "de";
@@ -150,8 +150,8 @@ TEST_F(DeviceTest, AtomicWriteNeverTruncatesWhatItReplaces) {
 
 TEST_F(DeviceTest, ListingGivesFoldersThenFilesInOrdinalOrder) {
   QuarnTest::TempFolder folder;
-  for (const char* file : {"b.txt", "B.txt", "a.csv"}) folder.Write(file, "x");
-  for (const char* sub : {"zeta/x", "Alpha/x"}) folder.Write(sub, "x");
+  for (const char* file : {"b.txt", "B.txt", "a.csv"}) folder.WriteFile(file, "x");
+  for (const char* sub : {"zeta/x", "Alpha/x"}) folder.WriteFile(sub, "x");
   std::vector<DirectoryEntry> expected{
       {"Alpha", true}, {"zeta", true}, {"B.txt", false}, {"a.csv", false}, {"b.txt", false}};
   EXPECT_EQ(FileSystem::ListDirectory(folder.Path()), expected);

@@ -155,6 +155,15 @@ TEST_F(TextInputTest, KeyboardFramesFollowProfileOrientationAccessoryAndInputVie
   }
 }
 
+TEST_F(TextInputTest, TurningTheDeviceWhileEditingShowsTheKeyboardAgain) {
+  auto field = Field("A", 0);
+  field->BecomeFirstResponder();
+  log.Take();
+  OrientationChange::Perform(DeviceOrientation::LandscapeLeft);
+  EXPECT_EQ(log.Take(), (std::vector<std::string>{"KeyboardWillShow 158+162", "KeyboardDidShow 158+162"}));
+  EXPECT_EQ(Keyboard::Frame(), (Rect{0, 158, 568, 162}));
+}
+
 TEST_F(TextInputTest, AChangedInputViewTakesEffectOnlyOnTheNextBecome) {
   auto field = Field("A", 0);
   field->BecomeFirstResponder();

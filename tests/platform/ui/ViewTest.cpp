@@ -16,6 +16,9 @@
 #include "platform/TextField.h"
 #include "platform/TouchRouter.h"
 #include "platform/Window.h"
+#include "platform/ViewSnapshot.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Image.h"
 #include "platform/graphics/TextMeasurer.h"
 
 using namespace Platform;
@@ -286,6 +289,32 @@ TEST_F(ViewTest, ConstraintsPinAViewToItsSiblingAndAncestor) {
   content->Constraints().front()->SetConstant(100);  // the leading pin lives on the common ancestor
   Idle();
   EXPECT_EQ(editor->Frame().X(), 120);
+}
+
+TEST_F(ViewTest, ASnapshotDrawsBackgroundsTextsAndSubviewsButNotHiddenOnes) {
+  auto root = std::make_shared<View>(Rect{0, 0, 100, 50});
+  root->SetBackgroundColor(Color::FromRGB(1, 0, 0));
+  auto blue = Add(root, {50, 0, 50, 50});
+  blue->SetBackgroundColor(Color::FromRGB(0, 0, 1));
+  blue->SetAlpha(0.5);
+  auto hidden = Add(root, {0, 0, 20, 20});
+  hidden->SetBackgroundColor(Color::Black());
+  hidden->SetHidden(true);
+  auto label = Add<Label>(root, {0, 25, 50, 25});
+  label->SetText("WW");
+  auto image = ViewSnapshot::Take(*root, 1);
+  EXPECT_EQ(image->PixelWidth(), 100);
+  EXPECT_EQ(image->PixelHeight(), 50);
+  EXPECT_EQ(image->GetPixel(5, 5), (Pixel{255, 0, 0, 255}));  // the hidden black square is not drawn
+  auto mixed = image->GetPixel(75, 5);                         // half blue over red
+  EXPECT_NEAR(mixed.Red, 128, 2);
+  EXPECT_NEAR(mixed.Blue, 127, 2);
+  bool dark = false;
+  for (int x = 0; x < 50; ++x)
+    for (int y = 25; y < 50; ++y)
+      if (image->GetPixel(x, y).Red < 100) dark = true;
+  EXPECT_TRUE(dark);  // the label's text
+  EXPECT_EQ(ViewSnapshot::Take(*root, 2)->PixelWidth(), 200);
 }
 
 TEST_F(ViewTest, DisposalDetachesClearsHandlersAndMakesTheViewUnusable) {

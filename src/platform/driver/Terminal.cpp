@@ -1,0 +1,139 @@
+#include "platform/driver/Terminal.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+#include "platform/Errors.h"
+#include "platform/Loop.h"
+#include "platform/Sandbox.h"
+#include "platform/driver/Driver.h"
+
+namespace Platform {
+
+namespace {
+struct Options {
+  std::string Data;
+  std::string Device = "phone";
+  bool VirtualClock = false;
+  std::string Script;
+  bool Help = false;
+};
+
+Options Parse(const std::vector<std::string>& args) {
+  Options options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const auto& arg = args[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= args.size()) throw ArgumentError(arg + " needs a value");
+      return args[++i];
+    };
+    if (arg == "--help" || arg == "-h") options.Help = true;
+    else if (arg == "--data") options.Data = value();
+    else if (arg == "--device") options.Device = value();
+    else if (arg == "--virtual-clock") options.VirtualClock = true;
+    else if (arg == "--script") options.Script = value();
+    else throw ArgumentError("unknown option " + arg);
+  }
+  return options;
+}
+
+// Reads one line from a terminal or pipe; the loop runs (timers fire) while
+// it waits on a real clock.
+bool ReadLine(std::istream& in, bool interactive, std::string& line) {
+  if (interactive && &in == &std::cin && in.rdbuf()->in_avail() <= 0) {
+    pollfd fd{STDIN_FILENO, POLLIN, 0};
+    while (::poll(&fd, 1, 0) == 0) Loop::Main().WaitAndRun(std::chrono::milliseconds(50));
+  }
+  return static_cast<bool>(std::getline(in, line));
+}
+}  // namespace
+
+std::string Terminal::Usage() {
+  return "usage: quarn [--data DIR] [--device phone|pad|phone-notch] [--virtual-clock] [--script FILE] [--help]\n"
+         "\n"
+         "Runs the application on the platform layer and shows its screen as text.\n"
+         "  --data DIR        the sandbox folder (Documents, Library, Outbox, tmp);\n"
+         "                    default $XDG_DATA_HOME/quarn, else ~/.local/share/quarn\n"
+         "  --device NAME     phone (320 x 568, the default), pad (768 x 1024) or phone-notch\n"
+         "  --virtual-clock   time moves only by `wait` (for repeatable runs)\n"
+         "  --script FILE     read the verbs from FILE instead of standard input; exits with 1\n"
+         "                    when any verb failed\n"
+         "  --help            this text\n"
+         "\n"
+         "Then one verb per line, e.g.: tap <id>, type [<id>] <text>, toggle <id>, alert <i>,\n"
+         "back, done, rotate left, search <text>, wait <ms>, tree, scene, quit.\n";
+}
+
+int Terminal::Run(const std::vector<std::string>& args, const std::string& delegateName, std::istream& in,
+                  std::ostream& out, std::ostream& err) {
+  Options options;
+  try {
+    options = Parse(args);
+  } catch (const Error& e) {
+    err << "quarn: " << e.what() << "\n" << Usage();
+    return 2;
+  }
+  if (options.Help) {
+    out << Usage();
+    return 0;
+  }
+  auto profile = DeviceProfile::Named(options.Device);
+  if (!profile) {
+    err << "quarn: unknown device " << options.Device << " (phone, pad, phone-notch)\n";
+    return 2;
+  }
+  std::ifstream script;
+  if (!options.Script.empty()) {
+    script.open(options.Script);
+    if (!script) {
+      err << "quarn: cannot read the script " << options.Script << "\n";
+      return 2;
+    }
+  }
+  std::istream& verbs = options.Script.empty() ? in : script;
+  LaunchSettings settings;
+  settings.Profile = *profile;
+  settings.Options = LaunchOptions{delegateName, options.Data.empty() ? Sandbox::DefaultRoot() : options.Data};
+  settings.VirtualClock = options.VirtualClock;
+  Driver driver;
+  try {
+    driver.Launch(settings);
+  } catch (const std::exception& e) {
+    err << "quarn: the application did not start: ";
+    for (const auto& message : ExceptionMessages(e)) err << message << "\n";
+    return 1;
+  }
+  out << driver.Render() << std::flush;
+  bool failed = false;
+  std::string line;
+  while (!driver.QuitRequested() && ReadLine(verbs, options.Script.empty(), line)) {
+    auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line[first] == '#') continue;
+    if (!options.Script.empty()) out << "> " << line << "\n";
+    VerbOutcome outcome;
+    try {
+      outcome = driver.Execute(line);
+    } catch (const std::exception& e) {
+      outcome = VerbOutcome::Failure(e.what());
+    }
+    if (!outcome.Ok) {
+      failed = true;
+      out << "error: " << outcome.Error << "\n";
+    }
+    if (!outcome.CoveredBy.empty()) out << "(the touch went to " << outcome.CoveredBy << ")\n";
+    for (const auto& error : Loop::Main().UnhandledErrors()) out << "error in the application: " << error << "\n";
+    if (!Loop::Main().UnhandledErrors().empty()) failed = true;
+    Loop::Main().ClearUnhandledErrors();
+    if (!outcome.Output.empty()) out << outcome.Output;
+    if (!driver.QuitRequested()) out << driver.Render();
+    out << std::flush;
+  }
+  if (!driver.QuitRequested()) driver.Quit();
+  return options.Script.empty() ? 0 : (failed ? 1 : 0);
+}
+
+}  // namespace Platform

@@ -1,0 +1,17 @@
+// What pango layouts of the platform share: the font of a platform Font
+// (DejaVu Sans at an absolute size in points) and text made valid UTF-8.
+#pragma once
+
+#include <string_view>
+
+#include "platform/graphics/Font.h"
+
+typedef struct _PangoLayout PangoLayout;
+
+namespace Platform {
+
+void SetLayoutFont(PangoLayout* layout, const Font& font);
+// Invalid UTF-8 becomes replacement characters.
+void SetLayoutText(PangoLayout* layout, std::string_view text);
+
+}  // namespace Platform

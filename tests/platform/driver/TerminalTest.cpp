@@ -1,0 +1,86 @@
+// The terminal program: options, a script of verbs with a render after
+// each, and the exit code when a verb names nothing.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "DemoApp.h"
+#include "platform/Application.h"
+#include "platform/Background.h"
+#include "platform/Sandbox.h"
+#include "platform/TypeRegistry.h"
+#include "platform/driver/Terminal.h"
+#include "support/TempFolder.h"
+
+using namespace Platform;
+using ::testing::HasSubstr;
+
+namespace {
+
+class TerminalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Application::Reset();
+    Executor::Default().SetMode(Executor::Mode::Manual);
+    DemoApp::RegisterTypes(TypeRegistry::App());
+  }
+  void TearDown() override {
+    Application::Reset();
+    Sandbox::Clear();
+    Executor::Default().SetMode(Executor::Mode::Pool);
+  }
+  int Run(const std::string& script, std::vector<std::string> extra = {}) {
+    data.Write("script.quarn", script);
+    std::vector<std::string> args{"--virtual-clock", "--data", data / "sandbox", "--script", data / "script.quarn"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::istringstream in;
+    return Terminal::Run(args, "DemoDelegate", in, out, err);
+  }
+  QuarnTest::TempFolder data;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+TEST_F(TerminalTest, AScriptRunsItsVerbsAndPrintsEachRender) {
+  int code = Run("# comment lines and blank lines are skipped\n\ntap 1\ntype f0 !\ndone\nquit\n", {"--device", "pad"});
+  EXPECT_EQ(code, 0) << out.str();
+  std::string text = out.str();
+  EXPECT_THAT(text, ::testing::StartsWith("== People ==\n"));
+  EXPECT_THAT(text, HasSubstr("> tap 1\n== Edit Person ==  [Done]  [Save]\n"));
+  EXPECT_THAT(text, HasSubstr("> type f0 !\n"));
+  EXPECT_THAT(text, HasSubstr("f0   Name    [Alan Turing!]*"));
+  EXPECT_THAT(text, HasSubstr("keyboard: system 264 | accessory: prev next hide"));
+  EXPECT_THAT(text, HasSubstr("> done\n== People ==\n"));
+  EXPECT_TRUE(std::filesystem::is_directory(data / "sandbox/Documents"));
+}
+
+TEST_F(TerminalTest, AnUnknownIdFailsTheScriptWithAClearMessageAndTheProgramGoesOn) {
+  int code = Run("tap b:Nothing\ntap 0\nquit\n");
+  EXPECT_EQ(code, 1);
+  EXPECT_THAT(out.str(), HasSubstr("> tap b:Nothing\nerror: nothing on screen is named b:Nothing\n"));
+  EXPECT_THAT(out.str(), HasSubstr("> tap 0\n== Edit Person =="));
+}
+
+TEST_F(TerminalTest, OptionsAreCheckedAndHelpDescribesThem) {
+  std::istringstream in;
+  EXPECT_EQ(Terminal::Run({"--help"}, "DemoDelegate", in, out, err), 0);
+  for (const char* option : {"--data", "--device", "--virtual-clock", "--script", "--help"})
+    EXPECT_THAT(out.str(), HasSubstr(option));
+  EXPECT_EQ(Terminal::Run({"--device", "watch"}, "DemoDelegate", in, out, err), 2);
+  EXPECT_EQ(Terminal::Run({"--colour"}, "DemoDelegate", in, out, err), 2);
+  EXPECT_EQ(Terminal::Run({"--script", data / "missing"}, "DemoDelegate", in, out, err), 2);
+  EXPECT_THAT(err.str(), HasSubstr("unknown device watch"));
+  EXPECT_THAT(err.str(), HasSubstr("unknown option --colour"));
+}
+
+TEST_F(TerminalTest, VerbsComeFromStandardInputWithoutAScript) {
+  data.Write("x", "");
+  std::istringstream in("search grace\nquit\n");
+  int code = Terminal::Run({"--virtual-clock", "--data", data / "sandbox"}, "DemoDelegate", in, out, err);
+  EXPECT_EQ(code, 0);
+  EXPECT_THAT(out.str(), HasSubstr("search: [grace] [Cancel] *\n   | Id | Name         | City\n 0 | 19 | Grace Hopper"));
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include "shell/DetailScreenController.h"
 #include "shell/GridAdapter.h"
 #include "shell/HorizontalPickerView.h"
+#include "shell/MenuChoice.h"
 #include "support/DriverFixture.h"
 
 namespace QuarnTest {
@@ -33,6 +34,15 @@ class TestRow : public Platform::Record {
 
   static const Platform::RecordDescriptor& Describe();
   const Platform::RecordDescriptor& Descriptor() const override { return Describe(); }
+};
+
+// A row of a menu: it stands for the node it opens.
+class TestChoiceRow : public TestRow, public QuarnLib::MenuChoice {
+ public:
+  TestChoiceRow(int32_t id, std::string name, std::shared_ptr<QuarnLib::NodeDescriptor> node)
+      : TestRow(id, std::move(name), ""), Node(std::move(node)) {}
+  std::shared_ptr<QuarnLib::NodeDescriptor> Node;
+  std::shared_ptr<QuarnLib::NodeDescriptor> ChoiceNode() const override { return Node; }
 };
 
 class TestListModel;

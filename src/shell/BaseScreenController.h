@@ -11,18 +11,17 @@
 #include <optional>
 #include <string>
 
+#include "model/CommandObserver.h"
 #include "shell/OrientationScreenController.h"
 
 namespace QuarnLib {
 
 class BaseListModel;
-class BridgeCommand;
 class ChildParameter;
 class CommandTable;
 class NodeDescriptor;
-struct ExecutionResult;
 
-class BaseScreenController : public OrientationScreenController {
+class BaseScreenController : public OrientationScreenController, public CommandObserver {
  public:
   BaseScreenController();
   explicit BaseScreenController(std::string nibName);
@@ -66,8 +65,8 @@ class BaseScreenController : public OrientationScreenController {
   void NotifyRowSelected(int row);
 
   // The screen observes the commands its models send: busy while one runs.
-  void CommandStarting(const BridgeCommand& command);
-  void CommandFinished(const ExecutionResult& result);
+  void CommandStarting(const BridgeCommand& command) override;
+  void CommandFinished(const ExecutionResult& result) override;
 
   virtual void ClearSelection();
   virtual std::string GetScreenType();

@@ -52,11 +52,10 @@ QuarnLibApplication::QuarnLibApplication() {
   BridgeSettingsSource::Set(std::make_shared<ApplicationSettingsSource>());
 }
 
+// The two services stay: without an application they show alerts all the
+// same and answer HTTP.
 QuarnLibApplication::~QuarnLibApplication() {
-  if (Instance() != this) return;
-  Instance() = nullptr;
-  AlertPresenter::Set(nullptr);
-  BridgeSettingsSource::Set(nullptr);
+  if (Instance() == this) Instance() = nullptr;
 }
 
 std::shared_ptr<QuarnLibApplication> QuarnLibApplication::Current() {

@@ -28,4 +28,19 @@
   X(TableMenuTitle)            \
   X(TableMenuEntry1Title)      \
   X(TableMenuEntry2Title)      \
-  X(TableMenuEntry3Title)
+  X(TableMenuEntry3Title)      \
+  X(RowDetailTitle)            \
+  X(LongTextConfirmText)       \
+  X(NoSelectionText)           \
+  X(SettingsTitle)             \
+  X(HostTitle)                 \
+  X(HostPlaceholder)           \
+  X(PortTitle)                 \
+  X(PortPlaceholder)           \
+  X(TlsTitle)                  \
+  X(TimeoutTitle)              \
+  X(TimeoutPlaceholder)        \
+  X(LoginSectionTitle)         \
+  X(UserTitle)                 \
+  X(UserPlaceholder)           \
+  X(PasswordText)

@@ -76,6 +76,19 @@ void BaseListModel::OnRowSelected(int) {}
 
 // The popup menus of codes 25 and 30 come from the menu providers; a model
 // without a menu of its own shows none.
+void BaseListModel::OnEdit() {
+  auto screen = std::dynamic_pointer_cast<GridScreenController>(Screen());
+  if (!screen || screen->SelectedIndex == -1 || !screen->Node || !screen->Node->DetailType) return;
+  auto item = GetItem(screen->SelectedIndex);
+  // A stored entity is edited as a copy: a cancelled form changes nothing.
+  if (auto record = std::dynamic_pointer_cast<Platform::Record>(item)) {
+    auto copy = record->Descriptor().Create();
+    Platform::FromJson(*copy, Platform::ToJson(*record));
+    item = copy;
+  }
+  screen->ShowDetail(item, false);
+}
+
 void BaseListModel::OnCode25(const ObjectPtr&) {}
 void BaseListModel::OnCode30(const ObjectPtr&) {}
 
@@ -190,8 +203,12 @@ void BaseListModel::RunCommandHandler(int32_t code, const ObjectPtr& sender) {
 
 void BaseListModel::RunCommand(int32_t code, const ObjectPtr& sender) {
   switch (code) {
-    case 1: OnAdd(); break;
-    case 2: OnEdit(); break;
+    case 1:
+      if (CanAdd()) OnAdd();
+      break;
+    case 2:
+      if (CanEdit()) OnEdit();
+      break;
     case 3: OnCode3(); break;
     case 4: OnCode4(); break;
     case 5: OnCode5(); break;

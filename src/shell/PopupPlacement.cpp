@@ -1,5 +1,7 @@
 #include "shell/PopupPlacement.h"
 
+#include "platform/UiConstants.h"
+
 namespace QuarnLib {
 
 using Platform::Max;
@@ -39,15 +41,16 @@ PopupPlacement::BesideView PopupPlacement::Beside(Platform::Point anchor, const 
   double x = 0;
   double y = 0;
 
-  const bool verticalSide = (arrowDirection & (PopupArrow::Up | PopupArrow::Down | PopupArrow::AboveOrBelow)) != 0;
+  const bool verticalSide = (arrowDirection & (Platform::PopoverArrow::Up | Platform::PopoverArrow::Down | AboveOrBelow)) != 0;
   if (verticalSide) {
     x = ax + sw / 2 - w / 2;
-    const bool aboveView = above == vertical || arrowDirection == PopupArrow::Down;
+    const bool aboveView = above == vertical || arrowDirection == Platform::PopoverArrow::Down;
     y = aboveView ? ay - h : ay + sh;
   } else {
     y = ay + sh / 2 - h / 2;
     const bool leftOfView =
-        (left == horizontal || arrowDirection == PopupArrow::Right) && arrowDirection != PopupArrow::Left;
+        (left == horizontal || arrowDirection == Platform::PopoverArrow::Right) &&
+                            arrowDirection != Platform::PopoverArrow::Left;
     x = leftOfView ? ax - w : ax + sw;
   }
 

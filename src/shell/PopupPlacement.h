@@ -10,17 +10,12 @@
 
 namespace QuarnLib {
 
-// The platform's popover arrow bits, plus the app's "above or below".
-struct PopupArrow {
-  static constexpr int Up = 1;
-  static constexpr int Down = 2;
-  static constexpr int Left = 4;
-  static constexpr int Right = 8;
-  static constexpr int Any = 15;
-  static constexpr int AboveOrBelow = 16;
-};
-
 struct PopupPlacement {
+  // Beside the platform's popover arrow bits: a place above or below.
+  static constexpr int AboveOrBelow = 16;
+  // The shell's anchor point of popups shown without a source view (the
+  // pickers, the forms' lists and the file browsers): centred.
+  static constexpr Platform::Point FixedAnchor{0, 0};
   // The status bar's height: a panel that starts within it moves down by it.
   static constexpr double StatusBarOffset = 20;
 

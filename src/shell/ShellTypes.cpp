@@ -1,5 +1,7 @@
 #include "shell/ShellTypes.h"
 
+#include "shell/FormTypes.h"
+
 #include "platform/TypeRegistry.h"
 #include "shell/BaseListModel.h"
 #include "shell/ColumnAdapter.h"
@@ -34,6 +36,7 @@ void RegisterShellTypes(Platform::TypeRegistry& registry) {
   RegisterAdapter<UnpagedTileAdapter>(registry, TypeNames::UnpagedTileAdapter, TypeNames::TileAdapter);
   RegisterAdapter<ColumnAdapter>(registry, TypeNames::ColumnAdapter, "");
   RegisterAdapter<UnpagedColumnAdapter>(registry, TypeNames::UnpagedColumnAdapter, TypeNames::ColumnAdapter);
+  RegisterFormTypes(registry);
 }
 
 }  // namespace QuarnLib

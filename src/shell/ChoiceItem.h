@@ -15,10 +15,11 @@
 #include "model/NodeDescriptor.h"
 #include "platform/Object.h"
 #include "platform/Value.h"
+#include "shell/MenuChoice.h"
 
 namespace QuarnLib {
 
-class ChoiceItem : public Platform::Object {
+class ChoiceItem : public Platform::Object, public MenuChoice {
  public:
   ChoiceItem() = default;
   ChoiceItem(std::optional<std::string> title, Platform::Value value) : Title(std::move(title)), Value(std::move(value)) {}
@@ -35,6 +36,8 @@ class ChoiceItem : public Platform::Object {
   int32_t Group = 0;
   // Running number in the order the rows are made.
   int32_t Id = 0;
+
+  std::shared_ptr<NodeDescriptor> ChoiceNode() const override { return Node; }
 };
 
 }  // namespace QuarnLib

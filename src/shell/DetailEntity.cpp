@@ -1,0 +1,43 @@
+#include "shell/DetailEntity.h"
+
+#include <nlohmann/json.hpp>
+
+#include "model/Constants.h"
+#include "model/RowMap.h"
+#include "platform/Errors.h"
+#include "platform/Record.h"
+
+namespace QuarnLib {
+
+Platform::Value DetailEntity::GetValue(const std::shared_ptr<Platform::Object>& entity, const std::string& key) {
+  if (auto map = std::dynamic_pointer_cast<RowMap>(entity)) {
+    Platform::Value value;
+    return map->Values.TryGetValue(key, value) ? value : Platform::Value();
+  }
+  if (auto record = std::dynamic_pointer_cast<Platform::Record>(entity)) return Platform::GetMember(*record, key);
+  if (!entity) throw Platform::InvalidOperation("The form has no entity to read " + key + " from");
+  throw Platform::InvalidCast("A form's entity must be a record or a row map");
+}
+
+void DetailEntity::SetValue(const std::shared_ptr<Platform::Object>& entity, const std::string& key,
+                            const Platform::Value& value) {
+  if (auto map = std::dynamic_pointer_cast<RowMap>(entity)) {
+    map->Values.Set(key, value);
+    return;
+  }
+  if (auto record = std::dynamic_pointer_cast<Platform::Record>(entity)) {
+    Platform::SetMember(*record, key, value);
+    return;
+  }
+  if (!entity) throw Platform::InvalidOperation("The form has no entity to write " + key + " to");
+  throw Platform::InvalidCast("A form's entity must be a record or a row map");
+}
+
+std::optional<std::string> DetailEntity::ToText(const Platform::Value& value) {
+  if (value.is_null()) return std::nullopt;
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_boolean()) return std::string(value.get<bool>() ? TrueText : FalseText);
+  return value.dump();
+}
+
+}  // namespace QuarnLib

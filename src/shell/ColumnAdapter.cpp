@@ -13,6 +13,7 @@
 #include "shell/ThemedControls.h"
 #include "shell/Theme.h"
 #include "shell/UIHelper.h"
+#include "shell/ValueText.h"
 
 namespace QuarnLib {
 
@@ -165,9 +166,7 @@ void ColumnAdapter::BuildCell(Platform::View& content, int row) {
     if (width == columnWidths_.end()) continue;
     const Platform::Value& value = values.contains(name) ? values[name] : Platform::Value();
     auto formatter = formatters_.find(name);
-    std::string text = formatter != formatters_.end() ? formatter->second(value)
-                       : value.is_null()              ? std::string()
-                                                      : Platform::ToText(value);
+    std::string text = formatter != formatters_.end() ? formatter->second(value) : ValueText(value).value_or("");
     double w = width->second;
     Platform::Rect frame{x, 0, w, RowHeight};
     if (IsImageColumn(name)) {

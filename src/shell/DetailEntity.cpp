@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/Constants.h"
 #include "model/RowMap.h"
 #include "platform/Errors.h"
 #include "platform/Record.h"
@@ -31,13 +30,6 @@ void DetailEntity::SetValue(const std::shared_ptr<Platform::Object>& entity, con
   }
   if (!entity) throw Platform::InvalidOperation("The form has no entity to write " + key + " to");
   throw Platform::InvalidCast("A form's entity must be a record or a row map");
-}
-
-std::optional<std::string> DetailEntity::ToText(const Platform::Value& value) {
-  if (value.is_null()) return std::nullopt;
-  if (value.is_string()) return value.get<std::string>();
-  if (value.is_boolean()) return std::string(value.get<bool>() ? TrueText : FalseText);
-  return value.dump();
 }
 
 }  // namespace QuarnLib

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/Object.h"
@@ -19,9 +18,6 @@ class DetailEntity {
   static Platform::Value GetValue(const std::shared_ptr<Platform::Object>& entity, const std::string& key);
   static void SetValue(const std::shared_ptr<Platform::Object>& entity, const std::string& key,
                        const Platform::Value& value);
-  // A value as the forms show it: texts as they are, numbers in decimal,
-  // booleans as the true and false texts; none for null.
-  static std::optional<std::string> ToText(const Platform::Value& value);
 };
 
 }  // namespace QuarnLib

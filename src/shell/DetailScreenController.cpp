@@ -118,7 +118,7 @@ void DetailScreenController::AfterLayoutSubviews() {
 void DetailScreenController::SetUpTable() {
   auto self = SelfAs<DetailScreenController>();
   // Built at the first layout: the caption column's width follows the table's.
-  DataSource = std::make_shared<DetailScreenDataSource>(self);
+  DataSource = DetailScreenDataSource::Create(self);
   TableDelegate = std::make_shared<DetailScreenDelegate>(self);
   Navigator = KeyBoardNagivator::Create(self, true);
   tableView->SetTableFooterView(std::make_shared<Platform::View>());

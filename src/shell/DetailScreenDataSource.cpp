@@ -18,6 +18,7 @@
 #include "platform/graphics/TextMeasurer.h"
 #include "shell/DateConverter.h"
 #include "shell/DetailEntity.h"
+#include "shell/ValueText.h"
 #include "shell/DetailScreenController.h"
 #include "shell/DetailTableViewCell.h"
 #include "shell/QuarnLibApplication.h"
@@ -34,9 +35,11 @@ bool HasNoEditor(int32_t kind) { return kind == DetailItemKind::Header || kind =
 
 }  // namespace
 
-DetailScreenDataSource::DetailScreenDataSource(const std::shared_ptr<DetailScreenController>& screen)
-    : owner_(screen) {
-  SetUp();
+std::shared_ptr<DetailScreenDataSource> DetailScreenDataSource::Create(
+    const std::shared_ptr<DetailScreenController>& screen) {
+  auto source = std::make_shared<DetailScreenDataSource>(screen);
+  source->SetUp();
+  return source;
 }
 
 const std::vector<DetailItemPtr>& DetailScreenDataSource::Items() const {
@@ -145,7 +148,7 @@ std::shared_ptr<Platform::View> DetailScreenDataSource::CreateEditor(const Detai
 std::shared_ptr<Platform::View> DetailScreenDataSource::CreateTextField(const DetailItem& item) {
   auto field = std::make_shared<Platform::TextField>(
       Platform::Rect{titleWidth_, EditorTop, TableWidth() - titleWidth_, EditorHeight});
-  field->SetText(DetailEntity::ToText(GetValue(item.Key)).value_or(""));
+  field->SetText(ValueText(GetValue(item.Key)).value_or(""));
   field->SetFont(LabelFont());
   field->SetPlaceholder(item.Placeholder);
   const std::string key = item.Key;
@@ -204,7 +207,7 @@ std::shared_ptr<Platform::View> DetailScreenDataSource::CreateSwitch(const Detai
 }
 
 std::shared_ptr<Platform::View> DetailScreenDataSource::CreateLabel(const DetailItem& item) {
-  const std::optional<std::string> text = DetailEntity::ToText(GetValue(item.Key));
+  const std::optional<std::string> text = ValueText(GetValue(item.Key));
   const double width = TableWidth() - titleWidth_;
   const double height =
       std::max(UIHelper::GetTextSize(text, LabelFont(), {width, Platform::TextMeasurer::Unlimited}).Height, EditorHeight);

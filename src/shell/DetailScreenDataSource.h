@@ -45,7 +45,9 @@ class DetailScreenDataSource : public Platform::Object, public Platform::TableVi
   // The date rows write "yyyy-MM-dd" and "yyyy-MM-dd HH:mm", which the
   // general date parse reads again.
 
-  explicit DetailScreenDataSource(const std::shared_ptr<DetailScreenController>& screen);
+  // The data source of the screen, set up: editors, text fields, sections.
+  static std::shared_ptr<DetailScreenDataSource> Create(const std::shared_ptr<DetailScreenController>& screen);
+  explicit DetailScreenDataSource(const std::shared_ptr<DetailScreenController>& screen) : owner_(screen) {}
 
   std::shared_ptr<DetailScreenController> Owner() const { return owner_.lock(); }
   const std::vector<DetailItemPtr>& Items() const;

@@ -13,6 +13,7 @@
 #include "shell/BaseScreenController.h"
 #include "shell/DetailCommandTarget.h"
 #include "shell/DetailEntity.h"
+#include "shell/ValueText.h"
 #include "shell/GridAdapter.h"
 
 namespace QuarnLib {
@@ -61,7 +62,7 @@ void RowDetailScreenController::UpdateTitle() {
   auto node = owner ? std::dynamic_pointer_cast<DatabaseNodeDescriptor>(owner->Node) : nullptr;
   if (node && owner->Data && node->ParameterNames && !node->ParameterNames->empty()) {
     auto value = owner->Data->GetAncestorValue(node->Name.value_or(""), node->ParameterNames->front(), owner->Parent);
-    if (auto text = DetailEntity::ToText(value)) title = *text;
+    if (auto text = ValueText(value)) title = *text;
   }
   SetTitle(title);
 }

@@ -108,6 +108,17 @@ void BridgeListModel::OnCode3() {
   if (CanDelete()) TableDataExtensions::ConfirmDeleteRow(*this);
 }
 
+void BridgeListModel::OnCode4() {
+  if (auto screen = TableDataExtensions::GridScreen(*this)) screen->ReloadData();
+}
+
+void BridgeListModel::OnCode13() {
+  if (!TableDataExtensions::CheckSelection(*this)) return;
+  OpenItem(GetItem(Screen()->SelectedIndex));
+}
+
+void BridgeListModel::OnCode19() { TableDataExtensions::ResetGrid(*this); }
+
 std::shared_ptr<TileItem> BridgeListModel::GetTileItem(int index) {
   auto profile = std::dynamic_pointer_cast<BridgeProfile>(GetItem(index));
   if (!profile) return nullptr;

@@ -39,6 +39,12 @@ class BridgeListModel : public ConnectionListBase {
   bool DeleteItem() override;
   // Delete: asks first.
   void OnCode3() override;
+  // Refresh: the stored profiles are read again.
+  void OnCode4() override;
+  // Run: logs into the selected row's bridge.
+  void OnCode13() override;
+  // The layout switches between tiles and columns.
+  void OnCode19() override;
   std::shared_ptr<TileItem> GetTileItem(int index) override;
   // Opening a row logs into its bridge.
   void OpenItem(const ObjectPtr& item) override;

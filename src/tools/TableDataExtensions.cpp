@@ -73,4 +73,8 @@ void TableDataExtensions::DeleteAndReselect(BaseListModel& model) {
   }
 }
 
+void TableDataExtensions::ResetGrid(BaseListModel& model) {
+  if (auto screen = GridScreen(model)) screen->RefreshGrid(true, true);
+}
+
 }  // namespace QuarnLib

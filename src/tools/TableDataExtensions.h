@@ -23,6 +23,8 @@ class TableDataExtensions {
   // The model's delete, then a new selection; a failure is shown as an
   // error message.
   static void DeleteAndReselect(BaseListModel& model);
+  // The grid is made again with the other layout, and its rows loaded again.
+  static void ResetGrid(BaseListModel& model);
 };
 
 }  // namespace QuarnLib

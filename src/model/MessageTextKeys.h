@@ -43,4 +43,20 @@
   X(LoginSectionTitle)         \
   X(UserTitle)                 \
   X(UserPlaceholder)           \
-  X(PasswordText)
+  X(PasswordText)              \
+  X(NodeLinkTitle1)            \
+  X(NodeLinkTitle2)            \
+  X(StoredColorsPaletteName)   \
+  X(ListActionTitle1)          \
+  X(ListActionTitle2)          \
+  X(ListActionTitle3)          \
+  X(ModelCommandTitle1)        \
+  X(ModelCommandTitle2)        \
+  X(RemoteFilesTitle)          \
+  X(FirstPageTitle)            \
+  X(PreviousPageTitle)         \
+  X(NextPageTitle)             \
+  X(LastPageTitle)             \
+  X(FiltersTitle)              \
+  X(SortOrderTitle)            \
+  X(ResultSetTitleFormat)

@@ -11,7 +11,9 @@
 #include "model/ResultRow.h"
 #include "model/ResultTable.h"
 #include "model/TileItem.h"
+#include "platform/BarButtonItem.h"
 #include "platform/Errors.h"
+#include "platform/View.h"
 #include "platform/Record.h"
 #include "platform/TypeRegistry.h"
 #include "shell/ActionCode.h"
@@ -19,6 +21,8 @@
 #include "shell/BaseScreenController.h"
 #include "shell/CommandTexts.h"
 #include "shell/GridScreenController.h"
+#include "shell/ListActionMenu.h"
+#include "shell/ModelCommandMenu.h"
 #include "shell/ThemedControls.h"
 
 namespace QuarnLib {
@@ -89,8 +93,25 @@ void BaseListModel::OnEdit() {
   screen->ShowDetail(item, false);
 }
 
-void BaseListModel::OnCode25(const ObjectPtr&) {}
-void BaseListModel::OnCode30(const ObjectPtr&) {}
+namespace {
+
+// Shows a provider's menu at the control that ran the command.
+void ShowMenuAt(PopupMenu& menu, const ObjectPtr& sender) {
+  if (auto item = std::dynamic_pointer_cast<Platform::BarButtonItem>(sender))
+    menu.ShowPopupMenu(*item);
+  else
+    menu.ShowPopupMenu(Platform::CheckedCast<Platform::View>(sender));
+}
+
+}  // namespace
+
+void BaseListModel::OnCode25(const ObjectPtr& sender) {
+  if (auto screen = Screen()) ShowMenuAt(*ModelCommandMenu::Create(screen), sender);
+}
+
+void BaseListModel::OnCode30(const ObjectPtr& sender) {
+  if (auto screen = Screen()) ShowMenuAt(*ListActionMenu::Create(screen), sender);
+}
 
 std::vector<ResultColumn> BaseListModel::Columns() {
   if (ResultTable && !ResultTable->Columns.empty()) return ResultTable->Columns;

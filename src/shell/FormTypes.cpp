@@ -7,6 +7,7 @@
 #include "shell/ChoiceListModel.h"
 #include "shell/ConnectionListBase.h"
 #include "shell/DetailScreenController.h"
+#include "shell/MultiTabScreenController.h"
 #include "shell/RowDetailScreenController.h"
 #include "shell/SelectListModel.h"
 #include "shell/SelectScreenController.h"
@@ -27,6 +28,7 @@ void RegisterFormTypes(Platform::TypeRegistry& registry) {
   DetailScreenController::Register(registry);
   RowDetailScreenController::Register(registry);
   SelectScreenController::Register(registry);
+  MultiTabScreenController::Register(registry);
   registry.Register<ConnectionListBase>(ConnectionListBase::TypeName, BaseListModel::TypeName);
   RegisterModel<ChoiceListModel>(registry, ChoiceListModel::TypeName, BaseListModel::TypeName);
   RegisterModel<ChoiceActionModel>(registry, ChoiceActionModel::TypeName, ChoiceListModel::TypeName);

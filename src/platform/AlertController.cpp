@@ -4,6 +4,7 @@
 
 #include "platform/Button.h"
 #include "platform/Errors.h"
+#include "platform/Keyboard.h"
 #include "platform/Label.h"
 #include "platform/Loop.h"
 #include "platform/graphics/TextMeasurer.h"
@@ -126,11 +127,7 @@ void AlertController::ViewDidLayoutSubviews() {
   double rows = sideBySide ? 1 : static_cast<double>(buttons.size());
   Rect frame = view->Frame();
   view->SetFrame(Rect{frame.X(), frame.Y(), AlertWidth, top + rows * ButtonHeight});
-  if (auto container = view->Superview()) {
-    Rect bounds = container->Bounds();
-    Rect f = view->Frame();
-    view->SetFrame(Rect{(bounds.Width() - f.Width()) / 2, (bounds.Height() - f.Height()) / 2, f.Width(), f.Height()});
-  }
+  if (auto container = view->Superview()) view->SetFrame(Keyboard::CentredAbove(container->Bounds(), view->Frame().Size));
 }
 
 }  // namespace Platform

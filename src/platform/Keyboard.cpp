@@ -1,5 +1,7 @@
 #include "platform/Keyboard.h"
 
+#include <algorithm>
+
 #include "platform/Application.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Screen.h"
@@ -52,6 +54,17 @@ double Keyboard::SystemHeight() {
                                                                            : profile.KeyboardPortraitHeight;
 }
 
+namespace {
+
+// Centred presentations keep clear of the keyboard.
+void PresentationsNeedLayout() {
+  for (const auto& window : Application::Shared().Windows())
+    if (window && !window->IsDisposed() && window != Application::Shared().KeyboardWindow())
+      window->PresentationsNeedLayout();
+}
+
+}  // namespace
+
 void Keyboard::Show(const std::shared_ptr<TextInputView>& input) {
   auto& state = Current();
   Rect screen = Screen::Main().Bounds();
@@ -86,6 +99,7 @@ void Keyboard::Show(const std::shared_ptr<TextInputView>& input) {
   state.Input = input;
   state.InputView = inputView;
   state.Accessory = accessory;
+  PresentationsNeedLayout();
   Post(NotificationNames::KeyboardDidShow, begin, end);
 }
 
@@ -104,6 +118,7 @@ void Keyboard::Hide() {
   state.Input.reset();
   state.InputView.reset();
   state.Accessory.reset();
+  PresentationsNeedLayout();
   Post(NotificationNames::KeyboardDidHide, begin, end);
 }
 
@@ -122,6 +137,12 @@ std::shared_ptr<View> Keyboard::ShownAccessoryView() { return Current().Accessor
 std::shared_ptr<Window> Keyboard::KeyboardWindow() {
   auto window = Application::Shared().KeyboardWindow();
   return window && !window->Hidden() ? window : nullptr;
+}
+
+Rect Keyboard::CentredAbove(const Rect& bounds, Platform::Size size) {
+  double room = bounds.Height();
+  if (IsShown()) room = std::min(room, Frame().Y());
+  return Rect{(bounds.Width() - size.Width) / 2, std::max(0.0, (room - size.Height) / 2), size.Width, size.Height};
 }
 
 void Keyboard::Reset() { Current() = State{}; }

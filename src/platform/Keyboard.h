@@ -37,6 +37,9 @@ class Keyboard {
   // The profile's system keyboard height in the current orientation.
   static double SystemHeight();
   static std::shared_ptr<Platform::Window> KeyboardWindow();
+  // Where a presentation of `size` sits in a window of `bounds`: centred in
+  // the room the keyboard leaves (alerts move up above it), never above 0.
+  static Rect CentredAbove(const Rect& bounds, Platform::Size size);
   static void Reset();
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/Application.h"
 #include "platform/Errors.h"
+#include "platform/Keyboard.h"
 #include "platform/LayoutEngine.h"
 #include "platform/Loop.h"
 #include "platform/Screen.h"
@@ -32,8 +33,7 @@ class PresentationContainer : public View {
     if (presented->WantsFullScreenPresentation()) {
       view->SetFrame(bounds);
     } else {
-      Rect f = view->Frame();
-      view->SetFrame(Rect{(bounds.Width() - f.Width()) / 2, (bounds.Height() - f.Height()) / 2, f.Width(), f.Height()});
+      view->SetFrame(Keyboard::CentredAbove(bounds, view->Frame().Size));
     }
   }
 
@@ -163,6 +163,11 @@ void Window::Show(Presentation entry) {
     Application::Shared().UpdateStatusBarAppearance();
     if (completion) completion();
   });
+}
+
+void Window::PresentationsNeedLayout() {
+  for (const auto& p : presented_)
+    if (p.Container && !p.Container->IsDisposed()) p.Container->SetNeedsLayout();
 }
 
 bool Window::DismissTop(bool animated, std::function<void()> completion) {

@@ -46,6 +46,8 @@ class Window : public View {
   std::vector<std::shared_ptr<ViewController>> PresentedControllers() const;
   std::shared_ptr<ViewController> TopPresented() const;
   std::size_t QueuedPresentationCount() const { return queue_.size(); }
+  // The keyboard came or went: centred presentations lay out again.
+  void PresentationsNeedLayout();
   // The presentation step of the turn.
   bool ShowNextQueuedPresentation();
 

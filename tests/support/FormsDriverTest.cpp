@@ -1,0 +1,52 @@
+#include "support/FormsDriverTest.h"
+
+#include "platform/NavigationController.h"
+#include "platform/TypeRegistry.h"
+#include "platform/Window.h"
+#include "shell/BaseScreenController.h"
+#include "shell/QuarnLibApplication.h"
+#include "shell/ShellTypes.h"
+#include "tools/ToolTypes.h"
+
+namespace QuarnTest {
+
+using namespace QuarnLib;
+
+void FormsDriverTest::SetUp() {
+  ShellDriverTest::SetUp();
+  auto& registry = Platform::TypeRegistry::App();
+  registry.Clear();
+  RegisterShellTypes(registry);
+  RegisterToolTypes(registry);
+}
+
+void FormsDriverTest::TearDown() {
+  ShellDriverTest::TearDown();
+  Platform::TypeRegistry::App().Clear();
+}
+
+std::shared_ptr<BaseScreenController> FormsDriverTest::TopScreen() {
+  auto window = QuarnLibApplication::Current()->Window();
+  auto navigation = std::dynamic_pointer_cast<Platform::NavigationController>(window->RootViewController());
+  return std::dynamic_pointer_cast<BaseScreenController>(navigation->TopViewController());
+}
+
+Platform::SceneFormRow FormsDriverTest::FormRow(const std::string& caption) {
+  auto scene = Scene();
+  for (const auto& row : scene.Front().FormRows)
+    if (row.Caption == caption) return row;
+  ADD_FAILURE() << "no form row " << caption << " in\n" << scene.Render();
+  return {};
+}
+
+std::vector<std::string> FormsDriverTest::FormCaptions() {
+  std::vector<std::string> captions;
+  for (const auto& row : Scene().Front().FormRows) captions.push_back(row.Caption);
+  return captions;
+}
+
+std::string FormsDriverTest::FrontTitle() { return Scene().Front().Title; }
+
+Platform::VerbOutcome FormsDriverTest::TapTitle(const std::string& title) { return Tap("\"" + title + "\""); }
+
+}  // namespace QuarnTest

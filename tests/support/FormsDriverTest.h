@@ -1,0 +1,43 @@
+// Driver tests of the forms, menus, tabs and the bridge list: the real
+// types of the shell and the data tools in a fresh registry (dropped again
+// at tear-down, so other tests register their stand-ins), on the device
+// profile of the test's parameter where a test runs on both.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/driver/Scene.h"
+#include "support/ShellTestApp.h"
+
+namespace QuarnLib {
+class BaseScreenController;
+}
+
+namespace QuarnTest {
+
+class FormsDriverTest : public ShellDriverTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The screen on top of the navigation stack.
+  std::shared_ptr<QuarnLib::BaseScreenController> TopScreen();
+  // The frontmost screen's form row with that caption (a failure when none).
+  Platform::SceneFormRow FormRow(const std::string& caption);
+  std::vector<std::string> FormCaptions();
+  // The frontmost screen's title.
+  std::string FrontTitle();
+  // Taps an element by its visible title.
+  Platform::VerbOutcome TapTitle(const std::string& title);
+};
+
+// The same on a phone and on a pad.
+class FormsDeviceTest : public FormsDriverTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  Platform::DeviceProfile Device() const { return *Platform::DeviceProfile::Named(GetParam()); }
+  bool IsPad() const { return GetParam() == "pad"; }
+};
+
+}  // namespace QuarnTest

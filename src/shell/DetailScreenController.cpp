@@ -250,6 +250,9 @@ bool DetailScreenController::ScrollToItem(int itemIndex) {
   for (const auto& visible : tableView->IndexPathsForVisibleRows())
     if (visible == *path) return true;
   tableView->ScrollToRow(*path, Platform::TableScrollPosition::Middle, true);
+  // The row's cell (and the editor in it) is there at once, so the
+  // keyboard navigator can focus the editor right after.
+  tableView->LayoutIfNeeded();
   return false;
 }
 

@@ -198,6 +198,7 @@ void DetailScreenDelegate::ShowListChoice(int i) {
   };
   const double n = static_cast<double>(titles.size());
   const double height = std::min((n + 2) * 50 + (n + 3) * 15, 0.75 * UIHelper::ScreenHeight());
+  picker_ = select;
   PresentPicker(*owner, select, {SelectListWidth, height}, false);
 }
 
@@ -230,6 +231,7 @@ void DetailScreenDelegate::ShowColorPicker(int i) {
   };
   auto picker = Platform::CheckedCast<Platform::ViewController>(
       Platform::TypeRegistry::App().CreateWithArgument(ColorPickRequest::PickerTypeName, request));
+  picker_ = request;
   PresentPicker(*owner, picker, {ColorPickerWidth, ColorPickerHeight}, true);
 }
 
@@ -252,6 +254,7 @@ void DetailScreenDelegate::ShowNamedColorList(int i) {
   auto screen = Platform::CheckedCast<BaseScreenController>(
       Platform::TypeRegistry::App().CreateWithArgument(NamedColorPickRequest::ScreenTypeName, request));
   screen->Node = NodeFactory::GetNode(NodeNames::ColorPickNode, nullptr);
+  picker_ = request;
   PresentPicker(*owner, screen, {NamedColorListSize, NamedColorListSize}, true);
 }
 

@@ -69,6 +69,9 @@ class DetailScreenDelegate : public Platform::Object, public Platform::TableView
   std::weak_ptr<DetailScreenController> owner_;
   std::shared_ptr<PopupScreenController> menuPopup_;
   std::shared_ptr<VerticalMenuScreenController> menuScreen_;
+  // The last picker (or what it calls back through), kept until the next
+  // one: its callback closes it while it runs.
+  std::shared_ptr<Platform::Object> picker_;
 };
 
 }  // namespace QuarnLib

@@ -231,7 +231,9 @@ void MultiTabScreenController::RefreshCurrentTabItem() {
   if (CurrentTab) ReloadItem(IndexOf(CurrentTab));
 }
 
-void MultiTabScreenController::CloseTab(const TabEntryPtr& entry) {
+void MultiTabScreenController::CloseTab(const TabEntryPtr& tab) {
+  // Kept here: the argument may be the list's own element, which goes.
+  const TabEntryPtr entry = tab;
   const int i = IndexOf(entry);
   if (i < 0) return;
   const int c = CurrentTab ? IndexOf(CurrentTab) : -1;

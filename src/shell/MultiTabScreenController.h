@@ -58,7 +58,7 @@ class MultiTabScreenController : public BaseScreenController {
   // made current.
   TabEntryPtr AddTab(const std::string& title);
   void SelectTab(const TabEntryPtr& entry);
-  void CloseTab(const TabEntryPtr& entry);
+  void CloseTab(const TabEntryPtr& tab);
   void LayoutTabs();
   void ClearCurrentTab();
   void SelectCurrentTabItem();

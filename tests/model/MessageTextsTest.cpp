@@ -15,14 +15,15 @@ using namespace QuarnLib;
 namespace {
 
 TEST(MessageTexts, EveryPropertyHasANeutralTextAndTheTableNoStrayKeys) {
-  ASSERT_EQ(MessageTexts::Keys().size(), 25u);
+  auto table = Platform::Value::parse(
+      QuarnTest::ReadFileBytes(std::string(QuarnBuild::ResourceDir) + "/texts/MessageTexts.json"));
+  // One neutral text per property, and no other.
+  ASSERT_EQ(MessageTexts::Keys().size(), table.size());
   for (const auto& key : MessageTexts::Keys()) {
     auto text = MessageTexts::TextLookup().Find(key, "");
     ASSERT_TRUE(text) << key;
     EXPECT_FALSE(text->empty()) << key;
   }
-  auto table = Platform::Value::parse(
-      QuarnTest::ReadFileBytes(std::string(QuarnBuild::ResourceDir) + "/texts/MessageTexts.json"));
   for (const auto& [key, text] : table.items()) {
     auto& keys = MessageTexts::Keys();
     EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key << " has no property";

@@ -482,6 +482,26 @@ VerbOutcome Driver::Quit() {
   return VerbOutcome{};
 }
 
+std::string Driver::Transcript(const std::string& line) const {
+  std::istringstream in(line);
+  std::string verb;
+  in >> verb;
+  if (Lower(verb) != "type") return line;
+  std::string first;
+  in >> first;
+  std::shared_ptr<TextInputView> target = Focused();
+  std::string shown = verb;
+  if (!first.empty()) {
+    auto scene = Scene();
+    if (const auto* e = scene.Find(first); e && (e->Kind == "input" || e->Kind == "form" || e->Kind == "search")) {
+      target = std::dynamic_pointer_cast<TextInputView>(e->Target.lock());
+      shown += " " + first;
+    }
+  }
+  if (!target || !target->SecureTextEntry()) return line;
+  return shown + " ••••";
+}
+
 void Driver::RegisterVerb(const std::string& name, VerbHandler handler) { ExtraVerbs()[name] = std::move(handler); }
 
 std::vector<std::string> Driver::VerbNames() {

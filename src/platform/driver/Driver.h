@@ -97,6 +97,9 @@ class Driver {
 
   // One line of the terminal: a verb and its arguments.
   VerbOutcome Execute(const std::string& line);
+  // The line as a transcript may show it: text typed into a secure input
+  // is masked.
+  std::string Transcript(const std::string& line) const;
   // Kits add verbs (mail, web, ...).
   static void RegisterVerb(const std::string& name, VerbHandler handler);
   static std::vector<std::string> VerbNames();

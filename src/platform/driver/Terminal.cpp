@@ -113,7 +113,7 @@ int Terminal::Run(const std::vector<std::string>& args, const std::string& deleg
   while (!driver.QuitRequested() && ReadLine(verbs, options.Script.empty(), line)) {
     auto first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
-    if (!options.Script.empty()) out << "> " << line << "\n";
+    if (!options.Script.empty()) out << "> " << driver.Transcript(line) << "\n";
     VerbOutcome outcome;
     try {
       outcome = driver.Execute(line);

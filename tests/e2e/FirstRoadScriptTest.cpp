@@ -1,0 +1,121 @@
+// The first whole road as a person walks it in the terminal program: launch
+// on an empty data folder, add a bridge profile, save, quit; launch again,
+// find the profile, log into the standalone test bridge and reach the menu
+// of database kinds. The data folder's database holds no readable password.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "bridge/lib/TestBridge.h"
+#include "support/TempFolder.h"
+#include "toolkit/TextHelpers.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* Password = "s3cret-pass";
+
+std::string Substitute(std::string text, const std::string& name, const std::string& value) {
+  for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size()))
+    text.replace(at, name.size(), value);
+  return text;
+}
+
+// The standalone bridge, running until the object goes.
+class BridgeProcess {
+ public:
+  BridgeProcess(int port, const std::string& user, const std::string& password) {
+    int out[2];
+    if (pipe(out) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const std::string portText = std::to_string(port);
+    std::array<const char*, 8> argv = {QUARN_TEST_BRIDGE_PROGRAM, "--user", user.c_str(), "--password",
+                                       password.c_str(), "--port", portText.c_str(), nullptr};
+    posix_spawn(&pid_, QUARN_TEST_BRIDGE_PROGRAM, &actions, nullptr, const_cast<char* const*>(argv.data()), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    // The first line says that it listens.
+    output_ = fdopen(out[0], "r");
+    char line[256] = {};
+    if (output_ && fgets(line, sizeof line, output_)) firstLine_ = line;
+  }
+  ~BridgeProcess() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (output_) fclose(output_);
+  }
+  const std::string& FirstLine() const { return firstLine_; }
+
+ private:
+  pid_t pid_ = -1;
+  FILE* output_ = nullptr;
+  std::string firstLine_;
+};
+
+// Runs a script in the terminal program on the data folder; its output.
+std::string RunScript(const QuarnTest::TempFolder& folder, const std::string& data, const std::string& script) {
+  const std::string path = folder.WriteFile("script.quarn", script);
+  const std::string command = std::string(QUARN_PROGRAM) + " --virtual-clock --data '" + data + "' --script '" +
+                              path + "' 2>&1";
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    std::array<char, 4096> buffer;
+    for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) output.append(buffer.data(), n);
+    EXPECT_EQ(pclose(pipe), 0) << output;
+  }
+  return output;
+}
+
+std::string ScriptText(const char* name, int port) {
+  auto text = QuarnTest::ReadFileBytes(std::string(getenv("QUARN_SOURCE_DIR")) + "/tests/e2e/scripts/" + name);
+  return Substitute(Substitute(text, "${PORT}", std::to_string(port)), "${PASSWORD}", Password);
+}
+
+TEST(FirstRoadScript, AddAProfileQuitComeBackLogInAndReachTheKindChooser) {
+  QuarnTest::TempFolder folder;
+  const std::string data = folder / "data";
+  const int port = QuarnTest::UnusedLoopbackPort();
+  BridgeProcess bridge(port, "ada", Password);
+  ASSERT_NE(bridge.FirstLine().find("listening on 127.0.0.1:" + std::to_string(port)), std::string::npos)
+      << bridge.FirstLine();
+
+  const std::string first = RunScript(folder, data, ScriptText("first-road-add.quarn", port));
+  EXPECT_NE(first.find("== Bridges =="), std::string::npos) << first;
+  EXPECT_NE(first.find("== New Settings =="), std::string::npos) << first;
+  EXPECT_NE(first.rfind("127.0.0.1"), std::string::npos) << first;
+  EXPECT_EQ(first.find(Password), std::string::npos) << "the transcript shows the password";
+
+  const std::string second = RunScript(folder, data, ScriptText("first-road-login.quarn", port));
+  const auto relaunched = second.find("127.0.0.1");
+  const auto kinds = second.find("== Databases ==");
+  ASSERT_NE(relaunched, std::string::npos) << second;
+  ASSERT_NE(kinds, std::string::npos) << second;
+  EXPECT_LT(relaunched, kinds);
+  std::size_t at = kinds;
+  for (const char* kind : {"MySQL", "SQL Server", "Oracle", "PostgreSQL", "DB2", "Access", "MongoDB"}) {
+    auto next = second.find(kind, at);
+    EXPECT_NE(next, std::string::npos) << kind << " is missing or out of order\n" << second;
+    at = next == std::string::npos ? at : next;
+  }
+
+  // Neither the password nor its Base64 form is in the data folder's database.
+  const std::string database = QuarnTest::ReadFileBytes(data + "/Documents/quarn.sqlite");
+  ASSERT_FALSE(database.empty());
+  EXPECT_EQ(database.find(Password), std::string::npos);
+  EXPECT_EQ(database.find(QuarnLib::Toolkit::TextHelpers::ToBase64Text(Password)), std::string::npos);
+}
+
+}  // namespace

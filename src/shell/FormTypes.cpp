@@ -5,6 +5,7 @@
 #include "shell/BaseListModel.h"
 #include "shell/ChoiceActionModel.h"
 #include "shell/ChoiceListModel.h"
+#include "shell/ColumnSelectOrderScreenController.h"
 #include "shell/ConnectionListBase.h"
 #include "shell/DetailScreenController.h"
 #include "shell/MultiTabScreenController.h"
@@ -27,6 +28,9 @@ void RegisterModel(Platform::TypeRegistry& registry, const char* name, const cha
 void RegisterFormTypes(Platform::TypeRegistry& registry) {
   DetailScreenController::Register(registry);
   RowDetailScreenController::Register(registry);
+  // Made by the grid screens themselves, with the columns to offer.
+  registry.Register<ColumnSelectOrderScreenController>(ColumnSelectOrderScreenController::TypeName,
+                                                       DetailScreenController::TypeName);
   SelectScreenController::Register(registry);
   MultiTabScreenController::Register(registry);
   registry.Register<ConnectionListBase>(ConnectionListBase::TypeName, BaseListModel::TypeName);

@@ -1,0 +1,172 @@
+// The choosers through the driver: the select screen reports the picked
+// title and index; the column chooser reports the ticked columns in the
+// order left on screen; the read-only row view shows a grid row's shown
+// columns under the right title and offers close and export only.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "model/DatabaseNodeDescriptor.h"
+#include "model/ResultRow.h"
+#include "model/ResultTable.h"
+#include "platform/NavigationController.h"
+#include "platform/TypeRegistry.h"
+#include "platform/Window.h"
+#include "shell/BaseListModel.h"
+#include "shell/ChoiceItem.h"
+#include "shell/ColumnSelectOrderScreenController.h"
+#include "shell/GridScreenController.h"
+#include "shell/NodeNames.h"
+#include "shell/QuarnLibApplication.h"
+#include "shell/RowDetailScreenController.h"
+#include "shell/SelectScreenController.h"
+#include "shell/ShellTypeNames.h"
+#include "shell/ShellTypes.h"
+#include "support/FormsDriverTest.h"
+
+using namespace QuarnLib;
+
+namespace {
+
+ResultColumn Column(const std::string& name, const std::string& caption, const char* source = ShownSourceType) {
+  ResultColumn column;
+  column.Name = name;
+  column.Caption = caption;
+  column.SourceType = source;
+  return column;
+}
+
+// A grid of two result rows with an image column and a hidden one.
+class ResultRows : public BaseListModel {
+ public:
+  void Load(const std::shared_ptr<ChildParameter>&) override {
+    ResultTable = std::make_shared<QuarnLib::ResultTable>();
+    ResultTable->Columns = {Column("@icon", ""), Column("Id", "Number"), Column("Name", "Full name"),
+                            Column("Secret", "Secret", HiddenSourceType), Column("City", "Town")};
+    for (std::size_t i = 0; i < ResultTable->Columns.size(); ++i) ResultTable->Columns[i].Index = static_cast<int32_t>(i);
+    std::vector<ObjectPtr> rows;
+    for (const auto& [id, name] : std::vector<std::pair<int, std::string>>{{17, "Ada"}, {18, "Alan"}}) {
+      auto row = std::make_shared<ResultRow>();
+      for (const Platform::Value& value : {Platform::Value("x"), Platform::Value(id), Platform::Value(name),
+                                           Platform::Value("hush"), Platform::Value("London")}) {
+        row->Cells.emplace_back(static_cast<int32_t>(row->Cells.size()), value);
+      }
+      rows.push_back(row);
+    }
+    SetRows(rows);
+  }
+};
+
+class ChoiceScreensTest : public QuarnTest::FormsDeviceTest {
+ protected:
+  void SetUp() override {
+    FormsDeviceTest::SetUp();
+    auto& registry = Platform::TypeRegistry::App();
+    registry.Clear();
+    RegisterShellTypes(registry);
+    registry.Register<ResultRows>(TypeNames::BridgeListModel, BaseListModel::TypeName).WithFactory([] {
+      return std::make_shared<ResultRows>();
+    });
+    LaunchApp(Device());
+  }
+  std::shared_ptr<GridScreenController> Root() {
+    auto root = std::dynamic_pointer_cast<Platform::NavigationController>(
+        QuarnLibApplication::Current()->Window()->RootViewController());
+    return std::dynamic_pointer_cast<GridScreenController>(root->ViewControllers().front());
+  }
+  std::vector<std::string> Items() {
+    std::vector<std::string> titles;
+    for (const auto& item : Scene().Main.Items) titles.push_back(item.Title);
+    return titles;
+  }
+};
+
+TEST_P(ChoiceScreensTest, TheSelectScreenListsItsTitlesAndReportsThePickedOne) {
+  std::vector<std::string> picked;
+  auto select = std::dynamic_pointer_cast<SelectScreenController>(BaseScreenController::Create(NodeNames::SelectNode, nullptr));
+  ASSERT_TRUE(select);
+  select->Titles = {"CSV", "Spreadsheet", "PDF"};
+  select->Keys = std::vector<std::string>{"csv", "xlsx", "pdf"};
+  select->Callback = [&](const std::string& title, int index) { picked.push_back(title + " " + std::to_string(index)); };
+  auto root = Root();
+  Driver().Run([&] { root->Push(select); });
+  EXPECT_EQ(Items(), (std::vector<std::string>{"CSV", "Spreadsheet", "PDF"}));
+  EXPECT_EQ(std::dynamic_pointer_cast<ChoiceItem>(select->Data->GetItem(1))->Value, "xlsx");
+  ASSERT_TRUE(Search("sheet").Ok);
+  EXPECT_EQ(Items(), std::vector<std::string>{"Spreadsheet"});
+  ASSERT_TRUE(CancelSearch().Ok);
+  ASSERT_TRUE(Tap("d1").Ok);
+  EXPECT_EQ(picked, std::vector<std::string>{"Spreadsheet 1"});
+}
+
+TEST_P(ChoiceScreensTest, TheColumnChooserReportsTheTickedColumnsInTheOrderLeftOnScreen) {
+  auto root = Root();
+  const std::vector<ResultColumn> columns = {Column("Id", "Number"), Column("Name", "Full name"), Column("City", "Town")};
+  std::vector<std::vector<std::string>> reported;
+  auto show = [&](bool withCallback) {
+    auto chooser = std::make_shared<ColumnSelectOrderScreenController>(
+        root, columns, withCallback ? ColumnSelectOrderScreenController::SelectionCallback(
+                                          [&](const std::vector<std::string>& names) { reported.push_back(names); })
+                                    : nullptr);
+    Driver().Run([&] { root->Push(chooser); });
+    return chooser;
+  };
+
+  show(true);
+  auto scene = Scene();
+  EXPECT_EQ(scene.Main.Title, "Columns");
+  ASSERT_EQ(scene.Main.FormRows.size(), 3u);
+  for (const auto& row : scene.Main.FormRows) {
+    EXPECT_TRUE(row.Selected) << row.Caption;
+    EXPECT_TRUE(row.Movable) << row.Caption;
+  }
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  EXPECT_EQ(FrontTitle(), "Bridges");
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_EQ(reported[0], (std::vector<std::string>{"Id", "Name", "City"}));
+
+  // Unticking drops exactly that column; a move changes the order.
+  show(true);
+  ASSERT_TRUE(Tap("r0.1").Ok);
+  ASSERT_TRUE(Driver().Move("r0.2", "r0.0").Ok);
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  ASSERT_EQ(reported.size(), 2u);
+  EXPECT_EQ(reported[1], (std::vector<std::string>{"City", "Id"}));
+
+  // Without a callback it only closes.
+  show(false);
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  EXPECT_EQ(reported.size(), 2u);
+  EXPECT_EQ(FrontTitle(), "Bridges");
+}
+
+TEST_P(ChoiceScreensTest, TheRowViewShowsTheShownColumnsOfTheSelectedRowAndOffersCloseAndExport) {
+  auto root = Root();
+  ASSERT_TRUE(Tap("1").Ok);
+  Driver().Run([&] { root->ShowDetailScreen(root->Data->GetItem(1), RowDetailScreenController::TypeName, true); });
+  auto scene = Scene();
+  EXPECT_EQ(scene.Main.Title, "Row");
+  EXPECT_EQ(scene.Main.RightItem, "");  // no Save
+  std::vector<std::string> rows;
+  for (const auto& row : scene.Main.FormRows) rows.push_back(row.Caption + "=" + row.Value);
+  EXPECT_EQ(rows, (std::vector<std::string>{"Number=18", "Full name=Alan", "Town=London"}));
+  std::vector<std::string> toolbar;
+  for (const auto& item : scene.Main.Toolbar) toolbar.push_back(item.Id);
+  EXPECT_EQ(toolbar, (std::vector<std::string>{"t12", "t20"}));
+  ASSERT_TRUE(Tap("t12").Ok);
+  EXPECT_EQ(FrontTitle(), "Bridges");
+
+  // A node whose first parameter column has a value in the selected row
+  // titles the view with it.
+  auto node = std::make_shared<DatabaseNodeDescriptor>();
+  *static_cast<NodeDescriptor*>(node.get()) = *root->Node;
+  node->ParameterNames = std::vector<std::string>{"Name"};
+  root->Node = node;
+  ASSERT_TRUE(Tap("0").Ok);
+  Driver().Run([&] { root->ShowDetailScreen(root->Data->GetItem(0), RowDetailScreenController::TypeName, true); });
+  EXPECT_EQ(FrontTitle(), "Ada");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ChoiceScreensTest, ::testing::Values("phone", "pad"));
+
+}  // namespace

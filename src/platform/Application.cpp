@@ -141,6 +141,15 @@ void Application::UpdateStatusBarAppearance() {
   SetStatusBarHidden(top->PrefersStatusBarHidden(), false);
 }
 
+void Application::PresentOnKeyWindow(std::shared_ptr<ViewController> controller, bool animated,
+                                     std::function<void()> completion) {
+  Loop::AssertMain();
+  auto root = keyWindow_ ? keyWindow_->RootViewController() : nullptr;
+  // A controller outside any window routes the request to the pending list.
+  if (!root) root = std::make_shared<ViewController>();
+  root->PresentViewController(std::move(controller), animated, std::move(completion));
+}
+
 bool Application::OpenUrl(const std::string& text) {
   Loop::AssertMain();
   try {

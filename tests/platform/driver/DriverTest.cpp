@@ -279,6 +279,19 @@ TEST_F(DriverTest, AnAmbiguousTitleListsTheCandidates) {
   EXPECT_EQ(Driver().Resolve(scene, "NR", &error)->Id, "nr");
 }
 
+TEST_F(DriverTest, MenusAndTabStripsGetTheirIdsFromTheirRoles) {
+  Launch("MenuDemoDelegate");
+  auto scene = Scene();
+  std::vector<std::string> ids;
+  for (const auto& item : scene.Main.Items) ids.push_back(item.Id + " " + item.Title);
+  EXPECT_EQ(ids, (std::vector<std::string>{"tab0 Query 1", "tab1 Query 2", "m0 Copy", "m1 Paste", "m2 Delete"}));
+  ASSERT_TRUE(Tap("m1").Ok);
+  ASSERT_TRUE(Tap("\"query 2\"").Ok);
+  ASSERT_TRUE(Tap("x0").Ok);
+  EXPECT_EQ(DemoApp::ChosenEntries(), (std::vector<std::string>{"Paste", "Query 2", "close 0"}));
+  EXPECT_THAT(Render(), ::testing::HasSubstr("*tab1 Query 2  [x1]"));
+}
+
 TEST_F(DriverTest, TheSceneAsJsonAndTheTree) {
   Launch("DemoDelegate");
   auto json = Scene().ToJson();

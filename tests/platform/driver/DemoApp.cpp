@@ -417,17 +417,22 @@ void ShowForm(const std::shared_ptr<GridScreen>& grid, int person) {
   content->ViewDidAppear(true);
 }
 
+// A window whose root is a navigation controller over `root`.
+bool ShowInWindow(ApplicationDelegate& delegate, std::shared_ptr<ViewController> root) {
+  auto window = std::make_shared<Platform::Window>(Screen::Main().Bounds());
+  delegate.SetWindow(window);
+  window->SetRootViewController(std::make_shared<NavigationController>(std::move(root)));
+  window->MakeKeyAndVisible();
+  return true;
+}
+
 class DemoDelegate : public ApplicationDelegate {
  public:
   bool FinishedLaunching(Application&) override {
     People() = {{17, "Ada Lovelace", "London", 36, "1815", true},
                 {18, "Alan Turing", "Wilmslow", 41, "1912", false},
                 {19, "Grace Hopper", "Arlington", 85, "1906", true}};
-    auto window = std::make_shared<Platform::Window>(Screen::Main().Bounds());
-    SetWindow(window);
-    window->SetRootViewController(std::make_shared<NavigationController>(std::make_shared<GridScreen>()));
-    window->MakeKeyAndVisible();
-    return true;
+    return ShowInWindow(*this, std::make_shared<GridScreen>());
   }
 };
 
@@ -593,22 +598,14 @@ class MenuDelegate : public ApplicationDelegate {
  public:
   bool FinishedLaunching(Application&) override {
     Chosen().clear();
-    auto window = std::make_shared<Platform::Window>(Screen::Main().Bounds());
-    SetWindow(window);
-    window->SetRootViewController(std::make_shared<NavigationController>(std::make_shared<MenuScreen>()));
-    window->MakeKeyAndVisible();
-    return true;
+    return ShowInWindow(*this, std::make_shared<MenuScreen>());
   }
 };
 
 class InputDelegate : public ApplicationDelegate {
  public:
   bool FinishedLaunching(Application&) override {
-    auto window = std::make_shared<Platform::Window>(Screen::Main().Bounds());
-    SetWindow(window);
-    window->SetRootViewController(std::make_shared<NavigationController>(std::make_shared<InputScreen>()));
-    window->MakeKeyAndVisible();
-    return true;
+    return ShowInWindow(*this, std::make_shared<InputScreen>());
   }
 };
 

@@ -2,6 +2,7 @@
 # They reach the code through one generated header.
 set(QUARN_DEFAULT_CIPHER_KEY "QuarnDefaultKey1" CACHE STRING "Key of the bridge's container and key-text cipher")
 set(QUARN_IN_PROCESS_LOGIN_TEXT "quarn-in-process" CACHE STRING "Login text of the in-process bridge")
+set(QUARN_APP_KIND_TEXT "Quarn" CACHE STRING "The main bundle's text that names the build (AppKindText)")
 option(QUARN_BRIDGE_PASSWORD_AS_MD5 "Send the MD5 digest of the bridge password at login" OFF)
 
 if(QUARN_BRIDGE_PASSWORD_AS_MD5)

@@ -1,18 +1,17 @@
 #include "model/SortCondition.h"
 
-#include "model/ColumnReference.h"
+#include "platform/RecordBuilder.h"
 
 namespace QuarnLib {
 
 const Platform::RecordDescriptor& SortCondition::Describe() {
-  static const auto d = [] {
-    Platform::RecordBuilder<SortCondition> b("SortCondition");
-    b.OptionalText("ColumnName", &SortCondition::ColumnName)
-        .OptionalText("Text", &SortCondition::Text)
-        .Bool("DirectionFlag", &SortCondition::DirectionFlag);
-    AddColumnReference(b, &SortCondition::Column);
-    return b.Build();
-  }();
+  static const auto d = Platform::RecordBuilder<SortCondition>("SortCondition")
+                            .OptionalText("ColumnName", &SortCondition::ColumnName)
+                            .OptionalText("Text", &SortCondition::Text)
+                            .Bool("DirectionFlag", &SortCondition::DirectionFlag)
+                            .SharedRecord("Column", &SortCondition::Column)
+                            .AppOnly()
+                            .Build();
   return d;
 }
 

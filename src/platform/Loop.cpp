@@ -91,6 +91,12 @@ void Loop::AddTurnPhase(int order, std::string name, Closure step) {
                    [](const auto& a, const auto& b) { return std::get<0>(a) < std::get<0>(b); });
 }
 
+bool Loop::HasTurnPhase(const std::string& name) const {
+  return std::any_of(phases_.begin(), phases_.end(), [&](const auto& p) { return std::get<1>(p) == name; });
+}
+
+void Loop::RunTurnPhases() { EndTurn(); }
+
 void Loop::DeferRelease(std::shared_ptr<void> object) {
   if (object) releases_.push_back(std::move(object));
 }
@@ -182,6 +188,9 @@ size_t Loop::PendingTimers() const {
 
 void Loop::RunUntilIdle(bool advanceTimers) {
   auto& executor = Executor::Default();
+  // Code that ran outside the loop (a test's direct calls) ends like a turn:
+  // its transitions complete, layout runs, releases are freed.
+  if (turnDepth_ == 0) EndTurn();
   for (;;) {
     if (RunOneReady() || RunDueTimer()) continue;
     if (executor.RunOne()) continue;

@@ -63,7 +63,8 @@ class Loop {
   TimerHandle PostDelayedFor(Duration delay, std::weak_ptr<void> target, Closure closure);
 
   // Runs turns while work is ready (posts, due timers, background jobs that
-  // tests step). Never moves a virtual clock unless advanceTimers is true, in
+  // tests step). Called outside a turn, it first ends the current one (the
+  // end-of-turn steps run for the code that ran before it). Never moves a virtual clock unless advanceTimers is true, in
   // which case it also jumps to each next timer.
   void RunUntilIdle(bool advanceTimers = false);
   // Moves the virtual clock by `d`, running each timer that falls due as its
@@ -75,6 +76,10 @@ class Loop {
   // Steps run at the end of every turn, in order of their phase number (the
   // UI layer adds transitions, layout and presentation here).
   void AddTurnPhase(int order, std::string name, Closure step);
+  bool HasTurnPhase(const std::string& name) const;
+  // Runs the end-of-turn steps now, outside a turn (layout and the like
+  // after code that ran outside the loop, as in tests).
+  void RunTurnPhases();
   // Keeps `object` alive until the end of the current turn.
   void DeferRelease(std::shared_ptr<void> object);
 

@@ -84,7 +84,14 @@ void FromJson(Record& record, const Value& json) {
   }
 }
 
-std::string ToJsonText(const Record& record) { return ToJson(record).dump(); }
+std::string ToJsonText(const Record& record) {
+  auto json = ToJson(record);
+  try {
+    return json.dump();
+  } catch (const nlohmann::json::exception&) {
+    ThrowNested(FormatError(record.Descriptor().TypeName() + ": a text member is not valid UTF-8"));
+  }
+}
 
 void FromJsonText(Record& record, const std::string& text) {
   Value json;

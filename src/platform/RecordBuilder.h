@@ -77,6 +77,18 @@ class RecordBuilder {
                  else r.*field = std::vector<Value>(CheckList(v).begin(), CheckList(v).end());
                });
   }
+  // A record held by shared pointer: a nested object, or null. Reading makes a
+  // new record (a copy, never a reference into other data).
+  template <class E>
+  RecordBuilder& SharedRecord(const char* name, std::shared_ptr<E> R::*field) {
+    return Add(name, MemberKind::Record, true,
+               [field](const R& r) { return r.*field ? ToJson(*(r.*field)) : Value(nullptr); },
+               [field](R& r, const Value& v) {
+                 if (v.is_null()) r.*field = nullptr;
+                 else if (v.is_object()) r.*field = ReadRecord<E>(v);
+                 else throw ArgumentError("expected object, got " + KindName(v));
+               });
+  }
   // A list of records held by value.
   template <class E>
   RecordBuilder& List(const char* name, std::vector<E> R::*field) {

@@ -16,6 +16,19 @@ TypeEntry& TypeEntry::WithStatic(const std::string& name, StaticOperation op) {
   return *this;
 }
 
+TypeEntry& TypeEntry::WithOutlet(const std::string& name, OutletSetter setter) {
+  outlets_[name] = std::move(setter);
+  return *this;
+}
+
+const TypeEntry::OutletSetter* TypeEntry::FindOutlet(const std::string& name) const {
+  for (const TypeEntry* e = this; e; e = e->base_) {
+    auto it = e->outlets_.find(name);
+    if (it != e->outlets_.end()) return &it->second;
+  }
+  return nullptr;
+}
+
 bool TypeEntry::IsA(const TypeEntry& base) const {
   for (const TypeEntry* e = this; e; e = e->base_)
     if (e == &base) return true;
@@ -121,6 +134,14 @@ Value TypeRegistry::Invoke(Object& object, const std::string& method, const std:
     throw ArgumentError(entry->Name() + "." + method + " takes " + std::to_string(m->first) + " arguments, got " +
                         std::to_string(arguments.size()));
   return m->second(object, arguments);
+}
+
+void TypeRegistry::SetOutlet(Object& object, const std::string& outlet, const std::shared_ptr<Object>& value) const {
+  const auto* entry = TypeOf(object);
+  if (!entry) throw TypeNotFound(std::string("object of unregistered type ") + typeid(object).name());
+  const auto* setter = entry->FindOutlet(outlet);
+  if (!setter) throw MemberNotFound(entry->Name() + " has no outlet " + outlet);
+  (*setter)(object, value);
 }
 
 void TypeRegistry::Clear() {

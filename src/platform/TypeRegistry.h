@@ -25,6 +25,8 @@ class TypeEntry {
   using ArgumentFactory = std::function<std::shared_ptr<Object>(const std::shared_ptr<Object>& argument)>;
   using Method = std::function<Value(Object& self, const std::vector<Value>& arguments)>;
   using StaticOperation = std::function<Value(const std::vector<Value>& arguments)>;
+  // Sets an outlet (a view or constraint the nib builder made) by name.
+  using OutletSetter = std::function<void(Object& self, const std::shared_ptr<Object>& value)>;
 
   const std::string& Name() const { return name_; }
   const TypeEntry* Base() const { return base_; }
@@ -36,12 +38,15 @@ class TypeEntry {
   TypeEntry& WithMethod(const std::string& name, int arity, Method m);
   TypeEntry& WithStatic(const std::string& name, StaticOperation op);
   TypeEntry& WithRecord(const RecordDescriptor* descriptor) { record_ = descriptor; return *this; }
+  TypeEntry& WithOutlet(const std::string& name, OutletSetter setter);
 
   // Walks the base links: true for this entry and every base.
   bool IsA(const TypeEntry& base) const;
   // The most derived method of that name, or null.
   const std::pair<int, Method>* FindMethod(const std::string& name) const;
   const StaticOperation* FindStatic(const std::string& name) const;
+  // The most derived outlet of that name, or null.
+  const OutletSetter* FindOutlet(const std::string& name) const;
   const RecordDescriptor* Record() const;
 
  private:
@@ -55,6 +60,7 @@ class TypeEntry {
   ArgumentFactory argumentFactory_;
   std::map<std::string, std::pair<int, Method>> methods_;
   std::map<std::string, StaticOperation> statics_;
+  std::map<std::string, OutletSetter> outlets_;
   const RecordDescriptor* record_ = nullptr;
 };
 
@@ -86,6 +92,9 @@ class TypeRegistry {
   // Instance methods of a registered object, looked up through its base entries.
   bool HasMethod(const Object& object, const std::string& method) const;
   Value Invoke(Object& object, const std::string& method, const std::vector<Value>& arguments) const;
+  // Sets an outlet of a registered object: TypeNotFound for an unregistered
+  // type, MemberNotFound when it has no outlet of that name.
+  void SetOutlet(Object& object, const std::string& outlet, const std::shared_ptr<Object>& value) const;
 
   // Drops every entry (test set-up).
   void Clear();

@@ -1,27 +1,47 @@
 #include "TempFolder.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace QuarnTest {
 
+namespace fs = std::filesystem;
+
 TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "quarn-test-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
-  path_ = std::filesystem::canonical(pattern);
+  std::string pattern = (fs::temp_directory_path() / "quarn-test-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+  path_ = pattern;
 }
 
 TempFolder::~TempFolder() {
   std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
+  fs::remove_all(path_, ignored);
 }
 
-std::filesystem::path TempFolder::WriteFile(const std::filesystem::path& relative, const std::string& content) const {
-  const auto path = path_ / relative;
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << content;
-  return path;
+void TempFolder::Write(const std::string& relative, const std::string& content) const {
+  fs::path file = fs::path(path_) / relative;
+  fs::create_directories(file.parent_path());
+  WriteFileBytes(file.string(), content);
+}
+
+std::string TempFolder::Read(const std::string& relative) const {
+  fs::path file = fs::path(path_) / relative;
+  if (!fs::exists(file)) throw std::runtime_error("cannot read " + relative);
+  return ReadFileBytes(file.string());
+}
+
+std::string ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFileBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  if (!out) throw std::runtime_error("cannot write " + path);
 }
 
 }  // namespace QuarnTest

@@ -1,8 +1,7 @@
-// A fresh, uniquely named folder under the system's temporary folder,
-// removed with everything in it when the object goes away.
+// A fresh folder under the system's temporary folder, removed with its
+// contents when the object goes.
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 namespace QuarnTest {
@@ -14,14 +13,19 @@ class TempFolder {
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
-  const std::filesystem::path& Path() const { return path_; }
-  // Path() / relative.
-  std::filesystem::path operator/(const std::filesystem::path& relative) const { return path_ / relative; }
-  // Writes a file (creating its folders) and returns its path.
-  std::filesystem::path WriteFile(const std::filesystem::path& relative, const std::string& content = {}) const;
+  const std::string& Path() const { return path_; }
+  // Path() joined with a relative name.
+  std::string operator/(const std::string& relative) const { return path_ + "/" + relative; }
+  // Writes a file (making its folders).
+  void Write(const std::string& relative, const std::string& content) const;
+  std::string Read(const std::string& relative) const;
 
  private:
-  std::filesystem::path path_;
+  std::string path_;
 };
+
+// The whole content of a file as bytes in a string ("" when it is missing).
+std::string ReadFileBytes(const std::string& path);
+void WriteFileBytes(const std::string& path, const std::string& bytes);
 
 }  // namespace QuarnTest

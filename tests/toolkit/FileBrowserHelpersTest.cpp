@@ -1,8 +1,6 @@
 // Folder listing and file changes, confined to the base folder.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "platform/Errors.h"
 #include "support/TempFolder.h"
 #include "toolkit/AppPaths.h"
@@ -21,12 +19,13 @@ class FileBrowserTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directories(Root());
-    fs::create_directories(temp_ / "outside");
+    fs::create_directories(Temp() / "outside");
     AppPaths::SetBaseFolder(Root().string());
   }
   void TearDown() override { AppPaths::SetBaseFolder(std::nullopt); }
 
-  fs::path Root() const { return temp_ / "root"; }
+  fs::path Temp() const { return temp_.Path(); }
+  fs::path Root() const { return Temp() / "root"; }
   std::string At(const fs::path& relative) const { return (Root() / relative).string(); }
 
   static Texts Column(const Platform::DataTable& table, const char* column) {
@@ -39,7 +38,7 @@ class FileBrowserTest : public ::testing::Test {
 TEST_F(FileBrowserTest, ListsVisibleFoldersThenMatchingFilesInNameOrder) {
   for (const char* folder : {"b", "a", ".git"}) fs::create_directories(Root() / "d" / folder);
   for (const char* file : {"y.txt", "x.txt", "z.csv", "A.csv", ".hidden.csv", "a/inner.csv"}) {
-    temp_.WriteFile(fs::path("root/d") / file);
+    temp_.Write(std::string("root/d/") + file, "");
   }
   auto all = FileBrowserHelpers::ListFolder(At("d"), "");
   EXPECT_EQ(Column(*all, "Name"), (Texts{"a", "b", "A.csv", "x.txt", "y.txt", "z.csv"}));
@@ -67,30 +66,30 @@ TEST_F(FileBrowserTest, AnEmptyPathListsTheRoot) {
 }
 
 TEST_F(FileBrowserTest, RefusesPathsOutsideTheRoot) {
-  temp_.WriteFile("outside/secret.txt", "s");
-  temp_.WriteFile("root/keep.txt", "k");
-  fs::create_directory_symlink(temp_ / "outside", Root() / "link");
-  fs::create_directories(temp_ / "rootx");
-  const std::string outside[] = {(temp_ / "outside").string(), At(".."), At("../outside"), "../outside",
-                                 At("link"), At("link/../.."), (temp_ / "rootx").string(), "/"};
+  temp_.Write("outside/secret.txt", "s");
+  temp_.Write("root/keep.txt", "k");
+  fs::create_directory_symlink(Temp() / "outside", Root() / "link");
+  fs::create_directories(Temp() / "rootx");
+  const std::string outside[] = {(Temp() / "outside").string(), At(".."), At("../outside"), "../outside",
+                                 At("link"), At("link/../.."), (Temp() / "rootx").string(), "/"};
   for (const auto& path : outside) {
     EXPECT_THROW(FileBrowserHelpers::ListFolder(path, ""), Platform::ArgumentError) << path;
     EXPECT_THROW(FileBrowserHelpers::CreateFolder(path, "new"), Platform::ArgumentError) << path;
   }
   EXPECT_THROW(FileBrowserHelpers::CreateFolder(At(""), "../escape"), Platform::ArgumentError);
-  EXPECT_THROW(FileBrowserHelpers::DeleteEntry((temp_ / "outside/secret.txt").string(), "f"), Platform::ArgumentError);
+  EXPECT_THROW(FileBrowserHelpers::DeleteEntry((Temp() / "outside/secret.txt").string(), "f"), Platform::ArgumentError);
   EXPECT_THROW(FileBrowserHelpers::DeleteEntry(At("link/secret.txt"), "f"), Platform::ArgumentError);
   EXPECT_THROW(FileBrowserHelpers::RenameEntry(At("keep.txt"), "../keep.txt", "f"), Platform::ArgumentError);
-  EXPECT_THROW(FileBrowserHelpers::RenameEntry(At("keep.txt"), (temp_ / "outside/k.txt").string(), "f"),
+  EXPECT_THROW(FileBrowserHelpers::RenameEntry(At("keep.txt"), (Temp() / "outside/k.txt").string(), "f"),
                Platform::ArgumentError);
   EXPECT_THROW(FileBrowserHelpers::DeleteEntry(At(""), ""), Platform::ArgumentError) << "never the root itself";
-  EXPECT_TRUE(fs::exists(temp_ / "outside/secret.txt"));
+  EXPECT_TRUE(fs::exists(Temp() / "outside/secret.txt"));
   EXPECT_TRUE(fs::exists(Root() / "keep.txt"));
-  EXPECT_FALSE(fs::exists(temp_ / "outside/new"));
+  EXPECT_FALSE(fs::exists(Temp() / "outside/new"));
 
   // Deleting a link inside the root removes the link, not what it points to.
   EXPECT_EQ(FileBrowserHelpers::DeleteEntry(At("link"), "f"), "File deleted.");
-  EXPECT_TRUE(fs::exists(temp_ / "outside/secret.txt"));
+  EXPECT_TRUE(fs::exists(Temp() / "outside/secret.txt"));
 }
 
 TEST_F(FileBrowserTest, UnsetBaseFolderIsAnError) {
@@ -109,16 +108,16 @@ TEST_F(FileBrowserTest, CreatesFoldersWithTheirParents) {
   } catch (const Platform::Error& error) {
     EXPECT_STREQ(error.what(), FileBrowserHelpers::FolderExistsText);
   }
-  temp_.WriteFile("root/p/file");
+  temp_.Write("root/p/file", "");
   EXPECT_THROW(FileBrowserHelpers::CreateFolder(At("p"), "file"), fs::filesystem_error);
 }
 
 TEST_F(FileBrowserTest, DeletesFilesAndFoldersWithContents) {
-  temp_.WriteFile("root/d/sub/deep.txt");
-  temp_.WriteFile("root/f.txt");
+  temp_.Write("root/d/sub/deep.txt", "");
+  temp_.Write("root/f.txt", "");
   EXPECT_EQ(FileBrowserHelpers::DeleteEntry(At("f.txt"), "file"), "File deleted.");
   EXPECT_FALSE(fs::exists(Root() / "f.txt"));
-  temp_.WriteFile("root/f.txt");
+  temp_.Write("root/f.txt", "");
   const std::pair<std::string, std::string> refused[] = {
       {At("f.txt"), FileBrowserHelpers::FolderMissingText},  // a file path with an empty marker names a folder
       {At("nothing"), FileBrowserHelpers::FolderMissingText},
@@ -143,7 +142,7 @@ TEST_F(FileBrowserTest, DeletesFilesAndFoldersWithContents) {
 }
 
 TEST_F(FileBrowserTest, RenamesAndMovesButNeverOverwrites) {
-  temp_.WriteFile("root/d/a.txt", "A");
+  temp_.Write("root/d/a.txt", "A");
   fs::create_directories(Root() / "d/sub");
   fs::create_directories(Root() / "e");
   EXPECT_EQ(FileBrowserHelpers::RenameEntry(At("d/a.txt"), "b.txt", "f"), "File renamed.");
@@ -153,11 +152,9 @@ TEST_F(FileBrowserTest, RenamesAndMovesButNeverOverwrites) {
   FileBrowserHelpers::RenameEntry(At("d/sub/c.txt"), At("e/c.txt"), "f");
   EXPECT_TRUE(fs::exists(Root() / "e/c.txt")) << "an absolute name elsewhere moves the file";
 
-  temp_.WriteFile("root/e/taken.txt", "keep me");
+  temp_.Write("root/e/taken.txt", "keep me");
   EXPECT_THROW(FileBrowserHelpers::RenameEntry(At("e/c.txt"), "taken.txt", "f"), fs::filesystem_error);
-  std::ifstream taken(Root() / "e/taken.txt");
-  std::string content((std::istreambuf_iterator<char>(taken)), {});
-  EXPECT_EQ(content, "keep me");
+  EXPECT_EQ(temp_.Read("root/e/taken.txt"), "keep me");
   EXPECT_TRUE(fs::exists(Root() / "e/c.txt"));
 
   EXPECT_EQ(FileBrowserHelpers::RenameEntry(At("d/sub"), "renamed", ""), "Directory renamed.");
@@ -183,24 +180,24 @@ TEST(AppPaths, SafeFileNamesAndFixedFolders) {
 
 TEST(AppPaths, FindsTheDataFileInThreePlaces) {
   QuarnTest::TempFolder temp;
-  AppPaths::SetBaseFolder((temp / "app").string());
+  AppPaths::SetBaseFolder(temp / "app");
   fs::create_directories(temp / "app");
   EXPECT_THROW(AppPaths::FindDataFile(), Platform::Error);
-  temp.WriteFile("Shared/Quarn.data");
-  EXPECT_EQ(AppPaths::FindDataFile(), (temp / "Shared/Quarn.data").string());
-  temp.WriteFile("app/Data/Quarn.data");
-  EXPECT_EQ(AppPaths::FindDataFile(), (temp / "app/Data/Quarn.data").string());
-  temp.WriteFile("app/Quarn.data");
-  EXPECT_EQ(AppPaths::FindDataFile(), (temp / "app/Quarn.data").string());
+  temp.Write("Shared/Quarn.data", "");
+  EXPECT_EQ(AppPaths::FindDataFile(), temp / "Shared/Quarn.data");
+  temp.Write("app/Data/Quarn.data", "");
+  EXPECT_EQ(AppPaths::FindDataFile(), temp / "app/Data/Quarn.data");
+  temp.Write("app/Quarn.data", "");
+  EXPECT_EQ(AppPaths::FindDataFile(), temp / "app/Quarn.data");
   AppPaths::SetBaseFolder(std::nullopt);
 }
 
 TEST(AppPaths, ReadsResourceTextsInTheirEncoding) {
   QuarnTest::TempFolder module;
-  module.WriteFile("plain.txt", "Grüße");
-  module.WriteFile("bom8.txt", "\xEF\xBB\xBFGrüße");
-  module.WriteFile("utf16le.txt", std::string("\xFF\xFEG\0r\0\xFC\0\xDF\0e\0=\xD8\x00\xDE", 16));
-  module.WriteFile("utf16be.txt", std::string("\xFE\xFF\0G\0r", 6));
+  module.Write("plain.txt", "Grüße");
+  module.Write("bom8.txt", "\xEF\xBB\xBFGrüße");
+  module.Write("utf16le.txt", std::string("\xFF\xFEG\0r\0\xFC\0\xDF\0e\0=\xD8\x00\xDE", 16));
+  module.Write("utf16be.txt", std::string("\xFE\xFF\0G\0r", 6));
   EXPECT_EQ(AppPaths::ReadResourceText(module.Path(), "plain.txt"), "Grüße");
   EXPECT_EQ(AppPaths::ReadResourceText(module.Path(), "bom8.txt"), "Grüße");
   EXPECT_EQ(AppPaths::ReadResourceText(module.Path(), "utf16le.txt"), "Grüße\xF0\x9F\x98\x80");

@@ -1,8 +1,6 @@
 // The dated log file and the text of failures with their causes.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/Loop.h"
@@ -35,11 +33,6 @@ std::exception_ptr Chain() {
   return nullptr;
 }
 
-std::string Read(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(file)), {});
-}
-
 TEST(ExceptionText, EveryPartOfTheChainEndsWithALineBreak) {
   const auto single = std::make_exception_ptr(Platform::ArgumentError("only"));
   EXPECT_EQ(ExceptionText::Messages(single), "only\n");
@@ -54,14 +47,16 @@ class ToolkitLogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Platform::Loop::ResetForTest(clock_);
-    AppPaths::SetBaseFolder((temp_ / "app").string());
+    AppPaths::SetBaseFolder(temp_ / "app");
   }
   void TearDown() override {
     AppPaths::SetBaseFolder(std::nullopt);
     Platform::Loop::ResetForTest();
   }
 
-  fs::path LogFile(const char* date) const { return temp_ / "app/Logs" / (std::string("quarn-") + date + ".log"); }
+  fs::path LogFile(const char* date) const {
+    return fs::path(temp_.Path()) / "app/Logs" / (std::string("quarn-") + date + ".log");
+  }
 
   std::shared_ptr<Platform::VirtualClock> clock_ = std::make_shared<Platform::VirtualClock>();
   QuarnTest::TempFolder temp_;
@@ -71,12 +66,12 @@ TEST_F(ToolkitLogTest, WritesEntriesIntoOneFilePerDate) {
   ToolkitLog::Write("first");
   EXPECT_TRUE(fs::exists(LogFile("20250101"))) << "folder and file are created";
   ToolkitLog::WriteException(Chain());
-  EXPECT_EQ(Read(LogFile("20250101")), "first\n2025-01-01 12:00:00 outer\nouter\nmiddle\ninner\n\n");
+  EXPECT_EQ(QuarnTest::ReadFileBytes(LogFile("20250101").string()), "first\n2025-01-01 12:00:00 outer\nouter\nmiddle\ninner\n\n");
 
   clock_->Advance(12h);
   ToolkitLog::Write("next day");
-  EXPECT_EQ(Read(LogFile("20250102")), "next day\n");
-  EXPECT_EQ(Read(LogFile("20250101")).find("next day"), std::string::npos);
+  EXPECT_EQ(QuarnTest::ReadFileBytes(LogFile("20250102").string()), "next day\n");
+  EXPECT_EQ(QuarnTest::ReadFileBytes(LogFile("20250101").string()).find("next day"), std::string::npos);
 }
 
 TEST_F(ToolkitLogTest, FailuresReachTheCaller) {
@@ -84,8 +79,8 @@ TEST_F(ToolkitLogTest, FailuresReachTheCaller) {
   EXPECT_FALSE(fs::exists(LogFile("20250101"))) << "nothing is written";
   AppPaths::SetBaseFolder(std::nullopt);
   EXPECT_THROW(ToolkitLog::Write("x"), Platform::InvalidOperation);
-  temp_.WriteFile("blocked/Logs", "a file where the folder should be");
-  AppPaths::SetBaseFolder((temp_ / "blocked").string());
+  temp_.Write("blocked/Logs", "a file where the folder should be");
+  AppPaths::SetBaseFolder(temp_ / "blocked");
   EXPECT_THROW(ToolkitLog::Write("x"), fs::filesystem_error);
 }
 

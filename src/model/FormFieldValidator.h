@@ -1,0 +1,33 @@
+// Checks a form field before it is saved, and gives the field's value
+// template per SQL dialect: a prefix, the field's name as a placeholder of
+// ValueTemplate, and a suffix, chosen by the field type. The row scripts
+// fill the placeholders with the row's values (and quote them) later.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace QuarnLib {
+
+class FormField;
+
+class FormFieldValidator {
+ public:
+  // Compared against the fields of (key, table name); loading them creates
+  // the form row when the table has none yet.
+  static std::vector<std::string> Validate(const FormField& field, int32_t key,
+                                           const std::optional<std::string>& tableName, bool isEdit);
+
+  // No text when the field type is none of the six type names. Date
+  // placeholders carry the date pattern the filler writes the value in.
+  static std::optional<std::string> FormatFieldValue(const FormField& field);
+  static std::optional<std::string> FormatFieldValue2(const FormField& field);
+  static std::optional<std::string> FormatFieldValue3(const FormField& field);
+  static std::optional<std::string> FormatSqlServerFieldValue(const FormField& field);
+  static std::optional<std::string> FormatAccessFieldValue(const FormField& field);
+  static std::optional<std::string> FormatMySqlFieldValue(const FormField& field);
+};
+
+}  // namespace QuarnLib

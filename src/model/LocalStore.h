@@ -1,0 +1,70 @@
+// The saved entities in one SQLite file (quarn.sqlite) in the application's
+// data folder, one table per entity type. Every operation opens its own
+// connection and closes it before returning, also when it fails; failures
+// propagate as exceptions. Stored secrets (ConnectionProfile.Password, the
+// Database of Access profiles, BridgeProfile.Password) are written only in
+// protected form; callers always see their stored value form.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace QuarnLib {
+
+class AppSettings;
+class BridgeProfile;
+class ChartDefinition;
+class ColorOption;
+class ConnectionProfile;
+class FormField;
+class FormTable;
+
+class LocalStore {
+ public:
+  static constexpr const char* DatabaseFileName = "quarn.sqlite";
+
+  // The folder given to Init combined with the file name.
+  static std::string DatabasePath();
+
+  // Keeps the folder, creates the missing tables and columns, inserts
+  // `defaults` (which receives its Id) into an empty settings table and
+  // returns the first settings row as stored.
+  static std::shared_ptr<AppSettings> Init(const std::string& folder, AppSettings& defaults);
+  static void UpdateSettings(const AppSettings& settings);
+
+  static std::vector<std::shared_ptr<BridgeProfile>> GetBridgeProfiles();
+  static void InsertBridgeProfile(BridgeProfile& profile);
+  static void UpdateBridgeProfile(const BridgeProfile& profile);
+  static void DeleteBridgeProfile(const BridgeProfile& profile);
+
+  static std::vector<std::shared_ptr<ColorOption>> GetColorOptions();
+  static void InsertColorOption(ColorOption& colour);
+  static void UpdateColorOption(const ColorOption& colour);
+  static void DeleteColorOption(const ColorOption& colour);
+
+  // The connections whose Kind equals the kind.
+  static std::vector<std::shared_ptr<ConnectionProfile>> GetConnections(int32_t kind);
+  static void InsertConnection(ConnectionProfile& profile);
+  static void UpdateConnection(const ConnectionProfile& profile);
+  static void DeleteConnection(const ConnectionProfile& profile);
+
+  // The first form row of (key, table name), exact match; inserted when missing.
+  static std::shared_ptr<FormTable> GetOrCreateFormTable(int32_t key, const std::optional<std::string>& tableName);
+  // The fields of that form (the form row is created when missing).
+  static std::vector<std::shared_ptr<FormField>> GetFormFields(int32_t key, const std::optional<std::string>& tableName);
+  // Links the field to its form (FormTableId), then inserts it.
+  static void InsertFormField(int32_t key, const std::optional<std::string>& tableName, FormField& field);
+  static void UpdateFormField(const FormField& field);
+  static void DeleteFormField(const FormField& field);
+
+  // The charts of (key, table name), exact match.
+  static std::vector<std::shared_ptr<ChartDefinition>> GetCharts(int32_t key, const std::optional<std::string>& tableName);
+  static void InsertChart(ChartDefinition& chart);
+  static void UpdateChart(const ChartDefinition& chart);
+  static void DeleteChart(const ChartDefinition& chart);
+};
+
+}  // namespace QuarnLib

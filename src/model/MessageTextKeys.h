@@ -1,0 +1,23 @@
+// The keys of the message texts, one per text property of MessageTexts.
+// Each key is the property's name; its texts live in
+// resources/texts/MessageTexts*.json. Add a text here and in the neutral table.
+#pragma once
+
+#define QUARN_MESSAGE_TEXTS(X)  \
+  X(NameRequiredText)           \
+  X(NameExistsText)             \
+  X(HostRequiredText)           \
+  X(ServerRequiredText)         \
+  X(DatabaseFileRequiredText)   \
+  X(MongoHostRequiredText)      \
+  X(DatabaseNameRequiredText)   \
+  X(PortRequiredText)           \
+  X(UserRequiredText)           \
+  X(PasswordRequiredText)       \
+  X(BridgeHostRequiredText)     \
+  X(TypeRequiredText)           \
+  X(XColumnRequiredText)        \
+  X(ValueColumnsText)           \
+  X(AggregateRequiredText)      \
+  X(FieldNameRequiredText)      \
+  X(ColorValueRequiredText)

@@ -1,0 +1,157 @@
+#include "platform/Application.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/AppearanceRecord.h"
+#include "platform/ApplicationDelegate.h"
+#include "platform/Bundle.h"
+#include "platform/Device.h"
+#include "platform/Errors.h"
+#include "platform/Keyboard.h"
+#include "platform/Loop.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Sandbox.h"
+#include "platform/Transitions.h"
+#include "platform/TypeRegistry.h"
+#include "platform/UiRuntime.h"
+#include "platform/Url.h"
+#include "platform/ViewController.h"
+#include "platform/Window.h"
+
+namespace Platform {
+
+std::shared_ptr<Application>& Application::Slot() {
+  static std::shared_ptr<Application> application;
+  return application;
+}
+
+Application::Application() : profile_(DeviceProfile::Phone()) {}
+
+Application::~Application() = default;
+
+Application& Application::Shared() { return *SharedPointer(); }
+
+std::shared_ptr<Application> Application::SharedPointer() {
+  auto& slot = Slot();
+  if (!slot) slot.reset(new Application());
+  return slot;
+}
+
+Application* Application::Existing() { return Slot().get(); }
+
+void Application::SetProfile(const DeviceProfile& profile) {
+  profile_ = profile;
+  interfaceOrientation_ = DeviceOrientation::Portrait;
+  Device::Current().SetOrientation(DeviceOrientation::Portrait);
+}
+
+void Application::CreateDelegate(const std::string& delegateName) {
+  auto object = TypeRegistry::App().Create(delegateName);
+  delegate_ = std::dynamic_pointer_cast<ApplicationDelegate>(object);
+  if (!delegate_) throw InvalidCast(delegateName + " is not an application delegate");
+}
+
+void Application::RunLaunch() {
+  if (delegate_) delegate_->FinishedLaunching(*this);
+}
+
+void Application::Launch(const DeviceProfile& profile, const LaunchOptions& options) {
+  Loop::AssertMain();
+  auto& app = Shared();
+  app.SetProfile(profile);
+  if (!options.DataRoot.empty()) Sandbox::SetRoot(options.DataRoot);
+  UiRuntime::EnsureInstalled();
+  app.CreateDelegate(options.DelegateName);
+  Loop::Main().Post([] { Shared().RunLaunch(); });
+  Loop::Main().RunUntilIdle();
+}
+
+int Application::Main(const std::vector<std::string>&, const std::string&, const std::string& delegateName) {
+  auto& app = Shared();
+  UiRuntime::EnsureInstalled();
+  app.CreateDelegate(delegateName);
+  Loop::Main().Post([] { Shared().RunLaunch(); });
+  while (!Shared().IsQuitting()) Loop::Main().WaitAndRun(std::chrono::milliseconds(100));
+  Shared().Terminate();
+  return 0;
+}
+
+void Application::Reset(std::shared_ptr<Clock> clock) {
+  Transitions::Reset();
+  NotificationCenter::Default().Reset();
+  AppearanceRecord::Shared().Reset();
+  Device::Current().Reset();
+  Bundle::Main().Reset();
+  Keyboard::Reset();
+  // Windows, controllers and views go with the application; the fresh loop
+  // drops timers and queued work (whose closures may hold more of them).
+  auto old = std::move(Slot());
+  old.reset();
+  Loop::ResetForTest(std::move(clock));
+}
+
+std::vector<std::shared_ptr<Window>> Application::Windows() const {
+  std::vector<std::shared_ptr<Window>> list;
+  for (Window* w : windows_) {
+    if (w == keyboardWindow_.get()) continue;
+    list.push_back(std::static_pointer_cast<Window>(w->shared_from_this()));
+  }
+  if (keyboardWindow_ && !keyboardWindow_->IsDisposed() && !keyboardWindow_->Hidden()) list.push_back(keyboardWindow_);
+  return list;
+}
+
+void Application::RegisterWindow(Window* window) { windows_.push_back(window); }
+
+void Application::UnregisterWindow(Window* window) { std::erase(windows_, window); }
+
+void Application::SetKeyWindow(std::shared_ptr<Window> window) { keyWindow_ = std::move(window); }
+
+void Application::SetStatusBarHidden(bool hidden, bool) {
+  Loop::AssertMain();
+  if (statusBarHidden_ == hidden) return;
+  statusBarHidden_ = hidden;
+  for (const auto& window : Windows()) {
+    window->SetNeedsLayout();
+    if (auto root = window->RootViewController(); root && root->IsViewLoaded()) root->View()->SetNeedsLayout();
+  }
+}
+
+void Application::SetStatusBarStyle(StatusBarStyle style, bool) {
+  Loop::AssertMain();
+  statusBarStyle_ = style;
+}
+
+void Application::UpdateStatusBarAppearance() {
+  if (!keyWindow_) return;
+  auto top = keyWindow_->TopPresented();
+  if (!top) top = keyWindow_->RootViewController();
+  if (!top) return;
+  SetStatusBarHidden(top->PrefersStatusBarHidden(), false);
+}
+
+bool Application::OpenUrl(const std::string& text) {
+  Loop::AssertMain();
+  try {
+    auto url = Url::Parse(text);
+    if (url.Scheme() != "http" && url.Scheme() != "https") return false;
+  } catch (const UrlFormat&) {
+    return false;
+  }
+  openedUrls_.push_back(text);
+  return true;
+}
+
+void Application::Terminate() {
+  if (terminated_) return;
+  terminated_ = true;
+  if (delegate_) delegate_->WillTerminate(*this);
+}
+
+void Application::AddPendingPresentation(PendingPresentation pending) { pending_.push_back(std::move(pending)); }
+
+std::vector<Application::PendingPresentation> Application::TakePendingPresentations() {
+  return std::exchange(pending_, {});
+}
+
+}  // namespace Platform

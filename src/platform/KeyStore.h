@@ -1,0 +1,71 @@
+// The keychain stand-in: named secret keys of random bytes, created on first
+// use. Key bytes are never logged, rendered or put into exception texts.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+using KeyBytes = std::vector<std::uint8_t>;
+
+class KeyStore {
+ public:
+  virtual ~KeyStore() = default;
+
+  // The key of that name; a new one of `length` random bytes when none exists.
+  // An existing key of another length is an InvalidOperation. Names are plain
+  // file-name texts: letters, digits, '-', '_' and '.', not starting with '.'.
+  virtual KeyBytes GetOrCreate(const std::string& name, std::size_t length) = 0;
+  // Forgets the key; nothing happens when there is none.
+  virtual void Remove(const std::string& name) = 0;
+
+  // The key store of the running application (the sandbox sets the file
+  // backend at start-up, tests an in-memory one). InvalidOperation when none
+  // is set.
+  static std::shared_ptr<KeyStore> Current();
+  static void SetCurrent(std::shared_ptr<KeyStore> store);
+
+ protected:
+  // ArgumentError for a name that is not a plain file-name text.
+  static void CheckName(const std::string& name);
+  static KeyBytes RandomBytes(std::size_t length);
+};
+
+// Keys as files DATA/Library/Keys/NAME.key (mode 0600 in a 0700 folder),
+// apart from the database in Documents. A new key is written to a private
+// temporary file and linked into place, so a second process that races for
+// the same name finds either no file or the whole key.
+class FileKeyStore : public KeyStore {
+ public:
+  explicit FileKeyStore(std::string dataRoot);
+
+  KeyBytes GetOrCreate(const std::string& name, std::size_t length) override;
+  void Remove(const std::string& name) override;
+
+  const std::string& KeyFolder() const { return folder_; }
+
+ private:
+  std::string PathOf(const std::string& name) const;
+  void EnsureFolder() const;
+
+  std::string folder_;
+};
+
+// Keys held in memory, for tests.
+class MemoryKeyStore : public KeyStore {
+ public:
+  KeyBytes GetOrCreate(const std::string& name, std::size_t length) override;
+  void Remove(const std::string& name) override;
+
+ private:
+  std::mutex mutex_;
+  std::map<std::string, KeyBytes> keys_;
+};
+
+}  // namespace Platform

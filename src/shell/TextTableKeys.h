@@ -1,0 +1,11 @@
+// The keys of the shell's UI texts, one per text property of TextTable.
+// Each key is the property's name; its texts live in
+// resources/texts/TextTable*.json. Add a text here and in the neutral table.
+#pragma once
+
+#define QUARN_TEXT_TABLE(X) \
+  X(ErrorTitle)             \
+  X(InformationTitle)       \
+  X(OkTitle)                \
+  X(SaveCaption)            \
+  X(MailCaption)

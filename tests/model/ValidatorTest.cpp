@@ -1,0 +1,302 @@
+// The validators: message order per kind and entity, uniqueness, stored
+// secrets kept on edit, and secrets encoded exactly once.
+#include <gtest/gtest.h>
+
+#include "toolkit/TextHelpers.h"
+#include "model/BridgeProfile.h"
+#include "model/BridgeProfileValidator.h"
+#include "model/ChartDefinition.h"
+#include "model/ChartValidator.h"
+#include "model/ColorOption.h"
+#include "model/ColorOptionValidator.h"
+#include "model/ConnectionProfile.h"
+#include "model/ConnectionValidator.h"
+#include "model/Constants.h"
+#include "model/FormField.h"
+#include "model/FormFieldType.h"
+#include "model/FormFieldValidator.h"
+#include "model/FormTable.h"
+#include "model/MessageTexts.h"
+#include "model/SqliteConnection.h"
+#include "model/ValueTemplate.h"
+#include "StoreFixture.h"
+
+using namespace QuarnLib;
+
+namespace {
+
+using Messages = std::vector<std::string>;
+using Validator = Messages (*)(ConnectionProfile&, bool);
+
+// The message texts of the keys, in order.
+Messages Texts(const std::vector<const char*>& keys) {
+  Messages out;
+  for (const char* key : keys) out.push_back(MessageTexts::Text(key).value_or("<missing " + std::string(key) + ">"));
+  return out;
+}
+
+std::string Encoded(const std::string& typed) { return Toolkit::TextHelpers::ToBase64Text(typed); }
+
+struct KindCase {
+  int32_t Kind;
+  Validator Validate;
+  std::vector<const char*> EmptyMessages;
+  bool NeedsPassword;
+};
+
+const std::vector<KindCase> Kinds = {
+    {DatabaseKind::MySql, &ConnectionValidator::ValidateMySqlConnection,
+     {"NameRequiredText", "HostRequiredText", "PortRequiredText", "UserRequiredText", "DatabaseNameRequiredText",
+      "PasswordRequiredText"},
+     true},
+    {DatabaseKind::SqlServer, &ConnectionValidator::ValidateSqlServerConnection,
+     {"NameRequiredText", "ServerRequiredText", "UserRequiredText", "PasswordRequiredText"}, true},
+    {DatabaseKind::Oracle, &ConnectionValidator::ValidateOracleConnection,
+     {"NameRequiredText", "ServerRequiredText", "UserRequiredText", "PasswordRequiredText"}, true},
+    {DatabaseKind::PostgreSql, &ConnectionValidator::ValidatePostgreSqlConnection,
+     {"NameRequiredText", "HostRequiredText", "PortRequiredText", "UserRequiredText", "PasswordRequiredText"}, true},
+    {DatabaseKind::DB2, &ConnectionValidator::ValidateDb2Connection,
+     {"NameRequiredText", "HostRequiredText", "PortRequiredText", "UserRequiredText", "DatabaseFileRequiredText",
+      "PasswordRequiredText"},
+     true},
+    {DatabaseKind::Access, &ConnectionValidator::ValidateAccessConnection,
+     {"NameRequiredText", "DatabaseFileRequiredText"}, false},
+    {DatabaseKind::MongoDB, &ConnectionValidator::ValidateMongoDbConnection,
+     {"NameRequiredText", "MongoHostRequiredText"}, false},
+};
+
+ConnectionProfile Complete(int32_t kind, const std::string& name) {
+  ConnectionProfile p = QuarnTest::ConnectionOf(kind, name);
+  p.Password = "typed";
+  return p;
+}
+
+using ValidatorTest = QuarnTest::StoreFixture;
+
+TEST_F(ValidatorTest, EachKindReportsItsChecksInOrderAndEncodesAValidPassword) {
+  for (const auto& kind : Kinds) {
+    SCOPED_TRACE(kind.Kind);
+    ConnectionProfile empty;
+    empty.Kind = kind.Kind;
+    EXPECT_EQ(kind.Validate(empty, false), Texts(kind.EmptyMessages));
+
+    ConnectionProfile whitespace = Complete(kind.Kind, " ");
+    EXPECT_EQ(kind.Validate(whitespace, false), Messages{}) << "whitespace counts as content";
+
+    ConnectionProfile full = Complete(kind.Kind, "full");
+    EXPECT_EQ(kind.Validate(full, false), Messages{});
+    EXPECT_EQ(full.Password, Encoded("typed"));
+    EXPECT_EQ(full.Database, kind.Kind == DatabaseKind::Access ? Encoded("sales") : "sales");
+
+    ConnectionProfile noSecrets = Complete(kind.Kind, "no secrets");
+    noSecrets.Password = std::nullopt;
+    noSecrets.Database = kind.Kind == DatabaseKind::Access ? std::nullopt : noSecrets.Database;
+    EXPECT_EQ(kind.Validate(noSecrets, false), kind.NeedsPassword ? Texts({"PasswordRequiredText"}) : Messages{});
+    EXPECT_EQ(noSecrets.Password, std::nullopt);
+  }
+}
+
+TEST_F(ValidatorTest, NamesAreUniqueWithinAKindIgnoringCase) {
+  ConnectionProfile stored = Complete(DatabaseKind::SqlServer, "Sales Ünit");
+  LocalStore::InsertConnection(stored);
+  ConnectionProfile other = Complete(DatabaseKind::Oracle, "sales ünit");
+  LocalStore::InsertConnection(other);
+
+  ConnectionProfile same = Complete(DatabaseKind::SqlServer, "SALES ÜNIT");
+  EXPECT_EQ(ConnectionValidator::ValidateSqlServerConnection(same, false), Texts({"NameExistsText"}));
+  EXPECT_EQ(same.Password, "typed") << "a refused save leaves the typed secret as it is";
+  ConnectionProfile oracle = Complete(DatabaseKind::Oracle, "Sales Ünit");
+  oracle.Id = other.Id;
+  EXPECT_EQ(ConnectionValidator::ValidateOracleConnection(oracle, true), Messages{}) << "editing keeps its own name";
+  oracle.Id = 0;
+  EXPECT_EQ(ConnectionValidator::ValidateOracleConnection(oracle, false), Texts({"NameExistsText"}));
+  ConnectionProfile mysql = Complete(DatabaseKind::MySql, "Sales Ünit");
+  EXPECT_EQ(ConnectionValidator::ValidateMySqlConnection(mysql, false), Messages{});
+}
+
+TEST_F(ValidatorTest, AnEditKeepsTheStoredSecretsAndEncodesOnlyNewOnes) {
+  for (const auto& kind : Kinds) {
+    SCOPED_TRACE(kind.Kind);
+    ConnectionProfile stored = Complete(kind.Kind, "stored");
+    ASSERT_EQ(kind.Validate(stored, false), Messages{});
+    LocalStore::InsertConnection(stored);
+
+    ConnectionProfile edited = stored;
+    edited.Password = std::nullopt;
+    if (kind.Kind == DatabaseKind::Access) edited.Database = "";
+    edited.Name = std::nullopt;  // first refused ...
+    EXPECT_EQ(kind.Validate(edited, true), Texts({"NameRequiredText"}));
+    edited.Name = "stored";  // ... then saved: the kept stored form is not encoded again
+    EXPECT_EQ(kind.Validate(edited, true), Messages{});
+    EXPECT_EQ(edited.Password, stored.Password);
+    EXPECT_EQ(edited.Database, stored.Database);
+
+    edited.Password = "new";
+    EXPECT_EQ(kind.Validate(edited, true), Messages{});
+    EXPECT_EQ(edited.Password, Encoded("new"));
+
+    ConnectionProfile gone = Complete(kind.Kind, "deleted meanwhile");
+    gone.Id = 999;
+    gone.Password = std::nullopt;
+    EXPECT_EQ(kind.Validate(gone, true), kind.NeedsPassword ? Texts({"PasswordRequiredText"}) : Messages{});
+    gone.Password = "typed";
+    EXPECT_EQ(kind.Validate(gone, true), Messages{});
+    EXPECT_EQ(gone.Password, Encoded("typed"));
+  }
+}
+
+TEST_F(ValidatorTest, ANewProfileRefusedOnceIsEncodedOnceOnTheSecondSave) {
+  ConnectionProfile p = Complete(DatabaseKind::MySql, "m");
+  p.Host = std::nullopt;
+  EXPECT_EQ(ConnectionValidator::ValidateMySqlConnection(p, false), Texts({"HostRequiredText"}));
+  EXPECT_EQ(p.Password, "typed");
+  p.Host = "h";
+  EXPECT_EQ(ConnectionValidator::ValidateMySqlConnection(p, false), Messages{});
+  EXPECT_EQ(p.Password, Encoded("typed"));
+}
+
+TEST_F(ValidatorTest, BridgeProfiles) {
+  BridgeProfile empty;
+  EXPECT_EQ(BridgeProfileValidator::Validate(empty, false),
+            Texts({"BridgeHostRequiredText", "PortRequiredText", "UserRequiredText", "PasswordRequiredText"}));
+
+  BridgeProfile stored;
+  stored.Host = "Bridge.Example";
+  stored.Port = 12345;
+  stored.UserName = "ops";
+  stored.Password = "secret";
+  stored.Host = std::nullopt;
+  EXPECT_EQ(BridgeProfileValidator::Validate(stored, false), Texts({"BridgeHostRequiredText"}));
+  stored.Host = "Bridge.Example";
+  EXPECT_EQ(BridgeProfileValidator::Validate(stored, false), Messages{});
+  EXPECT_EQ(stored.Password, Encoded("secret")) << "encoded once, after the refused save";
+  LocalStore::InsertBridgeProfile(stored);
+
+  BridgeProfile clash = stored;
+  clash.Id = 0;
+  clash.Host = "bridge.EXAMPLE";
+  EXPECT_EQ(BridgeProfileValidator::Validate(clash, false), Texts({"NameExistsText"}));
+
+  BridgeProfile edited = stored;
+  edited.Password = "";
+  edited.Timeout = 0;
+  EXPECT_EQ(BridgeProfileValidator::Validate(edited, true), Messages{});
+  EXPECT_EQ(edited.Password, stored.Password) << "the stored form is kept, not encoded again";
+  edited.Password = "changed";
+  EXPECT_EQ(BridgeProfileValidator::Validate(edited, true), Messages{});
+  EXPECT_EQ(edited.Password, Encoded("changed"));
+}
+
+TEST_F(ValidatorTest, Charts) {
+  ChartDefinition onlyName;
+  onlyName.Name = "c";
+  EXPECT_EQ(ChartValidator::Validate(onlyName, DatabaseKind::MySql, "t", false),
+            Texts({"TypeRequiredText", "XColumnRequiredText", "ValueColumnsText", "AggregateRequiredText"}));
+
+  struct Columns {
+    std::optional<std::string> y1, y2, y3;
+    bool bad;
+  };
+  const std::vector<Columns> cases = {
+      {"A", "B", "B", true},  {"A", "", "A", true},   {"A", "A", std::nullopt, true}, {std::nullopt, "B", "C", true},
+      {"A", "B", "C", false}, {"a", "A", "", false},  {"A", std::nullopt, "B", false}, {"A", "", "", false},
+  };
+  for (const auto& c : cases) {
+    ChartDefinition chart = QuarnTest::ValidChart(DatabaseKind::MySql, "t", "c");
+    chart.YColumn1 = c.y1;
+    chart.YColumn2 = c.y2;
+    chart.YColumn3 = c.y3;
+    EXPECT_EQ(ChartValidator::Validate(chart, DatabaseKind::MySql, "t", false),
+              c.bad ? Texts({"ValueColumnsText"}) : Messages{})
+        << c.y1.value_or("-") << "," << c.y2.value_or("-") << "," << c.y3.value_or("-");
+  }
+
+  ChartDefinition stored = QuarnTest::ValidChart(DatabaseKind::MySql, "t", "Sales");
+  LocalStore::InsertChart(stored);
+  ChartDefinition copy = stored;
+  copy.Id = 0;
+  copy.Name = "SALES";
+  EXPECT_EQ(ChartValidator::Validate(copy, DatabaseKind::MySql, "t", false), Texts({"NameExistsText"}));
+  EXPECT_EQ(ChartValidator::Validate(copy, DatabaseKind::MySql, "other", false), Messages{});
+  EXPECT_EQ(ChartValidator::Validate(copy, DatabaseKind::Oracle, "t", false), Messages{});
+  EXPECT_EQ(ChartValidator::Validate(stored, DatabaseKind::MySql, "t", true), Messages{});
+}
+
+TEST_F(ValidatorTest, FormFieldsAndColours) {
+  FormField field;
+  EXPECT_EQ(FormFieldValidator::Validate(field, DatabaseKind::DB2, "NEW", false),
+            Texts({"FieldNameRequiredText", "TypeRequiredText"}));
+  EXPECT_EQ(LocalStore::GetOrCreateFormTable(DatabaseKind::DB2, "NEW")->Id, 1) << "validating created the form row";
+
+  field.Name = "Amount";
+  field.FieldType = FormFieldType::Number;
+  LocalStore::InsertFormField(DatabaseKind::DB2, "NEW", field);
+  FormField twin = field;
+  twin.Id = 0;
+  twin.Name = "amount";
+  EXPECT_EQ(FormFieldValidator::Validate(twin, DatabaseKind::DB2, "NEW", false), Texts({"NameExistsText"}));
+  EXPECT_EQ(FormFieldValidator::Validate(field, DatabaseKind::DB2, "NEW", true), Messages{});
+
+  ColorOption colour;
+  EXPECT_EQ(ColorOptionValidator::ValidateColorOption(colour, false),
+            Texts({"NameRequiredText", "ColorValueRequiredText"}));
+  colour.Name = "Teal";
+  colour.Value = "#03A6A5";
+  LocalStore::InsertColorOption(colour);
+  ColorOption twinColour = colour;
+  twinColour.Id = 0;
+  twinColour.Name = "TEAL";
+  twinColour.Value = "";
+  EXPECT_EQ(ColorOptionValidator::ValidateColorOption(twinColour, false),
+            Texts({"NameExistsText", "ColorValueRequiredText"}));
+  EXPECT_EQ(ColorOptionValidator::ValidateColorOption(colour, true), Messages{});
+}
+
+TEST(FieldValueTemplates, FollowTheFixedPairsPerDialect) {
+  using Member = std::optional<std::string> (*)(const FormField&);
+  const std::vector<std::pair<const char*, Member>> members = {
+      {"FormatFieldValue", &FormFieldValidator::FormatFieldValue},
+      {"FormatFieldValue2", &FormFieldValidator::FormatFieldValue2},
+      {"FormatFieldValue3", &FormFieldValidator::FormatFieldValue3},
+      {"FormatSqlServerFieldValue", &FormFieldValidator::FormatSqlServerFieldValue},
+      {"FormatAccessFieldValue", &FormFieldValidator::FormatAccessFieldValue},
+      {"FormatMySqlFieldValue", &FormFieldValidator::FormatMySqlFieldValue},
+  };
+  const std::string quoted = "'{N}'", date = "'{N:yyyy-MM-dd}'", time = "'{N:yyyy-MM-dd HH:mm:ss}'",
+                    accessTime = "'{N:MM/dd/yyyy HH:mm:ss}'", plain = "{N}";
+  // Columns: Text, LongText, Number, Boolean, Date, date and time.
+  const std::map<std::string, std::vector<std::string>> expected = {
+      {"FormatFieldValue", {quoted, quoted, plain, plain, date, date}},
+      {"FormatFieldValue2", {quoted, quoted, quoted, quoted, date, time}},
+      {"FormatFieldValue3", {quoted, quoted, quoted, quoted, date, time}},
+      {"FormatSqlServerFieldValue", {quoted, quoted, quoted, quoted, date, time}},
+      {"FormatAccessFieldValue", {quoted, quoted, quoted, quoted, date, accessTime}},
+      {"FormatMySqlFieldValue", {quoted, quoted, quoted, quoted, date, time}},
+  };
+  const std::vector<const char*> types = {FormFieldType::Text, FormFieldType::LongText, FormFieldType::Number,
+                                          FormFieldType::Boolean, FormFieldType::Date, FormFieldType::Time};
+  for (const auto& [name, member] : members) {
+    for (size_t i = 0; i < types.size(); ++i) {
+      FormField field;
+      field.Name = "N";
+      field.FieldType = types[i];
+      EXPECT_EQ(member(field), expected.at(name)[i]) << name << " " << types[i];
+
+      field.Name = "odd:{name}\\";
+      auto text = member(field);
+      ASSERT_TRUE(text);
+      auto placeholders = ValueTemplate::Placeholders(*text);
+      ASSERT_EQ(placeholders.size(), 1u) << *text;
+      EXPECT_EQ(placeholders[0].Name, "odd:{name}\\");
+    }
+    FormField unknown;
+    unknown.Name = "N";
+    for (std::optional<std::string> type : {std::optional<std::string>("text"), std::optional<std::string>(""),
+                                            std::optional<std::string>()}) {
+      unknown.FieldType = type;
+      EXPECT_EQ(member(unknown), std::nullopt) << name;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// The keychain stand-in: file and in-memory backends keep one contract.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "platform/Errors.h"
+#include "platform/KeyStore.h"
+#include "support/TempFolder.h"
+
+using namespace Platform;
+
+namespace {
+
+mode_t ModeOf(const std::string& path) {
+  struct stat info {};
+  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+  return info.st_mode & 07777;
+}
+
+class KeyStoreContract : public ::testing::TestWithParam<bool> {
+ protected:
+  std::shared_ptr<KeyStore> Open() {
+    if (GetParam()) return std::make_shared<FileKeyStore>(folder.Path());
+    if (!memory) memory = std::make_shared<MemoryKeyStore>();
+    return memory;
+  }
+  QuarnTest::TempFolder folder;
+  std::shared_ptr<KeyStore> memory;
+};
+
+TEST_P(KeyStoreContract, CreatesOnFirstUseThenKeepsTheKey) {
+  auto first = Open()->GetOrCreate("LocalStore", 32);
+  EXPECT_EQ(first.size(), 32u);
+  EXPECT_NE(first, KeyBytes(32, 0));
+  EXPECT_EQ(Open()->GetOrCreate("LocalStore", 32), first) << "a second store over the same data finds the key";
+  EXPECT_NE(Open()->GetOrCreate("Other", 32), first);
+  EXPECT_THROW(Open()->GetOrCreate("LocalStore", 16), InvalidOperation);
+
+  Open()->Remove("LocalStore");
+  Open()->Remove("LocalStore");  // nothing left: no error
+  EXPECT_NE(Open()->GetOrCreate("LocalStore", 32), first);
+}
+
+TEST_P(KeyStoreContract, RefusesNamesThatAreNoPlainFileName) {
+  for (const std::string& name : std::vector<std::string>{"", "../escape", "a/b", ".hidden", "with space", std::string("nul\0x", 5)})
+    EXPECT_THROW(Open()->GetOrCreate(name, 32), ArgumentError) << name;
+  EXPECT_THROW(Open()->GetOrCreate("ok", 0), ArgumentError);
+  EXPECT_THROW(Open()->Remove("../x"), ArgumentError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, KeyStoreContract, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "File" : "Memory"; });
+
+TEST(FileKeyStore, KeepsKeysPrivateUnderLibraryKeys) {
+  QuarnTest::TempFolder folder;
+  FileKeyStore store(folder / "data");
+  auto key = store.GetOrCreate("LocalStore", 32);
+  const std::string path = folder / "data/Library/Keys/LocalStore.key";
+  EXPECT_EQ(store.KeyFolder(), folder / "data/Library/Keys");
+  EXPECT_EQ(QuarnTest::ReadFileBytes(path), std::string(key.begin(), key.end()));
+  EXPECT_EQ(ModeOf(path), 0600u);
+  EXPECT_EQ(ModeOf(folder / "data/Library/Keys"), 0700u);
+  EXPECT_EQ(ModeOf(folder / "data/Library"), 0700u);
+  size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(store.KeyFolder())) ++files;
+  EXPECT_EQ(files, 1u) << "no temporary file is left behind";
+}
+
+TEST(FileKeyStore, ReportsADamagedKeyFileInsteadOfReplacingIt) {
+  QuarnTest::TempFolder folder;
+  FileKeyStore store(folder.Path());
+  store.GetOrCreate("LocalStore", 32);
+  QuarnTest::WriteFileBytes(folder / "Library/Keys/LocalStore.key", "short");
+  EXPECT_THROW(store.GetOrCreate("LocalStore", 32), InvalidOperation);
+  EXPECT_EQ(QuarnTest::ReadFileBytes(folder / "Library/Keys/LocalStore.key"), "short");
+}
+
+TEST(KeyStoreCurrent, IsAnErrorUntilSet) {
+  KeyStore::SetCurrent(nullptr);
+  EXPECT_THROW(KeyStore::Current(), InvalidOperation);
+  auto store = std::make_shared<MemoryKeyStore>();
+  KeyStore::SetCurrent(store);
+  EXPECT_EQ(KeyStore::Current(), store);
+  KeyStore::SetCurrent(nullptr);
+}
+
+}  // namespace

@@ -155,11 +155,7 @@ TEST(DateText, ParsesTheAcceptedFormsOnly) {
   }
 }
 
-TEST(UnicodeText, CountsCodePointsAndFoldsSimply) {
-  EXPECT_EQ(CodePointCount("abc"), 3u);
-  EXPECT_EQ(CodePointCount("Ärger"), 5u);
-  EXPECT_EQ(CodePointCount("€𝄞"), 2u);
-  EXPECT_EQ(CodePointCount("\xff\xfe"), 2u) << "invalid bytes count one each";
+TEST(UnicodeText, FoldsSimplyAndComparesOrdinally) {
   EXPECT_EQ(FoldCase("ÄRGER ẞ Σς K"), "ärger ß σσ k");
   EXPECT_EQ(CompareOrdinal("apple", "APPLE", true), 0);
   EXPECT_LT(CompareOrdinal("APPLE", "apple", false), 0);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <functional>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -222,6 +223,163 @@ void BackgroundImages() {
   });
 }
 
+// A small path language for line glyphs, in points:
+//   M x y (move), L x y (line), Z (close), O cx cy r (circle),
+//   E cx cy rx ry (ellipse), R x y w h (rectangle), A cx cy r deg1 deg2 (arc),
+//   T x y size text (a centred label), F (fill what is drawn so far).
+// Everything else is stroked at the end with round caps and joins.
+void Glyph(cairo_t* cr, const std::string& path, double lineWidth) {
+  Rgb(cr, 0, 0, 0);
+  cairo_set_line_width(cr, lineWidth);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  std::istringstream in(path);
+  std::string op;
+  while (in >> op) {
+    double a, b, c, d, e;
+    if (op == "M") { in >> a >> b; cairo_move_to(cr, a, b); }
+    else if (op == "L") { in >> a >> b; cairo_line_to(cr, a, b); }
+    else if (op == "Z") { cairo_close_path(cr); }
+    else if (op == "O") { in >> a >> b >> c; cairo_new_sub_path(cr); cairo_arc(cr, a, b, c, 0, 2 * Pi); }
+    else if (op == "E") {
+      in >> a >> b >> c >> d;
+      cairo_save(cr);
+      cairo_translate(cr, a, b);
+      cairo_scale(cr, c, d);
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
+      cairo_restore(cr);
+    }
+    else if (op == "R") { in >> a >> b >> c >> d; cairo_rectangle(cr, a, b, c, d); }
+    else if (op == "A") { in >> a >> b >> c >> d >> e; cairo_new_sub_path(cr); cairo_arc(cr, a, b, c, d * Pi / 180, e * Pi / 180); }
+    else if (op == "F") { cairo_fill(cr); }
+    else if (op == "T") {
+      std::string text;
+      in >> a >> b >> c >> text;
+      cairo_stroke(cr);
+      cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+      cairo_set_font_size(cr, c);
+      cairo_text_extents_t extents;
+      cairo_text_extents(cr, text.c_str(), &extents);
+      cairo_move_to(cr, a - extents.width / 2 - extents.x_bearing, b - extents.height / 2 - extents.y_bearing);
+      cairo_show_text(cr, text.c_str());
+      cairo_new_path(cr);
+    }
+    else { std::fprintf(stderr, "bad glyph op %s\n", op.c_str()); std::exit(1); }
+  }
+  cairo_stroke(cr);
+}
+
+// The toolbar icons of the command table (22 x 22 points, black on
+// transparent; the toolbar tints them).
+void CommandImages() {
+  const std::pair<const char*, const char*> icons[] = {
+      {"Back", "M 14 4 L 7 11 L 14 18"},
+      {"Refresh", "A 11 11 7 200 480 M 14 1 L 17 5 L 13 7"},
+      {"Menu", "M 4 6 L 18 6 M 4 11 L 18 11 M 4 16 L 18 16"},
+      {"Add", "M 11 4 L 11 18 M 4 11 L 18 11"},
+      {"Edit", "M 5 17 L 6 13 L 15 4 L 18 7 L 9 16 Z M 13 6 L 16 9"},
+      {"Delete", "M 4 6 L 18 6 M 9 6 L 9 4 L 13 4 L 13 6 M 6 6 L 7 18 L 15 18 L 16 6"},
+      {"Sort", "M 7 4 L 7 18 M 4 15 L 7 18 L 10 15 M 15 18 L 15 4 M 12 7 L 15 4 L 18 7"},
+      {"Focus", "M 4 8 L 4 4 L 8 4 M 14 4 L 18 4 L 18 8 M 18 14 L 18 18 L 14 18 M 8 18 L 4 18 L 4 14 O 11 11 2"},
+      {"Previous", "M 5 14 L 11 8 L 17 14"},
+      {"Next", "M 5 8 L 11 14 L 17 8"},
+      {"Pages", "R 4 3 10 13 M 8 19 L 18 19 L 18 7"},
+      {"Query", "M 4 5 L 17 5 M 4 9 L 17 9 M 4 13 L 10 13 O 15 15 3 M 17 17 L 19 19"},
+      {"Filter", "M 3 4 L 19 4 L 13 11 L 13 18 L 9 16 L 9 11 Z"},
+      {"Copy", "R 4 7 10 11 M 8 7 L 8 3 L 18 3 L 18 14 L 14 14"},
+      {"Share", "M 7 9 L 5 9 L 5 19 L 17 19 L 17 9 L 15 9 M 11 13 L 11 3 M 8 6 L 11 3 L 14 6"},
+      {"Run", "M 7 4 L 17 11 L 7 18 Z"},
+      {"Start", "O 11 11 8 M 9 7 L 15 11 L 9 15 Z"},
+      {"Stop", "R 6 6 10 10"},
+      {"Import", "M 11 3 L 11 14 M 7 10 L 11 14 L 15 10 M 4 15 L 4 19 L 18 19 L 18 15"},
+      {"Open", "M 3 6 L 9 6 L 11 8 L 19 8 L 19 18 L 3 18 Z"},
+      {"Info", "O 11 11 8 M 11 10 L 11 16 M 11 6 L 11 7"},
+      {"Search", "O 9 9 5 M 13 13 L 18 18"},
+      {"Export", "M 11 14 L 11 3 M 7 7 L 11 3 L 15 7 M 4 15 L 4 19 L 18 19 L 18 15"},
+      {"Keyboard", "R 2 6 18 11 M 5 9 L 6 9 M 9 9 L 10 9 M 13 9 L 14 9 M 17 9 L 17 9 M 6 14 L 16 14"},
+      {"Script", "M 5 3 L 14 3 L 17 6 L 17 19 L 5 19 Z M 8 9 L 14 9 M 8 12 L 14 12 M 8 15 L 12 15"},
+      {"Objects", "R 4 4 6 6 R 12 4 6 6 R 4 12 6 6 R 12 12 6 6"},
+      {"Source", "M 8 6 L 3 11 L 8 16 M 14 6 L 19 11 L 14 16"},
+      {"Options", "O 11 11 4 M 11 2 L 11 5 M 11 17 L 11 20 M 2 11 L 5 11 M 17 11 L 20 11"},
+      {"Upload", "M 11 18 L 11 6 M 6 11 L 11 6 L 16 11 M 4 3 L 18 3"},
+      {"Download", "M 11 3 L 11 15 M 6 10 L 11 15 L 16 10 M 4 19 L 18 19"},
+      {"Tools", "M 4 18 L 12 10 O 15 7 3"},
+      {"Clear", "O 11 11 7 M 6 16 L 16 6"},
+      {"Mail", "R 3 5 16 12 M 3 5 L 11 12 L 19 5"},
+      {"Chart", "M 4 18 L 18 18 M 6 18 L 6 12 M 10 18 L 10 6 M 14 18 L 14 9"},
+      {"ListA", "O 5 6 1 M 9 6 L 18 6 O 5 11 1 M 9 11 L 18 11 O 5 16 1 M 9 16 L 18 16"},
+      {"Columns", "R 3 4 16 14 M 8 4 L 8 18 M 13 4 L 13 18"},
+      {"ListB", "O 6 6 3 O 16 16 3 M 8 8 L 14 14"},
+  };
+  for (const auto& [name, path] : icons)
+    Bundle(std::string("tool-") + name, 22, 22, [path = std::string(path)](cairo_t* cr) { Glyph(cr, path, 2); });
+}
+
+// Themed icons of nodes, database kinds and grid cells (30 x 30 points,
+// black on transparent; the views tint them with the icon colour).
+void ThemedIcons() {
+  const std::string cylinder = "E 15 7 10 3 M 5 7 L 5 23 M 25 7 L 25 23 A 15 23 10 0 180 ";
+  const std::pair<const char*, std::string> icons[] = {
+      {"default", "R 5 5 20 20 O 15 15 2"},
+      {"detail", "O 15 15 11 M 13 9 L 19 15 L 13 21"},
+      {"disclosure", "M 11 7 L 19 15 L 11 23"},
+      {"bridge", "M 3 9 L 27 9 M 3 13 L 27 13 M 6 13 L 6 25 M 24 13 L 24 25 M 15 13 L 15 25"},
+      {"kinds", "E 15 7 10 3 E 15 15 10 3 E 15 23 10 3"},
+      {"filter", "M 4 5 L 26 5 L 18 15 L 18 25 L 12 22 L 12 15 Z"},
+      {"sort", "M 10 5 L 10 25 M 6 21 L 10 25 L 14 21 M 20 25 L 20 5 M 16 9 L 20 5 L 24 9"},
+      {"colors", "O 15 15 11 O 10 11 2 O 17 8 2 O 22 13 2 O 11 19 2"},
+      {"table", "R 4 6 22 18 M 4 12 L 26 12 M 4 18 L 26 18 M 13 6 L 13 24"},
+      {"folder", "M 3 8 L 12 8 L 14 11 L 27 11 L 27 24 L 3 24 Z"},
+      {"query", "M 5 7 L 25 7 M 5 12 L 25 12 M 5 17 L 14 17 O 20 20 4 M 23 23 L 26 26"},
+      {"list", "O 7 8 1.5 M 12 8 L 25 8 O 7 15 1.5 M 12 15 L 25 15 O 7 22 1.5 M 12 22 L 25 22"},
+      {"mysql", cylinder + "T 15 16 9 My"},
+      {"sqlserver", cylinder + "T 15 16 9 MS"},
+      {"oracle", cylinder + "T 15 16 9 Or"},
+      {"postgresql", cylinder + "T 15 16 9 Pg"},
+      {"db2", cylinder + "T 15 16 9 D2"},
+      {"access", cylinder + "T 15 16 9 Ac"},
+      {"mongodb", cylinder + "T 15 16 9 Mo"},
+      {"sqlite", cylinder + "T 15 16 9 Sl"},
+      {"firebird", cylinder + "T 15 16 9 Fb"},
+  };
+  for (const auto& [name, path] : icons)
+    Bundle(std::string("icon-") + name, 30, 30, [path](cairo_t* cr) { Glyph(cr, path, 2); });
+}
+
+// The page picker: a rounded background (stretched between 5-point caps at
+// top and bottom), the selection indicator (a 60-point frame stretched
+// between 1-point side caps) and an overlay that fades the picker's sides.
+void PagerImages() {
+  Bundle("pager-background", 12, 25, [](cairo_t* cr) {
+    Rgb(cr, 0, 0, 0);
+    double r = 3;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 12 - r, r, r, -Pi / 2, 0);
+    cairo_arc(cr, 12 - r, 25 - r, r, 0, Pi / 2);
+    cairo_arc(cr, r, 25 - r, r, Pi / 2, Pi);
+    cairo_arc(cr, r, r, r, Pi, 3 * Pi / 2);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  });
+  Bundle("pager-indicator", 3, 25, [](cairo_t* cr) {
+    Rgb(cr, 0, 0, 0);
+    cairo_rectangle(cr, 0, 0, 1, 25);
+    cairo_rectangle(cr, 2, 0, 1, 25);
+    cairo_fill(cr);
+  });
+  Bundle("pager-overlay", 60, 25, [](cairo_t* cr) {
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 60, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0.6);
+    cairo_pattern_add_color_stop_rgba(fade, 0.25, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 0.75, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0.6);
+    cairo_set_source(cr, fade);
+    cairo_paint(cr);
+    cairo_pattern_destroy(fade);
+  });
+}
+
 // Tiny fixtures with exact pixels for the image tests.
 void Fixtures() {
   // Dark, light, transparent, and half-transparent.
@@ -248,6 +406,9 @@ int main(int argc, char** argv) {
   ToolImages();
   PickerImages();
   BackgroundImages();
+  CommandImages();
+  ThemedIcons();
+  PagerImages();
   Fixtures();
   return 0;
 }

@@ -2,14 +2,20 @@
 #include <string>
 #include <vector>
 
-#include "PlaceholderApplication.h"
+#include "model/BridgeDispatcher.h"
+#include "platform/BridgeOperationRegistry.h"
 #include "platform/TypeRegistry.h"
 #include "platform/driver/Terminal.h"
+#include "shell/QuarnLibApplication.h"
+#include "shell/ShellTypes.h"
 
-// The application on the platform layer: the terminal program starts the
-// delegate registered as "AppDelegate".
+// The application on the platform layer: the types and bridge operations
+// are registered, then the terminal program starts the delegate registered
+// as "AppDelegate".
 int main(int argc, char** argv) {
-  QuarnApp::RegisterPlaceholderTypes(Platform::TypeRegistry::App());
+  QuarnLib::RegisterShellTypes(Platform::TypeRegistry::App());
+  QuarnLib::RegisterBridgeOperations(Platform::BridgeOperationRegistry::Default());
   std::vector<std::string> args(argv + 1, argv + argc);
-  return Platform::Terminal::Run(args, "AppDelegate", std::cin, std::cout, std::cerr);
+  return Platform::Terminal::Run(args, QuarnLib::QuarnLibApplication::AppDelegateTypeName, std::cin, std::cout,
+                                 std::cerr);
 }

@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "model/AppUtil.h"
 #include "model/BridgeProtocol.h"
 #include "model/ConnectionProfile.h"
 #include "model/RequestExecutor.h"
 #include "platform/Errors.h"
 #include "platform/ValueConvert.h"
+#include "toolkit/CryptoHelpers.h"
 #include "toolkit/TextHelpers.h"
 
 namespace QuarnLib {
@@ -45,7 +45,8 @@ const Layout HostLayout{Field::Host, Field::UserName, Field::Password};
 
 std::string WirePassword(const std::optional<std::string>& stored, const std::string& token) {
   auto plain = Toolkit::TextHelpers::FromBase64Text(stored.value_or(""));
-  return AppUtil::EncryptText(plain, token);
+  // The key-text cipher, which the bridge decrypts (AppUtil::EncryptText).
+  return Toolkit::CryptoHelpers::EncryptWithKey(plain, token);
 }
 
 Platform::Value WirePasswordOrEmpty(const std::optional<std::string>& stored, const std::string& token) {

@@ -3,21 +3,29 @@
 // resources/texts/MessageTexts*.json. Add a text here and in the neutral table.
 #pragma once
 
-#define QUARN_MESSAGE_TEXTS(X)  \
-  X(NameRequiredText)           \
-  X(NameExistsText)             \
-  X(HostRequiredText)           \
-  X(ServerRequiredText)         \
-  X(DatabaseFileRequiredText)   \
-  X(MongoHostRequiredText)      \
-  X(DatabaseNameRequiredText)   \
-  X(PortRequiredText)           \
-  X(UserRequiredText)           \
-  X(PasswordRequiredText)       \
-  X(BridgeHostRequiredText)     \
-  X(TypeRequiredText)           \
-  X(XColumnRequiredText)        \
-  X(ValueColumnsText)           \
-  X(AggregateRequiredText)      \
-  X(FieldNameRequiredText)      \
-  X(ColorValueRequiredText)
+#define QUARN_MESSAGE_TEXTS(X) \
+  X(NameRequiredText)          \
+  X(NameExistsText)            \
+  X(HostRequiredText)          \
+  X(ServerRequiredText)        \
+  X(DatabaseFileRequiredText)  \
+  X(MongoHostRequiredText)     \
+  X(DatabaseNameRequiredText)  \
+  X(PortRequiredText)          \
+  X(UserRequiredText)          \
+  X(PasswordRequiredText)      \
+  X(BridgeHostRequiredText)    \
+  X(TypeRequiredText)          \
+  X(XColumnRequiredText)       \
+  X(ValueColumnsText)          \
+  X(AggregateRequiredText)     \
+  X(FieldNameRequiredText)     \
+  X(ColorValueRequiredText)    \
+  X(YesText)                   \
+  X(NoText)                    \
+  X(ProtocolFaultText)         \
+  X(ColorPickTitle)            \
+  X(TableMenuTitle)            \
+  X(TableMenuEntry1Title)      \
+  X(TableMenuEntry2Title)      \
+  X(TableMenuEntry3Title)

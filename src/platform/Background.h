@@ -74,6 +74,9 @@ class Outcome {
 };
 
 template <class T>
+class TaskSource;
+
+template <class T>
 class Task {
  public:
   using Continuation = std::function<void(const Outcome<T>&)>;
@@ -120,6 +123,7 @@ class Task {
   }
 
  private:
+  friend class TaskSource<T>;
   struct State {
     std::mutex Mutex;
     std::optional<Outcome<T>> Result;
@@ -141,6 +145,28 @@ class Task {
   }
 
   std::shared_ptr<State> state_;
+};
+
+// A task its creator completes: the continuation runs on the context that
+// made the source (posted to the main loop when made on the main thread).
+// Only the first Complete counts.
+template <class T>
+class TaskSource {
+ public:
+  TaskSource() : state_(std::make_shared<typename Task<T>::State>()) { state_->OnMain = Loop::IsMainThread(); }
+  Task<T> GetTask() const { return Task<T>(state_); }
+  void Complete(Outcome<T> outcome) {
+    {
+      std::lock_guard lock(state_->Mutex);
+      if (state_->Result) return;
+      state_->Result = std::move(outcome);
+      if (!state_->Next) return;
+    }
+    Task<T>::Dispatch(state_);
+  }
+
+ private:
+  std::shared_ptr<typename Task<T>::State> state_;
 };
 
 // Runs `work` in the background; `continuation` gets its outcome on the

@@ -8,4 +8,15 @@
   X(InformationTitle)       \
   X(OkTitle)                \
   X(SaveCaption)            \
-  X(MailCaption)
+  X(MailCaption)            \
+  X(RootTitle)              \
+  X(KindChooserTitle)       \
+  X(FilterTitle)            \
+  X(SortTitle)              \
+  X(NamedColorsTitle)       \
+  X(TableDataTitle)         \
+  X(FileBrowserTitle)       \
+  X(QueryTitle)             \
+  X(SelectTitle)            \
+  X(QueryStudioTitle)       \
+  X(ObjectResultTitle)

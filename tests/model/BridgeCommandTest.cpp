@@ -3,7 +3,6 @@
 
 #include <functional>
 
-#include "model/AppUtil.h"
 #include "model/BridgeCommand.h"
 #include "model/BridgeProtocol.h"
 #include "model/ConnectionProfile.h"
@@ -159,14 +158,6 @@ TEST_F(BridgeCommandTest, ConnectBuildersRefuseToRunBeforeABridgeLogin) {
   EXPECT_THROW(BridgeCommand::BuildPostgreSqlConnectCommand("T", "Connect", profile), Platform::InvalidOperation);
   RequestExecutor::LoginToken = "";
   EXPECT_THROW(BridgeCommand::BuildMySqlConnectCommand("T", "Connect", profile), Platform::InvalidOperation);
-}
-
-TEST_F(BridgeCommandTest, EncryptTextIsTheKeyTextCipherOfTheToolkit) {
-  // Same bytes as the toolkit's key-text cipher, which the bridge decrypts;
-  // only the first 16 characters of a key count.
-  EXPECT_EQ(AppUtil::EncryptText("pässword", "0123456789abcdefXYZ"),
-            Toolkit::CryptoHelpers::EncryptWithKey("pässword", "0123456789abcdef"));
-  EXPECT_EQ(AppUtil::EncryptText("text", ""), Toolkit::CryptoHelpers::EncryptWithKey("text", ""));
 }
 
 }  // namespace

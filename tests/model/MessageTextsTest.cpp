@@ -15,7 +15,7 @@ using namespace QuarnLib;
 namespace {
 
 TEST(MessageTexts, EveryPropertyHasANeutralTextAndTheTableNoStrayKeys) {
-  ASSERT_EQ(MessageTexts::Keys().size(), 17u);
+  ASSERT_EQ(MessageTexts::Keys().size(), 25u);
   for (const auto& key : MessageTexts::Keys()) {
     auto text = MessageTexts::TextLookup().Find(key, "");
     ASSERT_TRUE(text) << key;

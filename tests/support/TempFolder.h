@@ -21,6 +21,7 @@ class TempFolder {
   }
   // Writes a file (making its folders) and returns its path.
   std::string WriteFile(const std::filesystem::path& relative, const std::string& content = {}) const;
+  void Write(const std::filesystem::path& relative, const std::string& content) const { WriteFile(relative, content); }
   std::string Read(const std::filesystem::path& relative) const;
 
  private:

@@ -482,8 +482,10 @@ class Walker {
     } else {
       std::string role = RoleOf(collection);
       for (const auto& cell : cells) {
+        bool detail = false;
+        std::shared_ptr<View> detailView;
         // A tab's buttons are its close buttons, shown apart.
-        auto texts = CellTexts(*cell, nullptr, nullptr, role != "tabs");
+        auto texts = CellTexts(*cell, &detail, &detailView, role != "tabs");
         std::string index = PathId(cell->Path());
         if (role == "keys") {
           KeysIn(*cell, block);
@@ -496,6 +498,8 @@ class Walker {
           else if (!t.empty() && t != "[>]") title += (title.empty() ? "" : " ") + t;
         std::string id = role == "menu" ? "m" + index : role == "tabs" ? "tab" + index : index;
         id = AddElement(id, role == "menu" ? "menu" : role == "tabs" ? "tab" : "tile", title, cell, covered_);
+        // A tile's tappable image (its detail icon) is addressable as d<index>.
+        if (detail && role != "menu" && role != "tabs") AddElement("d" + index, "detail", "", detailView, covered_);
         out.Items.push_back(SceneItem{id, title, image, cell->Selected()});
         std::string text = (cell->Selected() ? "*" : " ") + id + " " + title;
         if (!image.empty() && role != "menu") text += " (" + image + ")";

@@ -1,0 +1,60 @@
+// The application delegate: owns the settings row and the theme for the life
+// of the process, and runs the launch sequence when launching has finished.
+// Every other part reaches the settings and the theme through the one
+// instance, QuarnLibApplication::Current().
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/ApplicationDelegate.h"
+#include "platform/graphics/Color.h"
+
+namespace QuarnLib {
+
+class AppSettings;
+class Theme;
+
+class QuarnLibApplication : public Platform::ApplicationDelegate {
+ public:
+  // The registered type names of the library's delegate and the executable's.
+  static constexpr const char* TypeName = "QuarnLib_QuarnLibApplication";
+  static constexpr const char* AppDelegateTypeName = "AppDelegate";
+  // The main bundle's info text that names the build.
+  static constexpr const char* AppKindInfoKey = "AppKindText";
+
+  // Becomes Current from its construction on.
+  QuarnLibApplication();
+  ~QuarnLibApplication() override;
+
+  // The one instance, or null when none exists.
+  static std::shared_ptr<QuarnLibApplication> Current();
+
+  // The settings row (loaded at launch) and the theme (created at launch).
+  std::shared_ptr<AppSettings> Settings;
+  std::shared_ptr<QuarnLib::Theme> Theme;
+
+  // Computed on every read: the theme colour from ThemeColorName, the three
+  // scheme colours from the settings' hex texts.
+  Platform::ColorPtr ThemeColor() const;
+  Platform::ColorPtr PrimaryColor() const;
+  Platform::ColorPtr SecondaryColor() const;
+  Platform::ColorPtr PanelColor() const;
+
+  // The main bundle's text that names the build ("" when it has none).
+  static std::string AppKindText();
+
+  // The launch sequence; returns true.
+  bool FinishedLaunching(Platform::Application& application) override;
+
+ private:
+  static QuarnLibApplication*& Instance();
+  void Launch();
+  void CreateThemeOrFallBack();
+  const AppSettings& RequireSettings() const;
+};
+
+// The executable's delegate; adds nothing.
+class AppDelegate : public QuarnLibApplication {};
+
+}  // namespace QuarnLib

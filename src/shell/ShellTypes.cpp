@@ -1,0 +1,39 @@
+#include "shell/ShellTypes.h"
+
+#include "platform/TypeRegistry.h"
+#include "shell/BaseListModel.h"
+#include "shell/ColumnAdapter.h"
+#include "shell/GridScreenController.h"
+#include "shell/MainGridScreenController.h"
+#include "shell/QuarnLibApplication.h"
+#include "shell/ShellTypeNames.h"
+#include "shell/TileAdapter.h"
+
+namespace QuarnLib {
+
+namespace {
+
+template <class Adapter>
+void RegisterAdapter(Platform::TypeRegistry& registry, const char* name, const char* base) {
+  registry.Register<Adapter>(name, base).WithOwnerFactory([](const std::shared_ptr<Platform::Object>& owner) {
+    return std::make_shared<Adapter>(Platform::CheckedCast<GridScreenController>(owner));
+  });
+}
+
+}  // namespace
+
+void RegisterShellTypes(Platform::TypeRegistry& registry) {
+  registry.Register<QuarnLibApplication>(QuarnLibApplication::TypeName).WithFactory([] {
+    return std::make_shared<QuarnLibApplication>();
+  });
+  registry.Register<AppDelegate>(QuarnLibApplication::AppDelegateTypeName, QuarnLibApplication::TypeName)
+      .WithFactory([] { return std::make_shared<AppDelegate>(); });
+  BaseListModel::Register(registry);
+  MainGridScreenController::Register(registry);
+  RegisterAdapter<TileAdapter>(registry, TypeNames::TileAdapter, "");
+  RegisterAdapter<UnpagedTileAdapter>(registry, TypeNames::UnpagedTileAdapter, TypeNames::TileAdapter);
+  RegisterAdapter<ColumnAdapter>(registry, TypeNames::ColumnAdapter, "");
+  RegisterAdapter<UnpagedColumnAdapter>(registry, TypeNames::UnpagedColumnAdapter, TypeNames::ColumnAdapter);
+}
+
+}  // namespace QuarnLib

@@ -1,0 +1,144 @@
+#include "support/ShellTestApp.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <nlohmann/json.hpp>
+
+#include "model/ResultTable.h"
+#include "model/TileItem.h"
+#include "platform/Bundle.h"
+#include "platform/RecordBuilder.h"
+#include "platform/TypeRegistry.h"
+#include "shell/AppUtil.h"
+#include "shell/BaseScreenController.h"
+#include "shell/NodeFactory.h"
+#include "shell/QuarnLibApplication.h"
+#include "shell/ShellTypeNames.h"
+#include "shell/ShellTypes.h"
+#include "shell/UIHelper.h"
+
+namespace QuarnTest {
+
+using namespace QuarnLib;
+
+const Platform::RecordDescriptor& TestRow::Describe() {
+  static const auto d = Platform::RecordBuilder<TestRow>("TestRow")
+                            .Int32("Id", &TestRow::Id)
+                            .OptionalText("Name", &TestRow::Name)
+                            .OptionalText("City", &TestRow::City)
+                            .OptionalText("Image", &TestRow::Image)
+                            .Build();
+  return d;
+}
+
+std::map<std::string, TestListSetup>& TestLists() {
+  static std::map<std::string, TestListSetup> lists;
+  return lists;
+}
+
+std::vector<std::string>& TestLog() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+void TestListModel::Load(const std::shared_ptr<ChildParameter>&) {
+  std::vector<ObjectPtr> rows(Setup().Rows.begin(), Setup().Rows.end());
+  ResultTable = Setup().Table;
+  SetRows(rows);
+}
+
+std::shared_ptr<TileItem> TestListModel::GetTileItem(int index) {
+  auto row = std::dynamic_pointer_cast<TestRow>(GetItem(index));
+  return std::make_shared<TileItem>(row->Name, row->Image, row);
+}
+
+bool TestListModel::Match(const ObjectPtr& item, const std::string& filter) {
+  auto row = std::dynamic_pointer_cast<TestRow>(item);
+  std::string name = row && row->Name ? *row->Name : "";
+  auto lower = [](std::string text) {
+    for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  };
+  return lower(name).find(lower(filter)) != std::string::npos;
+}
+
+void TestListModel::OnRowSelected(int index) {
+  TestLog().push_back(typeName_ + " row " + std::to_string(index));
+  if (Setup().OnRowSelected) Setup().OnRowSelected(*this, index);
+}
+
+void TestListModel::Ran(int32_t code) {
+  auto screen = Screen();
+  TestLog().push_back(typeName_ + " code " + std::to_string(code) + " action " +
+                      std::to_string(screen ? screen->ActionCode : -1));
+  if (Setup().OnCommand) Setup().OnCommand(*this, code);
+}
+
+int TestListModel::NumberOfItems(HorizontalPickerView&) { return ResultTable ? ResultTable->PageCount : 0; }
+
+std::string TestListModel::TitleForItem(HorizontalPickerView&, int index) {
+  return "p" + std::to_string(index + 1);
+}
+
+void TestListModel::DidSelectItem(HorizontalPickerView&, int index) {
+  TestLog().push_back(typeName_ + " page " + std::to_string(index + 1));
+}
+
+void TestDetailScreen::SetItem(const std::shared_ptr<Platform::Object>& item) {
+  DetailScreenController::SetItem(item);
+  auto row = std::dynamic_pointer_cast<TestRow>(item);
+  SetTitle("Detail " + (row && row->Name ? *row->Name : std::string("?")));
+}
+
+void RegisterShellTestTypes(const std::vector<std::string>& modelNames) {
+  auto& registry = Platform::TypeRegistry::App();
+  if (!registry.Has(QuarnLibApplication::AppDelegateTypeName)) RegisterShellTypes(registry);
+  for (const auto& name : modelNames) {
+    if (registry.Has(name)) continue;
+    auto& entry = registry.Register<TestListModel>(name, BaseListModel::TypeName).WithFactory([name] {
+      return std::make_shared<TestListModel>(name);
+    });
+    // Methods found by name: each runs the test's function of that name.
+    for (const char* method : {"PickChild", "OpenRow", "RunCode"})
+      entry.WithMethod(method, method == std::string("RunCode") ? 1 : 0,
+                       [method](Platform::Object& self, const std::vector<Platform::Value>& arguments) {
+                         auto& model = static_cast<TestListModel&>(self);
+                         TestLog().push_back(model.TypeNameOf() + " method " + method +
+                                             (arguments.empty() ? "" : " " + arguments.front().dump()));
+                         auto found = model.Setup().Methods.find(method);
+                         return found == model.Setup().Methods.end() ? Platform::Value() : found->second(model);
+                       });
+  }
+  for (const char* detail : {TypeNames::BridgeDetailScreenController, "TestDetailScreen"}) {
+    if (registry.Has(detail)) continue;
+    registry.Register<TestDetailScreen>(detail).WithOwnerFactory([](const std::shared_ptr<Platform::Object>& owner) {
+      return std::make_shared<TestDetailScreen>(Platform::CheckedCast<BaseScreenController>(owner));
+    });
+  }
+}
+
+void ShellDriverTest::SetUp() {
+  DriverFixture::SetUp();
+  TestLists().clear();
+  TestLog().clear();
+  NodeCatalogs::Clear();
+  UIHelper::ResetColorCacheForTest();
+  AppUtil::SetCompactNavigation(false);
+  AppUtil::SetOffersExtraKinds(false);
+  Platform::Bundle::Main().Reset();
+}
+
+void ShellDriverTest::TearDown() {
+  DriverFixture::TearDown();
+  TestLists().clear();
+  NodeCatalogs::Clear();
+  UIHelper::ResetColorCacheForTest();
+  Platform::Bundle::Main().Reset();
+}
+
+void ShellDriverTest::LaunchApp(const Platform::DeviceProfile& profile) {
+  Launch(QuarnLibApplication::AppDelegateTypeName, profile);
+}
+
+}  // namespace QuarnTest

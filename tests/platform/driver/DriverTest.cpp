@@ -258,7 +258,7 @@ TEST_F(DriverTest, TheBusyIndicatorShowsOnTheTitleLineAndBlocksTheScreenWhileBus
 
 TEST_F(DriverTest, DeviceRelaunchesWithTheOtherProfileOnTheSameSandbox) {
   Launch("DemoDelegate");
-  Data().Write("sandbox-marker", "kept");
+  Data().WriteFile("sandbox-marker", "kept");
   ASSERT_TRUE(Do("device pad").Ok);
   EXPECT_EQ(Driver().Settings().Profile.Name, "pad");
   EXPECT_EQ(Driver().Settings().Options.DataRoot, Data().Path());

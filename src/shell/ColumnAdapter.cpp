@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/Constants.h"
 #include "model/ResultColumn.h"
 #include "platform/ValueConvert.h"
 #include "platform/View.h"
@@ -21,6 +22,15 @@ namespace {
 std::shared_ptr<Theme> CurrentTheme() {
   auto application = QuarnLibApplication::Current();
   return application ? application->Theme : nullptr;
+}
+
+// A cell value's text: texts as they are, flags as the bridge's true and
+// false texts, numbers and everything else as JSON writes them.
+std::string ValueText(const Platform::Value& value) {
+  if (value.is_null()) return {};
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_boolean()) return value.get<bool>() ? TrueText : FalseText;
+  return value.dump();
 }
 
 bool ShowsDetail(const std::shared_ptr<GridScreenController>& owner) {
@@ -165,9 +175,7 @@ void ColumnAdapter::BuildCell(Platform::View& content, int row) {
     if (width == columnWidths_.end()) continue;
     const Platform::Value& value = values.contains(name) ? values[name] : Platform::Value();
     auto formatter = formatters_.find(name);
-    std::string text = formatter != formatters_.end() ? formatter->second(value)
-                       : value.is_null()              ? std::string()
-                                                      : Platform::ToText(value);
+    std::string text = formatter != formatters_.end() ? formatter->second(value) : ValueText(value);
     double w = width->second;
     Platform::Rect frame{x, 0, w, RowHeight};
     if (IsImageColumn(name)) {

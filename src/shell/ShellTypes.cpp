@@ -1,10 +1,13 @@
 #include "shell/ShellTypes.h"
 
 #include "platform/TypeRegistry.h"
+#include "platform/driver/DriverHints.h"
 #include "shell/BaseListModel.h"
 #include "shell/ColumnAdapter.h"
 #include "shell/GridScreenController.h"
+#include "shell/HorizontalPickerView.h"
 #include "shell/MainGridScreenController.h"
+#include "shell/PopupScreenController.h"
 #include "shell/QuarnLibApplication.h"
 #include "shell/ShellTypeNames.h"
 #include "shell/TileAdapter.h"
@@ -34,6 +37,11 @@ void RegisterShellTypes(Platform::TypeRegistry& registry) {
   RegisterAdapter<UnpagedTileAdapter>(registry, TypeNames::UnpagedTileAdapter, TypeNames::TileAdapter);
   RegisterAdapter<ColumnAdapter>(registry, TypeNames::ColumnAdapter, "");
   RegisterAdapter<UnpagedColumnAdapter>(registry, TypeNames::UnpagedColumnAdapter, TypeNames::ColumnAdapter);
+  // Views the driver names by their role.
+  registry.Register<HorizontalPickerView>("HorizontalPickerView");
+  registry.Register<PopupScreenController>(PopupScreenController::TypeName);
+  Platform::DriverHints::Register("HorizontalPickerView", {"page picker", "page-picker", "pp"});
+  Platform::DriverHints::Register(PopupScreenController::TypeName, {"popup", "popup", ""});
 }
 
 }  // namespace QuarnLib

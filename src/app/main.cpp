@@ -8,12 +8,14 @@
 #include "platform/driver/Terminal.h"
 #include "shell/QuarnLibApplication.h"
 #include "shell/ShellTypes.h"
+#include "tools/ToolTypes.h"
 
 // The application on the platform layer: the types and bridge operations
 // are registered, then the terminal program starts the delegate registered
 // as "AppDelegate".
 int main(int argc, char** argv) {
   QuarnLib::RegisterShellTypes(Platform::TypeRegistry::App());
+  QuarnLib::RegisterToolTypes(Platform::TypeRegistry::App());
   QuarnLib::RegisterBridgeOperations(Platform::BridgeOperationRegistry::Default());
   std::vector<std::string> args(argv + 1, argv + argc);
   return Platform::Terminal::Run(args, QuarnLib::QuarnLibApplication::AppDelegateTypeName, std::cin, std::cout,

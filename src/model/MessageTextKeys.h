@@ -28,4 +28,35 @@
   X(TableMenuTitle)            \
   X(TableMenuEntry1Title)      \
   X(TableMenuEntry2Title)      \
-  X(TableMenuEntry3Title)
+  X(TableMenuEntry3Title)      \
+  X(RowDetailTitle)            \
+  X(LongTextConfirmText)       \
+  X(NoSelectionText)           \
+  X(SettingsTitle)             \
+  X(HostTitle)                 \
+  X(HostPlaceholder)           \
+  X(PortTitle)                 \
+  X(PortPlaceholder)           \
+  X(TlsTitle)                  \
+  X(TimeoutTitle)              \
+  X(TimeoutPlaceholder)        \
+  X(LoginSectionTitle)         \
+  X(UserTitle)                 \
+  X(UserPlaceholder)           \
+  X(PasswordText)              \
+  X(NodeLinkTitle1)            \
+  X(NodeLinkTitle2)            \
+  X(StoredColorsPaletteName)   \
+  X(ListActionTitle1)          \
+  X(ListActionTitle2)          \
+  X(ListActionTitle3)          \
+  X(ModelCommandTitle1)        \
+  X(ModelCommandTitle2)        \
+  X(RemoteFilesTitle)          \
+  X(FirstPageTitle)            \
+  X(PreviousPageTitle)         \
+  X(NextPageTitle)             \
+  X(LastPageTitle)             \
+  X(FiltersTitle)              \
+  X(SortOrderTitle)            \
+  X(ResultSetTitleFormat)

@@ -1,6 +1,7 @@
 #include "model/TextCompare.h"
 
 #include <clocale>
+#include <string>
 #include <cwctype>
 #include <locale.h>
 #include <wctype.h>
@@ -46,7 +47,18 @@ char32_t Fold(char32_t cp) {
   return static_cast<char32_t>(towupper_l(static_cast<wint_t>(cp), locale));
 }
 
+std::u32string Folded(std::string_view text) {
+  std::u32string folded;
+  size_t i = 0;
+  while (i < text.size()) folded.push_back(Fold(Next(text, i)));
+  return folded;
+}
+
 }  // namespace
+
+bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
+  return Folded(text).find(Folded(part)) != std::u32string::npos;
+}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   size_t i = 0;

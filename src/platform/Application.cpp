@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+
 #include <algorithm>
 #include <chrono>
 
@@ -10,6 +11,7 @@
 #include "platform/Errors.h"
 #include "platform/graphics/ImageContext.h"
 #include "platform/KeyedTexts.h"
+#include "platform/KeyStore.h"
 #include "platform/Keyboard.h"
 #include "platform/Loop.h"
 #include "platform/NotificationCenter.h"
@@ -66,11 +68,27 @@ void Application::RunLaunch() {
   if (delegate_) delegate_->FinishedLaunching(*this);
 }
 
+namespace {
+
+// The device's key store (the keychain) lives in the sandbox: a file store
+// under the sandbox root, made at launch unless a test set its own store.
+void EnsureKeyStore() {
+  static std::weak_ptr<KeyStore> made;
+  auto current = KeyStore::CurrentOrNull();
+  if (current && current != made.lock()) return;
+  auto store = std::make_shared<FileKeyStore>(Sandbox::Root());
+  made = store;
+  KeyStore::SetCurrent(store);
+}
+
+}  // namespace
+
 void Application::Launch(const DeviceProfile& profile, const LaunchOptions& options) {
   Loop::AssertMain();
   auto& app = Shared();
   app.SetProfile(profile);
   if (!options.DataRoot.empty()) Sandbox::SetRoot(options.DataRoot);
+  EnsureKeyStore();
   UiRuntime::EnsureInstalled();
   app.CreateDelegate(options.DelegateName);
   Loop::Main().Post([] { Shared().RunLaunch(); });
@@ -79,6 +97,7 @@ void Application::Launch(const DeviceProfile& profile, const LaunchOptions& opti
 
 int Application::Main(const std::vector<std::string>&, const std::string&, const std::string& delegateName) {
   auto& app = Shared();
+  EnsureKeyStore();
   UiRuntime::EnsureInstalled();
   app.CreateDelegate(delegateName);
   Loop::Main().Post([] { Shared().RunLaunch(); });

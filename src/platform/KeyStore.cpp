@@ -87,6 +87,11 @@ std::shared_ptr<KeyStore> KeyStore::Current() {
   return current;
 }
 
+std::shared_ptr<KeyStore> KeyStore::CurrentOrNull() {
+  std::lock_guard lock(currentMutex);
+  return current;
+}
+
 void KeyStore::SetCurrent(std::shared_ptr<KeyStore> store) {
   std::lock_guard lock(currentMutex);
   current = std::move(store);

@@ -29,6 +29,8 @@ class KeyStore {
   // backend at start-up, tests an in-memory one). InvalidOperation when none
   // is set.
   static std::shared_ptr<KeyStore> Current();
+  // The current store, or null when none is set.
+  static std::shared_ptr<KeyStore> CurrentOrNull();
   static void SetCurrent(std::shared_ptr<KeyStore> store);
 
  protected:

@@ -12,6 +12,8 @@
 
 namespace Platform {
 
+class Image;
+
 class TextField;
 
 class TextFieldDelegate {
@@ -38,6 +40,9 @@ class TextField : public TextInputView {
   void SetFont(const Platform::Font& font) { Store(font_, font); }
   const ColorPtr& TextColor() const { return Checked(textColor_); }
   void SetTextColor(ColorPtr color) { Store(textColor_, std::move(color)); }
+  // The background image (recorded).
+  const std::shared_ptr<const Platform::Image>& Background() const { return background_; }
+  void SetBackground(std::shared_ptr<const Platform::Image> image) { background_ = std::move(image); }
   TextBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TextBorderStyle style) { borderStyle_ = style; }
   Platform::TextAlignment TextAlignment() const { return alignment_; }
@@ -63,6 +68,7 @@ class TextField : public TextInputView {
   Platform::Font font_ = Platform::Font::System(17);
   ColorPtr textColor_;
   TextBorderStyle borderStyle_ = TextBorderStyle::None;
+  std::shared_ptr<const Platform::Image> background_;
   Platform::TextAlignment alignment_ = Platform::TextAlignment::Left;
   std::shared_ptr<TextFieldDelegate> delegate_;
 };

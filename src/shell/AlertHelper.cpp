@@ -94,6 +94,13 @@ void AlertHelper::ShowMessage(const std::string& message, bool isError) {
   Present(alert);
 }
 
+void AlertHelper::ShowMessages(const std::vector<std::string>& messages, bool isError) {
+  if (messages.empty()) return;
+  std::string text;
+  for (const auto& message : messages) text += (text.empty() ? "" : "\n") + message;
+  ShowMessage(text, isError);
+}
+
 void AlertHelper::ShowException(const std::exception_ptr& error) {
   if (LogsExceptions()) LogException(error);
   ShowMessage(GetExceptionText(error, false), true);

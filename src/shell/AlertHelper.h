@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Value.h"
 
@@ -20,6 +21,9 @@ class AlertHelper {
 
   // An alert with one OK action, under the error or the information title.
   static void ShowMessage(const std::string& message, bool isError);
+  // One alert of the texts joined by line breaks (a validator's list);
+  // nothing for an empty list.
+  static void ShowMessages(const std::vector<std::string>& messages, bool isError = false);
   // Logs the failure first when the settings ask for it, then shows its
   // messages (outermost first, one per line) as an error.
   static void ShowException(const std::exception_ptr& error);

@@ -52,6 +52,9 @@ class AppUtil {
   // Runs the action; a failure is shown with ShowException and goes no
   // further. An empty action does nothing.
   static void SafeInvoke(const std::function<void()>& action);
+  // Runs the action now on the main thread; from any other thread it is
+  // posted to the main queue.
+  static void RunOnMainThread(std::function<void()> action);
   // Runs the action on the main loop after `milliseconds`; the task
   // completes after it ran, or fails with its exception, which is also
   // written to the log (nothing is shown).

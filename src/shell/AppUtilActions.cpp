@@ -16,6 +16,14 @@ void AppUtil::SafeInvoke(const std::function<void()>& action) {
   }
 }
 
+void AppUtil::RunOnMainThread(std::function<void()> action) {
+  if (!action) return;
+  if (Platform::Loop::IsMainThread())
+    action();
+  else
+    Platform::Loop::Main().Post(std::move(action));
+}
+
 Platform::Task<void> AppUtil::RunAfterDelay(int64_t milliseconds, std::function<void()> action) {
   Platform::TaskSource<void> source;
   Platform::Loop::Main().PostDelayed(std::chrono::milliseconds(milliseconds), [source, action = std::move(action)]() mutable {

@@ -11,7 +11,9 @@
 #include "model/ResultRow.h"
 #include "model/ResultTable.h"
 #include "model/TileItem.h"
+#include "platform/BarButtonItem.h"
 #include "platform/Errors.h"
+#include "platform/View.h"
 #include "platform/Record.h"
 #include "platform/TypeRegistry.h"
 #include "shell/ActionCode.h"
@@ -19,6 +21,8 @@
 #include "shell/BaseScreenController.h"
 #include "shell/CommandTexts.h"
 #include "shell/GridScreenController.h"
+#include "shell/ListActionMenu.h"
+#include "shell/ModelCommandMenu.h"
 #include "shell/ThemedControls.h"
 
 namespace QuarnLib {
@@ -76,8 +80,38 @@ void BaseListModel::OnRowSelected(int) {}
 
 // The popup menus of codes 25 and 30 come from the menu providers; a model
 // without a menu of its own shows none.
-void BaseListModel::OnCode25(const ObjectPtr&) {}
-void BaseListModel::OnCode30(const ObjectPtr&) {}
+void BaseListModel::OnEdit() {
+  auto screen = std::dynamic_pointer_cast<GridScreenController>(Screen());
+  if (!screen || screen->SelectedIndex == -1 || !screen->Node || !screen->Node->DetailType) return;
+  auto item = GetItem(screen->SelectedIndex);
+  // A stored entity is edited as a copy: a cancelled form changes nothing.
+  if (auto record = std::dynamic_pointer_cast<Platform::Record>(item)) {
+    auto copy = record->Descriptor().Create();
+    Platform::FromJson(*copy, Platform::ToJson(*record));
+    item = copy;
+  }
+  screen->ShowDetail(item, false);
+}
+
+namespace {
+
+// Shows a provider's menu at the control that ran the command.
+void ShowMenuAt(PopupMenu& menu, const ObjectPtr& sender) {
+  if (auto item = std::dynamic_pointer_cast<Platform::BarButtonItem>(sender))
+    menu.ShowPopupMenu(*item);
+  else
+    menu.ShowPopupMenu(Platform::CheckedCast<Platform::View>(sender));
+}
+
+}  // namespace
+
+void BaseListModel::OnCode25(const ObjectPtr& sender) {
+  if (auto screen = Screen()) ShowMenuAt(*ModelCommandMenu::Create(screen), sender);
+}
+
+void BaseListModel::OnCode30(const ObjectPtr& sender) {
+  if (auto screen = Screen()) ShowMenuAt(*ListActionMenu::Create(screen), sender);
+}
 
 std::vector<ResultColumn> BaseListModel::Columns() {
   if (ResultTable && !ResultTable->Columns.empty()) return ResultTable->Columns;
@@ -190,8 +224,12 @@ void BaseListModel::RunCommandHandler(int32_t code, const ObjectPtr& sender) {
 
 void BaseListModel::RunCommand(int32_t code, const ObjectPtr& sender) {
   switch (code) {
-    case 1: OnAdd(); break;
-    case 2: OnEdit(); break;
+    case 1:
+      if (CanAdd()) OnAdd();
+      break;
+    case 2:
+      if (CanEdit()) OnEdit();
+      break;
     case 3: OnCode3(); break;
     case 4: OnCode4(); break;
     case 5: OnCode5(); break;

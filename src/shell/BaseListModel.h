@@ -58,6 +58,9 @@ class BaseListModel : public Platform::Object, public CommandTarget {
   ObjectPtr Extra2;
   bool IsFiltered = false;
   std::optional<std::string> Filter;
+  // The last script, statement or command answer the model keeps for its
+  // screen and its child screens; absent at first.
+  ObjectPtr LastAnswer;
 
   const std::optional<std::vector<ObjectPtr>>& Rows() const { return rows_; }
   // Re-applies the filter while filtered.
@@ -117,8 +120,18 @@ class BaseListModel : public Platform::Object, public CommandTarget {
   virtual void OnCode5() {}
   virtual void OnCode4() {}
   virtual void OnCode3() {}
-  virtual void OnEdit() {}
+  // The selected row's entity, as a copy, in the node's form (the list's
+  // own row stays untouched until the form saves).
+  virtual void OnEdit();
   virtual void OnAdd() {}
+  // Whether the add, edit and delete commands may act; true by default.
+  virtual bool CanAdd() { return true; }
+  virtual bool CanEdit() { return true; }
+  virtual bool CanDelete() { return true; }
+  // The model's delete of the selected row; false (nothing deleted) by default.
+  virtual bool DeleteItem() { return false; }
+  // Runs once at the screen's first appearance, before the first load.
+  virtual void OnScreenReady() {}
   // The screen's title; none: the node's title.
   virtual std::optional<std::string> Title() { return std::nullopt; }
   virtual ObjectPtr GetItem(int index);

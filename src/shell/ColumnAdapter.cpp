@@ -14,6 +14,7 @@
 #include "shell/ThemedControls.h"
 #include "shell/Theme.h"
 #include "shell/UIHelper.h"
+#include "shell/ValueText.h"
 
 namespace QuarnLib {
 
@@ -22,15 +23,6 @@ namespace {
 std::shared_ptr<Theme> CurrentTheme() {
   auto application = QuarnLibApplication::Current();
   return application ? application->Theme : nullptr;
-}
-
-// A cell value's text: texts as they are, flags as the bridge's true and
-// false texts, numbers and everything else as JSON writes them.
-std::string ValueText(const Platform::Value& value) {
-  if (value.is_null()) return {};
-  if (value.is_string()) return value.get<std::string>();
-  if (value.is_boolean()) return value.get<bool>() ? TrueText : FalseText;
-  return value.dump();
 }
 
 bool ShowsDetail(const std::shared_ptr<GridScreenController>& owner) {
@@ -175,7 +167,7 @@ void ColumnAdapter::BuildCell(Platform::View& content, int row) {
     if (width == columnWidths_.end()) continue;
     const Platform::Value& value = values.contains(name) ? values[name] : Platform::Value();
     auto formatter = formatters_.find(name);
-    std::string text = formatter != formatters_.end() ? formatter->second(value) : ValueText(value);
+    std::string text = formatter != formatters_.end() ? formatter->second(value) : ValueText(value).value_or("");
     double w = width->second;
     Platform::Rect frame{x, 0, w, RowHeight};
     if (IsImageColumn(name)) {

@@ -68,6 +68,7 @@ void GridScreenController::AfterViewDidLoad() {
 void GridScreenController::AfterViewWillAppear() {
   BaseScreenController::AfterViewWillAppear();
   if (!InitialLoadDone) {
+    if (Data) Data->OnScreenReady();
     ReloadData();
     InitialLoadDone = true;
   }

@@ -10,6 +10,7 @@
 #include "shell/ActionCode.h"
 #include "shell/ActionLists.h"
 #include "shell/AppUtil.h"
+#include "shell/BuildSingleNode.h"
 #include "shell/InProcessStart.h"
 #include "shell/KindTable.h"
 #include "shell/NodeNames.h"
@@ -276,7 +277,9 @@ std::shared_ptr<NodeDescriptor> NodeFactory::GetNode(const std::string& requeste
   auto node = std::make_shared<NodeDescriptor>();
   node->Name = name;
   if (!BuildApplicationNode(node, name, parent)) {
-    if (const auto* builder = NodeCatalogs::FindNodeBuilder(name)) {
+    if (name == NodeNames::RemoteFileBrowserNode) {
+      node = BuildSingleNode(name);
+    } else if (const auto* builder = NodeCatalogs::FindNodeBuilder(name)) {
       node = (*builder)(name, parent);
     } else if (parent) {
       auto kind = ParentKind(parent);

@@ -1,7 +1,6 @@
 #include "shell/PopupScreenController.h"
 
-#include <algorithm>
-#include <cmath>
+#include <optional>
 
 #include "platform/Application.h"
 #include "platform/BarButtonItem.h"
@@ -9,6 +8,7 @@
 #include "platform/NavigationItem.h"
 #include "platform/Window.h"
 #include "platform/graphics/Color.h"
+#include "shell/PopupPlacement.h"
 #include "shell/QuarnLibApplication.h"
 #include "shell/Theme.h"
 #include "shell/TouchView.h"
@@ -18,8 +18,6 @@ namespace QuarnLib {
 namespace {
 
 constexpr int Flexible = Platform::Autoresizing::FlexibleWidth | Platform::Autoresizing::FlexibleHeight;
-
-double NanMax(double a, double b) { return std::isnan(a) || std::isnan(b) ? NAN : std::max(a, b); }
 
 void SetFrameIfChanged(Platform::View& view, const Platform::Rect& frame) {
   if (!(view.Frame() == frame)) view.SetFrame(frame);
@@ -123,16 +121,10 @@ void PopupScreenController::LayoutPopup() {
   auto view = View();
   SetFrameIfChanged(*view, {0, 0, HostWidth(), HostHeight()});
   SetFrameIfChanged(*background_, view->Bounds());
-  double w = std::min(contentSize_.Width, HostWidth());
-  double h = std::min(contentSize_.Height, HostHeight());
-  double x = anchor_.X, y = anchor_.Y;
-  if (anchor_.X == 0) x = view->Center().X - w / 2;
-  if (anchor_.Y == 0) y = view->Center().Y - h / 2;
-  if (x + w > view->Frame().Size.Width) x -= x + w - view->Frame().Size.Width;
   if (auto source = source_.lock())
     PositionAtView(source);
   else
-    SetFrameIfChanged(*container_, {x, y, w, h});
+    SetFrameIfChanged(*container_, PopupPlacement::AtPoint(anchor_, contentSize_, view->Frame().Size));
   container_->LayoutIfNeeded();
   background_->LayoutIfNeeded();
   AddDoneButton();
@@ -140,44 +132,19 @@ void PopupScreenController::LayoutPopup() {
 
 void PopupScreenController::PositionAtView(const std::shared_ptr<Platform::View>& sourceView) {
   if (host_.expired()) return;
-  double W = HostWidth(), H = HostHeight();
-  double ax = anchor_.X, ay = anchor_.Y, sw = 0, sh = 0;
+  std::optional<Platform::Rect> source;
   if (sourceView) {
     auto view = View();
     Platform::Rect frame = sourceView->Frame();
     Platform::Point origin = sourceView->Superview()
                                  ? sourceView->Superview()->ConvertPointTo(frame.Origin, view.get())
                                  : sourceView->ConvertPointTo({0, 0}, view.get());
-    ax = origin.X;
-    ay = origin.Y;
-    sw = frame.Size.Width;
-    sh = frame.Size.Height;
+    source = Platform::Rect(origin, frame.Size);
   }
-  double above = ay, below = H - (ay + sh), vertical = NanMax(above, below);
-  double left = ax, right = W - (ax + sw), horizontal = NanMax(left, right);
-  double w = contentSize_.Width, h = contentSize_.Height, x, y;
-  if (arrowDirection_ & (Platform::PopoverArrow::Up | Platform::PopoverArrow::Down | AboveOrBelow)) {
-    x = ax + sw / 2 - w / 2;
-    y = (above == vertical || arrowDirection_ == Platform::PopoverArrow::Down) ? ay - h : ay + sh;
-  } else {
-    bool leftSide = (left == horizontal || arrowDirection_ == Platform::PopoverArrow::Right) &&
-                    arrowDirection_ != Platform::PopoverArrow::Left;
-    x = leftSide ? ax - w : ax + sw;
-    y = ay + sh / 2 - h / 2;
-  }
-  if (x + w > W)
-    x = W - w;
-  else if (x < 0)
-    x = 0;
-  if (y < 0) {
-    h += y;
-    y = 0;
-  }
-  if (x + w > W) w = W - x;
-  if (y + h > H) h = H - y;
-  if (!Platform::Application::Shared().StatusBarHidden() && y <= 20) y += 20;
-  SetFrameIfChanged(*container_, {x, y, w, h});
-  anchor_ = {ax + sw / 2, ay + sh / 2};
+  auto placed = PopupPlacement::Beside(anchor_, source, contentSize_, {HostWidth(), HostHeight()}, arrowDirection_,
+                                       Platform::Application::Shared().StatusBarHidden());
+  SetFrameIfChanged(*container_, placed.Frame);
+  anchor_ = placed.Anchor;
 }
 
 void PopupScreenController::AddDoneButton() {

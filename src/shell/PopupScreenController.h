@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "shell/OrientationScreenController.h"
+#include "shell/PopupPlacement.h"
 
 namespace QuarnLib {
 
@@ -18,7 +19,7 @@ class PopupScreenController : public OrientationScreenController {
  public:
   static constexpr const char* TypeName = "QuarnLib_Generic_PopupScreenController";
   // Beside the platform's arrow bits: a place above or below the source view.
-  static constexpr int AboveOrBelow = 16;
+  static constexpr int AboveOrBelow = PopupPlacement::AboveOrBelow;
 
   using ClosedAction = std::function<void(PopupScreenController& popup)>;
 

@@ -1,5 +1,7 @@
 #include "shell/ShellTypes.h"
 
+#include "shell/FormTypes.h"
+
 #include "platform/TypeRegistry.h"
 #include "platform/driver/DriverHints.h"
 #include "shell/BaseListModel.h"
@@ -42,6 +44,7 @@ void RegisterShellTypes(Platform::TypeRegistry& registry) {
   registry.Register<PopupScreenController>(PopupScreenController::TypeName);
   Platform::DriverHints::Register("HorizontalPickerView", {"page picker", "page-picker", "pp"});
   Platform::DriverHints::Register(PopupScreenController::TypeName, {"popup", "popup", ""});
+  RegisterFormTypes(registry);
 }
 
 }  // namespace QuarnLib

@@ -19,4 +19,14 @@
   X(QueryTitle)             \
   X(SelectTitle)            \
   X(QueryStudioTitle)       \
-  X(ObjectResultTitle)
+  X(ObjectResultTitle)      \
+  X(AddTitlePrefix)         \
+  X(EditTitlePrefix)        \
+  X(TitleSeparator)         \
+  X(ColorPickerTitle)       \
+  X(LongTextSpacing)        \
+  X(ColumnChoiceTitle)      \
+  X(DeleteConfirmTitle)     \
+  X(DeleteConfirmMessage)   \
+  X(DeleteConfirmText)      \
+  X(DeleteCancelText)

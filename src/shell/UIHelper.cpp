@@ -14,6 +14,7 @@
 #include "platform/Button.h"
 #include "platform/Device.h"
 #include "platform/Label.h"
+#include "platform/TextField.h"
 #include "platform/Loop.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
@@ -300,6 +301,14 @@ void UIHelper::StyleButton(Platform::Button& button) {
   button.SetBackgroundColor(theme.BarColor);
   button.SetBackgroundImage(CurrentSettings().UseButtonImage ? theme.ButtonImage : nullptr,
                             Platform::ControlState::Normal);
+}
+
+void UIHelper::StyleTextField(Platform::TextField& field) {
+  const Theme& theme = CurrentTheme();
+  field.SetFont(theme.TextFont);
+  field.SetTextColor(theme.CellTextColor);
+  field.SetBackgroundColor(theme.CellBackColor);
+  field.SetBackground(CurrentSettings().UseButtonImage ? theme.ButtonImage : nullptr);
 }
 
 void UIHelper::StyleLabel(Platform::Label& label) {

@@ -21,6 +21,7 @@
 namespace Platform {
 class Button;
 class Label;
+class TextField;
 class NavigationBar;
 class SearchBar;
 class Toolbar;
@@ -76,6 +77,9 @@ class UIHelper {
   static void StyleBarButtonAppearance(const std::string& containerClass);
   static void StyleButton(Platform::Button& button);
   static void StyleLabel(Platform::Label& label);
+  // Font TextFont, text CellTextColor on CellBackColor; the button image as
+  // background only when the settings ask for it.
+  static void StyleTextField(Platform::TextField& field);
   static void StyleBarView(Platform::View& view);
   static void StyleContentView(Platform::View& view);
   static void StyleTint(Platform::View& view);

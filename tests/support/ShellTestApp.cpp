@@ -88,7 +88,8 @@ void TestListModel::DidSelectItem(HorizontalPickerView&, int index) {
 void TestDetailScreen::SetItem(const std::shared_ptr<Platform::Object>& item) {
   DetailScreenController::SetItem(item);
   auto row = std::dynamic_pointer_cast<TestRow>(item);
-  SetTitle("Detail " + (row && row->Name ? *row->Name : std::string("?")));
+  TitleText = "Detail " + (row && row->Name ? *row->Name : std::string("?"));
+  SetTitle(TitleText);
 }
 
 void RegisterShellTestTypes(const std::vector<std::string>& modelNames) {
@@ -112,7 +113,7 @@ void RegisterShellTestTypes(const std::vector<std::string>& modelNames) {
   }
   for (const char* detail : {TypeNames::BridgeDetailScreenController, "TestDetailScreen"}) {
     if (registry.Has(detail)) continue;
-    registry.Register<TestDetailScreen>(detail).WithOwnerFactory([](const std::shared_ptr<Platform::Object>& owner) {
+    registry.Register<TestDetailScreen>(detail, DetailScreenController::TypeName).WithOwnerFactory([](const std::shared_ptr<Platform::Object>& owner) {
       return std::make_shared<TestDetailScreen>(Platform::CheckedCast<BaseScreenController>(owner));
     });
   }

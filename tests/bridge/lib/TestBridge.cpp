@@ -24,7 +24,7 @@ namespace QuarnTest {
 using QuarnLib::BridgeDispatcher;
 namespace Protocol = QuarnLib::BridgeProtocol;
 
-TestBridge::TestBridge(const Platform::BridgeOperationRegistry& operations)
+TestBridge::TestBridge(const Platform::BridgeOperationRegistry& operations, int port)
     : operations_(operations), server_(std::make_unique<httplib::Server>()) {
   server_->set_tcp_nodelay(true);
   server_->set_keep_alive_max_count(1000000);
@@ -37,7 +37,11 @@ TestBridge::TestBridge(const Platform::BridgeOperationRegistry& operations)
   };
   server_->Post(std::string(Protocol::InvokePath), handler);
   server_->Post(std::string(Protocol::QueryPath), handler);
-  port_ = server_->bind_to_any_port("127.0.0.1");
+  if (port == 0) {
+    port_ = server_->bind_to_any_port("127.0.0.1");
+  } else if (server_->bind_to_port("127.0.0.1", port)) {
+    port_ = port;
+  }
   if (port_ <= 0) throw std::runtime_error("the test bridge could not bind a loopback port");
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   // stop() only reaches a server that is already running.

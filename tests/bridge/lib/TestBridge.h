@@ -25,8 +25,9 @@ namespace QuarnTest {
 
 class TestBridge {
  public:
-  // `operations` must outlive the bridge.
-  explicit TestBridge(const Platform::BridgeOperationRegistry& operations);
+  // `operations` must outlive the bridge. Port 0 takes a free port;
+  // another port that cannot be bound is an error.
+  explicit TestBridge(const Platform::BridgeOperationRegistry& operations, int port = 0);
   ~TestBridge();
   TestBridge(const TestBridge&) = delete;
   TestBridge& operator=(const TestBridge&) = delete;

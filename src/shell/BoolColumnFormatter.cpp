@@ -1,0 +1,12 @@
+#include "shell/BoolColumnFormatter.h"
+
+#include "shell/AppUtil.h"
+
+namespace QuarnLib {
+
+const ColumnFormatter& BoolColumnFormatter() {
+  static const ColumnFormatter formatter = [](const Platform::Value& value) { return AppUtil::ToYesNoText(value); };
+  return formatter;
+}
+
+}  // namespace QuarnLib

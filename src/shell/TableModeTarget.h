@@ -1,0 +1,16 @@
+// A list model that pages a table's rows and keeps its condition lists (the
+// table-data model): the table menu moves through the pages (0 first,
+// 1 last, 2 next, 3 previous) and opens the condition lists (4 filters,
+// 5 sort order).
+#pragma once
+
+namespace QuarnLib {
+
+class TableModeTarget {
+ public:
+  virtual ~TableModeTarget() = default;
+  virtual void MovePage(int move) = 0;
+  virtual void OpenConditionList(int list) = 0;
+};
+
+}  // namespace QuarnLib

@@ -1,0 +1,170 @@
+#include "tools/BridgeListModel.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+#include <quarn/BuildSettings.h>
+
+#include "model/BridgeCommand.h"
+#include "model/BridgeProfile.h"
+#include "model/BridgeProtocol.h"
+#include "model/BridgeResponse.h"
+#include "model/ExecutionResult.h"
+#include "model/LocalStore.h"
+#include "model/MessageTexts.h"
+#include "model/RequestExecutor.h"
+#include "model/TextCompare.h"
+#include "model/TileItem.h"
+#include "platform/Errors.h"
+#include "shell/ActionCode.h"
+#include "shell/AlertHelper.h"
+#include "shell/BaseScreenController.h"
+#include "shell/BoolColumnFormatter.h"
+#include "shell/GridScreenController.h"
+#include "toolkit/TextHelpers.h"
+#include "tools/TableDataExtensions.h"
+
+namespace QuarnLib {
+
+namespace {
+
+constexpr const char* HostKey = "Host";
+constexpr const char* PortKey = "Port";
+constexpr const char* TimeoutKey = "Timeout";
+constexpr const char* UserKey = "UserName";
+constexpr const char* TlsKey = "UseSsl";
+
+int CodePoints(const std::optional<std::string>& text) {
+  if (!text) return 0;
+  return static_cast<int>(std::count_if(text->begin(), text->end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+std::string Text(const std::optional<std::string>& text) { return text.value_or(""); }
+
+}  // namespace
+
+std::vector<std::string> BridgeListModel::ColumnTitles() {
+  return {Text(MessageTexts::HostTitle()), Text(MessageTexts::PortTitle()), Text(MessageTexts::TimeoutTitle()),
+          Text(MessageTexts::UserTitle()), Text(MessageTexts::TlsTitle())};
+}
+
+std::vector<std::string> BridgeListModel::ColumnKeys() { return {HostKey, PortKey, TimeoutKey, UserKey, TlsKey}; }
+
+std::vector<int32_t> BridgeListModel::ColumnWidths() {
+  if (Count() == 0) return {25, 6, 5, 25, 5};
+  int host = 0, user = 0;
+  for (int i = 0; i < Count(); ++i)
+    if (auto profile = std::dynamic_pointer_cast<BridgeProfile>(GetItem(i))) {
+      host = std::max(host, CodePoints(profile->Host));
+      user = std::max(user, CodePoints(profile->UserName));
+    }
+  return {host + 1, 6, 5, user + 1, 5};
+}
+
+ColumnFormatterMap BridgeListModel::ColumnFormatters() {
+  ColumnFormatterMap formatters = ConnectionListBase::ColumnFormatters();
+  formatters[TlsKey] = BoolColumnFormatter();
+  return formatters;
+}
+
+void BridgeListModel::Load(const std::shared_ptr<ChildParameter>&) {
+  std::vector<ObjectPtr> rows;
+  for (auto& profile : LocalStore::GetBridgeProfiles()) rows.push_back(profile);
+  SetRows(std::move(rows));
+}
+
+bool BridgeListModel::Match(const ObjectPtr& item, const std::string& filter) {
+  auto profile = std::dynamic_pointer_cast<BridgeProfile>(item);
+  return profile && ContainsIgnoringCase(Text(profile->Host), filter);
+}
+
+void BridgeListModel::OnAdd() {
+  auto profile = std::make_shared<BridgeProfile>();
+  profile->Port = BridgeProfile::NewProfilePort;
+  profile->Timeout = BridgeProfile::NewProfileTimeout;
+  if (auto screen = TableDataExtensions::GridScreen(*this)) screen->ShowDetail(profile, false);
+}
+
+bool BridgeListModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>&) {
+  auto profile = Platform::CheckedCast<BridgeProfile>(item);
+  auto screen = Screen();
+  const int32_t code = screen ? screen->ActionCode : 0;
+  if (code == ActionCode::Add) LocalStore::InsertBridgeProfile(*profile);
+  if (code == ActionCode::Edit) LocalStore::UpdateBridgeProfile(*profile);
+  return true;
+}
+
+bool BridgeListModel::DeleteItem() {
+  auto screen = Screen();
+  if (!screen) return true;
+  if (auto profile = std::dynamic_pointer_cast<BridgeProfile>(GetItem(screen->SelectedIndex)))
+    LocalStore::DeleteBridgeProfile(*profile);
+  return true;
+}
+
+void BridgeListModel::OnCode3() {
+  if (CanDelete()) TableDataExtensions::ConfirmDeleteRow(*this);
+}
+
+void BridgeListModel::OnCode4() {
+  if (auto screen = TableDataExtensions::GridScreen(*this)) screen->ReloadData();
+}
+
+void BridgeListModel::OnCode13() {
+  if (!TableDataExtensions::CheckSelection(*this)) return;
+  OpenItem(GetItem(Screen()->SelectedIndex));
+}
+
+void BridgeListModel::OnCode19() { TableDataExtensions::ResetGrid(*this); }
+
+std::shared_ptr<TileItem> BridgeListModel::GetTileItem(int index) {
+  auto profile = std::dynamic_pointer_cast<BridgeProfile>(GetItem(index));
+  if (!profile) return nullptr;
+  return std::make_shared<TileItem>(profile->Host, BridgeRowNode, profile);
+}
+
+void BridgeListModel::OpenItem(const ObjectPtr& item) {
+  auto profile = std::dynamic_pointer_cast<BridgeProfile>(item);
+  if (profile) Connect(*profile);
+}
+
+std::string BridgeListModel::LoginPassword(const std::optional<std::string>& stored) {
+  const std::string value = stored.value_or("");
+  if (!QuarnBuild::BridgePasswordAsMd5) return value;
+  return Toolkit::TextHelpers::Md5Hex(Toolkit::TextHelpers::FromBase64Text(value));
+}
+
+void BridgeListModel::Connect(const BridgeProfile& profile) {
+  RequestExecutor::TimeoutSeconds = profile.Timeout == 0 ? DefaultTimeoutSeconds : profile.Timeout;
+  std::vector<Platform::Value> parameters = {Text(profile.UserName), LoginPassword(profile.Password)};
+  auto command = BridgeCommand::CreateInvokeCommand(std::string(BridgeProtocol::BridgeSessionType),
+                                                    std::string(BridgeProtocol::LoginMethod), std::move(parameters),
+                                                    false);
+  std::weak_ptr<BridgeListModel> weak = std::static_pointer_cast<BridgeListModel>(shared_from_this());
+  command->SetCallbacks(Screen(), [weak](const ExecutionResult& result) {
+    if (auto self = weak.lock()) self->OnLoginCompleted(result);
+  });
+  RequestExecutor::ConfigureEndpoints(profile);
+  RequestExecutor::Execute(command);
+}
+
+void BridgeListModel::OnLoginCompleted(const ExecutionResult& result) {
+  const auto& answer = result.InvokeAnswer;
+  // A failed answer's message was shown by the executor.
+  if (!answer || !answer->Success) return;
+  if (!answer->Data || answer->Data->empty() || !answer->Data->front().is_string()) {
+    // A success without a token is a protocol fault: nothing is opened.
+    AlertHelper::ShowMessage(MessageTexts::ProtocolFaultText().value_or(""), true);
+    return;
+  }
+  RequestExecutor::LoginToken = answer->Data->front().get<std::string>();
+  OpenBridge();
+}
+
+void BridgeListModel::OpenBridge() {
+  if (auto screen = Screen()) screen->OpenChildNode(false);
+}
+
+}  // namespace QuarnLib

@@ -1,0 +1,64 @@
+// The list of the saved bridge profiles: add, edit (a copy, in the form),
+// delete after a question, search by host, and log into the bridge of a
+// chosen row. A successful login sets the executor's login token, endpoints
+// and timeout, and opens the root's child node (the kind chooser).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/ConnectionListBase.h"
+
+namespace QuarnLib {
+
+class BridgeProfile;
+struct ExecutionResult;
+
+class BridgeListModel : public ConnectionListBase {
+ public:
+  static constexpr const char* TypeName = "BridgeListModel";
+  // The image name given to a bridge row.
+  static constexpr const char* BridgeRowNode = "bridge";
+  // The timeout of a profile that gives none.
+  static constexpr int32_t DefaultTimeoutSeconds = 30;
+
+  std::vector<std::string> ColumnTitles() override;
+  std::vector<std::string> ColumnKeys() override;
+  std::vector<int32_t> ColumnWidths() override;
+  ColumnFormatterMap ColumnFormatters() override;
+  // Every stored profile, in store order.
+  void Load(const std::shared_ptr<ChildParameter>& parent) override;
+  // The host contains the search text, ignoring case; nothing else counts.
+  bool Match(const ObjectPtr& item, const std::string& filter) override;
+  // A new profile (port 12345, timeout 15) in the form.
+  void OnAdd() override;
+  // Inserts (add) or updates (edit) the profile; true.
+  bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen) override;
+  // Deletes the selected profile from the store, without a question of its own.
+  bool DeleteItem() override;
+  // Delete: asks first.
+  void OnCode3() override;
+  // Refresh: the stored profiles are read again.
+  void OnCode4() override;
+  // Run: logs into the selected row's bridge.
+  void OnCode13() override;
+  // The layout switches between tiles and columns.
+  void OnCode19() override;
+  std::shared_ptr<TileItem> GetTileItem(int index) override;
+  // Opening a row logs into its bridge.
+  void OpenItem(const ObjectPtr& item) override;
+
+  // Logs into the profile's bridge: the timeout and the endpoints are set at
+  // once, the login token when the answer is in (OnLoginCompleted).
+  void Connect(const BridgeProfile& profile);
+  void OnLoginCompleted(const ExecutionResult& result);
+  // The screen opens the child node of the selected row.
+  void OpenBridge();
+
+  // The password as the login sends it: the stored value as it is, or its
+  // digest when the build's bridge expects that.
+  static std::string LoginPassword(const std::optional<std::string>& stored);
+};
+
+}  // namespace QuarnLib

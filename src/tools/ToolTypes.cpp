@@ -1,0 +1,17 @@
+#include "tools/ToolTypes.h"
+
+#include "platform/TypeRegistry.h"
+#include "shell/ConnectionListBase.h"
+#include "tools/BridgeDetailScreenController.h"
+#include "tools/BridgeListModel.h"
+
+namespace QuarnLib {
+
+void RegisterToolTypes(Platform::TypeRegistry& registry) {
+  registry.Register<BridgeListModel>(BridgeListModel::TypeName, ConnectionListBase::TypeName).WithFactory([] {
+    return std::make_shared<BridgeListModel>();
+  });
+  BridgeDetailScreenController::Register(registry);
+}
+
+}  // namespace QuarnLib

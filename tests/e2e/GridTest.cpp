@@ -5,7 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "colours/ColorHelper.h"
+#include "model/AppSettings.h"
 #include "model/ResultTable.h"
+#include "platform/Application.h"
 #include "platform/CollectionViewLayoutAttributes.h"
 #include "platform/NavigationController.h"
 #include "platform/Window.h"
@@ -16,7 +19,9 @@
 #include "shell/NodeNames.h"
 #include "shell/QuarnLibApplication.h"
 #include "shell/ShellTypeNames.h"
+#include "shell/Theme.h"
 #include "shell/TileAdapter.h"
+#include "shell/UIHelper.h"
 #include "support/ShellTestApp.h"
 
 using namespace QuarnLib;
@@ -189,6 +194,33 @@ TEST_F(GridTest, ThePagePickerNeedsThePageCodeAndTwoPagesAndASwipeTellsTheModel)
   ASSERT_TRUE(Do("swipe pp 4").Ok);
   EXPECT_EQ(*Scene().Main.Page, "4/5");
   EXPECT_EQ(TestLog().back(), "QueryResultModel page 4");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridTest, RefreshThemeReloadsTheThemeAndEveryStackedGrid) {
+  TestLists()[TypeNames::QueryResultModel].Table = Pages(1, 1);
+  LaunchApp();
+  OpenResult();
+  auto application = QuarnLibApplication::Current();
+  auto theme = application->Theme;
+  auto oldBar = theme->BarColor;
+  application->Settings->PrimaryColorHex = "102030";
+  auto top = Top();
+  auto oldGrid = top->GetGridView();
+  Driver().Run([&] { UIHelper::RefreshTheme(*top); });
+  EXPECT_EQ(application->Theme, theme);  // loaded again in place
+  EXPECT_FALSE(Platform::Color::SameObject(theme->BarColor, oldBar));
+  EXPECT_EQ(ColorPicker::ColorHelper::ToHexString(*theme->BarColor), "102030");
+  EXPECT_NE(top->GetGridView(), oldGrid);  // every grid made again and its rows loaded again
+  EXPECT_FALSE(top->LoadFlag);
+
+  application->Settings->ShowStatusBar = false;
+  Driver().Run([] { UIHelper::SetStatusBarAppearance(); });
+  EXPECT_TRUE(Platform::Application::Shared().StatusBarHidden());
+  EXPECT_EQ(Platform::Application::Shared().GetStatusBarStyle(), Platform::StatusBarStyle::LightContent);
 }
 
 }  // namespace

@@ -226,3 +226,14 @@ TEST_F(ListModelTest, TheRegistryFindsEveryHandlerByItsName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListModelTest, ANodeWithoutAnActionListGetsNoPagePickerAndNoFailure) {
+  auto screen = std::make_shared<MainGridScreenController>();
+  screen->Node = std::make_shared<NodeDescriptor>();
+  EXPECT_NO_THROW(screen->UpdatePager());
+  EXPECT_EQ(screen->PagePicker, nullptr);
+}
+
+}  // namespace

@@ -3,6 +3,8 @@
 // the application's colour properties and kind flags.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <nlohmann/json.hpp>
 
 #include "colours/ColorHelper.h"
@@ -169,6 +171,24 @@ TEST_F(UIHelperTest, RunAfterDelayRunsOnTheLoopLaterAndLogsAFailure) {
   Driver().Run([] { AppUtil::SafeInvoke([] { throw Platform::NotFound("guarded"); }); });
   EXPECT_EQ(Scene().Alert->Message, "guarded");
   AppUtil::SafeInvoke(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIHelperTest, StylingRefusesToRunOffTheMainThread) {
+  LaunchApp();
+  std::exception_ptr failure;
+  std::thread worker([&] {
+    try {
+      UIHelper::ApplyAppearance();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  });
+  worker.join();
+  EXPECT_THROW(std::rethrow_exception(failure), Platform::WrongThread);
 }
 
 }  // namespace

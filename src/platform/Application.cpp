@@ -10,6 +10,7 @@
 #include "platform/Device.h"
 #include "platform/Errors.h"
 #include "platform/graphics/ImageContext.h"
+#include "platform/KeyedTexts.h"
 #include "platform/KeyStore.h"
 #include "platform/Keyboard.h"
 #include "platform/Loop.h"
@@ -52,6 +53,7 @@ Application* Application::Existing() { return Slot().get(); }
 void Application::SetProfile(const DeviceProfile& profile) {
   profile_ = profile;
   ImageContext::SetScreenScale(profile.Scale);
+  KeyedTexts::SetCurrentLanguage(profile.Language);
   interfaceOrientation_ = DeviceOrientation::Portrait;
   Device::Current().SetOrientation(DeviceOrientation::Portrait);
 }
@@ -110,6 +112,7 @@ void Application::Reset(std::shared_ptr<Clock> clock) {
   AppearanceRecord::Shared().Reset();
   Device::Current().Reset();
   Bundle::Main().Reset();
+  KeyedTexts::SetCurrentLanguage("");
   Keyboard::Reset();
   // Windows, controllers and views go with the application; the fresh loop
   // drops timers and queued work (whose closures may hold more of them).
@@ -155,6 +158,15 @@ void Application::UpdateStatusBarAppearance() {
   if (!top) top = keyWindow_->RootViewController();
   if (!top) return;
   SetStatusBarHidden(top->PrefersStatusBarHidden(), false);
+}
+
+void Application::PresentOnKeyWindow(std::shared_ptr<ViewController> controller, bool animated,
+                                     std::function<void()> completion) {
+  Loop::AssertMain();
+  auto root = keyWindow_ ? keyWindow_->RootViewController() : nullptr;
+  // A controller outside any window routes the request to the pending list.
+  if (!root) root = std::make_shared<ViewController>();
+  root->PresentViewController(std::move(controller), animated, std::move(completion));
 }
 
 bool Application::OpenUrl(const std::string& text) {

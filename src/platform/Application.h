@@ -64,6 +64,12 @@ class Application : public Responder {
   // Re-reads PrefersStatusBarHidden of the top visible controller.
   void UpdateStatusBarAppearance();
 
+  // Presents on the key window's root controller; before a key window
+  // exists the controller waits for one (an alert is also written to the
+  // diagnostic output).
+  void PresentOnKeyWindow(std::shared_ptr<ViewController> controller, bool animated,
+                          std::function<void()> completion = {});
+
   // Recorded, not opened: only http and https are accepted.
   bool OpenUrl(const std::string& url);
   const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }

@@ -1,10 +1,9 @@
 #include "platform/Bundle.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <quarn/BuildSettings.h>
 
-#include "platform/Application.h"
+#include "platform/Errors.h"
+#include "platform/KeyedTexts.h"
 
 namespace Platform {
 
@@ -23,7 +22,8 @@ std::optional<std::string> Bundle::InfoText(const std::string& key) const {
 
 void Bundle::SetResourceDir(std::string dir) {
   resourceDir_ = std::move(dir);
-  tables_.clear();
+  table_.reset();
+  tableRead_ = false;
 }
 
 void Bundle::Reset() {
@@ -31,30 +31,18 @@ void Bundle::Reset() {
   SetResourceDir(QuarnBuild::ResourceDir);
 }
 
-const std::map<std::string, std::string>& Bundle::Table(const std::string& name) const {
-  auto it = tables_.find(name);
-  if (it != tables_.end()) return it->second;
-  std::map<std::string, std::string> table;
-  std::ifstream in(resourceDir_ + "/text/" + name + ".json");
-  if (in) {
-    // A malformed table counts as empty: every key then answers itself.
-    auto json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_object())
-      for (auto& [key, value] : json.items())
-        if (value.is_string()) table[key] = value.get<std::string>();
-  }
-  return tables_.emplace(name, std::move(table)).first->second;
-}
-
 std::string Bundle::Localize(const std::string& key) const {
-  const std::string& language = Application::Shared().Profile().Language;
-  if (!language.empty() && language.find('/') == std::string::npos && language.find("..") == std::string::npos) {
-    const auto& table = Table(language);
-    if (auto it = table.find(key); it != table.end()) return it->second;
+  if (!tableRead_) {
+    tableRead_ = true;
+    try {
+      table_ = std::make_shared<KeyedTexts>(resourceDir_ + "/texts", "TextTable");
+    } catch (const Error&) {
+      // No readable table: every key answers itself.
+      table_.reset();
+    }
   }
-  const auto& neutral = Table("neutral");
-  if (auto it = neutral.find(key); it != neutral.end()) return it->second;
-  return key;
+  if (!table_) return key;
+  return table_->Find(key, KeyedTexts::CurrentLanguage()).value_or(key);
 }
 
 }  // namespace Platform

@@ -1,13 +1,17 @@
-// The main bundle: the build's info texts and the localized text tables
-// (resources/text/LANG.json, then resources/text/neutral.json; a missing key
-// is answered with the key itself).
+// The main bundle: the build's info texts and its default string table
+// (resources/texts/TextTable.LANG.json, then TextTable.json; a missing key
+// is answered with the key itself). The language is the platform's
+// user-interface language, which the device profile sets.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace Platform {
+
+class KeyedTexts;
 
 class Bundle {
  public:
@@ -18,7 +22,7 @@ class Bundle {
   // Tests may override (or add) an info text.
   void SetInfoText(const std::string& key, std::string value) { overrides_[key] = std::move(value); }
 
-  // The text of `key` in the profile's language, else in the neutral table,
+  // The text of `key` in the current language, else in the neutral table,
   // else the key itself.
   std::string Localize(const std::string& key) const;
 
@@ -31,11 +35,11 @@ class Bundle {
 
  private:
   Bundle();
-  const std::map<std::string, std::string>& Table(const std::string& name) const;
 
   std::string resourceDir_;
   std::map<std::string, std::string> overrides_;
-  mutable std::map<std::string, std::map<std::string, std::string>> tables_;
+  mutable std::shared_ptr<const KeyedTexts> table_;
+  mutable bool tableRead_ = false;
 };
 
 }  // namespace Platform

@@ -67,6 +67,8 @@ class CollectionView : public ScrollView {
   void SetDelegate(std::shared_ptr<CollectionViewDelegate> delegate);
   const std::shared_ptr<Platform::CollectionViewLayout>& CollectionViewLayout() const { return Checked(layout_); }
   void SetCollectionViewLayout(std::shared_ptr<Platform::CollectionViewLayout> layout, bool animated = false);
+  const std::shared_ptr<View>& BackgroundView() const { return Checked(background_); }
+  void SetBackgroundView(std::shared_ptr<View> view) { Store(background_, std::move(view)); }
   bool AllowsSelection() const { return Checked(allowsSelection_); }
   void SetAllowsSelection(bool allows) { Store(allowsSelection_, allows); }
 
@@ -131,6 +133,7 @@ class CollectionView : public ScrollView {
   std::shared_ptr<CollectionViewDataSource> dataSource_;
   std::shared_ptr<CollectionViewDelegate> delegate_;
   std::shared_ptr<Platform::CollectionViewLayout> layout_;
+  std::shared_ptr<View> background_;
   bool allowsSelection_ = true;
   std::map<std::string, Registration> cellRegistrations_;
   std::map<std::pair<std::string, std::string>, Registration> supplementaryRegistrations_;

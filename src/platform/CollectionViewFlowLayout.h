@@ -2,7 +2,8 @@
 // exactly the minimum inter-item spacing, a new line when the next item
 // would cross the right inset; horizontal: columns top to bottom. Lines are
 // left-aligned. Each item's size comes from the delegate's SizeForItem, else
-// ItemSize. The content size runs to the last line plus the inset.
+// ItemSize. The content size runs to the last line plus the inset. Changing
+// a setting to another value invalidates the layout.
 #pragma once
 
 #include <vector>
@@ -15,15 +16,35 @@ namespace Platform {
 class CollectionViewFlowLayout : public CollectionViewLayout {
  public:
   Platform::Size ItemSize() const { return itemSize_; }
-  void SetItemSize(Platform::Size size) { itemSize_ = size; }
+  void SetItemSize(Platform::Size size) {
+    if (itemSize_ == size) return;
+    itemSize_ = size;
+    InvalidateLayout();
+  }
   EdgeInsets SectionInset() const { return inset_; }
-  void SetSectionInset(const EdgeInsets& inset) { inset_ = inset; }
+  void SetSectionInset(const EdgeInsets& inset) {
+    if (inset_ == inset) return;
+    inset_ = inset;
+    InvalidateLayout();
+  }
   double MinimumInteritemSpacing() const { return interitem_; }
-  void SetMinimumInteritemSpacing(double spacing) { interitem_ = spacing; }
+  void SetMinimumInteritemSpacing(double spacing) {
+    if (interitem_ == spacing) return;
+    interitem_ = spacing;
+    InvalidateLayout();
+  }
   double MinimumLineSpacing() const { return line_; }
-  void SetMinimumLineSpacing(double spacing) { line_ = spacing; }
+  void SetMinimumLineSpacing(double spacing) {
+    if (line_ == spacing) return;
+    line_ = spacing;
+    InvalidateLayout();
+  }
   Platform::ScrollDirection ScrollDirection() const { return direction_; }
-  void SetScrollDirection(Platform::ScrollDirection direction) { direction_ = direction; }
+  void SetScrollDirection(Platform::ScrollDirection direction) {
+    if (direction_ == direction) return;
+    direction_ = direction;
+    InvalidateLayout();
+  }
 
   void PrepareLayout() override;
   // True when the size along the wrapping side changed.

@@ -30,7 +30,7 @@ struct DeviceProfile {
   double LandscapeLeftInset = 0;
   std::string TimeZone = "UTC";
   std::string Culture = "en-US";
-  // The language of the localized text tables; empty for the neutral table.
+  // The user-interface language (the text tables'); empty for neutral.
   std::string Language;
   bool CanSendMail = true;
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/BarAppearance.h"
 #include "platform/BarButtonItem.h"
 #include "platform/BarItemViews.h"
 #include "platform/View.h"
@@ -15,12 +16,6 @@ namespace Platform {
 class Label;
 class NavigationController;
 class NavigationItem;
-
-// A bar appearance object (recorded).
-struct BarAppearance {
-  ColorPtr BackgroundColor;
-  TextAttributes TitleAttributes;
-};
 
 class NavigationBar : public View {
  public:

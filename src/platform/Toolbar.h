@@ -5,8 +5,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "platform/BarAppearance.h"
 #include "platform/BarItemViews.h"
 #include "platform/View.h"
 
@@ -33,9 +35,10 @@ class Toolbar : public View {
   void SetTranslucent(bool translucent) { translucent_ = translucent; }
   const ImagePtr& BackgroundImage() const { return background_; }
   void SetBackgroundImage(ImagePtr image) { background_ = std::move(image); }
-  // A bar appearance object's background colour (recorded).
-  const ColorPtr& AppearanceBackgroundColor() const { return appearanceBackground_; }
-  void SetAppearanceBackgroundColor(ColorPtr color) { appearanceBackground_ = std::move(color); }
+  const std::optional<BarAppearance>& StandardAppearance() const { return standard_; }
+  void SetStandardAppearance(BarAppearance appearance) { standard_ = std::move(appearance); }
+  const std::optional<BarAppearance>& ScrollEdgeAppearance() const { return scrollEdge_; }
+  void SetScrollEdgeAppearance(BarAppearance appearance) { scrollEdge_ = std::move(appearance); }
 
   void LayoutSubviews() override;
 
@@ -49,7 +52,8 @@ class Toolbar : public View {
   ColorPtr barTint_;
   bool translucent_ = true;
   ImagePtr background_;
-  ColorPtr appearanceBackground_;
+  std::optional<BarAppearance> standard_;
+  std::optional<BarAppearance> scrollEdge_;
 };
 
 }  // namespace Platform

@@ -31,7 +31,11 @@ std::string TypeName(const std::type_info& type) {
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                    std::free);
-  return status == 0 && demangled ? demangled.get() : type.name();
+  std::string name = status == 0 && demangled ? demangled.get() : type.name();
+  // A nested failure is thrown as a wrapper of the type the code named.
+  constexpr std::string_view wrapper = "std::_Nested_exception<";
+  if (name.starts_with(wrapper) && name.ends_with('>')) name = name.substr(wrapper.size(), name.size() - wrapper.size() - 1);
+  return name;
 }
 
 void AppendChain(const std::exception_ptr& error, bool withStack, std::string& text);

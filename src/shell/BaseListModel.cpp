@@ -1,4 +1,3 @@
-#include "model/NodeDescriptor.h"
 #include "shell/BaseListModel.h"
 
 #include <algorithm>
@@ -8,12 +7,14 @@
 #include "model/BridgeQueryResponse.h"
 #include "model/ChildParameter.h"
 #include "model/DatabaseNodeDescriptor.h"
+#include "model/NodeDescriptor.h"
 #include "model/ResultRow.h"
 #include "model/ResultTable.h"
 #include "model/TileItem.h"
 #include "platform/BarButtonItem.h"
 #include "platform/Errors.h"
 #include "platform/View.h"
+#include "platform/data/DataTable.h"
 #include "platform/Record.h"
 #include "platform/TypeRegistry.h"
 #include "shell/ActionCode.h"
@@ -33,6 +34,10 @@ BaseListModel::~BaseListModel() = default;
 void BaseListModel::SetRows(std::optional<std::vector<ObjectPtr>> rows) {
   rows_ = std::move(rows);
   if (IsFiltered) ApplyFilter();
+}
+
+std::shared_ptr<Platform::DataTable> BaseListModel::Table() const {
+  return std::dynamic_pointer_cast<Platform::DataTable>(DataObject);
 }
 
 std::shared_ptr<BridgeQueryResponse> BaseListModel::TypedDataObject() const {

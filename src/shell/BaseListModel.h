@@ -18,8 +18,9 @@
 #include "shell/CommandTarget.h"
 
 namespace Platform {
+class DataTable;
 class TypeRegistry;
-}
+}  // namespace Platform
 
 namespace QuarnLib {
 
@@ -65,6 +66,8 @@ class BaseListModel : public Platform::Object, public CommandTarget {
   const std::optional<std::vector<ObjectPtr>>& Rows() const { return rows_; }
   // Re-applies the filter while filtered.
   void SetRows(std::optional<std::vector<ObjectPtr>> rows);
+  // DataObject when it is an in-memory table, else null.
+  std::shared_ptr<Platform::DataTable> Table() const;
   // DataObject when it is a bridge query answer, else null.
   std::shared_ptr<BridgeQueryResponse> TypedDataObject() const;
 

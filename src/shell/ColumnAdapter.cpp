@@ -1,8 +1,9 @@
-#include "model/NodeDescriptor.h"
 #include "shell/ColumnAdapter.h"
 
 #include <nlohmann/json.hpp>
 
+#include "model/Constants.h"
+#include "model/NodeDescriptor.h"
 #include "model/ResultColumn.h"
 #include "platform/ValueConvert.h"
 #include "platform/View.h"

@@ -10,7 +10,7 @@ namespace QuarnLib {
 
 class DetailTableViewCell : public Platform::TableViewCell {
  public:
-  static constexpr const char* TypeName = "QuarnLib_Controllers_View_DetailTableViewCell";
+  static constexpr const char* TypeName = "DetailTableViewCell";
 
   DetailTableViewCell(Platform::TableViewCellStyle style, std::string reuseIdentifier, double titleHeight = 0);
 

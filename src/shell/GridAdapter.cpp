@@ -1,9 +1,9 @@
-#include "model/NodeDescriptor.h"
 #include "shell/GridAdapter.h"
 
 #include <nlohmann/json.hpp>
 
 #include "model/AppSettings.h"
+#include "model/NodeDescriptor.h"
 #include "platform/ValueConvert.h"
 #include "platform/View.h"
 #include "shell/BaseListModel.h"

@@ -1,9 +1,9 @@
-#include "model/NodeDescriptor.h"
 #include "shell/GridScreenController.h"
 
 #include <algorithm>
 
 #include "model/DatabaseNodeDescriptor.h"
+#include "model/NodeDescriptor.h"
 #include "model/ResultTable.h"
 #include "platform/Application.h"
 #include "platform/CollectionViewCell.h"

@@ -1,7 +1,7 @@
-#include "model/NodeDescriptor.h"
 #include "shell/OrientationScreenController.h"
 
 #include "model/AppSettings.h"
+#include "model/NodeDescriptor.h"
 #include "platform/Application.h"
 #include "platform/BusyIndicator.h"
 #include "platform/Device.h"

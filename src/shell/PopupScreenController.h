@@ -17,7 +17,7 @@ class TouchView;
 
 class PopupScreenController : public OrientationScreenController {
  public:
-  static constexpr const char* TypeName = "QuarnLib_Generic_PopupScreenController";
+  static constexpr const char* TypeName = "PopupScreenController";
   // Beside the platform's arrow bits: a place above or below the source view.
   static constexpr int AboveOrBelow = PopupPlacement::AboveOrBelow;
 

@@ -18,7 +18,7 @@ class Theme;
 class QuarnLibApplication : public Platform::ApplicationDelegate {
  public:
   // The registered type names of the library's delegate and the executable's.
-  static constexpr const char* TypeName = "QuarnLib_QuarnLibApplication";
+  static constexpr const char* TypeName = "QuarnLibApplication";
   static constexpr const char* AppDelegateTypeName = "AppDelegate";
   // The main bundle's info text that names the build.
   static constexpr const char* AppKindInfoKey = "AppKindText";

@@ -32,7 +32,7 @@ Platform::ImagePtr ThemedIcon(std::string_view name, std::string_view variant = 
 
 class ImageButton : public Platform::Button {
  public:
-  static constexpr const char* TypeName = "QuarnLib_Controls_ImageButton";
+  static constexpr const char* TypeName = "ImageButton";
 
   explicit ImageButton(const Platform::Rect& frame);
   ImageButton(int tag, const Platform::Rect& frame);
@@ -47,7 +47,7 @@ class ImageButton : public Platform::Button {
 
 class ImageView : public Platform::ImageView {
  public:
-  static constexpr const char* TypeName = "QuarnLib_Controls_ImageView";
+  static constexpr const char* TypeName = "ImageView";
   using TapAction = std::function<void(ImageView& view)>;
 
   explicit ImageView(const Platform::Rect& frame);
@@ -74,7 +74,7 @@ class ImageView : public Platform::ImageView {
 
 class ToolbarButton : public Platform::BarButtonItem {
  public:
-  static constexpr const char* TypeName = "QuarnLib_Controls_ToolbarButton";
+  static constexpr const char* TypeName = "ToolbarButton";
   using Handler = std::function<void(ToolbarButton& button)>;
 
   // A bar item around an inner button that shows the icon tinted with the
@@ -98,7 +98,7 @@ class ToolbarButton : public Platform::BarButtonItem {
 // Tile titles: the title font and colour, shrinking to fit down to 10 points.
 class MetroLabel : public Platform::Label {
  public:
-  static constexpr const char* TypeName = "QuarnLib_Controls_MetroLabel";
+  static constexpr const char* TypeName = "MetroLabel";
   explicit MetroLabel(const Platform::Rect& frame);
   MetroLabel(int tag, const Platform::Rect& frame);
 };
@@ -106,7 +106,7 @@ class MetroLabel : public Platform::Label {
 // Grid header cells: the header font and colour on a clear background.
 class RowHeaderLabel : public Platform::Label {
  public:
-  static constexpr const char* TypeName = "QuarnLib_Controls_RowHeaderLabel";
+  static constexpr const char* TypeName = "RowHeaderLabel";
   explicit RowHeaderLabel(const Platform::Rect& frame);
   RowHeaderLabel(int tag, const Platform::Rect& frame);
 };
@@ -114,7 +114,7 @@ class RowHeaderLabel : public Platform::Label {
 // Grid row cells: the row font and colour.
 class RowLabel : public Platform::Label {
  public:
-  static constexpr const char* TypeName = "QuarnLib_Controls_RowLabel";
+  static constexpr const char* TypeName = "RowLabel";
   explicit RowLabel(const Platform::Rect& frame);
   RowLabel(int tag, const Platform::Rect& frame);
 };

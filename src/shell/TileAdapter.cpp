@@ -1,6 +1,6 @@
-#include "model/NodeDescriptor.h"
 #include "shell/TileAdapter.h"
 
+#include "model/NodeDescriptor.h"
 #include "model/TileItem.h"
 #include "platform/CollectionViewFlowLayout.h"
 #include "platform/View.h"

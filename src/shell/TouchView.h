@@ -13,7 +13,7 @@ namespace QuarnLib {
 
 class TouchView : public Platform::View {
  public:
-  static constexpr const char* TypeName = "QuarnLib_Controllers_View_TouchView";
+  static constexpr const char* TypeName = "TouchView";
   using Action = std::function<void()>;
 
   explicit TouchView(const Platform::Rect& frame);

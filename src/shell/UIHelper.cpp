@@ -274,7 +274,11 @@ void UIHelper::ApplyViewStyle(Platform::Toolbar& bar) {
   bar.SetBarTintColor(theme.BarColor);
   bar.SetTintColor(theme.BarTintColor);
   bar.SetTranslucent(false);
-  if (Platform::Device::Current().CheckSystemVersion(15)) bar.SetAppearanceBackgroundColor(theme.BarColor);
+  if (Platform::Device::Current().CheckSystemVersion(15)) {
+    Platform::BarAppearance appearance{theme.BarColor, {}};
+    bar.SetStandardAppearance(appearance);
+    bar.SetScrollEdgeAppearance(appearance);
+  }
 }
 
 void UIHelper::StyleBarButtonItem(Platform::BarButtonItem& item) {

@@ -66,12 +66,13 @@ void ViewDisposer::TearDownView(const std::shared_ptr<Platform::View>& view) {
     } else if (auto table = std::dynamic_pointer_cast<Platform::TableView>(view)) {
       if (table->DataSource()) toRelease.push_back(table->DataSource());
       if (table->BackgroundView()) toTearDown.push_back(table->BackgroundView());
+      // The cells the table shows, taken before its source lets go of them.
+      for (const auto& cell : table->VisibleCells()) toTearDown.push_back(cell);
       table->SetDataSource(nullptr);
       table->SetDelegate(nullptr);
       table->SetBackgroundView(nullptr);
       table->SetTableFooterView(nullptr);
       table->SetScrollDelegate(nullptr);
-      for (const auto& cell : table->VisibleCells()) toTearDown.push_back(cell);
     } else if (auto cell = std::dynamic_pointer_cast<Platform::TableViewCell>(view)) {
       if (cell->ContentView()) toTearDown.push_back(cell->ContentView());
       remove = dispose = false;

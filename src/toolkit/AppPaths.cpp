@@ -78,9 +78,7 @@ void AppPaths::SetBaseFolder(std::optional<std::string> folder) {
 }
 
 std::string AppPaths::ApplicationFolder() {
-  std::error_code error;
-  fs::path program = fs::read_symlink("/proc/self/exe", error);
-  std::string folder = error ? fs::current_path().string() : program.parent_path().string();
+  std::string folder = fs::read_symlink("/proc/self/exe").parent_path().string();
   if (!folder.ends_with(fs::path::preferred_separator)) folder += fs::path::preferred_separator;
   return folder;
 }

@@ -5,7 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "platform/data/UnicodeText.h"
+#include "platform/TextRange.h"
 #include "toolkit/ToolkitColumn.h"
 
 namespace QuarnLib::Toolkit {
@@ -29,7 +29,7 @@ constexpr int32_t MaximumWidth = 75;
 constexpr int32_t PlainColumnWidth = 20;
 
 int32_t TextWidth(std::string_view text) {
-  return static_cast<int32_t>(std::min<std::size_t>(Platform::CodePointCount(text), INT32_MAX));
+  return static_cast<int32_t>(std::min<std::size_t>(Platform::Utf8::Length(text), INT32_MAX));
 }
 
 std::shared_ptr<DataColumn> CopyColumn(const DataColumn& source) {

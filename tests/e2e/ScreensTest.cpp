@@ -22,6 +22,7 @@
 #include "shell/KindTable.h"
 #include "shell/NodeFactory.h"
 #include "shell/NodeNames.h"
+#include "shell/PopupScreenController.h"
 #include "shell/QuarnLibApplication.h"
 #include "shell/ShellTypeNames.h"
 #include "shell/ThemedControls.h"
@@ -229,6 +230,63 @@ TEST_F(ScreensTest, ASelectedRowOpensItsDetailScreenPushedOnThePhoneAndInAPopupO
   EXPECT_EQ(pad.Popups[0].Frame.Origin.Y, 20 + 44 + 44);
   ASSERT_TRUE(Outside().Ok);  // the detail popup stays open on an outside touch
   EXPECT_EQ(Scene().Popups.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScreensTest, RotationUpdatesTheOrientationButFacesAndTheSameOrientationDoNot) {
+  LaunchApp();
+  auto root = Top();
+  EXPECT_EQ(root->LastOrientation(), Platform::DeviceOrientation::Portrait);
+  ASSERT_TRUE(Rotate("faceup").Ok);
+  EXPECT_EQ(root->LastOrientation(), Platform::DeviceOrientation::Portrait);
+  ASSERT_TRUE(Rotate("left").Ok);
+  EXPECT_EQ(root->LastOrientation(), Platform::DeviceOrientation::LandscapeLeft);
+  ASSERT_TRUE(Rotate("facedown").Ok);
+  EXPECT_EQ(root->LastOrientation(), Platform::DeviceOrientation::LandscapeLeft);
+}
+
+TEST_F(ScreensTest, NavigateBackClosesAnOpenPopupFirstAndIgnoresANameNoScreenShows) {
+  TestLists()[TypeNames::BridgeListModel].OnRowSelected = [](QuarnTest::TestListModel& model, int) {
+    model.Screen()->OpenChildNode(false);
+  };
+  LaunchApp(Platform::DeviceProfile::Pad());
+  ASSERT_TRUE(Tap("d0").Ok);
+  auto chooser = Top();
+  ASSERT_EQ(chooser->Node->Name, NodeNames::KindChooserNode);
+  EXPECT_EQ(chooser->SelectedIndex, -1);  // the first appearance reloads: nothing selected
+  Driver().Run([&] {
+    chooser->ShowPopup(std::make_shared<Platform::ViewController>(), {300, 200}, 0, nullptr, {0, 0}, true, false, false);
+  });
+  EXPECT_EQ(Scene().Popups.size(), 1u);
+  Driver().Run([&] { chooser->NavigateBack(NodeNames::RootNode); });
+  EXPECT_TRUE(Scene().Popups.empty());
+  EXPECT_EQ(Top(), chooser);
+  Driver().Run([&] { chooser->NavigateBack("NoScreenShowsThis"); });
+  EXPECT_EQ(Top(), chooser);
+  Driver().Run([&] { chooser->NavigateBack(NodeNames::RootNode); });
+  EXPECT_EQ(Top()->Node->Name, NodeNames::RootNode);
+  Driver().Run([&] { Top()->NavigateBack(""); });  // alone on the stack: nothing
+  EXPECT_EQ(Top()->Node->Name, NodeNames::RootNode);
+}
+
+TEST_F(ScreensTest, ASecondPopupClosesTheFirstAndAnOutsideTouchTheSecond) {
+  LaunchApp(Platform::DeviceProfile::Pad());
+  auto root = Top();
+  auto first = std::make_shared<Platform::ViewController>();
+  Driver().Run([&] { root->ShowPopup(first, {300, 200}, 0, nullptr, {0, 0}, true, false, false); });
+  auto firstPopup = root->OpenPopup();
+  Driver().Run([&] {
+    root->ShowPopup(std::make_shared<Platform::ViewController>(), {200, 100}, 0, nullptr, {0, 0}, true, false, false);
+  });
+  EXPECT_EQ(Scene().Popups.size(), 1u);
+  EXPECT_FALSE(firstPopup->IsShown());
+  EXPECT_FALSE(first->IsVisible());
+  ASSERT_TRUE(Outside().Ok);
+  EXPECT_TRUE(Scene().Popups.empty());
+  EXPECT_EQ(root->OpenPopup(), nullptr);
 }
 
 }  // namespace

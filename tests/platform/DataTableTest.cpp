@@ -61,6 +61,19 @@ TEST(DataTable, ColumnsHaveTypesAndCaptionsThatReadAsTheName) {
 
   DataTable other("U");
   EXPECT_THROW(other.Columns().Add(table.Columns().At(0)), ArgumentError);
+
+  // A column that outlives its table can join another one, with null cells.
+  std::shared_ptr<DataColumn> kept;
+  {
+    DataTable first("First");
+    kept = first.Columns().At(first.Columns().Add("K", DataType::Int32()).Ordinal());
+    for (int i = 0; i < 3; ++i) first.AddRow({int64_t{i}});
+  }
+  EXPECT_EQ(kept->Table(), nullptr);
+  other.AddRow();
+  other.Columns().Add(kept);
+  EXPECT_TRUE(other.Row(0).IsNull(0));
+  EXPECT_EQ(other.AddRow().Table().RowCount(), 2u);
 }
 
 TEST(DataTable, ValuesAreConvertedToTheColumnTypeOrRefused) {
@@ -142,11 +155,7 @@ TEST(DateText, ParsesTheAcceptedFormsOnly) {
   }
 }
 
-TEST(UnicodeText, CountsCodePointsAndFoldsSimply) {
-  EXPECT_EQ(CodePointCount("abc"), 3u);
-  EXPECT_EQ(CodePointCount("Ärger"), 5u);
-  EXPECT_EQ(CodePointCount("€𝄞"), 2u);
-  EXPECT_EQ(CodePointCount("\xff\xfe"), 2u) << "invalid bytes count one each";
+TEST(UnicodeText, FoldsSimplyAndComparesOrdinally) {
   EXPECT_EQ(FoldCase("ÄRGER ẞ Σς K"), "ärger ß σσ k");
   EXPECT_EQ(CompareOrdinal("apple", "APPLE", true), 0);
   EXPECT_LT(CompareOrdinal("APPLE", "apple", false), 0);

@@ -17,8 +17,10 @@ DataColumn& DataColumnCollection::Add(std::shared_ptr<DataColumn> column) {
   if (Find(column->Name()) != nullptr) {
     throw ArgumentError(fmt::format("table '{}' already has a column named '{}'", table_.Name(), column->Name()));
   }
+  // A column that outlived an earlier table starts over with null cells.
   auto& storage = *column->storage_;
-  storage.Grow(table_.RowCount() - storage.Size());
+  storage.Truncate(0);
+  storage.Grow(table_.RowCount());
   column->table_ = &table_;
   columns_.push_back(std::move(column));
   table_.Changed();

@@ -64,19 +64,6 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-std::size_t CodePointCount(std::string_view text) {
-  std::size_t count = 0;
-  for (std::size_t pos = 0; pos < text.size();) {
-    if (static_cast<unsigned char>(text[pos]) < 0x80) {
-      ++pos;
-    } else {
-      DecodeUtf8(text, pos);
-    }
-    ++count;
-  }
-  return count;
-}
-
 char32_t FoldCodePoint(char32_t c) {
   if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
   const auto* begin = Detail::CaseFoldEntries;

@@ -1,7 +1,7 @@
-// Unicode helpers over UTF-8 text: code-point counting (the one measure of
-// text length for display widths), simple case folding and ordinal
-// comparison with or without it. Invalid UTF-8 bytes count as one code
-// point each (U+FFFD) and never stop a walk.
+// Unicode helpers over UTF-8 text for the table facility: simple case
+// folding and ordinal comparison with or without it. (Code points are counted
+// by Utf8::Length of TextRange.h.) Invalid UTF-8 bytes read as one code point
+// each (U+FFFD) and never stop a walk.
 #pragma once
 
 #include <cstddef>
@@ -9,9 +9,6 @@
 #include <string_view>
 
 namespace Platform {
-
-// Number of Unicode code points of the text.
-std::size_t CodePointCount(std::string_view text);
 
 // Simple case folding of one code point (U+0041 -> U+0061, U+1E9E -> U+00DF).
 char32_t FoldCodePoint(char32_t c);

@@ -393,7 +393,8 @@ class Walker {
 
   // The texts of a cell in x order, images as {img:name}; a tappable image
   // view becomes the detail element of the row.
-  std::vector<std::string> CellTexts(View& cell, bool* detail, std::shared_ptr<View>* detailView) {
+  std::vector<std::string> CellTexts(View& cell, bool* detail, std::shared_ptr<View>* detailView,
+                                     bool buttons = true) {
     struct Part {
       double X;
       std::string Text;
@@ -414,7 +415,7 @@ class Walker {
             parts.push_back(Part{at.X(), "{img:" + ImageName(image->Image()) + "}"});
           }
         } else if (auto button = std::dynamic_pointer_cast<Button>(sub)) {
-          parts.push_back(Part{at.X(), button->Title().empty() ? ImageName(button->Image()) : button->Title()});
+          if (buttons) parts.push_back(Part{at.X(), button->Title().empty() ? ImageName(button->Image()) : button->Title()});
         } else {
           walk(*sub);
         }
@@ -483,7 +484,8 @@ class Walker {
       for (const auto& cell : cells) {
         bool detail = false;
         std::shared_ptr<View> detailView;
-        auto texts = CellTexts(*cell, &detail, &detailView);
+        // A tab's buttons are its close buttons, shown apart.
+        auto texts = CellTexts(*cell, &detail, &detailView, role != "tabs");
         std::string index = PathId(cell->Path());
         if (role == "keys") {
           KeysIn(*cell, block);

@@ -28,6 +28,7 @@
 #include "platform/TextField.h"
 #include "platform/Toolbar.h"
 #include "platform/TypeRegistry.h"
+#include "platform/driver/DriverHints.h"
 #include "platform/Window.h"
 #include "platform/graphics/Image.h"
 
@@ -416,17 +417,22 @@ void ShowForm(const std::shared_ptr<GridScreen>& grid, int person) {
   content->ViewDidAppear(true);
 }
 
+// A window whose root is a navigation controller over `root`.
+bool ShowInWindow(ApplicationDelegate& delegate, std::shared_ptr<ViewController> root) {
+  auto window = std::make_shared<Platform::Window>(Screen::Main().Bounds());
+  delegate.SetWindow(window);
+  window->SetRootViewController(std::make_shared<NavigationController>(std::move(root)));
+  window->MakeKeyAndVisible();
+  return true;
+}
+
 class DemoDelegate : public ApplicationDelegate {
  public:
   bool FinishedLaunching(Application&) override {
     People() = {{17, "Ada Lovelace", "London", 36, "1815", true},
                 {18, "Alan Turing", "Wilmslow", 41, "1912", false},
                 {19, "Grace Hopper", "Arlington", 85, "1906", true}};
-    auto window = std::make_shared<Platform::Window>(Screen::Main().Bounds());
-    SetWindow(window);
-    window->SetRootViewController(std::make_shared<NavigationController>(std::make_shared<GridScreen>()));
-    window->MakeKeyAndVisible();
-    return true;
+    return ShowInWindow(*this, std::make_shared<GridScreen>());
   }
 };
 
@@ -514,14 +520,92 @@ class InputScreen : public ViewController {
   }
 };
 
+// A vertical menu of entries, and a tab strip with close buttons.
+class Entries : public CollectionViewDataSource, public CollectionViewDelegate {
+ public:
+  std::vector<std::string> titles;
+  std::vector<std::string>* chosen = nullptr;
+  bool closable = false;
+  int NumberOfItems(CollectionView&, int) override { return static_cast<int>(titles.size()); }
+  std::shared_ptr<CollectionViewCell> CellForItem(CollectionView& collection, IndexPath path) override {
+    auto cell = collection.DequeueReusableCell("entry", path);
+    auto label = std::dynamic_pointer_cast<Label>(cell->ContentView()->ViewWithTag(1));
+    if (!label) {
+      label = std::make_shared<Label>(Rect{0, 0, 80, 30});
+      label->SetTag(1);
+      cell->ContentView()->AddSubview(label);
+      if (closable) {
+        auto close = std::make_shared<Button>(Rect{80, 0, 20, 30});
+        close->SetImage(Image::FromBundle("tool-close"));
+        auto list = chosen;
+        std::weak_ptr<CollectionViewCell> weak = cell;
+        close->AddTarget([list, weak] {
+          if (auto c = weak.lock()) list->push_back("close " + std::to_string(c->Path().Row));
+        }, ControlEvent::TouchUpInside);
+        cell->ContentView()->AddSubview(close);
+      }
+    }
+    label->SetText(titles[static_cast<std::size_t>(path.Row)]);
+    return cell;
+  }
+  void DidSelectItem(CollectionView&, IndexPath path) override {
+    chosen->push_back(titles[static_cast<std::size_t>(path.Row)]);
+  }
+};
+
+std::vector<std::string>& Chosen() {
+  static std::vector<std::string> chosen;
+  return chosen;
+}
+
+// A collection registered with the tab-strip role; the menu takes its role
+// from its screen's hint.
+class TabStrip : public CollectionView {
+ public:
+  using CollectionView::CollectionView;
+};
+
+class MenuScreen : public ViewController {
+ public:
+  std::shared_ptr<Entries> menu = std::make_shared<Entries>();
+  std::shared_ptr<Entries> tabs = std::make_shared<Entries>();
+  void ViewDidLoad() override {
+    SetTitle("Menus");
+    auto make = [&](Rect frame, ScrollDirection direction, const std::shared_ptr<Entries>& entries) {
+      auto layout = std::make_shared<CollectionViewFlowLayout>();
+      layout->SetScrollDirection(direction);
+      layout->SetItemSize({100, 30});
+      layout->SetMinimumLineSpacing(5);
+      std::shared_ptr<CollectionView> collection;
+      if (entries->closable) collection = std::make_shared<TabStrip>(frame, layout);
+      else collection = std::make_shared<CollectionView>(frame, layout);
+      collection->RegisterClassForCell([] { return std::make_shared<CollectionViewCell>(Rect{0, 0, 100, 30}); }, "entry");
+      entries->chosen = &Chosen();
+      collection->SetDataSource(entries);
+      collection->SetDelegate(entries);
+      View()->AddSubview(collection);
+      return collection;
+    };
+    menu->titles = {"Copy", "Paste", "Delete"};
+    tabs->titles = {"Query 1", "Query 2"};
+    tabs->closable = true;
+    make({0, 0, 320, 40}, ScrollDirection::Horizontal, tabs);
+    make({0, 50, 120, 120}, ScrollDirection::Vertical, menu);
+  }
+};
+
+class MenuDelegate : public ApplicationDelegate {
+ public:
+  bool FinishedLaunching(Application&) override {
+    Chosen().clear();
+    return ShowInWindow(*this, std::make_shared<MenuScreen>());
+  }
+};
+
 class InputDelegate : public ApplicationDelegate {
  public:
   bool FinishedLaunching(Application&) override {
-    auto window = std::make_shared<Platform::Window>(Screen::Main().Bounds());
-    SetWindow(window);
-    window->SetRootViewController(std::make_shared<NavigationController>(std::make_shared<InputScreen>()));
-    window->MakeKeyAndVisible();
-    return true;
+    return ShowInWindow(*this, std::make_shared<InputScreen>());
   }
 };
 
@@ -531,6 +615,13 @@ void RegisterTypes(TypeRegistry& registry) {
   if (registry.Has("DemoDelegate")) return;
   registry.Register<DemoDelegate>("DemoDelegate").WithFactory([] { return std::make_shared<DemoDelegate>(); });
   registry.Register<InputDelegate>("InputDemoDelegate").WithFactory([] { return std::make_shared<InputDelegate>(); });
+  registry.Register<MenuDelegate>("MenuDemoDelegate").WithFactory([] { return std::make_shared<MenuDelegate>(); });
+  registry.Register<MenuScreen>("MenuScreen");
+  registry.Register<TabStrip>("TabStrip");
+  DriverHints::Register("MenuScreen", DriverHint{"Menus", "menu", ""});
+  DriverHints::Register("TabStrip", DriverHint{"", "tabs", ""});
 }
+
+std::vector<std::string>& ChosenEntries() { return Chosen(); }
 
 }  // namespace DemoApp

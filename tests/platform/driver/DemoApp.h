@@ -25,7 +25,10 @@ struct Person {
 // The people of the running demo (reset by each launch).
 std::vector<Person>& People();
 
-// Registers "DemoDelegate".
+// What the menu demo's entries and close buttons reported, in order.
+std::vector<std::string>& ChosenEntries();
+
+// Registers "DemoDelegate", "InputDemoDelegate" and "MenuDemoDelegate".
 void RegisterTypes(Platform::TypeRegistry& registry);
 
 }  // namespace DemoApp

@@ -258,7 +258,7 @@ TEST_F(DriverTest, TheBusyIndicatorShowsOnTheTitleLineAndBlocksTheScreenWhileBus
 
 TEST_F(DriverTest, DeviceRelaunchesWithTheOtherProfileOnTheSameSandbox) {
   Launch("DemoDelegate");
-  Data().Write("sandbox-marker", "kept");
+  Data().WriteFile("sandbox-marker", "kept");
   ASSERT_TRUE(Do("device pad").Ok);
   EXPECT_EQ(Driver().Settings().Profile.Name, "pad");
   EXPECT_EQ(Driver().Settings().Options.DataRoot, Data().Path());
@@ -277,6 +277,19 @@ TEST_F(DriverTest, AnAmbiguousTitleListsTheCandidates) {
   EXPECT_EQ(error, "\"save\" is ambiguous: nr, b:Save");
   EXPECT_EQ(Driver().Resolve(scene, "\"Cancel\"", &error)->Id, "b7");
   EXPECT_EQ(Driver().Resolve(scene, "NR", &error)->Id, "nr");
+}
+
+TEST_F(DriverTest, MenusAndTabStripsGetTheirIdsFromTheirRoles) {
+  Launch("MenuDemoDelegate");
+  auto scene = Scene();
+  std::vector<std::string> ids;
+  for (const auto& item : scene.Main.Items) ids.push_back(item.Id + " " + item.Title);
+  EXPECT_EQ(ids, (std::vector<std::string>{"tab0 Query 1", "tab1 Query 2", "m0 Copy", "m1 Paste", "m2 Delete"}));
+  ASSERT_TRUE(Tap("m1").Ok);
+  ASSERT_TRUE(Tap("\"query 2\"").Ok);
+  ASSERT_TRUE(Tap("x0").Ok);
+  EXPECT_EQ(DemoApp::ChosenEntries(), (std::vector<std::string>{"Paste", "Query 2", "close 0"}));
+  EXPECT_THAT(Render(), ::testing::HasSubstr("*tab1 Query 2  [x1]"));
 }
 
 TEST_F(DriverTest, TheSceneAsJsonAndTheTree) {

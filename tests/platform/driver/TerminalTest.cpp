@@ -32,7 +32,7 @@ class TerminalTest : public ::testing::Test {
     Executor::Default().SetMode(Executor::Mode::Pool);
   }
   int Run(const std::string& script, std::vector<std::string> extra = {}) {
-    data.Write("script.quarn", script);
+    data.WriteFile("script.quarn", script);
     std::vector<std::string> args{"--virtual-clock", "--data", data / "sandbox", "--script", data / "script.quarn"};
     args.insert(args.end(), extra.begin(), extra.end());
     std::istringstream in;
@@ -76,7 +76,7 @@ TEST_F(TerminalTest, OptionsAreCheckedAndHelpDescribesThem) {
 }
 
 TEST_F(TerminalTest, VerbsComeFromStandardInputWithoutAScript) {
-  data.Write("x", "");
+  data.WriteFile("x", "");
   std::istringstream in("search grace\nquit\n");
   int code = Terminal::Run({"--virtual-clock", "--data", data / "sandbox"}, "DemoDelegate", in, out, err);
   EXPECT_EQ(code, 0);

@@ -299,10 +299,18 @@ TEST_F(ControllerTest, AnAlertBeforeAnyWindowWaitsForTheKeyWindow) {
   testing::internal::CaptureStderr();
   orphan->PresentViewController(alert, false);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("Launch failed: no settings"), std::string::npos);
+  auto second = AlertController::Create("Second", "");
+  testing::internal::CaptureStderr();
+  Application::Shared().PresentOnKeyWindow(second, false);
+  testing::internal::GetCapturedStderr();
   Idle();
   Launch(Make("A"));
   Idle();
   EXPECT_EQ(window->TopPresented(), alert);
+  EXPECT_EQ(window->QueuedPresentationCount(), 1u);
+  alert->DismissViewController(false);
+  Idle();
+  EXPECT_EQ(window->TopPresented(), second);
 }
 
 TEST_F(ControllerTest, AlertActionsKeepTheirOrderAndDismissBeforeTheHandlerRuns) {

@@ -116,8 +116,8 @@ TEST_F(DeviceTest, LaunchCreatesTheDelegateByNameAndResetLeavesNothingBehind) {
 
 TEST_F(DeviceTest, LocalizeFallsBackToTheNeutralTableThenToTheKey) {
   QuarnTest::TempFolder resources;
-  resources.WriteFile("text/neutral.json", R"({"Save": "Save", "Cancel": "Cancel"})");
-  resources.WriteFile("text/de.json", R"({"Save": "Sichern"})");
+  resources.WriteFile("texts/TextTable.json", R"({"Save": "Save", "Cancel": "Cancel"})");
+  resources.WriteFile("texts/TextTable.de.json", R"({"Save": "Sichern"})");
   Bundle::Main().SetResourceDir(resources.Path());
   auto profile = DeviceProfile::Phone();
   profile.Language = "de";
@@ -125,6 +125,8 @@ TEST_F(DeviceTest, LocalizeFallsBackToTheNeutralTableThenToTheKey) {
   EXPECT_EQ(Bundle::Main().Localize("Save"), "Sichern");
   EXPECT_EQ(Bundle::Main().Localize("Cancel"), "Cancel");
   EXPECT_EQ(Bundle::Main().Localize("Missing key"), "Missing key");
+  Bundle::Main().SetResourceDir(resources / "nothing");
+  EXPECT_EQ(Bundle::Main().Localize("Save"), "Save");  // no table at all
   EXPECT_EQ(Bundle::Main().InfoText("AppKindText"), std::optional<std::string>("Quarn"));
   Bundle::Main().SetInfoText("AppKindText", "MySqlBuild");
   EXPECT_EQ(Bundle::Main().InfoText("AppKindText"), std::optional<std::string>("MySqlBuild"));

@@ -3,12 +3,16 @@
 // constraints and disposal.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <thread>
+
 #include "UiTest.h"
 #include "platform/Button.h"
 #include "platform/DatePicker.h"
 #include "platform/Errors.h"
 #include "platform/GestureRecognizer.h"
 #include "platform/Label.h"
+#include "platform/NotificationCenter.h"
 #include "platform/PickerView.h"
 #include "platform/ScrollView.h"
 #include "platform/SearchBar.h"
@@ -315,6 +319,27 @@ TEST_F(ViewTest, ASnapshotDrawsBackgroundsTextsAndSubviewsButNotHiddenOnes) {
       if (image->GetPixel(x, y).Red < 100) dark = true;
   EXPECT_TRUE(dark);  // the label's text
   EXPECT_EQ(ViewSnapshot::Take(*root, 2)->PixelWidth(), 200);
+}
+
+TEST_F(ViewTest, UiCallsOffTheMainThreadAreRefused) {
+  auto view = Add(window, {0, 0, 10, 10});
+  std::vector<std::string> refused;
+  std::thread worker([&] {
+    auto attempt = [&](const std::string& name, const std::function<void()>& call) {
+      try {
+        call();
+      } catch (const WrongThread&) {
+        refused.push_back(name);
+      }
+    };
+    attempt("set hidden", [&] { view->SetHidden(true); });
+    attempt("add subview", [&] { view->AddSubview(std::shared_ptr<View>()); });
+    attempt("new view", [&] { std::make_shared<View>(); });
+    attempt("notify", [&] { NotificationCenter::Default().Post("x"); });
+  });
+  worker.join();
+  EXPECT_EQ(refused, (std::vector<std::string>{"set hidden", "add subview", "new view", "notify"}));
+  EXPECT_FALSE(view->Hidden());
 }
 
 TEST_F(ViewTest, DisposalDetachesClearsHandlersAndMakesTheViewUnusable) {

@@ -36,10 +36,20 @@ ResultColumn Column(const std::string& name, const std::string& caption, const c
   return column;
 }
 
-// A grid of two result rows with an image column and a hidden one.
+std::vector<std::string>& Log() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+// A grid of two result rows with an image column and a hidden one; it may
+// not add rows.
 class ResultRows : public BaseListModel {
  public:
+  void OnScreenReady() override { Log().push_back("ready"); }
+  bool CanAdd() override { return false; }
+  void OnAdd() override { Log().push_back("add"); }
   void Load(const std::shared_ptr<ChildParameter>&) override {
+    Log().push_back("load");
     ResultTable = std::make_shared<QuarnLib::ResultTable>();
     ResultTable->Columns = {Column("@icon", ""), Column("Id", "Number"), Column("Name", "Full name"),
                             Column("Secret", "Secret", HiddenSourceType), Column("City", "Town")};
@@ -67,6 +77,7 @@ class ChoiceScreensTest : public QuarnTest::FormsDeviceTest {
     registry.Register<ResultRows>(TypeNames::BridgeListModel, BaseListModel::TypeName).WithFactory([] {
       return std::make_shared<ResultRows>();
     });
+    Log().clear();
     LaunchApp(Device());
   }
   std::shared_ptr<GridScreenController> Root() {
@@ -80,6 +91,14 @@ class ChoiceScreensTest : public QuarnTest::FormsDeviceTest {
     return titles;
   }
 };
+
+TEST_P(ChoiceScreensTest, TheModelIsReadyBeforeItsFirstLoadAndAnAddItRefusesDoesNothing) {
+  EXPECT_EQ(Log(), (std::vector<std::string>{"ready", "load"}));
+  ASSERT_TRUE(Tap("t1").Ok);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"ready", "load"}));
+  EXPECT_EQ(FrontTitle(), "Bridges");
+  EXPECT_EQ(TopScreen()->ActionCode, 1);
+}
 
 TEST_P(ChoiceScreensTest, TheSelectScreenListsItsTitlesAndReportsThePickedOne) {
   std::vector<std::string> picked;

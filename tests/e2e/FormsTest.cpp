@@ -11,6 +11,8 @@
 #include "model/ColorOption.h"
 #include "model/RowMap.h"
 #include "platform/Button.h"
+#include "platform/Keyboard.h"
+#include "platform/TableView.h"
 #include "platform/NavigationController.h"
 #include "platform/Window.h"
 #include "platform/RecordBuilder.h"
@@ -379,6 +381,33 @@ TEST_P(FormsTest, ASelectableRowFollowsTheSelectionAndARefusedSaveStaysOpen) {
   EXPECT_EQ(std::dynamic_pointer_cast<Sample>(SampleList::Saved)->Name, "Ada");
   EXPECT_EQ(FrontTitle(), "Bridges");
   EXPECT_TRUE(Scene().Popups.empty());
+}
+
+TEST_P(FormsTest, TheKeyboardInsetsTheTableAndTheDelayedFieldNavigationDoesNotKeepItsScreen) {
+  std::weak_ptr<SampleForm> form = Form();
+  ASSERT_TRUE(Tap("f1").Ok);
+  // The table's own frame and the keyboard's height against the screen's:
+  // the phone's full-screen form is covered, the pad's popup form is not.
+  const double keyboard = Platform::Keyboard::Frame().Height();
+  const Platform::EdgeInsets expected = IsPad() ? Platform::EdgeInsets{} : Platform::EdgeInsets{0, 0, keyboard, 0};
+  EXPECT_EQ(form.lock()->tableView->ContentInset(), expected);
+  EXPECT_EQ(form.lock()->tableView->ScrollIndicatorInsets(), expected);
+  Advance(DetailScreenController::NavigateFieldDelayMilliseconds);
+  ASSERT_TRUE(Tap("acc:tool-Keyboard").Ok);
+  EXPECT_EQ(form.lock()->tableView->ContentInset(), Platform::EdgeInsets{});
+
+  // Closed before the delayed navigation runs: the screen goes, and the
+  // navigation then does nothing.
+  ASSERT_TRUE(Tap("f1").Ok);
+  if (IsPad()) {
+    ASSERT_TRUE(TapTitle("Cancel").Ok);
+  } else {
+    ASSERT_TRUE(Back().Ok);
+  }
+  RunUntilIdle();
+  EXPECT_TRUE(form.expired());
+  Advance(DetailScreenController::NavigateFieldDelayMilliseconds);
+  EXPECT_EQ(FrontTitle(), "Bridges");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, FormsTest, ::testing::Values("phone", "pad"));

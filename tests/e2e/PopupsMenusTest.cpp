@@ -13,6 +13,10 @@
 #include "model/ResultTable.h"
 #include "platform/Application.h"
 #include "platform/BarButtonItem.h"
+#include "platform/CollectionView.h"
+#include "platform/CollectionViewCell.h"
+#include "platform/ImageView.h"
+#include "platform/graphics/Image.h"
 #include "platform/NavigationController.h"
 #include "platform/Toolbar.h"
 #include "platform/TypeRegistry.h"
@@ -182,6 +186,28 @@ TEST_P(PopupsMenusTest, TheMenuIsAsWideAsItsWidestEntryAndRowsOf30PointsFiveApar
     EXPECT_EQ(menu->ItemSize, c.item) << c.icons.size() << " " << c.minimum;
     EXPECT_EQ(menu->PreferredSize, c.menu) << c.icons.size() << " " << c.minimum;
   }
+}
+
+TEST_P(PopupsMenusTest, AnEntrysIconIsAtMost20PointsAndAReusedCellKeepsNothingOfItsLastEntry) {
+  auto menu = ListActionMenu::Create(Root());
+  Driver().Run([&] { menu->ShowPopupMenu(ToolbarView(30)); });
+  auto screen = menu->MenuScreen();
+  auto cell = screen->CollectionView()->CellForItem({0, 0});
+  ASSERT_TRUE(cell);
+  auto content = cell->ContentView();
+  ASSERT_EQ(content->Subviews().size(), 2u);
+  auto icon = std::dynamic_pointer_cast<Platform::ImageView>(content->Subviews()[0]);
+  ASSERT_TRUE(icon && icon->Image());
+  EXPECT_EQ(icon->Image()->GetSize(), (Platform::Size{20, 20}));  // the 22-point tool icon, redrawn
+  EXPECT_EQ(content->Subviews()[1]->Frame().X(), 30);
+
+  // The same cells show entries without icons: only a label each.
+  menu->Items()->front()->ImageName.clear();
+  Driver().Run([&] { screen->CollectionView()->ReloadData(); });
+  cell = screen->CollectionView()->CellForItem({0, 0});
+  ASSERT_EQ(cell->ContentView()->Subviews().size(), 1u);
+  EXPECT_EQ(cell->ContentView()->Subviews()[0]->Frame().X(), 0);
+  Driver().Run([&] { menu->Dismiss(); });
 }
 
 TEST_P(PopupsMenusTest, TheListMenuClosesBeforeItsEntryRunsAndLeavesNothingBehind) {

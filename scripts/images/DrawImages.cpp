@@ -104,7 +104,7 @@ void ToolImages() {
 // brightness), the crosshair and the brightness bar's marker.
 void PickerImages() {
   const int width = 360, height = 200;
-  Pixels(imagesDir + "/picker-spectrum.png", width, height, [](int x, int y) {
+  Pixels(imagesDir + "/picker-hues.png", width, height, [](int x, int y) {
     double r, g, b;
     HsvToRgb((x + 0.5) / width, 1 - (y + 0.5) / height, 1, r, g, b);
     auto byte = [](double v) { return static_cast<std::uint32_t>(std::lround(v * 255)); };

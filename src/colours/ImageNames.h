@@ -19,7 +19,7 @@ inline constexpr std::array<std::string_view, 9> BackgroundNames = {
 // The colour picker's images: the hue/saturation spectrum (hue 0 to 1 from
 // left to right, saturation full at the top to none at the bottom), the
 // spectrum's crosshair and the brightness bar's marker.
-inline constexpr std::string_view SpectrumImage = "picker-spectrum";
+inline constexpr std::string_view SpectrumImage = "picker-hues";
 inline constexpr std::string_view CrosshairImage = "picker-crosshair";
 inline constexpr std::string_view BrightnessMarkerImage = "picker-marker";
 

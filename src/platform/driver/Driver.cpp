@@ -210,6 +210,13 @@ VerbOutcome Driver::WithFocus(const std::string& id, const std::function<VerbOut
   if (!id.empty()) {
     outcome = Tap(id);
     if (!outcome.Ok) return outcome;
+    // A covered input never took the touch: typing now would land in
+    // whatever input had the focus before.
+    if (!outcome.CoveredBy.empty()) {
+      auto failure = VerbOutcome::Failure(id + " is covered by " + outcome.CoveredBy + "; scroll it into view first");
+      failure.CoveredBy = outcome.CoveredBy;
+      return failure;
+    }
   }
   if (!Focused()) {
     auto failure = VerbOutcome::Failure(id.empty() ? "no input has the focus" : id + " did not take the focus");

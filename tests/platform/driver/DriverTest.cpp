@@ -190,6 +190,14 @@ TEST_F(DriverTest, OnThePadTheFormIsAPopupOverTheGrid) {
   ASSERT_TRUE(Tap("1").Ok);
   ASSERT_TRUE(Outside().Ok);
   EXPECT_TRUE(Scene().Popups.empty());
+
+  // Typing into a covered target fails instead of reaching the input that
+  // had the focus before.
+  ASSERT_TRUE(Tap("1").Ok);
+  ASSERT_TRUE(Type("x", "f1").Ok);
+  auto typed = Type("y", "t1");
+  EXPECT_FALSE(typed.Ok);
+  EXPECT_NE(typed.Error.find("covered"), std::string::npos) << typed.Error;
 }
 
 TEST_F(DriverTest, RotationReshapesTheScreenAndTheGridFollows) {

@@ -43,7 +43,7 @@ TEST(ImageTest, BundleImagesPreferTheDoubleScaleFile) {
   EXPECT_EQ(add->GetSize(), (Size{22, 22}));
   EXPECT_EQ(add->PixelWidth(), 44);
   EXPECT_EQ(add->Name(), "tool-add");
-  auto spectrum = Image::FromBundle("picker-spectrum");
+  auto spectrum = Image::FromBundle("picker-hues");
   ASSERT_TRUE(spectrum);
   EXPECT_EQ(spectrum->Scale(), 1);
 }

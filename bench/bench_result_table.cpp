@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
-#include "model/BridgeQueryResponse.h"
+#include "model/protocol/BridgeQueryResponse.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "model/AppSettings.h"
-#include "model/LocalStore.h"
+#include "model/store/AppSettings.h"
+#include "model/store/LocalStore.h"
 
 namespace {
 

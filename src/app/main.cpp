@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "model/BridgeDispatcher.h"
+#include "model/protocol/BridgeDispatcher.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "platform/TypeRegistry.h"
 #include "platform/driver/Terminal.h"
-#include "shell/QuarnLibApplication.h"
-#include "shell/ShellTypes.h"
+#include "shell/app/QuarnLibApplication.h"
+#include "shell/app/ShellTypes.h"
 #include "tools/ToolTypes.h"
 
 // The application on the platform layer: the types and bridge operations

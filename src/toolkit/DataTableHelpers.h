@@ -20,8 +20,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/ColumnKind.h"
-#include "model/FilterCondition.h"
+#include "model/records/ColumnKind.h"
+#include "model/records/FilterCondition.h"
 #include "model/bridge/ResultTable.h"
 #include "model/bridge/SortCondition.h"
 #include "model/bridge/TablePage.h"

@@ -1,6 +1,6 @@
 #include "toolkit/ToolkitColumn.h"
 
-#include "model/ResultColumn.h"
+#include "model/records/ResultColumn.h"
 
 namespace QuarnLib::Toolkit {
 

@@ -1,13 +1,13 @@
 #include "tools/BridgeDetailScreenController.h"
 
-#include "model/BridgeProfile.h"
-#include "model/BridgeProfileValidator.h"
-#include "model/MessageTexts.h"
+#include "model/store/BridgeProfile.h"
+#include "model/validation/BridgeProfileValidator.h"
+#include "model/validation/MessageTexts.h"
 #include "platform/Errors.h"
 #include "platform/TypeRegistry.h"
-#include "shell/ActionCode.h"
-#include "shell/AlertHelper.h"
-#include "shell/BaseScreenController.h"
+#include "shell/nodes/ActionCode.h"
+#include "shell/theme/AlertHelper.h"
+#include "shell/screens/BaseScreenController.h"
 
 namespace QuarnLib {
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "shell/DetailScreenController.h"
+#include "shell/forms/DetailScreenController.h"
 
 namespace QuarnLib {
 

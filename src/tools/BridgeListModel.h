@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ConnectionListBase.h"
+#include "shell/lists/ConnectionListBase.h"
 
 namespace QuarnLib {
 

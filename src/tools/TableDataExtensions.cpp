@@ -1,12 +1,12 @@
 #include "tools/TableDataExtensions.h"
 
-#include "model/DatabaseNodeDescriptor.h"
-#include "model/MessageTexts.h"
+#include "model/records/DatabaseNodeDescriptor.h"
+#include "model/validation/MessageTexts.h"
 #include "platform/Errors.h"
-#include "shell/AlertHelper.h"
-#include "shell/BaseListModel.h"
-#include "shell/GridScreenController.h"
-#include "shell/TextTable.h"
+#include "shell/theme/AlertHelper.h"
+#include "shell/lists/BaseListModel.h"
+#include "shell/screens/GridScreenController.h"
+#include "shell/theme/TextTable.h"
 
 namespace QuarnLib {
 

@@ -1,7 +1,7 @@
 #include "tools/ToolTypes.h"
 
 #include "platform/TypeRegistry.h"
-#include "shell/ConnectionListBase.h"
+#include "shell/lists/ConnectionListBase.h"
 #include "tools/BridgeDetailScreenController.h"
 #include "tools/BridgeListModel.h"
 

@@ -15,7 +15,7 @@
 #include "bridge/lib/AccountLogin.h"
 #include "bridge/lib/TestBridge.h"
 #include "bridge/lib/TestOperations.h"
-#include "model/BridgeDispatcher.h"
+#include "model/protocol/BridgeDispatcher.h"
 #include "platform/BridgeOperationRegistry.h"
 
 namespace {

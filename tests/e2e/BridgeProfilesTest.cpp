@@ -7,13 +7,13 @@
 
 #include "bridge/lib/AccountLogin.h"
 #include "bridge/lib/TestBridge.h"
-#include "model/BridgeDispatcher.h"
-#include "model/BridgeProfile.h"
-#include "model/LocalStore.h"
-#include "model/RequestExecutor.h"
+#include "model/protocol/BridgeDispatcher.h"
+#include "model/store/BridgeProfile.h"
+#include "model/store/LocalStore.h"
+#include "model/protocol/RequestExecutor.h"
 #include "platform/BridgeOperationRegistry.h"
-#include "shell/BaseScreenController.h"
-#include "model/NodeDescriptor.h"
+#include "shell/screens/BaseScreenController.h"
+#include "model/records/NodeDescriptor.h"
 #include "support/FormsDriverTest.h"
 
 using namespace QuarnLib;

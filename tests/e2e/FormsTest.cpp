@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/ColorOption.h"
+#include "model/store/ColorOption.h"
 #include "model/RowMap.h"
 #include "platform/Button.h"
 #include "platform/Keyboard.h"
@@ -18,16 +18,16 @@
 #include "platform/RecordBuilder.h"
 #include "platform/TypeRegistry.h"
 #include "platform/graphics/Color.h"
-#include "shell/AlertHelper.h"
-#include "shell/BaseListModel.h"
-#include "shell/BaseScreenController.h"
-#include "shell/ColorPickRequest.h"
-#include "shell/DetailScreenController.h"
-#include "shell/NamedColorPickRequest.h"
-#include "shell/PopupScreenController.h"
-#include "shell/QuarnLibApplication.h"
-#include "shell/ShellTypeNames.h"
-#include "shell/ShellTypes.h"
+#include "shell/theme/AlertHelper.h"
+#include "shell/lists/BaseListModel.h"
+#include "shell/screens/BaseScreenController.h"
+#include "shell/forms/ColorPickRequest.h"
+#include "shell/forms/DetailScreenController.h"
+#include "shell/forms/NamedColorPickRequest.h"
+#include "shell/screens/PopupScreenController.h"
+#include "shell/app/QuarnLibApplication.h"
+#include "shell/app/ShellTypeNames.h"
+#include "shell/app/ShellTypes.h"
 #include "support/FormsDriverTest.h"
 
 using namespace QuarnLib;

@@ -4,15 +4,15 @@
 
 #include <sqlite3.h>
 
-#include "model/AppSettings.h"
-#include "model/LocalStore.h"
+#include "model/store/AppSettings.h"
+#include "model/store/LocalStore.h"
 #include "platform/Application.h"
 #include "platform/Sandbox.h"
-#include "shell/NodeNames.h"
-#include "shell/QuarnLibApplication.h"
-#include "shell/ShellTypeNames.h"
-#include "shell/Theme.h"
-#include "shell/UIHelper.h"
+#include "shell/nodes/NodeNames.h"
+#include "shell/app/QuarnLibApplication.h"
+#include "shell/app/ShellTypeNames.h"
+#include "shell/theme/Theme.h"
+#include "shell/theme/UIHelper.h"
 #include "support/ShellTestApp.h"
 
 using namespace QuarnLib;

@@ -4,12 +4,12 @@
 // callbacks of the tab screens.
 #include <gtest/gtest.h>
 
-#include "model/NodeDescriptor.h"
+#include "model/records/NodeDescriptor.h"
 #include "platform/CollectionView.h"
 #include "platform/CollectionViewFlowLayout.h"
 #include "platform/TypeRegistry.h"
-#include "shell/MultiTabScreenController.h"
-#include "shell/TabScreenController.h"
+#include "shell/screens/MultiTabScreenController.h"
+#include "shell/screens/TabScreenController.h"
 #include "support/FormsDriverTest.h"
 
 using namespace QuarnLib;

@@ -3,10 +3,10 @@
 
 #include <functional>
 
-#include "model/BridgeCommand.h"
-#include "model/BridgeProtocol.h"
-#include "model/ConnectionProfile.h"
-#include "model/RequestExecutor.h"
+#include "model/protocol/BridgeCommand.h"
+#include "model/protocol/BridgeProtocol.h"
+#include "model/store/ConnectionProfile.h"
+#include "model/protocol/RequestExecutor.h"
 #include "platform/Errors.h"
 #include "toolkit/CryptoHelpers.h"
 #include "toolkit/TextHelpers.h"

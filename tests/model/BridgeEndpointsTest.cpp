@@ -1,7 +1,7 @@
 // Endpoint URLs: scheme by the TLS flag, hosts checked before they go into a URL.
 #include <gtest/gtest.h>
 
-#include "model/BridgeEndpoints.h"
+#include "model/protocol/BridgeEndpoints.h"
 #include "platform/Errors.h"
 
 using namespace QuarnLib;

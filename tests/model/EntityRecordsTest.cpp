@@ -7,17 +7,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "model/AppSettings.h"
-#include "model/BridgeProfile.h"
-#include "model/ChartDefinition.h"
-#include "model/ChartPoint.h"
-#include "model/ColorOption.h"
-#include "model/ColumnDefinition.h"
-#include "model/ConnectionProfile.h"
+#include "model/store/AppSettings.h"
+#include "model/store/BridgeProfile.h"
+#include "model/store/ChartDefinition.h"
+#include "model/records/ChartPoint.h"
+#include "model/store/ColorOption.h"
+#include "model/records/ColumnDefinition.h"
+#include "model/store/ConnectionProfile.h"
 #include "model/Constants.h"
-#include "model/FileNode.h"
-#include "model/FormField.h"
-#include "model/FormTable.h"
+#include "model/records/FileNode.h"
+#include "model/store/FormField.h"
+#include "model/store/FormTable.h"
 #include "platform/Errors.h"
 
 using namespace QuarnLib;

@@ -9,14 +9,14 @@
 #include <map>
 #include <thread>
 
-#include "model/BridgeCommand.h"
-#include "model/BridgeDispatcher.h"
-#include "model/BridgeProtocol.h"
-#include "model/BridgeQueryResponse.h"
-#include "model/BridgeResponse.h"
-#include "model/ExecutionResult.h"
-#include "model/RequestExecutor.h"
-#include "model/TablePage.h"
+#include "model/protocol/BridgeCommand.h"
+#include "model/protocol/BridgeDispatcher.h"
+#include "model/protocol/BridgeProtocol.h"
+#include "model/protocol/BridgeQueryResponse.h"
+#include "model/protocol/BridgeResponse.h"
+#include "model/protocol/ExecutionResult.h"
+#include "model/protocol/RequestExecutor.h"
+#include "model/records/TablePage.h"
 #include "model/bridge/DataQueryRequest.h"
 #include "model/bridge/InvokeResponse.h"
 #include "model/bridge/MethodCallRequest.h"

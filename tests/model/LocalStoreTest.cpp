@@ -4,18 +4,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/AppSettings.h"
+#include "model/store/AppSettings.h"
 #include "toolkit/TextHelpers.h"
-#include "model/BridgeProfile.h"
-#include "model/ChartDefinition.h"
-#include "model/ColorOption.h"
-#include "model/ConnectionProfile.h"
+#include "model/store/BridgeProfile.h"
+#include "model/store/ChartDefinition.h"
+#include "model/store/ColorOption.h"
+#include "model/store/ConnectionProfile.h"
 #include "model/Constants.h"
-#include "model/FormField.h"
-#include "model/FormTable.h"
-#include "model/LocalStore.h"
-#include "model/SecretProtector.h"
-#include "model/SqliteConnection.h"
+#include "model/store/FormField.h"
+#include "model/store/FormTable.h"
+#include "model/store/LocalStore.h"
+#include "model/store/SecretProtector.h"
+#include "model/store/SqliteConnection.h"
 #include "StoreFixture.h"
 
 using namespace QuarnLib;

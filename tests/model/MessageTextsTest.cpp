@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <quarn/BuildSettings.h>
 
-#include "model/MessageTexts.h"
+#include "model/validation/MessageTexts.h"
 #include "platform/KeyedTexts.h"
 #include "platform/Value.h"
 #include "support/TempFolder.h"

@@ -1,9 +1,9 @@
 // The SQLite mapper over record descriptors, on a small record of its own.
 #include <gtest/gtest.h>
 
-#include "model/RecordMapper.h"
-#include "model/SqliteConnection.h"
-#include "model/StorageError.h"
+#include "model/store/RecordMapper.h"
+#include "model/store/SqliteConnection.h"
+#include "model/store/StorageError.h"
 #include "platform/RecordBuilder.h"
 #include "support/TempFolder.h"
 

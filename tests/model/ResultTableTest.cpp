@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "model/ResultTable.h"
+#include "model/records/ResultTable.h"
 #include "model/bridge/ResultTable.h"
 #include "platform/Errors.h"
 

@@ -1,7 +1,7 @@
 // Protected form of stored secrets.
 #include <gtest/gtest.h>
 
-#include "model/SecretProtector.h"
+#include "model/store/SecretProtector.h"
 #include "platform/Errors.h"
 
 using namespace QuarnLib;

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "model/BridgeProtocol.h"
-#include "model/SharedCache.h"
+#include "model/protocol/BridgeProtocol.h"
+#include "model/protocol/SharedCache.h"
 
 using namespace QuarnLib;
 using namespace std::chrono_literals;

@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "model/AppSettings.h"
-#include "model/ChartDefinition.h"
-#include "model/ConnectionProfile.h"
-#include "model/LocalStore.h"
+#include "model/store/AppSettings.h"
+#include "model/store/ChartDefinition.h"
+#include "model/store/ConnectionProfile.h"
+#include "model/store/LocalStore.h"
 #include "platform/KeyStore.h"
 #include "support/TempFolder.h"
 

@@ -1,7 +1,7 @@
 // Name comparison ignoring case, beyond ASCII.
 #include <gtest/gtest.h>
 
-#include "model/TextCompare.h"
+#include "model/validation/TextCompare.h"
 
 using namespace QuarnLib;
 

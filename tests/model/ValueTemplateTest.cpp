@@ -1,7 +1,7 @@
 // Value templates: any column name survives the placeholder syntax.
 #include <gtest/gtest.h>
 
-#include "model/ValueTemplate.h"
+#include "model/validation/ValueTemplate.h"
 #include "platform/Errors.h"
 
 using namespace QuarnLib;

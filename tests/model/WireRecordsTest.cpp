@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "model/BridgeQueryMessage.h"
-#include "model/BridgeQueryResponse.h"
+#include "model/protocol/BridgeQueryMessage.h"
+#include "model/protocol/BridgeQueryResponse.h"
 #include "model/bridge/DataQueryRequest.h"
 #include "model/bridge/InvokeResponse.h"
 #include "model/bridge/QueryResponse.h"

@@ -3,13 +3,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/AppSettings.h"
+#include "model/store/AppSettings.h"
 #include "platform/AlertController.h"
 #include "platform/Application.h"
 #include "platform/Window.h"
-#include "shell/AlertHelper.h"
-#include "shell/QuarnLibApplication.h"
-#include "shell/ShellTypeNames.h"
+#include "shell/theme/AlertHelper.h"
+#include "shell/app/QuarnLibApplication.h"
+#include "shell/app/ShellTypeNames.h"
 #include "support/ShellTestApp.h"
 
 using namespace QuarnLib;

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <quarn/BuildSettings.h>
 
-#include "shell/AppUtil.h"
+#include "shell/app/AppUtil.h"
 #include "toolkit/CryptoHelpers.h"
 
 using namespace QuarnLib;

@@ -5,9 +5,9 @@
 #include <set>
 #include <string>
 
-#include "shell/ActionCode.h"
-#include "shell/ActionLists.h"
-#include "shell/CommandTexts.h"
+#include "shell/nodes/ActionCode.h"
+#include "shell/nodes/ActionLists.h"
+#include "shell/nodes/CommandTexts.h"
 
 using namespace QuarnLib;
 

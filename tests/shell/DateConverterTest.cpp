@@ -2,7 +2,7 @@
 // round trip of ordinary dates.
 #include <gtest/gtest.h>
 
-#include "shell/DateConverter.h"
+#include "shell/forms/DateConverter.h"
 
 using namespace QuarnLib;
 using Platform::Date;

@@ -5,12 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/BridgeProfile.h"
+#include "model/store/BridgeProfile.h"
 #include "model/RowMap.h"
 #include "platform/Errors.h"
-#include "shell/DetailEntity.h"
-#include "shell/DetailScreenDataSource.h"
-#include "shell/ValueText.h"
+#include "shell/forms/DetailEntity.h"
+#include "shell/forms/DetailScreenDataSource.h"
+#include "shell/grid/ValueText.h"
 
 using namespace QuarnLib;
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "shell/GridMetrics.h"
+#include "shell/grid/GridMetrics.h"
 
 using namespace QuarnLib;
 

@@ -4,15 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/ChildParameter.h"
-#include "model/DatabaseNodeDescriptor.h"
-#include "model/ResultTable.h"
+#include "model/records/ChildParameter.h"
+#include "model/records/DatabaseNodeDescriptor.h"
+#include "model/records/ResultTable.h"
 #include "platform/Loop.h"
 #include "platform/TypeRegistry.h"
 #include "platform/ViewController.h"
-#include "shell/CommandTable.h"
-#include "shell/MainGridScreenController.h"
-#include "shell/ThemedControls.h"
+#include "shell/nodes/CommandTable.h"
+#include "shell/screens/MainGridScreenController.h"
+#include "shell/theme/ThemedControls.h"
 #include "support/ShellTestApp.h"
 
 using namespace QuarnLib;

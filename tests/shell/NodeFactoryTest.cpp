@@ -5,22 +5,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/AppSettings.h"
-#include "model/BridgeDispatcher.h"
-#include "model/BridgeProtocol.h"
-#include "model/ChildParameter.h"
-#include "model/DatabaseNodeDescriptor.h"
-#include "model/RequestExecutor.h"
+#include "model/store/AppSettings.h"
+#include "model/protocol/BridgeDispatcher.h"
+#include "model/protocol/BridgeProtocol.h"
+#include "model/records/ChildParameter.h"
+#include "model/records/DatabaseNodeDescriptor.h"
+#include "model/protocol/RequestExecutor.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "platform/Bundle.h"
 #include "platform/Loop.h"
-#include "shell/ActionLists.h"
-#include "shell/AppUtil.h"
-#include "shell/KindTable.h"
-#include "shell/NodeFactory.h"
-#include "shell/NodeNames.h"
-#include "shell/QuarnLibApplication.h"
-#include "shell/ShellTypeNames.h"
+#include "shell/nodes/ActionLists.h"
+#include "shell/app/AppUtil.h"
+#include "shell/nodes/KindTable.h"
+#include "shell/nodes/NodeFactory.h"
+#include "shell/nodes/NodeNames.h"
+#include "shell/app/QuarnLibApplication.h"
+#include "shell/app/ShellTypeNames.h"
 
 using namespace QuarnLib;
 

@@ -3,7 +3,7 @@
 // into the host, the status-bar offset and the anchor kept afterwards.
 #include <gtest/gtest.h>
 
-#include "shell/PopupPlacement.h"
+#include "shell/menus/PopupPlacement.h"
 
 using namespace QuarnLib;
 using Platform::Point;

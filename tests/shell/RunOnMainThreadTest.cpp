@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "platform/Loop.h"
-#include "shell/AppUtil.h"
+#include "shell/app/AppUtil.h"
 
 using namespace QuarnLib;
 

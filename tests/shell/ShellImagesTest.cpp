@@ -4,8 +4,8 @@
 #include "colours/ColorHelper.h"
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Image.h"
-#include "shell/CommandTexts.h"
-#include "shell/ShellImages.h"
+#include "shell/nodes/CommandTexts.h"
+#include "shell/theme/ShellImages.h"
 
 using namespace QuarnLib;
 

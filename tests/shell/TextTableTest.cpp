@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Errors.h"
-#include "shell/TextTable.h"
+#include "shell/theme/TextTable.h"
 
 using namespace QuarnLib;
 

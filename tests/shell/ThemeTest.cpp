@@ -5,7 +5,7 @@
 
 #include "colours/ColorHelper.h"
 #include "colours/RandomSource.h"
-#include "shell/Theme.h"
+#include "shell/theme/Theme.h"
 
 using namespace QuarnLib;
 using ColorPicker::ColorHelper;

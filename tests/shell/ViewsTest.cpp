@@ -18,13 +18,13 @@
 #include "platform/Touch.h"
 #include "platform/ViewController.h"
 #include "platform/Window.h"
-#include "shell/DetailTableViewCell.h"
-#include "shell/GridView.h"
-#include "shell/HorizontalPickerView.h"
-#include "shell/MainGridScreenController.h"
-#include "shell/PopupScreenController.h"
-#include "shell/TouchView.h"
-#include "shell/ViewDisposer.h"
+#include "shell/forms/DetailTableViewCell.h"
+#include "shell/grid/GridView.h"
+#include "shell/forms/HorizontalPickerView.h"
+#include "shell/screens/MainGridScreenController.h"
+#include "shell/screens/PopupScreenController.h"
+#include "shell/theme/TouchView.h"
+#include "shell/app/ViewDisposer.h"
 
 using namespace QuarnLib;
 using Platform::Rect;

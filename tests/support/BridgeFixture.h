@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "bridge/lib/TestOperations.h"
-#include "model/AlertPresenter.h"
-#include "model/BridgeSettingsSource.h"
-#include "model/CommandObserver.h"
+#include "model/protocol/AlertPresenter.h"
+#include "model/protocol/BridgeSettingsSource.h"
+#include "model/protocol/CommandObserver.h"
 #include "platform/Clock.h"
 
 namespace QuarnLib {

@@ -3,9 +3,9 @@
 #include "platform/NavigationController.h"
 #include "platform/TypeRegistry.h"
 #include "platform/Window.h"
-#include "shell/BaseScreenController.h"
-#include "shell/QuarnLibApplication.h"
-#include "shell/ShellTypes.h"
+#include "shell/screens/BaseScreenController.h"
+#include "shell/app/QuarnLibApplication.h"
+#include "shell/app/ShellTypes.h"
 #include "tools/ToolTypes.h"
 
 namespace QuarnTest {

@@ -5,18 +5,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/ResultTable.h"
-#include "model/TileItem.h"
+#include "model/records/ResultTable.h"
+#include "model/records/TileItem.h"
 #include "platform/Bundle.h"
 #include "platform/RecordBuilder.h"
 #include "platform/TypeRegistry.h"
-#include "shell/AppUtil.h"
-#include "shell/BaseScreenController.h"
-#include "shell/NodeFactory.h"
-#include "shell/QuarnLibApplication.h"
-#include "shell/ShellTypeNames.h"
-#include "shell/ShellTypes.h"
-#include "shell/UIHelper.h"
+#include "shell/app/AppUtil.h"
+#include "shell/screens/BaseScreenController.h"
+#include "shell/nodes/NodeFactory.h"
+#include "shell/app/QuarnLibApplication.h"
+#include "shell/app/ShellTypeNames.h"
+#include "shell/app/ShellTypes.h"
+#include "shell/theme/UIHelper.h"
 
 namespace QuarnTest {
 

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "platform/Record.h"
-#include "shell/BaseListModel.h"
-#include "shell/DetailScreenController.h"
-#include "shell/GridAdapter.h"
-#include "shell/HorizontalPickerView.h"
-#include "shell/MenuChoice.h"
+#include "shell/lists/BaseListModel.h"
+#include "shell/forms/DetailScreenController.h"
+#include "shell/grid/GridAdapter.h"
+#include "shell/forms/HorizontalPickerView.h"
+#include "shell/menus/MenuChoice.h"
 #include "support/DriverFixture.h"
 
 namespace QuarnTest {

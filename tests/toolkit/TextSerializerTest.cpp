@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "model/BridgeQueryMessage.h"
-#include "model/ConnectionProfile.h"
+#include "model/protocol/BridgeQueryMessage.h"
+#include "model/store/ConnectionProfile.h"
 #include "platform/Errors.h"
 #include "toolkit/TextSerializer.h"
 

@@ -2,7 +2,7 @@
 // column reference is never written, so one record serves both sides.
 #pragma once
 
-#include "model/FilterCondition.h"
+#include "model/records/FilterCondition.h"
 
 namespace QuarnLib::Bridge {
 

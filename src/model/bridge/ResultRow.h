@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/ResultCell.h"
-#include "model/ResultColumn.h"
+#include "model/records/ResultCell.h"
+#include "model/records/ResultColumn.h"
 
 namespace QuarnLib::Bridge {
 

@@ -2,7 +2,7 @@
 
 #include <openssl/crypto.h>
 
-#include "model/BridgeProtocol.h"
+#include "model/protocol/BridgeProtocol.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "platform/Errors.h"
 #include "platform/Guid.h"

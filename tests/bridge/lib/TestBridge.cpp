@@ -8,10 +8,10 @@
 
 #include <stdexcept>
 
-#include "model/BridgeDispatcher.h"
-#include "model/BridgeProfile.h"
-#include "model/BridgeProtocol.h"
-#include "model/HttpTransport.h"
+#include "model/protocol/BridgeDispatcher.h"
+#include "model/store/BridgeProfile.h"
+#include "model/protocol/BridgeProtocol.h"
+#include "model/protocol/HttpTransport.h"
 #include "model/bridge/DataQueryRequest.h"
 #include "model/bridge/InvokeResponse.h"
 #include "model/bridge/MethodCallRequest.h"

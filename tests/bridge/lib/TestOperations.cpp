@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/BridgeDispatcher.h"
-#include "model/BridgeProtocol.h"
-#include "model/QueryResultSet.h"
+#include "model/protocol/BridgeDispatcher.h"
+#include "model/protocol/BridgeProtocol.h"
+#include "model/records/QueryResultSet.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "platform/Errors.h"
 #include "platform/Guid.h"

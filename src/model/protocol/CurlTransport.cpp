@@ -1,0 +1,140 @@
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+#include "model/protocol/HttpTransport.h"
+#include "model/protocol/ServiceSlot.h"
+#include "platform/Errors.h"
+
+namespace QuarnLib {
+
+namespace {
+
+void InitialiseCurl() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// The calling thread's handle, kept for the life of the thread so that its
+// connection cache is reused.
+class ThreadHandle {
+ public:
+  ThreadHandle() {
+    InitialiseCurl();
+    handle_ = curl_easy_init();
+  }
+  ~ThreadHandle() {
+    if (handle_) curl_easy_cleanup(handle_);
+  }
+  ThreadHandle(const ThreadHandle&) = delete;
+  ThreadHandle& operator=(const ThreadHandle&) = delete;
+  CURL* Get() const { return handle_; }
+
+ private:
+  CURL* handle_ = nullptr;
+};
+
+thread_local std::unique_ptr<ThreadHandle> threadHandle;
+
+CURL* CurrentHandle() {
+  if (!threadHandle) threadHandle = std::make_unique<ThreadHandle>();
+  if (!threadHandle->Get()) {
+    threadHandle.reset();
+    throw Platform::InvalidOperation("the HTTP client could not be created");
+  }
+  return threadHandle->Get();
+}
+
+size_t AppendBody(char* data, size_t size, size_t count, void* target) {
+  static_cast<std::string*>(target)->append(data, size * count);
+  return size * count;
+}
+
+struct HeaderList {
+  curl_slist* List = nullptr;
+  ~HeaderList() { curl_slist_free_all(List); }
+  void Add(const std::string& line) {
+    auto* next = curl_slist_append(List, line.c_str());
+    if (!next) throw Platform::InvalidOperation("out of memory building the request headers");
+    List = next;
+  }
+};
+
+bool IsUrlFault(CURLcode code) {
+  switch (code) {
+    case CURLE_URL_MALFORMAT:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_BAD_FUNCTION_ARGUMENT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Check(CURLcode code) {
+  if (code != CURLE_OK) throw Platform::InvalidOperation(std::string("HTTP client set-up failed: ") + curl_easy_strerror(code));
+}
+
+}  // namespace
+
+HttpResponse CurlTransport::Post(const std::string& url, std::string_view body, std::string_view mediaType,
+                                 int timeoutSeconds) {
+  if (timeoutSeconds <= 0) throw Platform::ArgumentError("the request timeout must be above 0 seconds");
+  CURL* curl = CurrentHandle();
+  // Forget the previous request's options; open connections are kept.
+  curl_easy_reset(curl);
+
+  HttpResponse response;
+  char errorText[CURL_ERROR_SIZE] = {0};
+  HeaderList headers;
+  headers.Add("Content-Type: " + std::string(mediaType));
+  headers.Add("Accept: application/json");
+  // No "Expect: 100-continue" round trip before larger bodies.
+  headers.Add("Expect:");
+
+  Check(curl_easy_setopt(curl, CURLOPT_URL, url.c_str()));
+  Check(curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https"));
+  Check(curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L));
+  Check(curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L));
+  Check(curl_easy_setopt(curl, CURLOPT_TCP_NODELAY, 1L));
+  Check(curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L));
+  Check(curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L));
+  Check(curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds)));
+  Check(curl_easy_setopt(curl, CURLOPT_POST, 1L));
+  Check(curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data()));
+  Check(curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size())));
+  Check(curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.List));
+  Check(curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AppendBody));
+  Check(curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.Body));
+  Check(curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText));
+
+  CURLcode code = curl_easy_perform(curl);
+  // The handle outlives this call: drop the pointers into this frame.
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, nullptr);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
+  if (code != CURLE_OK) {
+    std::string message = errorText[0] ? errorText : curl_easy_strerror(code);
+    if (IsUrlFault(code)) throw Platform::UrlFormat("the bridge address cannot be used: " + message);
+    throw Platform::ExchangeFailure("The bridge could not be reached: " + message);
+  }
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.Status);
+  return response;
+}
+
+void CurlTransport::CloseThreadConnections() { threadHandle.reset(); }
+
+namespace {
+ServiceSlot<HttpTransport>& Slot() {
+  static ServiceSlot<HttpTransport> slot([] { return std::make_shared<CurlTransport>(); });
+  return slot;
+}
+}  // namespace
+
+std::shared_ptr<HttpTransport> HttpTransport::Current() { return Slot().Get(); }
+
+void HttpTransport::Set(std::shared_ptr<HttpTransport> transport) { Slot().Set(std::move(transport)); }
+
+}  // namespace QuarnLib

@@ -1,0 +1,115 @@
+#include "model/protocol/ExecutionSteps.h"
+
+#include <cstdio>
+
+#include "model/protocol/AlertPresenter.h"
+#include "model/protocol/BridgeCommand.h"
+#include "model/protocol/BridgeMessage.h"
+#include "model/protocol/BridgeQueryMessage.h"
+#include "model/protocol/BridgeQueryResponse.h"
+#include "model/protocol/BridgeResponse.h"
+#include "model/protocol/CommandObserver.h"
+#include "model/protocol/ExecutionResult.h"
+#include "platform/Errors.h"
+
+namespace QuarnLib {
+
+namespace {
+
+// The alert helpers are the end of every failure path; a failure of their
+// own must not stop the callbacks that follow.
+void ShowException(std::exception_ptr error) {
+  try {
+    AlertPresenter::Current()->ShowException(error);
+  } catch (...) {
+    std::fprintf(stderr, "quarn: a failure could not be shown\n");
+  }
+}
+
+void ShowMessage(const std::string& text, bool isError) {
+  try {
+    AlertPresenter::Current()->ShowMessage(text, isError);
+  } catch (...) {
+    std::fprintf(stderr, "quarn: a message could not be shown\n");
+  }
+}
+
+template <class R>
+std::shared_ptr<R> ReadAnswer(const Platform::Value& json) {
+  try {
+    return Platform::ReadRecord<R>(json);
+  } catch (...) {
+    Platform::ThrowNested(Platform::FormatError("The bridge's answer could not be read"));
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<ExecutionResult> ExecutionSteps::NewResult(const std::shared_ptr<BridgeCommand>& command) {
+  auto result = std::make_shared<ExecutionResult>();
+  result->Command = command;
+  return result;
+}
+
+void ExecutionSteps::NotifyStarting(const BridgeCommand& command) {
+  if (auto observer = command.Observer.lock()) observer->CommandStarting(command);
+}
+
+std::string ExecutionSteps::MessageText(const BridgeCommand& command) {
+  if (command.QueryMessage) return Platform::ToJsonText(*command.QueryMessage);
+  if (command.InvokeMessage) return Platform::ToJsonText(*command.InvokeMessage);
+  throw Platform::InvalidOperation("The command has no message to send");
+}
+
+ExecutionSteps::Answer ExecutionSteps::ParseAnswer(CommandMode mode, const std::string& text) {
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+    throw Platform::FormatError("The bridge answered without a body");
+  // Parsed without exceptions: the library's messages quote the text.
+  auto json = Platform::Value::parse(text, nullptr, false);
+  if (json.is_discarded()) throw Platform::FormatError("The bridge's answer is not valid JSON");
+  Answer answer;
+  switch (mode) {
+    case CommandMode::Invoke: answer.Invoke = ReadAnswer<BridgeResponse>(json); break;
+    case CommandMode::Query: answer.Query = ReadAnswer<BridgeQueryResponse>(json); break;
+    default: throw Platform::InvalidOperation("The command has no known mode");
+  }
+  return answer;
+}
+
+void ExecutionSteps::Accept(ExecutionResult& result, Answer answer) {
+  const BridgeResponse* read = answer.Invoke ? answer.Invoke.get() : answer.Query.get();
+  result.InvokeAnswer = std::move(answer.Invoke);
+  result.QueryAnswer = std::move(answer.Query);
+  if (read && !read->Success && read->Message && !read->Message->empty()) ShowMessage(*read->Message, true);
+}
+
+void ExecutionSteps::Fail(ExecutionResult& result, std::exception_ptr error) {
+  result.Error = error;
+  try {
+    std::rethrow_exception(error);
+  } catch (const Platform::ExchangeFailure& failure) {
+    ShowMessage(failure.what(), false);
+  } catch (...) {
+    ShowException(error);
+  }
+}
+
+void ExecutionSteps::Finish(const std::shared_ptr<ExecutionResult>& result) {
+  const auto& command = *result->Command;
+  if (auto observer = command.Observer.lock()) {
+    try {
+      observer->CommandFinished(*result);
+    } catch (...) {
+      ShowException(std::current_exception());
+    }
+  }
+  if (command.Completed) {
+    try {
+      command.Completed(*result);
+    } catch (...) {
+      ShowException(std::current_exception());
+    }
+  }
+}
+
+}  // namespace QuarnLib

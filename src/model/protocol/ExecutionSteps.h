@@ -1,0 +1,98 @@
+// The steps every road of a command shares (HTTP or in-process, waiting or
+// in the background): notify the start, read the answer text, sort failures
+// into the two alert paths, and finish with the observer and the callback.
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+#include "model/protocol/CommandMode.h"
+#include "platform/Background.h"
+
+namespace QuarnLib {
+
+class BridgeCommand;
+class BridgeResponse;
+class BridgeQueryResponse;
+struct ExecutionResult;
+
+class ExecutionSteps {
+ public:
+  // The parsed answer of one mode.
+  struct Answer {
+    std::shared_ptr<BridgeResponse> Invoke;
+    std::shared_ptr<BridgeQueryResponse> Query;
+  };
+
+  // A new result for the command, and the observer hears the start. Called
+  // before anything else can fail, inside the caller's guard.
+  static std::shared_ptr<ExecutionResult> NewResult(const std::shared_ptr<BridgeCommand>& command);
+  static void NotifyStarting(const BridgeCommand& command);
+
+  // The JSON text of the command's message (the query message when both are
+  // set); InvalidOperation when none was built.
+  static std::string MessageText(const BridgeCommand& command);
+
+  // Reads the answer text of the mode. FormatError for an empty text, text
+  // that is not JSON or not the answer record; the message never quotes the
+  // text (it may carry tokens).
+  static Answer ParseAnswer(CommandMode mode, const std::string& text);
+
+  // Stores the answer; a failed answer with a message is shown as an error.
+  static void Accept(ExecutionResult& result, Answer answer);
+
+  // Stores the failure: an exchange failure is shown as plain message text,
+  // anything else as an exception.
+  static void Fail(ExecutionResult& result, std::exception_ptr error);
+
+  // CommandFinished, then Completed, each in its own guard.
+  static void Finish(const std::shared_ptr<ExecutionResult>& result);
+
+  // One execution on the calling thread: the start is announced, prepare()
+  // reads what the send needs, work(prepared) answers, and the result is
+  // finished whatever happened.
+  template <class Prepare, class Work>
+  static std::shared_ptr<ExecutionResult> RunHere(const std::shared_ptr<BridgeCommand>& command, Prepare prepare,
+                                                  Work work) {
+    auto result = NewResult(command);
+    try {
+      NotifyStarting(*command);
+      Accept(*result, work(prepare()));
+    } catch (...) {
+      Fail(*result, std::current_exception());
+    }
+    Finish(result);
+    return result;
+  }
+
+  // The same with work() in the background: the start and prepare() run on
+  // the calling thread (so the URL and timeout are read there), the answer's
+  // handling and the callbacks come back to the calling context.
+  template <class Prepare, class Work>
+  static void RunInBackground(const std::shared_ptr<BridgeCommand>& command, Prepare prepare, Work work) {
+    auto result = NewResult(command);
+    std::optional<std::invoke_result_t<Prepare>> prepared;
+    try {
+      NotifyStarting(*command);
+      prepared.emplace(prepare());
+    } catch (...) {
+      Fail(*result, std::current_exception());
+      Finish(result);
+      return;
+    }
+    Platform::RunInBackground([work = std::move(work), input = std::move(*prepared)]() mutable { return work(input); })
+        .Then([result](const Platform::Outcome<Answer>& outcome) {
+          try {
+            Accept(*result, outcome.Get());
+          } catch (...) {
+            Fail(*result, std::current_exception());
+          }
+          Finish(result);
+        });
+  }
+};
+
+}  // namespace QuarnLib

@@ -1,0 +1,55 @@
+// One connection to a SQLite file. Closed by the destructor, also when an
+// operation on it failed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/store/SqliteStatement.h"
+
+struct sqlite3;
+
+namespace QuarnLib {
+
+class SqliteConnection {
+ public:
+  // Opens the file for reading and writing, creating it when missing.
+  explicit SqliteConnection(const std::string& path);
+  ~SqliteConnection();
+  SqliteConnection(const SqliteConnection&) = delete;
+  SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+  SqliteStatement Prepare(const std::string& sql);
+  // Runs statements that take no parameters (schema changes, pragmas).
+  void Execute(const std::string& sql);
+  std::int64_t LastInsertRowId() const;
+  bool InTransaction() const;
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+  std::string path_;
+};
+
+// A write transaction: BEGIN IMMEDIATE now, ROLLBACK unless Commit() ran.
+// Nested use on a connection that is already in a transaction joins it.
+class SqliteTransaction {
+ public:
+  explicit SqliteTransaction(SqliteConnection& connection);
+  ~SqliteTransaction();
+  SqliteTransaction(const SqliteTransaction&) = delete;
+  SqliteTransaction& operator=(const SqliteTransaction&) = delete;
+
+  void Commit();
+
+ private:
+  SqliteConnection& connection_;
+  bool owner_ = false;
+  bool done_ = false;
+};
+
+// An identifier quoted for SQL: double quotes around it, inner quotes doubled.
+std::string QuoteIdentifier(const std::string& name);
+
+}  // namespace QuarnLib

@@ -1,0 +1,15 @@
+#include "model/validation/ValidationRules.h"
+
+#include "toolkit/TextHelpers.h"
+
+namespace QuarnLib::ValidationRules {
+
+std::string ToStoredValueForm(const std::string& typed) { return Toolkit::TextHelpers::ToBase64Text(typed); }
+
+void ConvertSecret(std::optional<std::string>& secret, bool isEdit, const std::optional<std::string>* storedValue) {
+  if (IsEmptyText(secret)) return;
+  if (isEdit && storedValue && *storedValue == secret) return;
+  secret = ToStoredValueForm(*secret);
+}
+
+}  // namespace QuarnLib::ValidationRules

@@ -1,0 +1,50 @@
+// The checks the validators share: required texts, the uniqueness rule and
+// the conversion of a typed secret into its stored value form.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/validation/TextCompare.h"
+
+namespace QuarnLib::ValidationRules {
+
+using Messages = std::vector<std::string>;
+
+// Adds a message text; a text no table holds is added as the empty text.
+inline void Add(Messages& messages, const std::optional<std::string>& text) { messages.push_back(text.value_or("")); }
+
+// The first stored row with the Id, or null.
+template <class R>
+std::shared_ptr<R> FindById(const std::vector<std::shared_ptr<R>>& stored, int32_t id) {
+  for (const auto& row : stored)
+    if (row->Id == id) return row;
+  return nullptr;
+}
+
+// Empty key -> `requiredText`. Otherwise the first stored row whose key
+// equals it ignoring case makes it taken, unless an edit finds its own row.
+template <class R, class KeyOf>
+void CheckKey(Messages& messages, const std::optional<std::string>& key, int32_t id, bool isEdit,
+              const std::vector<std::shared_ptr<R>>& stored, KeyOf keyOf, const std::optional<std::string>& requiredText,
+              const std::optional<std::string>& existsText) {
+  if (IsEmptyText(key)) return Add(messages, requiredText);
+  for (const auto& row : stored) {
+    if (!EqualsIgnoringCase(keyOf(*row), key)) continue;
+    if (!isEdit || row->Id != id) Add(messages, existsText);
+    return;
+  }
+}
+
+// Base64 of the text's UTF-8 bytes (ToBase64Text): the stored value form of a password.
+std::string ToStoredValueForm(const std::string& typed);
+
+// Brings a secret into its stored value form when it is given and new:
+// a new entity, an edit whose stored row is gone, or a value that differs
+// from the stored one. An unchanged stored value is never encoded twice.
+void ConvertSecret(std::optional<std::string>& secret, bool isEdit, const std::optional<std::string>* storedValue);
+
+}  // namespace QuarnLib::ValidationRules

@@ -1,0 +1,297 @@
+#include "shell/forms/DetailScreenDataSource.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/DatePicker.h"
+#include "platform/Label.h"
+#include "platform/LayoutConstraint.h"
+#include "platform/Switch.h"
+#include "platform/TextField.h"
+#include "platform/TableViewCell.h"
+#include "platform/ValueConvert.h"
+#include "platform/data/DateText.h"
+#include "platform/graphics/TextMeasurer.h"
+#include "shell/forms/DateConverter.h"
+#include "shell/forms/DetailEntity.h"
+#include "shell/grid/ValueText.h"
+#include "shell/forms/DetailScreenController.h"
+#include "shell/forms/DetailTableViewCell.h"
+#include "shell/app/QuarnLibApplication.h"
+#include "shell/theme/Theme.h"
+#include "shell/theme/UIHelper.h"
+
+namespace QuarnLib {
+
+namespace {
+
+const Platform::Font& LabelFont() { return QuarnLibApplication::Current()->Theme->LabelFont; }
+
+bool HasNoEditor(int32_t kind) { return kind == DetailItemKind::Header || kind == DetailItemKind::Selectable; }
+
+}  // namespace
+
+std::shared_ptr<DetailScreenDataSource> DetailScreenDataSource::Create(
+    const std::shared_ptr<DetailScreenController>& screen) {
+  auto source = std::make_shared<DetailScreenDataSource>(screen);
+  source->SetUp();
+  return source;
+}
+
+const std::vector<DetailItemPtr>& DetailScreenDataSource::Items() const {
+  static const std::vector<DetailItemPtr> none;
+  auto owner = Owner();
+  return owner ? owner->Items : none;
+}
+
+std::shared_ptr<Platform::TableView> DetailScreenDataSource::TableView() const {
+  auto owner = Owner();
+  return owner ? owner->tableView : nullptr;
+}
+
+double DetailScreenDataSource::TableWidth() const {
+  auto table = TableView();
+  return table ? table->Frame().Width() : 0;
+}
+
+void DetailScreenDataSource::SetUp() {
+  const auto& items = Items();
+  double widest = 0;
+  for (const auto& item : items) widest = std::max(widest, UIHelper::GetTextSize(item->Title, LabelFont()).Width);
+  titleWidth_ = std::max(widest + TitlePadding, MinimumTitleShare * TableWidth());
+
+  for (std::size_t n = 0; n < items.size(); ++n) {
+    std::shared_ptr<Platform::View> editor;
+    if (!HasNoEditor(items[n]->Kind)) {
+      editor = CreateEditor(*items[n]);
+      if (editor) editor->SetTag(static_cast<int>(n) + EditorTagBase);
+    }
+    editors_.push_back(editor);
+    if (auto field = std::dynamic_pointer_cast<Platform::TextField>(editor)) textFields_.push_back(field);
+  }
+
+  const bool headers = std::any_of(items.begin(), items.end(),
+                                   [](const DetailItemPtr& item) { return item->Kind == DetailItemKind::Header; });
+  if (headers) {
+    int section = -1;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (items[i]->Kind == DetailItemKind::Header)
+        sections_[++section] = {};
+      else if (section >= 0)
+        sections_[section].push_back(static_cast<int>(i));
+    }
+  } else {
+    auto& all = sections_[0];
+    for (std::size_t i = 0; i < items.size(); ++i) all.push_back(static_cast<int>(i));
+  }
+}
+
+std::optional<Platform::IndexPath> DetailScreenDataSource::IndexPathOf(int itemIndex) const {
+  for (const auto& [section, indexes] : sections_) {
+    auto found = std::find(indexes.begin(), indexes.end(), itemIndex);
+    if (found != indexes.end()) return Platform::IndexPath{section, static_cast<int>(found - indexes.begin())};
+  }
+  return std::nullopt;
+}
+
+Platform::Value DetailScreenDataSource::GetValue(const std::string& key) const {
+  auto owner = Owner();
+  return DetailEntity::GetValue(owner ? owner->Item() : nullptr, key);
+}
+
+void DetailScreenDataSource::SetValue(const std::string& key, const Platform::Value& value) const {
+  auto owner = Owner();
+  DetailEntity::SetValue(owner ? owner->Item() : nullptr, key, value);
+}
+
+Platform::Value DetailScreenDataSource::NumberValue(const std::string& text) {
+  if (text.empty()) return 0;
+  int32_t number = 0;
+  const char* end = text.data() + text.size();
+  auto [last, error] = std::from_chars(text.data(), end, number);
+  if (error != std::errc() || last != end) return nullptr;
+  return number;
+}
+
+std::string DetailScreenDataSource::DateText(const Platform::DateTime& value, bool withTime) {
+  std::string text = fmt::format("{:04}-{:02}-{:02}", value.Year(), value.Month(), value.Day());
+  if (withTime) text += fmt::format(" {:02}:{:02}", value.Hour(), value.Minute());
+  return text;
+}
+
+std::shared_ptr<Platform::View> DetailScreenDataSource::CreateEditor(const DetailItem& item) {
+  switch (item.Kind) {
+    case DetailItemKind::Text:
+    case DetailItemKind::Number:
+    case DetailItemKind::Secret:
+    case DetailItemKind::Date:
+    case DetailItemKind::DateTime:
+      return CreateTextField(item);
+    case DetailItemKind::Switch:
+      return CreateSwitch(item);
+    case DetailItemKind::LongText:
+    case DetailItemKind::MenuChoice:
+    case DetailItemKind::ListChoice:
+    case DetailItemKind::ReadOnly:
+    case DetailItemKind::Color:
+    case DetailItemKind::NamedColor:
+      return CreateLabel(item);
+    default:
+      return nullptr;
+  }
+}
+
+std::shared_ptr<Platform::View> DetailScreenDataSource::CreateTextField(const DetailItem& item) {
+  auto field = std::make_shared<Platform::TextField>(
+      Platform::Rect{titleWidth_, EditorTop, TableWidth() - titleWidth_, EditorHeight});
+  field->SetText(ValueText(GetValue(item.Key)).value_or(""));
+  field->SetFont(LabelFont());
+  field->SetPlaceholder(item.Placeholder);
+  const std::string key = item.Key;
+  const int32_t kind = item.Kind;
+  std::weak_ptr<DetailScreenDataSource> weak = std::static_pointer_cast<DetailScreenDataSource>(shared_from_this());
+  std::weak_ptr<Platform::TextField> weakField = field;
+  if (kind == DetailItemKind::Number) field->SetKeyboardType(Platform::KeyboardType::NumbersAndPunctuation);
+  if (kind == DetailItemKind::Secret) field->SetSecureTextEntry(true);
+  if (kind == DetailItemKind::Date || kind == DetailItemKind::DateTime) {
+    const bool withTime = kind == DetailItemKind::DateTime;
+    auto picker = std::make_shared<Platform::DatePicker>();
+    picker->SetMode(withTime ? Platform::DatePickerMode::DateAndTime : Platform::DatePickerMode::Date);
+    // Text that does not parse opens the picker at 0001-01-01.
+    const auto initial = Platform::TryParseDateText(field->Text()).value_or(Platform::DateTime());
+    picker->SetDate(DateConverter::ToNSDate(initial), true);
+    std::weak_ptr<Platform::DatePicker> weakPicker = picker;
+    picker->AddTarget(
+        [weak, weakField, weakPicker, key, withTime] {
+          auto self = weak.lock();
+          auto editor = weakField.lock();
+          auto picked = weakPicker.lock();
+          if (!self || !editor || !picked) return;
+          editor->SetText(DateText(DateConverter::ToDateTime(picked->Date()), withTime));
+          self->SetValue(key, editor->Text());
+        },
+        Platform::ControlEvent::ValueChanged);
+    field->SetInputView(picker);
+  }
+  field->AddTarget(
+      [weak, weakField, key, kind] {
+        auto self = weak.lock();
+        auto editor = weakField.lock();
+        if (!self || !editor) return;
+        self->SetValue(key, kind == DetailItemKind::Number ? NumberValue(editor->Text()) : Platform::Value(editor->Text()));
+      },
+      Platform::ControlEvent::EditingChanged);
+  return field;
+}
+
+std::shared_ptr<Platform::View> DetailScreenDataSource::CreateSwitch(const DetailItem& item) {
+  auto toggle = std::make_shared<Platform::Switch>(
+      Platform::Rect{titleWidth_, EditorTop, TableWidth() - titleWidth_, EditorHeight});
+  const Platform::Value value = GetValue(item.Key);
+  toggle->SetOn(value.is_boolean() && value.get<bool>());
+  std::weak_ptr<DetailScreenDataSource> weak = std::static_pointer_cast<DetailScreenDataSource>(shared_from_this());
+  std::weak_ptr<Platform::Switch> weakSwitch = toggle;
+  const std::string key = item.Key;
+  toggle->AddTarget(
+      [weak, weakSwitch, key] {
+        auto self = weak.lock();
+        auto editor = weakSwitch.lock();
+        if (self && editor) self->SetValue(key, editor->On());
+      },
+      Platform::ControlEvent::ValueChanged);
+  return toggle;
+}
+
+std::shared_ptr<Platform::View> DetailScreenDataSource::CreateLabel(const DetailItem& item) {
+  const std::optional<std::string> text = ValueText(GetValue(item.Key));
+  const double width = TableWidth() - titleWidth_;
+  const double height =
+      std::max(UIHelper::GetTextSize(text, LabelFont(), {width, Platform::TextMeasurer::Unlimited}).Height, EditorHeight);
+  Platform::Rect frame{titleWidth_, EditorTop, width, height};
+  if (height > RowHeight) {
+    // More than one row: below the caption, across the table.
+    const double below =
+        UIHelper::GetTextSize(text, LabelFont(), {TableWidth() - BelowCaptionX, Platform::TextMeasurer::Unlimited})
+            .Height;
+    frame = {BelowCaptionX, BelowCaptionY, TableWidth(), below + 14};
+  }
+  auto label = std::make_shared<Platform::Label>(frame);
+  label->SetText(text.value_or(""));
+  label->SetLines(0);
+  label->SetFont(LabelFont());
+  return label;
+}
+
+int DetailScreenDataSource::NumberOfSections(Platform::TableView&) { return static_cast<int>(sections_.size()); }
+
+int DetailScreenDataSource::NumberOfRows(Platform::TableView&, int section) {
+  auto found = sections_.find(section);
+  return found == sections_.end() ? 0 : static_cast<int>(found->second.size());
+}
+
+std::optional<std::string> DetailScreenDataSource::TitleForHeader(Platform::TableView&, int section) {
+  int seen = -1;
+  for (const auto& item : Items())
+    if (item->Kind == DetailItemKind::Header && ++seen == section) return item->Title;
+  return std::nullopt;
+}
+
+std::shared_ptr<Platform::TableViewCell> DetailScreenDataSource::CellForRow(Platform::TableView& table,
+                                                                           Platform::IndexPath path) {
+  const int i = sections_.at(path.Section).at(static_cast<std::size_t>(path.Row));
+  const DetailItem& item = *Items().at(static_cast<std::size_t>(i));
+  const auto& editor = editors_.at(static_cast<std::size_t>(i));
+
+  auto cell = table.DequeueReusableCell(item.Key);
+  if (!cell) {
+    const bool captionRow = !editor || editor->Frame().X() <= BelowCaptionX;
+    cell = std::make_shared<DetailTableViewCell>(Platform::TableViewCellStyle::Default, item.Key,
+                                                 captionRow ? RowHeight : 0);
+  }
+  if (cell->ContentView()->ViewWithTag(i + EditorTagBase)) return cell;
+  if (item.Kind != DetailItemKind::Selectable) cell->SetSelectionStyle(Platform::CellSelectionStyle::None);
+  cell->TextLabel()->SetFont(LabelFont());
+  cell->TextLabel()->SetText(item.Title);
+  cell->SetAccessory(DetailItemKind::OpensPicker(item.Kind) ? Platform::CellAccessory::DisclosureIndicator
+                                                              : Platform::CellAccessory::None);
+  auto owner = Owner();
+  if (owner && owner->ReorderMode) {
+    if (item.Selected) table.SelectRow(path, false, Platform::TableScrollPosition::None);
+    return cell;
+  }
+  if (!editor) return cell;
+  cell->ContentView()->AddSubview(editor);
+  editor->SetTranslatesAutoresizingMaskIntoConstraints(false);
+  auto label = cell->TextLabel();
+  std::vector<std::shared_ptr<Platform::LayoutConstraint>> pins;
+  if (editor->Frame().Height() > RowHeight) {
+    pins = {editor->TopAnchor().EqualTo(label->BottomAnchor()), editor->LeadingAnchor().EqualTo(label->LeadingAnchor()),
+            editor->TrailingAnchor().EqualTo(label->TrailingAnchor()),
+            editor->HeightAnchor().EqualTo(editor->Frame().Height())};
+  } else {
+    pins = {editor->LeadingAnchor().EqualTo(label->LeadingAnchor(), titleWidth_),
+            editor->HeightAnchor().EqualTo(EditorHeight), editor->TrailingAnchor().EqualTo(cell->TrailingAnchor()),
+            editor->TopAnchor().EqualTo(cell->TopAnchor(), EditorTop)};
+  }
+  for (const auto& pin : pins) pin->SetActive(true);
+  return cell;
+}
+
+bool DetailScreenDataSource::CanMoveRow(Platform::TableView&, Platform::IndexPath) { return true; }
+
+void DetailScreenDataSource::MoveRow(Platform::TableView&, Platform::IndexPath from, Platform::IndexPath to) {
+  auto owner = Owner();
+  if (!owner) return;
+  auto& items = owner->Items;
+  if (from.Row < 0 || static_cast<std::size_t>(from.Row) >= items.size()) return;
+  auto moved = items[static_cast<std::size_t>(from.Row)];
+  items.erase(items.begin() + from.Row);
+  const auto target = std::min(static_cast<std::size_t>(std::max(to.Row, 0)), items.size());
+  items.insert(items.begin() + static_cast<std::ptrdiff_t>(target), moved);
+}
+
+}  // namespace QuarnLib

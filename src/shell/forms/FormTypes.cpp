@@ -1,0 +1,44 @@
+#include "shell/forms/FormTypes.h"
+
+#include "platform/TypeRegistry.h"
+#include "platform/driver/DriverHints.h"
+#include "shell/lists/BaseListModel.h"
+#include "shell/lists/ChoiceActionModel.h"
+#include "shell/lists/ChoiceListModel.h"
+#include "shell/screens/ColumnSelectOrderScreenController.h"
+#include "shell/lists/ConnectionListBase.h"
+#include "shell/forms/DetailScreenController.h"
+#include "shell/screens/MultiTabScreenController.h"
+#include "shell/screens/RowDetailScreenController.h"
+#include "shell/lists/SelectListModel.h"
+#include "shell/screens/SelectScreenController.h"
+#include "shell/screens/VerticalMenuScreenController.h"
+
+namespace QuarnLib {
+
+namespace {
+
+template <class Model>
+void RegisterModel(Platform::TypeRegistry& registry, const char* name, const char* base) {
+  registry.Register<Model>(name, base).WithFactory([] { return std::make_shared<Model>(); });
+}
+
+}  // namespace
+
+void RegisterFormTypes(Platform::TypeRegistry& registry) {
+  DetailScreenController::Register(registry);
+  RowDetailScreenController::Register(registry);
+  // Made by the grid screens themselves, with the columns to offer.
+  registry.Register<ColumnSelectOrderScreenController>(ColumnSelectOrderScreenController::TypeName,
+                                                       DetailScreenController::TypeName);
+  SelectScreenController::Register(registry);
+  MultiTabScreenController::Register(registry);
+  registry.Register<ConnectionListBase>(ConnectionListBase::TypeName, BaseListModel::TypeName);
+  RegisterModel<ChoiceListModel>(registry, ChoiceListModel::TypeName, BaseListModel::TypeName);
+  RegisterModel<ChoiceActionModel>(registry, ChoiceActionModel::TypeName, ChoiceListModel::TypeName);
+  RegisterModel<SelectListModel>(registry, SelectListModel::TypeName, ChoiceListModel::TypeName);
+  registry.Register<VerticalMenuScreenController>(VerticalMenuScreenController::TypeName);
+  Platform::DriverHints::Register(VerticalMenuScreenController::TypeName, {"menu", "menu", "m"});
+}
+
+}  // namespace QuarnLib

@@ -1,0 +1,288 @@
+#include "shell/lists/BaseListModel.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "model/protocol/BridgeQueryResponse.h"
+#include "model/records/ChildParameter.h"
+#include "model/records/DatabaseNodeDescriptor.h"
+#include "model/records/NodeDescriptor.h"
+#include "model/records/ResultRow.h"
+#include "model/records/ResultTable.h"
+#include "model/records/TileItem.h"
+#include "platform/BarButtonItem.h"
+#include "platform/Errors.h"
+#include "platform/View.h"
+#include "platform/data/DataTable.h"
+#include "platform/Record.h"
+#include "platform/TypeRegistry.h"
+#include "shell/nodes/ActionCode.h"
+#include "shell/theme/AlertHelper.h"
+#include "shell/screens/BaseScreenController.h"
+#include "shell/nodes/CommandTexts.h"
+#include "shell/screens/GridScreenController.h"
+#include "shell/menus/ListActionMenu.h"
+#include "shell/menus/ModelCommandMenu.h"
+#include "shell/theme/ThemedControls.h"
+
+namespace QuarnLib {
+
+BaseListModel::BaseListModel() = default;
+BaseListModel::~BaseListModel() = default;
+
+void BaseListModel::SetRows(std::optional<std::vector<ObjectPtr>> rows) {
+  rows_ = std::move(rows);
+  if (IsFiltered) ApplyFilter();
+}
+
+std::shared_ptr<Platform::DataTable> BaseListModel::Table() const {
+  return std::dynamic_pointer_cast<Platform::DataTable>(DataObject);
+}
+
+std::shared_ptr<BridgeQueryResponse> BaseListModel::TypedDataObject() const {
+  return std::dynamic_pointer_cast<BridgeQueryResponse>(DataObject);
+}
+
+int BaseListModel::Count() const {
+  const auto& rows = IsFiltered ? FilteredRows : rows_;
+  return rows ? static_cast<int>(rows->size()) : 0;
+}
+
+ObjectPtr BaseListModel::GetItem(int index) {
+  const auto& rows = IsFiltered ? FilteredRows : rows_;
+  if (!rows || index < 0 || static_cast<size_t>(index) >= rows->size())
+    throw Platform::ArgumentError("no row at index " + std::to_string(index));
+  return (*rows)[static_cast<size_t>(index)];
+}
+
+std::shared_ptr<TileItem> BaseListModel::GetTileItem(int) { return nullptr; }
+
+void BaseListModel::SetFilter(const std::string& text) {
+  Filter = text;
+  IsFiltered = true;
+  ApplyFilter();
+}
+
+void BaseListModel::ClearFilter() {
+  IsFiltered = false;
+  Filter.reset();
+}
+
+void BaseListModel::ApplyFilter() {
+  std::vector<ObjectPtr> passed;
+  if (rows_)
+    for (const auto& row : *rows_)
+      if (Match(row, Filter.value_or(""))) passed.push_back(row);
+  FilteredRows = std::move(passed);
+}
+
+bool BaseListModel::Match(const ObjectPtr&, const std::string&) { return true; }
+
+bool BaseListModel::SaveItem(const ObjectPtr&, const std::shared_ptr<Platform::Object>&) { return false; }
+
+void BaseListModel::OnRowSelected(int) {}
+
+// The popup menus of codes 25 and 30 come from the menu providers; a model
+// without a menu of its own shows none.
+void BaseListModel::OnEdit() {
+  auto screen = std::dynamic_pointer_cast<GridScreenController>(Screen());
+  if (!screen || screen->SelectedIndex == -1 || !screen->Node || !screen->Node->DetailType) return;
+  auto item = GetItem(screen->SelectedIndex);
+  // A stored entity is edited as a copy: a cancelled form changes nothing.
+  if (auto record = std::dynamic_pointer_cast<Platform::Record>(item)) {
+    auto copy = record->Descriptor().Create();
+    Platform::FromJson(*copy, Platform::ToJson(*record));
+    item = copy;
+  }
+  screen->ShowDetail(item, false);
+}
+
+namespace {
+
+// Shows a provider's menu at the control that ran the command.
+void ShowMenuAt(PopupMenu& menu, const ObjectPtr& sender) {
+  if (auto item = std::dynamic_pointer_cast<Platform::BarButtonItem>(sender))
+    menu.ShowPopupMenu(*item);
+  else
+    menu.ShowPopupMenu(Platform::CheckedCast<Platform::View>(sender));
+}
+
+}  // namespace
+
+void BaseListModel::OnCode25(const ObjectPtr& sender) {
+  if (auto screen = Screen()) ShowMenuAt(*ModelCommandMenu::Create(screen), sender);
+}
+
+void BaseListModel::OnCode30(const ObjectPtr& sender) {
+  if (auto screen = Screen()) ShowMenuAt(*ListActionMenu::Create(screen), sender);
+}
+
+std::vector<ResultColumn> BaseListModel::Columns() {
+  if (ResultTable && !ResultTable->Columns.empty()) return ResultTable->Columns;
+  if (columnCache_) return *columnCache_;
+  std::vector<std::string> titles = ColumnTitles();
+  std::vector<std::string> keys = ColumnKeys();
+  std::vector<int32_t> widths = ColumnWidths();
+  if (keys.size() != titles.size() || widths.size() != titles.size())
+    throw Platform::ArgumentError("the column titles, keys and widths differ in length");
+  std::vector<ResultColumn> columns;
+  for (size_t i = 0; i < titles.size(); ++i) {
+    ResultColumn column;
+    column.Name = keys[i];
+    column.Caption = titles[i];
+    column.Width = widths[i];
+    column.Index = static_cast<int32_t>(i);
+    column.SourceType = ShownSourceType;
+    columns.push_back(std::move(column));
+  }
+  columnCache_ = columns;
+  return columns;
+}
+
+Platform::Value BaseListModel::GetRowValues(int index) {
+  ObjectPtr row = GetItem(index);
+  std::vector<ResultColumn> columns = Columns();
+  Platform::Value values = Platform::Value::object();
+  if (auto resultRow = std::dynamic_pointer_cast<ResultRow>(row)) {
+    const RowValueMap& map = resultRow->GetValues(columns);
+    for (const auto& column : columns) {
+      auto found = map.find(column.Name.value_or(""));
+      values[column.Name.value_or("")] = found == map.end() ? Platform::Value() : found->second;
+    }
+    return values;
+  }
+  auto record = std::dynamic_pointer_cast<Platform::Record>(row);
+  for (const auto& column : columns) {
+    const std::string name = column.Name.value_or("");
+    values[name] = record && Platform::HasMember(*record, name) ? Platform::GetMember(*record, name) : nullptr;
+  }
+  return values;
+}
+
+void BaseListModel::RunNodeCommand(const ObjectPtr& sender) {
+  auto screen = Screen();
+  if (!screen) return;
+  auto node = std::dynamic_pointer_cast<DatabaseNodeDescriptor>(screen->Node);
+  if (!node || !node->CommandMethod || node->CommandMethod->empty()) return;
+  auto& registry = Platform::TypeRegistry::App();
+  if (!registry.TypeOf(*this) || !registry.HasMethod(*this, *node->CommandMethod)) return;
+  registry.Invoke(*this, *node->CommandMethod, {CommandCodeOf(sender)});
+}
+
+void BaseListModel::OnCode12() {
+  if (auto screen = Screen()) screen->NavigateBack("");
+}
+
+std::optional<std::string> BaseListModel::DefaultRowImageName() {
+  auto screen = Screen();
+  return screen && screen->Node ? screen->Node->ImageName : std::nullopt;
+}
+
+Platform::Value BaseListModel::GetAncestorValue(const std::string& nodeName, const std::string& columnName,
+                                                const std::shared_ptr<ChildParameter>& parent) {
+  ObjectPtr row;
+  std::shared_ptr<QuarnLib::ResultTable> table;
+  auto screen = Screen();
+  auto grid = std::dynamic_pointer_cast<GridScreenController>(screen);
+  if (grid && grid->Node && grid->Node->Name == nodeName) {
+    if (grid->SelectedIndex < 0) return nullptr;  // nothing selected: no row to read
+    row = GetItem(grid->SelectedIndex);
+    table = ResultTable;
+  } else {
+    std::shared_ptr<ChildParameter> level = parent;
+    while (level && !(level->Node && level->Node->Name == nodeName))
+      level = std::dynamic_pointer_cast<ChildParameter>(level->Parent.lock());
+    if (!level) return nullptr;
+    auto model = std::dynamic_pointer_cast<BaseListModel>(level->Data.lock());
+    if (!model || !level->Item) return nullptr;
+    row = level->Item;
+    table = model->ResultTable;
+  }
+  if (!row || !table) return nullptr;
+  auto resultRow = Platform::CheckedCast<ResultRow>(row);
+  const Platform::Value* value = table->GetValue(*resultRow, columnName);
+  return value ? *value : Platform::Value();
+}
+
+int32_t BaseListModel::CommandCodeOf(const ObjectPtr& sender) {
+  if (auto button = std::dynamic_pointer_cast<ToolbarButton>(sender)) return button->Code();
+  if (auto item = std::dynamic_pointer_cast<Platform::BarButtonItem>(sender)) return item->Tag();
+  if (auto view = std::dynamic_pointer_cast<Platform::View>(sender)) return view->Tag();
+  return 0;
+}
+
+bool BaseListModel::HandlesCommand(int32_t code) const {
+  return std::find(ActionCode::All.begin(), ActionCode::All.end(), code) != ActionCode::All.end();
+}
+
+void BaseListModel::RunCommandHandler(int32_t code, const ObjectPtr& sender) {
+  try {
+    auto screen = Screen();
+    if (!screen) throw Platform::InvalidOperation("the list's screen is gone");
+    screen->ActionCode = code;
+    RunCommand(code, sender);
+  } catch (...) {
+    AlertHelper::ShowException(std::current_exception());
+  }
+}
+
+void BaseListModel::RunCommand(int32_t code, const ObjectPtr& sender) {
+  switch (code) {
+    case 1:
+      if (CanAdd()) OnAdd();
+      break;
+    case 2:
+      if (CanEdit()) OnEdit();
+      break;
+    case 3: OnCode3(); break;
+    case 4: OnCode4(); break;
+    case 5: OnCode5(); break;
+    case 6: OnCode6(); break;
+    case 7: OnCode7(sender); break;
+    case 8: OnCode8(); break;
+    case 9: OnCode9(); break;
+    case 10: OnCode10(); break;
+    case 11: OnCode11(); break;
+    case 12: OnCode12(); break;
+    case 13: OnCode13(); break;
+    case 14: OnCode14(sender); break;
+    case 15: OnCode15(sender); break;
+    case 16: OnCode16(); break;
+    case 17: OnCode17(); break;
+    case 18: OnCode18(); break;
+    case 19: OnCode19(); break;
+    case 20: OnCode20(); break;
+    case 21: OnCode21(); break;
+    case 22: OnCode22(sender); break;
+    case 23: OnCode23(sender); break;
+    case 24: OnCode24(sender); break;
+    case 25: OnCode25(sender); break;
+    case 26: OnCode26(); break;
+    case 27: OnCode27(); break;
+    case 28: OnCode28(sender); break;
+    case 29: OnCode29(); break;
+    case 30: OnCode30(sender); break;
+    case 31: OnCode31(); break;
+    case 32: OnCode32(); break;
+    case 33: OnCode33(); break;
+    case 35: OnCode35(); break;
+    case 40: OnCode40(); break;
+    case 41: OnCode41(sender); break;
+    case 42: OnCode42(); break;
+    default: throw Platform::ArgumentError("no command has the code " + std::to_string(code));
+  }
+}
+
+void BaseListModel::Register(Platform::TypeRegistry& registry) {
+  auto& entry = registry.Register<BaseListModel>(TypeName).WithFactory([] { return std::make_shared<BaseListModel>(); });
+  for (const auto& command : CommandEntries) {
+    int32_t code = command.Code;
+    entry.WithMethod(std::string(command.HandlerName), 1, [code](Platform::Object& self, const std::vector<Platform::Value>&) {
+      static_cast<BaseListModel&>(self).RunCommandHandler(code, nullptr);
+      return Platform::Value();
+    });
+  }
+}
+
+}  // namespace QuarnLib

@@ -1,0 +1,275 @@
+#include "shell/screens/GridScreenController.h"
+
+#include <algorithm>
+
+#include "model/records/DatabaseNodeDescriptor.h"
+#include "model/records/NodeDescriptor.h"
+#include "model/records/ResultTable.h"
+#include "platform/Application.h"
+#include "platform/CollectionViewCell.h"
+#include "platform/CollectionViewLayout.h"
+#include "platform/CollectionReusableView.h"
+#include "platform/CollectionViewLayoutAttributes.h"
+#include "platform/Label.h"
+#include "platform/LayoutConstraint.h"
+#include "platform/NavigationBar.h"
+#include "platform/NavigationController.h"
+#include "platform/NavigationItem.h"
+#include "platform/SearchBar.h"
+#include "platform/TransitionCoordinator.h"
+#include "platform/TypeRegistry.h"
+#include "platform/Window.h"
+#include "shell/nodes/ActionCode.h"
+#include "shell/app/AppUtil.h"
+#include "shell/lists/BaseListModel.h"
+#include "shell/grid/ColumnAdapter.h"
+#include "shell/forms/DetailScreenController.h"
+#include "shell/grid/GridAdapter.h"
+#include "shell/screens/GridScreenDelegate.h"
+#include "shell/grid/GridView.h"
+#include "shell/forms/HorizontalPickerView.h"
+#include "shell/nodes/NodeNames.h"
+#include "shell/app/QuarnLibApplication.h"
+#include "shell/theme/Theme.h"
+#include "shell/theme/UIHelper.h"
+
+namespace QuarnLib {
+
+void GridScreenController::LoadData() {
+  if (Data) Data->Load(Parent);
+}
+
+void GridScreenController::CreateAdapter(const std::optional<std::string>& type) {
+  if (!type || type->empty()) {
+    Adapter.reset();
+    return;
+  }
+  Adapter = Platform::CheckedCast<GridAdapter>(
+      Platform::TypeRegistry::App().CreateWithOwner(*type, SelfAs<GridScreenController>()));
+}
+
+void GridScreenController::AfterViewDidLoad() {
+  BaseScreenController::AfterViewDidLoad();
+  CreateAdapter(Node ? Node->AdapterType : std::nullopt);
+  SetUpSearchBar();
+  if (auto label = LabelPager()) {
+    if (auto application = QuarnLibApplication::Current(); application && application->Theme) {
+      const Theme& theme = *application->Theme;
+      label->SetBackgroundColor(theme.BarColor);
+      label->SetTextColor(theme.BarTintColor);
+      label->SetFont(theme.RowFont);
+    }
+    label->SetTextAlignment(Platform::TextAlignment::Center);
+    if (auto width = LabelWidthConstraint()) width->SetConstant(0);
+  }
+  CreateGrid();
+}
+
+void GridScreenController::AfterViewWillAppear() {
+  BaseScreenController::AfterViewWillAppear();
+  if (!InitialLoadDone) {
+    if (Data) Data->OnScreenReady();
+    ReloadData();
+    InitialLoadDone = true;
+  }
+}
+
+void GridScreenController::SetUpSearchBar() {
+  if (auto bar = SearchBar()) bar->SetDelegate(std::make_shared<GridScreenSearchDelegate>(SelfAs<GridScreenController>()));
+}
+
+void GridScreenController::SwitchAdapter(bool toggle) {
+  if (!Node) return;
+  std::optional<std::string> current;
+  if (Adapter)
+    if (auto entry = Platform::TypeRegistry::App().TypeOf(*Adapter)) current = entry->Name();
+  std::optional<std::string> type = current ? current : Node->AdapterType;
+  if (toggle) {
+    type = current == Node->AdapterType ? Node->AlternateAdapterType : Node->AdapterType;
+    // A node with one adapter keeps it.
+    if (!type || type->empty()) type = current ? current : Node->AdapterType;
+  }
+  CreateAdapter(type);
+}
+
+void GridScreenController::CreateGrid() {
+  if (gridView_ || !Adapter) return;
+  SelectedIndex = -1;
+  auto self = SelfAs<GridScreenController>();
+  gridView_ = std::make_shared<QuarnLib::GridView>(GetGridFrame(), Adapter->Layout(), self);
+  gridView_->SetAutoresizingMask(Platform::Autoresizing::FlexibleWidth | Platform::Autoresizing::FlexibleHeight);
+  gridView_->SetDelegate(std::make_shared<GridScreenDelegate>(self));
+  gridView_->SetDataSource(std::make_shared<GridScreenDataSource>());
+  gridView_->SetShowsHorizontalScrollIndicator(false);
+  gridView_->SetAlwaysBounceVertical(true);
+  gridView_->SetBackgroundColor(Platform::Color::Clear());
+  gridView_->SetCollectionViewLayout(Adapter->Layout(), false);
+  gridView_->RegisterClassForCell([] { return std::make_shared<Platform::CollectionViewCell>(); },
+                                  GridScreenDataSource::CellIdentifier);
+  if (std::dynamic_pointer_cast<ColumnAdapter>(Adapter))
+    gridView_->RegisterClassForSupplementaryView([] { return std::make_shared<Platform::CollectionReusableView>(); },
+                                                 Platform::CollectionElementKind::SectionHeader,
+                                                 GridScreenDataSource::HeaderIdentifier);
+  if (QuarnLibApplication::Current() && QuarnLibApplication::Current()->Theme) UIHelper::StyleTint(*gridView_);
+  if (auto main = MainView()) main->AddSubview(gridView_);
+}
+
+Platform::Rect GridScreenController::GetGridFrame() {
+  auto main = MainView();
+  if (!main) return {};
+  Platform::Size size = main->Bounds().Size;
+  double inset = UIHelper::GetSafeAreaInsets().first;
+  std::shared_ptr<Platform::View> root;
+  if (auto* application = Platform::Application::Existing())
+    if (auto window = application->KeyWindow())
+      if (auto controller = window->RootViewController()) root = controller->View();
+  Platform::Point origin = main->ConvertPointTo({0, 0}, root.get());
+  if (origin.X >= inset) inset = 0;
+  return {inset, 0, size.Width - inset, size.Height};
+}
+
+void GridScreenController::RefreshGrid(bool toggle, bool reload) {
+  if (gridView_) gridView_->RemoveFromSuperview();
+  gridView_.reset();
+  SwitchAdapter(toggle);
+  CreateGrid();
+  if (reload)
+    ReloadData();
+  else
+    ReloadGrid();
+}
+
+void GridScreenController::ReloadGrid() {
+  if (gridView_) gridView_->ReloadData();
+}
+
+void GridScreenController::InvalidateLayout() {
+  if (Adapter) Adapter->ResetItemSize();
+  if (gridView_) gridView_->CollectionViewLayout()->InvalidateLayout();
+}
+
+void GridScreenController::ReloadData() {
+  LoadFlag = true;
+  LoadIfFlagged();
+}
+
+void GridScreenController::LoadIfFlagged() {
+  if (!LoadFlag) return;
+  LoadData();
+  auto database = std::dynamic_pointer_cast<DatabaseNodeDescriptor>(Node);
+  bool loadsThroughBridge = database && database->CommandText2 && !database->CommandText2->empty();
+  if (!loadsThroughBridge) DataLoaded();
+}
+
+void GridScreenController::DataLoaded() {
+  ReloadGrid();
+  LoadFlag = false;
+  UpdatePager();
+}
+
+void GridScreenController::SetData(std::shared_ptr<BaseListModel> model) {
+  Data = std::move(model);
+  Reload();
+}
+
+void GridScreenController::SelectRow(int row) {
+  if (row != SelectedIndex) {
+    int previous = SelectedIndex;
+    if (previous != -1 && gridView_) gridView_->DeselectItem(Platform::IndexPath::ForItem(previous, 0), true);
+    SelectedIndex = row;
+    if (gridView_) {
+      std::vector<Platform::IndexPath> paths;
+      int count = Data ? Data->Count() : 0;
+      for (int item : {previous, row})
+        if (item >= 0 && item < count) paths.push_back(Platform::IndexPath::ForItem(item, 0));
+      gridView_->ReloadItems(paths);
+    }
+  }
+  NotifyRowSelected(row);
+}
+
+void GridScreenController::ShowDetail(const std::shared_ptr<Platform::Object>& item, bool forcePush) {
+  if (!Node || !Node->DetailType) throw Platform::InvalidOperation("the node names no detail screen");
+  ShowDetailScreen(item, *Node->DetailType, forcePush);
+}
+
+void GridScreenController::ShowDetailScreen(const std::shared_ptr<Platform::Object>& item,
+                                            const std::string& detailType, bool forcePush) {
+  auto detail = Platform::CheckedCast<DetailScreenController>(
+      Platform::TypeRegistry::App().CreateWithOwner(detailType, SelfAs<GridScreenController>()));
+  detail->SetItem(item);
+  if (UIHelper::IsPad() && !forcePush) {
+    double y = 0;
+    if (auto navigation = NavigationController()) {
+      Platform::Rect bar = navigation->NavigationBar()->Frame();
+      y = bar.Origin.Y + bar.Size.Height;
+    }
+    if (auto bar = SearchBar()) y += bar->Frame().Size.Height;
+    ShowPopup(detail, detail->PreferredSize(), 0, nullptr, {0, y}, true, false, true);
+  } else {
+    Push(detail);
+  }
+}
+
+void GridScreenController::UpdatePager() {
+  // A node without an action list has no page picker either.
+  if (!Node || !Node->Actions) return;
+  const auto& actions = *Node->Actions;
+  if (std::find(actions.begin(), actions.end(), ActionCode::Pages) == actions.end()) return;
+  int pages = Data && Data->ResultTable ? Data->ResultTable->PageCount : 0;
+  if (pages < 2) {
+    PagePicker.reset();
+    NavigationItem()->SetRightBarButtonItem(nullptr);
+    return;
+  }
+  if (!PagePicker) {
+    PagePicker = MakeHorizontalPicker({0, 0, 60, 25});
+    if (auto application = QuarnLibApplication::Current(); application && application->Theme) {
+      PagePicker->SetFont(application->Theme->CaptionFont);
+      PagePicker->SetTextColor(application->Theme->BarTintColor);
+    }
+    PagePicker->SetShowsSelectionIndicator(true);
+    PagePicker->SetDataSource(std::dynamic_pointer_cast<HorizontalPickerDataSource>(Data));
+    PagePicker->SetDelegate(std::dynamic_pointer_cast<HorizontalPickerDelegate>(Data));
+    NavigationItem()->SetRightBarButtonItem(Platform::BarButtonItem::WithCustomView(PagePicker));
+  }
+  PagePicker->ReloadData();
+  PagePicker->SelectIndex(Data->ResultTable->PageNumber - 1, false);
+}
+
+void GridScreenController::OpenTableData() {
+  Push(Create(NodeNames::TableDataScreenNode, GetChildParameter()));
+}
+
+void GridScreenController::OpenTableDataAlternate() {
+  Push(Create(NodeNames::TableDataAlternateNode, GetChildParameter()));
+}
+
+void GridScreenController::ApplyTheme() {
+  BaseScreenController::ApplyTheme();
+  auto application = QuarnLibApplication::Current();
+  if (!application || !application->Theme) return;
+  if (auto bar = SearchBar()) UIHelper::StyleBar(*bar);
+  if (auto label = LabelPager()) UIHelper::StyleLabel(*label);
+  UIHelper::StyleContentView(*View());
+}
+
+void GridScreenController::AfterTransitionToSize(Platform::Size size,
+                                                 const std::shared_ptr<Platform::TransitionCoordinator>& coordinator) {
+  BaseScreenController::AfterTransitionToSize(size, coordinator);
+  if (!coordinator) return;
+  std::weak_ptr<GridScreenController> weak = SelfAs<GridScreenController>();
+  coordinator->AnimateAlongsideTransition(
+      [weak] {
+        AppUtil::SafeInvoke([weak] {
+          if (auto self = weak.lock()) self->InvalidateLayout();
+        });
+      },
+      [weak] {
+        AppUtil::SafeInvoke([weak] {
+          if (auto self = weak.lock()) self->ReloadGrid();
+        });
+      });
+}
+
+}  // namespace QuarnLib

@@ -1,0 +1,81 @@
+// A list screen that shows its model's rows in a collection-view grid laid
+// out by a grid adapter, with a search bar that filters the rows, a page
+// picker for paged results, row selection, and detail screens for a row. It
+// owns the load cycle of its rows. Its views come from the concrete screen
+// (normally MainGridScreenController).
+#pragma once
+
+#include <memory>
+
+#include "shell/screens/BaseScreenController.h"
+
+namespace Platform {
+class Label;
+class LayoutConstraint;
+class SearchBar;
+class View;
+}  // namespace Platform
+
+namespace QuarnLib {
+
+class GridAdapter;
+class GridView;
+class HorizontalPickerView;
+
+class GridScreenController : public BaseScreenController {
+ public:
+  using BaseScreenController::BaseScreenController;
+
+  // The collection view; dropped and made again by RefreshGrid.
+  const std::shared_ptr<QuarnLib::GridView>& GetGridView() const { return gridView_; }
+  // The page picker, shown while the result has more than one page.
+  std::shared_ptr<HorizontalPickerView> PagePicker;
+  // Lays out and fills the grid; made from the node's adapter types.
+  std::shared_ptr<GridAdapter> Adapter;
+  // The rows were requested on the first appearance.
+  bool InitialLoadDone = false;
+
+  // Asks the model for its rows.
+  virtual void LoadData();
+  virtual std::shared_ptr<Platform::View> MainView() = 0;
+  virtual std::shared_ptr<Platform::SearchBar> SearchBar() = 0;
+  virtual std::shared_ptr<Platform::LayoutConstraint> LabelWidthConstraint() = 0;
+  virtual std::shared_ptr<Platform::Label> LabelPager() = 0;
+
+  void SetUpSearchBar();
+  // The other adapter type of the node (toggle), or the current one again.
+  void SwitchAdapter(bool toggle);
+  void CreateGrid();
+  Platform::Rect GetGridFrame();
+  void RefreshGrid(bool toggle, bool reload);
+  void ReloadGrid();
+  void InvalidateLayout();
+  void ReloadData();
+  void LoadIfFlagged();
+  // Models call it after they stored new rows.
+  void DataLoaded();
+  void SetData(std::shared_ptr<BaseListModel> model);
+  void SelectRow(int row);
+  void ShowDetail(const std::shared_ptr<Platform::Object>& item, bool forcePush);
+  // The detail screen of `detailType` for the item: pushed on a phone, in a
+  // popup on a pad unless `forcePush`.
+  void ShowDetailScreen(const std::shared_ptr<Platform::Object>& item, const std::string& detailType,
+                        bool forcePush);
+  void UpdatePager();
+  // The table-data nodes of the screen's kind (catalogue nodes).
+  void OpenTableData();
+  void OpenTableDataAlternate();
+
+  void ApplyTheme() override;
+  void AfterViewDidLoad() override;
+  void AfterViewWillAppear() override;
+  void AfterTransitionToSize(Platform::Size size,
+                             const std::shared_ptr<Platform::TransitionCoordinator>& coordinator) override;
+
+ private:
+  void CreateAdapter(const std::optional<std::string>& type);
+
+  std::shared_ptr<QuarnLib::GridView> gridView_;
+};
+
+}  // namespace QuarnLib

@@ -45,7 +45,10 @@ class InProcessBridgeTest : public BridgeFixture {
     return RequestExecutor::Execute(command)->InvokeAnswer;
   }
   std::shared_ptr<BridgeQueryResponse> Query(const std::string& method, Value options) {
-    auto command = BridgeCommand::CreateQueryCommand(TestOperations::DataType, method, {}, std::move(options), true);
+    return QueryOf(TestOperations::DataType, method, std::move(options));
+  }
+  std::shared_ptr<BridgeQueryResponse> QueryOf(const std::string& type, const std::string& method, Value options) {
+    auto command = BridgeCommand::CreateQueryCommand(type, method, {}, std::move(options), true);
     Watch(command);
     return RequestExecutor::Execute(command)->QueryAnswer;
   }
@@ -207,6 +210,44 @@ TEST_F(InProcessBridgeTest, LaterPagesWithTheAnswerIdComeFromTheCacheUntilItExpi
   // A query without Id always runs the operation.
   Query("Counted", {{"PageSize", 3}});
   EXPECT_EQ(operations_.CountedCalls(), 3);
+}
+
+TEST_F(InProcessBridgeTest, ACachedResultServesOnlyTheRegisteredOperationThatMadeIt) {
+  auto first = Query("Counted", {{"PageSize", -1}});
+  ASSERT_TRUE(first && first->Success);
+  const auto id = *first->Id;
+  const auto counted = Pages(*first);
+  struct Case {
+    const char* Type;
+    const char* Method;
+    bool Success;
+    std::string Message;  // the start of the answer's message
+    size_t Tables;
+  };
+  const Case cases[] = {
+      {"Unregistered.Type", "Counted", false, "Type Unregistered.Type not found", 0},
+      {TestOperations::DataType, "NoSuchMethod", false, "Operation NoSuchMethod not found", 0},
+      // Another registered operation runs itself instead of being served the
+      // cached rows of "Counted".
+      {TestOperations::DataType, "Table", true, "", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Method);
+    auto answer = QueryOf(c.Type, c.Method, {{"PageSize", -1}, {"Id", id}});
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->Success, c.Success);
+    EXPECT_EQ(answer->Message.value_or("").rfind(c.Message, 0), 0u) << answer->Message.value_or("");
+    EXPECT_EQ(answer->Tables.size(), c.Tables);
+    if (!answer->Tables.empty()) {
+      EXPECT_NE(Pages(*answer), counted);
+    }
+    EXPECT_EQ(*answer->Id, id);
+  }
+  EXPECT_EQ(operations_.CountedCalls(), 1);
+  // The result stays with its own operation.
+  auto again = Query("Counted", {{"PageSize", -1}, {"Id", id}});
+  EXPECT_EQ(Pages(*again), counted);
+  EXPECT_EQ(operations_.CountedCalls(), 1);
 }
 
 TEST_F(InProcessBridgeTest, PageRequestsForOneCachedResultCanRunAtOnce) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "bridge/lib/TestBridge.h"
+#include "model/protocol/AnswerLimits.h"
 #include "model/protocol/BridgeCommand.h"
 #include "model/protocol/BridgeMessage.h"
 #include "model/store/BridgeProfile.h"
@@ -11,11 +12,14 @@
 #include "model/protocol/BridgeQueryResponse.h"
 #include "model/protocol/BridgeResponse.h"
 #include "model/protocol/ExecutionResult.h"
+#include "model/protocol/HttpTransport.h"
 #include "model/protocol/RequestExecutor.h"
 #include "platform/Background.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "platform/Errors.h"
 #include "platform/Loop.h"
+#include "platform/TextRange.h"
+#include "model/validation/MessageTexts.h"
 #include "support/BridgeFixture.h"
 
 using namespace QuarnLib;
@@ -35,6 +39,7 @@ class RequestExecutorHttpTest : public BridgeFixture {
   }
   void TearDown() override {
     bridge_.reset();
+    HttpTransport::Set(nullptr);
     BridgeFixture::TearDown();
   }
 
@@ -42,6 +47,17 @@ class RequestExecutorHttpTest : public BridgeFixture {
     auto command = BridgeCommand::CreateInvokeCommand(TestOperations::DataType, method, std::move(parameters), true);
     Watch(command);
     return RequestExecutor::Execute(command);
+  }
+  std::shared_ptr<ExecutionResult> Query(const std::string& method) {
+    auto command = BridgeCommand::CreateQueryCommand(TestOperations::DataType, method, {}, {{"PageSize", -1}}, true);
+    Watch(command);
+    return RequestExecutor::Execute(command);
+  }
+  // The messages of the result's failure, joined by " / ".
+  static std::string ErrorText(const ExecutionResult& result) {
+    std::string text;
+    for (const auto& line : Platform::ExceptionMessages(result.Error)) text += (text.empty() ? "" : " / ") + line;
+    return text;
   }
   std::vector<std::string> Calls() const { return *log_; }
   static const std::vector<std::string>& OnceEach() {
@@ -273,6 +289,153 @@ TEST_F(RequestExecutorHttpTest, GeneratedIdCommandGoesOutAsAnAsynchronousInvoke)
   EXPECT_EQ(sent->Parameters[0].get<std::string>().size(), 36u);
   ASSERT_TRUE(answer);
   EXPECT_TRUE(answer->Success);
+}
+
+std::string Nested(size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); }
+
+// An answer's depth counts its own object: Data holds depth 2 of an invoke
+// answer, a cell's Value depth 8 of a query answer.
+std::string InvokeAnswerWith(const std::string& element) { return R"({"Success":true,"Data":[)" + element + "]}"; }
+std::string QueryAnswerWithCell(const std::string& value) {
+  return R"({"Success":true,"Id":"q","Tables":[{"Name":"T","Columns":[{"Name":"C","Index":0}],)"
+         R"("Rows":[{"Cells":[{"ColumnIndex":0,"Value":)" +
+         value + R"(}],"Index":0}],"PageNumber":1,"PageCount":1}]})";
+}
+
+TEST_F(RequestExecutorHttpTest, AnswersNestedDeeperThanTheLimitAreRefusedBeforeAnythingIsBuilt) {
+  const size_t limit = AnswerLimits::MaxDepth;
+  // Brackets inside strings, also after an escaped quote, are no nesting.
+  const std::string bracketText = "\"" + std::string(5000, '[') + "\\\"" + std::string(5000, '{') + "\"";
+  struct Case {
+    const char* Name;
+    CommandMode Mode;
+    std::string Body;
+    bool Read;
+  };
+  const Case cases[] = {
+      {"invoke at the limit", CommandMode::Invoke, InvokeAnswerWith(Nested(limit - 2)), true},
+      {"invoke one level deeper", CommandMode::Invoke, InvokeAnswerWith(Nested(limit - 1)), false},
+      {"invoke 100000 levels", CommandMode::Invoke, InvokeAnswerWith(Nested(100000)), false},
+      {"objects 100000 levels", CommandMode::Invoke,
+       InvokeAnswerWith([] {
+         std::string text;
+         for (int i = 0; i < 100000; ++i) text += R"({"a":)";
+         return text + "1" + std::string(100000, '}');
+       }()),
+       false},
+      {"brackets in a string", CommandMode::Invoke, InvokeAnswerWith(bracketText), true},
+      {"cell value at the limit", CommandMode::Query, QueryAnswerWithCell(Nested(limit - 7)), true},
+      {"cell value one level deeper", CommandMode::Query, QueryAnswerWithCell(Nested(limit - 6)), false},
+      {"cell value 100000 levels", CommandMode::Query, QueryAnswerWithCell(Nested(100000)), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ClearRecords();
+    bridge_->AnswerRaw(200, c.Body);
+    auto result = c.Mode == CommandMode::Invoke ? Invoke("List") : Query("Tables");
+    EXPECT_EQ(Calls(), OnceEach());
+    if (c.Read) {
+      EXPECT_FALSE(result->Error);
+      EXPECT_TRUE(result->InvokeAnswer || result->QueryAnswer);
+      EXPECT_TRUE(alerts_->Lines().empty());
+      continue;
+    }
+    EXPECT_FALSE(result->InvokeAnswer || result->QueryAnswer);
+    ASSERT_TRUE(result->Error);
+    EXPECT_THROW(std::rethrow_exception(result->Error), Platform::FormatError);
+    EXPECT_EQ(alerts_->Lines(),
+              (std::vector<std::string>{"exception: The bridge's answer is nested deeper than 64 levels and was not read"}));
+  }
+}
+
+TEST_F(RequestExecutorHttpTest, AnswersLargerThanTheSizeLimitEndTheExchangeWithAClearMessage) {
+  EXPECT_EQ(AnswerLimits::DefaultMaxBytes, 256u * 1024 * 1024);
+  HttpTransport::Set(std::make_shared<CurlTransport>(64 * 1024));
+  struct Case {
+    const char* Name;
+    bool Endless;
+    std::string Body;
+  };
+  const Case cases[] = {
+      {"announced length above the limit", false, InvokeAnswerWith("\"" + std::string(64 * 1024, 'x') + "\"")},
+      {"endless chunked answer", true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ClearRecords();
+    if (c.Endless) bridge_->AnswerEndlessly();
+    else bridge_->AnswerRaw(200, c.Body);
+    auto result = Invoke("List");
+    ASSERT_TRUE(result->Error);
+    EXPECT_THROW(std::rethrow_exception(result->Error), Platform::ExchangeFailure);
+    EXPECT_FALSE(result->InvokeAnswer);
+    EXPECT_EQ(alerts_->Lines(),
+              (std::vector<std::string>{"info: The bridge's answer is larger than 64 KB and was not read"}));
+    EXPECT_EQ(Calls(), OnceEach());
+  }
+  // An answer within the limit still comes through on the same transport.
+  bridge_->ClearRawAnswer();
+  ClearRecords();
+  auto result = Invoke("List");
+  EXPECT_FALSE(result->Error);
+  ASSERT_TRUE(result->InvokeAnswer);
+}
+
+TEST_F(RequestExecutorHttpTest, AlertsShowTheStartOfALongBridgeMessageWithANoteThatItWasCut) {
+  const size_t shown = AnswerLimits::MaxShownMessageLength;
+  const std::string note = "… " + MessageTexts::MessageCutText().value_or("?");
+  auto repeat = [](const std::string& unit, size_t times) {
+    std::string text;
+    for (size_t i = 0; i < times; ++i) text += unit;
+    return text;
+  };
+  struct Case {
+    std::string Message;
+    std::string Alert;
+  };
+  const Case cases[] = {
+      {repeat("a", shown), repeat("a", shown)},
+      {repeat("a", shown + 1), repeat("a", shown) + note},
+      {repeat("b", 100000), repeat("b", shown) + note},
+      // Characters, not bytes: no sequence is split.
+      {repeat("ä", shown + 50), repeat("ä", shown) + note},
+  };
+  for (const auto& c : cases) {
+    ClearRecords();
+    bridge_->AnswerRaw(200, Value{{"Success", false}, {"Message", c.Message}}.dump());
+    auto result = Invoke("List");
+    ASSERT_TRUE(result->InvokeAnswer);
+    EXPECT_EQ(*result->InvokeAnswer->Message, c.Message);  // the answer keeps it whole
+    EXPECT_EQ(alerts_->Lines(), (std::vector<std::string>{"error: " + c.Alert}));
+  }
+}
+
+TEST_F(RequestExecutorHttpTest, AnErrorStatusWithoutAReadableAnswerNamesTheStatus) {
+  struct Case {
+    int Status;
+    const char* Body;
+    const char* Message;
+  };
+  const Case cases[] = {
+      {502, "<html>Bad Gateway secret-token-123</html>",
+       "The bridge answered with HTTP status 502 / The bridge's answer is not valid JSON"},
+      {404, "Not Found", "The bridge answered with HTTP status 404 / The bridge's answer is not valid JSON"},
+      {500, "", "The bridge answered with HTTP status 500 / The bridge answered without a body"},
+      {503, "[1,2]", "The bridge answered with HTTP status 503 / The bridge's answer could not be read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Status);
+    ClearRecords();
+    bridge_->AnswerRaw(c.Status, c.Body);
+    auto result = Invoke("List");
+    ASSERT_TRUE(result->Error);
+    EXPECT_THROW(std::rethrow_exception(result->Error), Platform::FormatError);
+    EXPECT_EQ(ErrorText(*result).rfind(c.Message, 0), 0u) << ErrorText(*result);
+    auto lines = alerts_->Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind(std::string("exception: ") + c.Message, 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0].find("secret-token-123"), std::string::npos) << lines[0];
+  }
 }
 
 }  // namespace

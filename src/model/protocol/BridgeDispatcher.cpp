@@ -34,8 +34,9 @@ using Tables = std::vector<std::shared_ptr<Platform::DataTable>>;
 
 std::string Text(std::string_view text) { return std::string(text); }
 
-// Resolves the named operation in the allow-list and calls it.
-OperationResult Call(const Bridge::MethodCallRequest& request, const BridgeOperationRegistry& operations) {
+// Fails unless the allow-list holds the named operation and the request
+// carries its argument list.
+void Resolve(const Bridge::MethodCallRequest& request, const BridgeOperationRegistry& operations) {
   auto type = request.TypeName.value_or("");
   auto method = request.MethodName.value_or("");
   if (!operations.HasType(type))
@@ -43,7 +44,21 @@ OperationResult Call(const Bridge::MethodCallRequest& request, const BridgeOpera
   if (!operations.Has(type, method))
     throw Platform::MemberNotFound(fmt::format(fmt::runtime(BridgeProtocol::OperationNotFoundFormat), type, method));
   if (!request.Parameters) throw Platform::ArgumentError(Text(BridgeProtocol::NoParametersText));
-  return operations.Call(type, method, *request.Parameters);
+}
+
+// Resolves the named operation in the allow-list and calls it.
+OperationResult Call(const Bridge::MethodCallRequest& request, const BridgeOperationRegistry& operations) {
+  Resolve(request, operations);
+  return operations.Call(request.TypeName.value_or(""), request.MethodName.value_or(""), *request.Parameters);
+}
+
+// A cached result belongs to the operation that made it: an Id sent with
+// another type or method finds nothing. The lengths keep the three parts
+// apart whatever characters they hold.
+std::string CacheKey(const Bridge::MethodCallRequest& request, const std::string& id) {
+  auto type = request.TypeName.value_or("");
+  auto method = request.MethodName.value_or("");
+  return fmt::format("{}:{}|{}:{}|{}", type.size(), type, method.size(), method, id);
 }
 
 // A failure ends the processing: the answer carries its text and keeps its
@@ -155,12 +170,15 @@ Bridge::QueryResponse BridgeDispatcher::Query(const Bridge::DataQueryRequest& re
   Bridge::QueryResponse answer;
   if (request.Id && !request.Id->empty()) answer.Id = request.Id;
   try {
-    const auto& id = *answer.Id;
-    auto result = SharedCache::Get(id);
+    // The allow-list is checked before the cache: a cached result is served
+    // only to a request that may run the operation behind it.
+    Resolve(request, operations);
+    auto key = CacheKey(request, *answer.Id);
+    auto result = SharedCache::Get(key);
     if (!result) result = Call(request, operations).Instance;
     auto tables = Classify(result, answer.Message);
     // Kept (or kept longer) for the next page of the same result.
-    SharedCache::Set(id, result, BridgeProtocol::QueryResultLifetime);
+    SharedCache::Set(key, result, BridgeProtocol::QueryResultLifetime);
     AddPages(answer, tables, request);
   } catch (...) {
     Report(answer, std::current_exception());

@@ -1,6 +1,9 @@
 #include "model/protocol/BridgeEndpoints.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "model/protocol/BridgeProtocol.h"
 #include "platform/Errors.h"
@@ -23,10 +26,28 @@ bool IsForbidden(unsigned char c) {
   throw Platform::ArgumentError(std::string("The bridge host is not valid: ") + std::string(why));
 }
 
+bool IsIpv6Literal(std::string_view text) {
+  in6_addr address{};
+  return inet_pton(AF_INET6, std::string(text).c_str(), &address) == 1;
+}
+
+// "name:81" or "[::1]:81": a port written into the host.
+bool HoldsPort(std::string_view host) {
+  if (host.front() == '[') {
+    auto close = host.find(']');
+    return close != std::string_view::npos && close + 1 < host.size() && host[close + 1] == ':';
+  }
+  return std::count(host.begin(), host.end(), ':') == 1;
+}
+
 }  // namespace
 
 std::string BridgeEndpoints::UrlHost(std::string_view host) {
   if (host.empty()) Refuse("it is empty");
+  // An escape would be decoded on the way and reach another host than the
+  // one shown.
+  if (host.find('%') != std::string_view::npos) Refuse("it may not hold % escapes; enter the name or address as it is");
+  if (HoldsPort(host)) Refuse("it may not name a port; enter the port in its own field");
   bool bracketed = host.size() >= 2 && host.front() == '[' && host.back() == ']';
   std::string_view inner = bracketed ? host.substr(1, host.size() - 2) : host;
   if (inner.empty()) Refuse("it is empty");
@@ -35,6 +56,7 @@ std::string BridgeEndpoints::UrlHost(std::string_view host) {
   bool ipv6 = inner.find(':') != std::string_view::npos;
   if (bracketed && !ipv6) Refuse("only IPv6 addresses go in brackets");
   if (!ipv6) return std::string(inner);
+  if (!IsIpv6Literal(inner)) Refuse("it is not a valid IPv6 address");
   std::string urlHost;
   urlHost.reserve(inner.size() + 2);
   urlHost.append(1, '[').append(inner).append(1, ']');

@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 
+#include "model/protocol/AnswerLimits.h"
 #include "model/protocol/HttpTransport.h"
 #include "model/protocol/ServiceSlot.h"
 #include "platform/Errors.h"
@@ -46,9 +47,23 @@ CURL* CurrentHandle() {
   return threadHandle->Get();
 }
 
+// Where the body goes, and how much of it is taken. The cap holds also
+// when the peer announces no length (a chunked or endless answer).
+struct BodySink {
+  std::string* Body = nullptr;
+  std::uint64_t MaxBytes = 0;
+  bool Exceeded = false;
+};
+
 size_t AppendBody(char* data, size_t size, size_t count, void* target) {
-  static_cast<std::string*>(target)->append(data, size * count);
-  return size * count;
+  auto& sink = *static_cast<BodySink*>(target);
+  size_t bytes = size * count;
+  if (sink.Body->size() + bytes > sink.MaxBytes) {
+    sink.Exceeded = true;
+    return 0;  // anything short of `bytes` makes libcurl stop the transfer
+  }
+  sink.Body->append(data, bytes);
+  return bytes;
 }
 
 struct HeaderList {
@@ -78,6 +93,10 @@ void Check(CURLcode code) {
 
 }  // namespace
 
+CurlTransport::CurlTransport(std::uint64_t maxAnswerBytes) : maxAnswerBytes_(maxAnswerBytes) {
+  if (maxAnswerBytes_ == 0) throw Platform::ArgumentError("the answer size limit must be above 0 bytes");
+}
+
 HttpResponse CurlTransport::Post(const std::string& url, std::string_view body, std::string_view mediaType,
                                  int timeoutSeconds) {
   if (timeoutSeconds <= 0) throw Platform::ArgumentError("the request timeout must be above 0 seconds");
@@ -86,6 +105,7 @@ HttpResponse CurlTransport::Post(const std::string& url, std::string_view body, 
   curl_easy_reset(curl);
 
   HttpResponse response;
+  BodySink sink{&response.Body, maxAnswerBytes_};
   char errorText[CURL_ERROR_SIZE] = {0};
   HeaderList headers;
   headers.Add("Content-Type: " + std::string(mediaType));
@@ -106,7 +126,9 @@ HttpResponse CurlTransport::Post(const std::string& url, std::string_view body, 
   Check(curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size())));
   Check(curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.List));
   Check(curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AppendBody));
-  Check(curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.Body));
+  Check(curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink));
+  // An announced length above the cap fails before the body is read.
+  Check(curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxAnswerBytes_)));
   Check(curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText));
 
   CURLcode code = curl_easy_perform(curl);
@@ -115,6 +137,9 @@ HttpResponse CurlTransport::Post(const std::string& url, std::string_view body, 
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
   curl_easy_setopt(curl, CURLOPT_POSTFIELDS, nullptr);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
+  if (sink.Exceeded || code == CURLE_FILESIZE_EXCEEDED)
+    throw Platform::ExchangeFailure("The bridge's answer is larger than " + AnswerLimits::SizeText(maxAnswerBytes_) +
+                                    " and was not read");
   if (code != CURLE_OK) {
     std::string message = errorText[0] ? errorText : curl_easy_strerror(code);
     if (IsUrlFault(code)) throw Platform::UrlFormat("the bridge address cannot be used: " + message);

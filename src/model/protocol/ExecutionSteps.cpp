@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "model/protocol/AlertPresenter.h"
+#include "model/protocol/AnswerLimits.h"
 #include "model/protocol/BridgeCommand.h"
 #include "model/protocol/BridgeMessage.h"
 #include "model/protocol/BridgeQueryMessage.h"
@@ -64,6 +65,7 @@ std::string ExecutionSteps::MessageText(const BridgeCommand& command) {
 ExecutionSteps::Answer ExecutionSteps::ParseAnswer(CommandMode mode, const std::string& text) {
   if (text.find_first_not_of(" \t\r\n") == std::string::npos)
     throw Platform::FormatError("The bridge answered without a body");
+  AnswerLimits::CheckDepth(text);
   // Parsed without exceptions: the library's messages quote the text.
   auto json = Platform::Value::parse(text, nullptr, false);
   if (json.is_discarded()) throw Platform::FormatError("The bridge's answer is not valid JSON");
@@ -80,7 +82,8 @@ void ExecutionSteps::Accept(ExecutionResult& result, Answer answer) {
   const BridgeResponse* read = answer.Invoke ? answer.Invoke.get() : answer.Query.get();
   result.InvokeAnswer = std::move(answer.Invoke);
   result.QueryAnswer = std::move(answer.Query);
-  if (read && !read->Success && read->Message && !read->Message->empty()) ShowMessage(*read->Message, true);
+  if (read && !read->Success && read->Message && !read->Message->empty())
+    ShowMessage(AnswerLimits::ShownMessage(*read->Message), true);
 }
 
 void ExecutionSteps::Fail(ExecutionResult& result, std::exception_ptr error) {

@@ -37,11 +37,12 @@ class ExecutionSteps {
   static std::string MessageText(const BridgeCommand& command);
 
   // Reads the answer text of the mode. FormatError for an empty text, text
-  // that is not JSON or not the answer record; the message never quotes the
-  // text (it may carry tokens).
+  // that nests deeper than the answer limit, is not JSON or not the answer
+  // record; the message never quotes the text (it may carry tokens).
   static Answer ParseAnswer(CommandMode mode, const std::string& text);
 
-  // Stores the answer; a failed answer with a message is shown as an error.
+  // Stores the answer; a failed answer with a message is shown as an error,
+  // cut to the length an alert shows.
   static void Accept(ExecutionResult& result, Answer answer);
 
   // Stores the failure: an exchange failure is shown as plain message text,

@@ -1,5 +1,7 @@
 #include "model/protocol/HttpPostSender.h"
 
+#include <fmt/format.h>
+
 #include "model/protocol/BridgeCommand.h"
 #include "model/protocol/BridgeProtocol.h"
 #include "model/protocol/BridgeSettingsSource.h"
@@ -32,7 +34,14 @@ Request Prepare(const std::optional<std::string>& url, const BridgeCommand& comm
 
 ExecutionSteps::Answer Exchange(const Request& request) {
   auto response = request.Transport->Post(request.Url, request.Body, BridgeProtocol::MediaType, request.TimeoutSeconds);
-  return ExecutionSteps::ParseAnswer(request.Mode, response.Body);
+  try {
+    return ExecutionSteps::ParseAnswer(request.Mode, response.Body);
+  } catch (const Platform::FormatError&) {
+    // An error status whose body is no answer (a proxy's or server's error
+    // page): the status is what tells the user what went wrong.
+    if (response.Status >= 200 && response.Status < 300) throw;
+    Platform::ThrowNested(Platform::FormatError(fmt::format("The bridge answered with HTTP status {}", response.Status)));
+  }
 }
 
 bool InProcess() { return BridgeSettingsSource::Current()->InProcessBridge(); }

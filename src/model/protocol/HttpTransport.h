@@ -3,9 +3,12 @@
 // sender does not depend on the client library.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "model/protocol/AnswerLimits.h"
 
 namespace QuarnLib {
 
@@ -20,7 +23,8 @@ class HttpTransport {
 
   // Posts `body` with the media type and a timeout in seconds (above 0) and
   // answers whatever status came back. A failure of the exchange itself
-  // (connect, DNS, TLS, timeout, send, receive) is a Platform::ExchangeFailure;
+  // (connect, DNS, TLS, timeout, send, receive, a body above the size
+  // limit) is a Platform::ExchangeFailure;
   // an unusable URL is a Platform::UrlFormat. Messages never carry the body.
   virtual HttpResponse Post(const std::string& url, std::string_view body, std::string_view mediaType,
                             int timeoutSeconds) = 0;
@@ -32,15 +36,21 @@ class HttpTransport {
 
 // libcurl: one reused handle per thread (its connections stay open between
 // requests), TCP_NODELAY, TLS peer and host verification always on, no
-// redirects, http and https only.
+// redirects, http and https only, answer bodies up to a size limit.
 class CurlTransport final : public HttpTransport {
  public:
+  // ArgumentError for a limit of 0.
+  explicit CurlTransport(std::uint64_t maxAnswerBytes = AnswerLimits::DefaultMaxBytes);
+
   HttpResponse Post(const std::string& url, std::string_view body, std::string_view mediaType,
                     int timeoutSeconds) override;
 
   // Closes the calling thread's handle and the connections it keeps open;
   // the thread's next request opens new ones.
   static void CloseThreadConnections();
+
+ private:
+  std::uint64_t maxAnswerBytes_;
 };
 
 }  // namespace QuarnLib

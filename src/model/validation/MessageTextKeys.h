@@ -59,4 +59,5 @@
   X(LastPageTitle)             \
   X(FiltersTitle)              \
   X(SortOrderTitle)            \
-  X(ResultSetTitleFormat)
+  X(ResultSetTitleFormat)      \
+  X(MessageCutText)

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <stdexcept>
 
 #include "model/protocol/BridgeDispatcher.h"
@@ -30,6 +31,22 @@ TestBridge::TestBridge(const Platform::BridgeOperationRegistry& operations, int 
   server_->set_keep_alive_max_count(1000000);
   server_->set_keep_alive_timeout(1);
   auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+    if (TakeEndless()) {
+      response.set_chunked_content_provider(std::string(Protocol::MediaType), [this](size_t offset, httplib::DataSink& sink) {
+        static const std::string start = R"({"Success":true,"Data":[")";
+        static const std::string filler(16 * 1024, 'x');
+        // A little slower than loopback allows, so that a client without a
+        // limit fills its memory slowly until its timeout.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        {
+          std::lock_guard lock(mutex_);
+          if (stopping_) return false;
+        }
+        const auto& chunk = offset == 0 ? start : filler;
+        return sink.write(chunk.data(), chunk.size());
+      });
+      return;
+    }
     int status = 200;
     auto body = Answer(request.path, request.body, status);
     response.status = status;
@@ -80,6 +97,18 @@ void TestBridge::AnswerRaw(int status, std::string body) {
 void TestBridge::ClearRawAnswer() {
   std::lock_guard lock(mutex_);
   raw_.reset();
+  endless_ = false;
+}
+
+void TestBridge::AnswerEndlessly() {
+  std::lock_guard lock(mutex_);
+  endless_ = true;
+}
+
+bool TestBridge::TakeEndless() {
+  std::lock_guard lock(mutex_);
+  if (endless_) ++requests_;
+  return endless_;
 }
 
 void TestBridge::HoldAnswers() {

@@ -41,6 +41,9 @@ class TestBridge {
   // of the dispatcher's answer, until cleared.
   void AnswerRaw(int status, std::string body);
   void ClearRawAnswer();
+  // Every following request is answered with status 200 and a chunked body
+  // that never ends (until the client lets go or the bridge stops).
+  void AnswerEndlessly();
   // Requests wait, unanswered, until released (or until the bridge stops).
   void HoldAnswers();
   void ReleaseAnswers();
@@ -51,6 +54,8 @@ class TestBridge {
  private:
   std::string Answer(const std::string& path, const std::string& body, int& status);
   void WaitWhileHeld();
+  // Counts the request when it is to be answered endlessly.
+  bool TakeEndless();
 
   const Platform::BridgeOperationRegistry& operations_;
   std::unique_ptr<httplib::Server> server_;
@@ -61,6 +66,7 @@ class TestBridge {
   std::condition_variable released_;
   bool holding_ = false;
   bool stopping_ = false;
+  bool endless_ = false;
   std::optional<std::pair<int, std::string>> raw_;
   int requests_ = 0;
 };

@@ -56,6 +56,9 @@ std::shared_ptr<CollectionViewCell> CollectionView::DequeueReusableCell(const st
   for (auto it = pool.begin(); it != pool.end(); ++it)
     if (auto cell = std::dynamic_pointer_cast<CollectionViewCell>(*it)) {
       pool.erase(it);
+      // A reused cell starts unselected, as after its reuse preparation;
+      // the collection marks it again when its new item is selected.
+      cell->SetSelected(false);
       return cell;
     }
   auto registration = cellRegistrations_.find(identifier);

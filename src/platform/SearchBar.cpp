@@ -53,6 +53,12 @@ bool SearchBar::ShouldEndEditing() {
   return !delegate || delegate->ShouldEndEditing(*this);
 }
 
+void SearchBar::UserReturn() {
+  CheckUsable();
+  auto keep = shared_from_this();
+  if (auto delegate = delegate_) delegate->SearchButtonClicked(*this);
+}
+
 void SearchBar::DidEdit() {
   if (auto delegate = delegate_) delegate->TextDidChange(*this, Text());
 }

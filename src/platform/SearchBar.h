@@ -1,7 +1,8 @@
 // A search bar (44 high). Tapping it asks the delegate's should-begin;
 // each user edit calls TextDidChange (never a change in code); its Cancel
 // button can be tapped only while shown, and tapping it does not resign by
-// itself: the delegate does.
+// itself: the delegate does. The return key is the search key: it tells the
+// delegate, and does not resign by itself either.
 #pragma once
 
 #include <memory>
@@ -22,6 +23,8 @@ class SearchBarDelegate {
   virtual bool ShouldBeginEditing(SearchBar& bar) { return (void)bar, true; }
   virtual bool ShouldEndEditing(SearchBar& bar) { return (void)bar, true; }
   virtual void CancelButtonClicked(SearchBar& bar) { (void)bar; }
+  // The keyboard's search (return) key.
+  virtual void SearchButtonClicked(SearchBar& bar) { (void)bar; }
   virtual void TextDidChange(SearchBar& bar, const std::string& text) { (void)bar, (void)text; }
 };
 
@@ -51,6 +54,8 @@ class SearchBar : public TextInputView {
   void SetSearchFieldTextColor(ColorPtr color) { fieldText_ = std::move(color); }
 
   void LayoutSubviews() override;
+  // The search key.
+  void UserReturn() override;
 
  protected:
   bool ShouldBeginEditing() override;

@@ -11,6 +11,11 @@ TypeEntry& TypeEntry::WithMethod(const std::string& name, int arity, Method m) {
   return *this;
 }
 
+TypeEntry& TypeEntry::WithSenderMethod(const std::string& name, SenderMethod m) {
+  senderMethods_[name] = std::move(m);
+  return *this;
+}
+
 TypeEntry& TypeEntry::WithStatic(const std::string& name, StaticOperation op) {
   statics_[name] = std::move(op);
   return *this;
@@ -39,6 +44,14 @@ const std::pair<int, TypeEntry::Method>* TypeEntry::FindMethod(const std::string
   for (const TypeEntry* e = this; e; e = e->base_) {
     auto it = e->methods_.find(name);
     if (it != e->methods_.end()) return &it->second;
+  }
+  return nullptr;
+}
+
+const TypeEntry::SenderMethod* TypeEntry::FindSenderMethod(const std::string& name) const {
+  for (const TypeEntry* e = this; e; e = e->base_) {
+    auto it = e->senderMethods_.find(name);
+    if (it != e->senderMethods_.end()) return &it->second;
   }
   return nullptr;
 }
@@ -122,18 +135,29 @@ Value TypeRegistry::InvokeStatic(const std::string& typeName, const std::string&
 
 bool TypeRegistry::HasMethod(const Object& object, const std::string& method) const {
   const auto* entry = TypeOf(object);
-  return entry && entry->FindMethod(method) != nullptr;
+  return entry && (entry->FindMethod(method) != nullptr || entry->FindSenderMethod(method) != nullptr);
 }
 
 Value TypeRegistry::Invoke(Object& object, const std::string& method, const std::vector<Value>& arguments) const {
   const auto* entry = TypeOf(object);
   if (!entry) throw TypeNotFound(std::string("object of unregistered type ") + typeid(object).name());
   const auto* m = entry->FindMethod(method);
+  if (!m && entry->FindSenderMethod(method))
+    throw ArgumentError(entry->Name() + "." + method + " takes the object that fired it; call it with its sender");
   if (!m) throw MemberNotFound(entry->Name() + " has no method " + method);
   if (m->first >= 0 && static_cast<size_t>(m->first) != arguments.size())
     throw ArgumentError(entry->Name() + "." + method + " takes " + std::to_string(m->first) + " arguments, got " +
                         std::to_string(arguments.size()));
   return m->second(object, arguments);
+}
+
+void TypeRegistry::InvokeWithSender(Object& object, const std::string& method,
+                                    const std::shared_ptr<Object>& sender) const {
+  const auto* entry = TypeOf(object);
+  if (!entry) throw TypeNotFound(std::string("object of unregistered type ") + typeid(object).name());
+  const auto* m = entry->FindSenderMethod(method);
+  if (!m) throw MemberNotFound(entry->Name() + " has no handler " + method);
+  (*m)(object, sender);
 }
 
 void TypeRegistry::SetOutlet(Object& object, const std::string& outlet, const std::shared_ptr<Object>& value) const {

@@ -25,6 +25,9 @@ class TypeEntry {
   using ArgumentFactory = std::function<std::shared_ptr<Object>(const std::shared_ptr<Object>& argument)>;
   using Method = std::function<Value(Object& self, const std::vector<Value>& arguments)>;
   using StaticOperation = std::function<Value(const std::vector<Value>& arguments)>;
+  // A handler that takes the object that fired it (a toolbar button, a menu
+  // entry), as a selector called with its sender does.
+  using SenderMethod = std::function<void(Object& self, const std::shared_ptr<Object>& sender)>;
   // Sets an outlet (a view or constraint the nib builder made) by name.
   using OutletSetter = std::function<void(Object& self, const std::shared_ptr<Object>& value)>;
 
@@ -36,6 +39,7 @@ class TypeEntry {
   TypeEntry& WithOwnerFactory(OwnerFactory f) { ownerFactory_ = std::move(f); return *this; }
   TypeEntry& WithArgumentFactory(ArgumentFactory f) { argumentFactory_ = std::move(f); return *this; }
   TypeEntry& WithMethod(const std::string& name, int arity, Method m);
+  TypeEntry& WithSenderMethod(const std::string& name, SenderMethod m);
   TypeEntry& WithStatic(const std::string& name, StaticOperation op);
   TypeEntry& WithRecord(const RecordDescriptor* descriptor) { record_ = descriptor; return *this; }
   TypeEntry& WithOutlet(const std::string& name, OutletSetter setter);
@@ -44,6 +48,8 @@ class TypeEntry {
   bool IsA(const TypeEntry& base) const;
   // The most derived method of that name, or null.
   const std::pair<int, Method>* FindMethod(const std::string& name) const;
+  // The most derived sender method of that name, or null.
+  const SenderMethod* FindSenderMethod(const std::string& name) const;
   const StaticOperation* FindStatic(const std::string& name) const;
   // The most derived outlet of that name, or null.
   const OutletSetter* FindOutlet(const std::string& name) const;
@@ -59,6 +65,7 @@ class TypeEntry {
   OwnerFactory ownerFactory_;
   ArgumentFactory argumentFactory_;
   std::map<std::string, std::pair<int, Method>> methods_;
+  std::map<std::string, SenderMethod> senderMethods_;
   std::map<std::string, StaticOperation> statics_;
   std::map<std::string, OutletSetter> outlets_;
   const RecordDescriptor* record_ = nullptr;
@@ -89,9 +96,13 @@ class TypeRegistry {
   // Static operations by type and method name.
   Value InvokeStatic(const std::string& typeName, const std::string& method, const std::vector<Value>& arguments) const;
 
-  // Instance methods of a registered object, looked up through its base entries.
+  // Instance methods of a registered object, looked up through its base
+  // entries. HasMethod also finds sender methods; Invoke refuses them (their
+  // sender cannot travel as a value): call them with InvokeWithSender.
   bool HasMethod(const Object& object, const std::string& method) const;
   Value Invoke(Object& object, const std::string& method, const std::vector<Value>& arguments) const;
+  // Calls a sender method with the object that fired it (null: none).
+  void InvokeWithSender(Object& object, const std::string& method, const std::shared_ptr<Object>& sender) const;
   // Sets an outlet of a registered object: TypeNotFound for an unregistered
   // type, MemberNotFound when it has no outlet of that name.
   void SetOutlet(Object& object, const std::string& outlet, const std::shared_ptr<Object>& value) const;

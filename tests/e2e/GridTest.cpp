@@ -1,6 +1,8 @@
 // The grid screen through the driver: tiles and rows, their sizes on both
 // devices, the sticky header, searching, the page picker and the layout
-// toggle.
+// toggle; on a phone and on a pad: widths that follow the rows and columns,
+// repeated column names, the selection while searching, and handlers called
+// by name with their sender.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +13,8 @@
 #include "platform/Application.h"
 #include "platform/CollectionViewLayoutAttributes.h"
 #include "platform/NavigationController.h"
+#include "platform/Errors.h"
+#include "platform/TypeRegistry.h"
 #include "platform/Window.h"
 #include "shell/grid/ColumnAdapter.h"
 #include "shell/grid/GridFlowLayout.h"
@@ -21,6 +25,8 @@
 #include "shell/app/ShellTypeNames.h"
 #include "shell/theme/Theme.h"
 #include "shell/grid/TileAdapter.h"
+#include "shell/nodes/CommandTable.h"
+#include "shell/theme/ThemedControls.h"
 #include "shell/theme/UIHelper.h"
 #include "support/ShellTestApp.h"
 
@@ -112,7 +118,7 @@ TEST_F(GridTest, ColumnWidthsComeFromTheSampleTextAndFillTheView) {
   auto adapter = std::dynamic_pointer_cast<ColumnAdapter>(screen->Adapter);
   // The row font measures 7.7 points a character: 31 + 92 + 77 = 200 points,
   // widened to the 320 points of the view.
-  EXPECT_EQ(adapter->ColumnWidths(), (std::map<std::string, int>{{"Id", 50}, {"Name", 147}, {"City", 123}}));
+  EXPECT_EQ(adapter->ColumnWidths(), (std::map<int32_t, int>{{0, 50}, {1, 147}, {2, 123}}));  // by column Index
   // The detail icons' and the row images' columns come on top.
   EXPECT_EQ(adapter->ItemSize(), (Platform::Size{50 + 147 + 123 + 35 + 35, 35}));
 
@@ -121,7 +127,7 @@ TEST_F(GridTest, ColumnWidthsComeFromTheSampleTextAndFillTheView) {
   screen = Top();
   Driver().Run([&] { screen->RefreshGrid(true, false); });
   adapter = std::dynamic_pointer_cast<ColumnAdapter>(screen->Adapter);
-  EXPECT_EQ(adapter->ColumnWidths(), (std::map<std::string, int>{{"Id", 0}, {"Name", 0}, {"City", 0}}));
+  EXPECT_EQ(adapter->ColumnWidths(), (std::map<int32_t, int>{{0, 0}, {1, 0}, {2, 0}}));
   EXPECT_EQ(Scene().Main.GridRows.size(), 3u);
 }
 
@@ -222,5 +228,153 @@ TEST_F(GridTest, RefreshThemeReloadsTheThemeAndEveryStackedGrid) {
   EXPECT_TRUE(Platform::Application::Shared().StatusBarHidden());
   EXPECT_EQ(Platform::Application::Shared().GetStatusBarStyle(), Platform::StatusBarStyle::LightContent);
 }
+
+}  // namespace
+
+namespace {
+
+// The same on a phone and on a pad.
+class GridDeviceTest : public GridTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  Platform::DeviceProfile Device() const { return *Platform::DeviceProfile::Named(GetParam()); }
+  // Launches, and shows the root's rows as a table.
+  std::shared_ptr<GridScreenController> LaunchTable() {
+    LaunchApp(Device());
+    auto screen = Top();
+    Driver().Run([&] { screen->RefreshGrid(true, false); });
+    return screen;
+  }
+  std::shared_ptr<ColumnAdapter> Columns() { return std::dynamic_pointer_cast<ColumnAdapter>(Top()->Adapter); }
+  void Reload() {
+    auto screen = Top();
+    Driver().Run([&] { screen->ReloadData(); });
+  }
+  // A result table of the given columns (name, index) and rows of cell values.
+  static std::shared_ptr<ResultTable> Result(const std::vector<std::pair<std::string, int>>& columns,
+                                             const std::vector<std::vector<Platform::Value>>& rows) {
+    auto table = std::make_shared<ResultTable>();
+    for (const auto& [name, index] : columns) {
+      ResultColumn column;
+      column.Name = name;
+      column.Caption = name;
+      column.Index = index;
+      column.Width = 6;
+      column.SourceType = ShownSourceType;
+      table->Columns.push_back(column);
+    }
+    for (const auto& values : rows) {
+      ResultRow row;
+      for (size_t i = 0; i < values.size(); ++i) row.Cells.emplace_back(table->Columns[i].Index, values[i]);
+      table->Rows.push_back(row);
+    }
+    return table;
+  }
+  // The row cells of the table, without the row image.
+  std::vector<std::vector<std::string>> CellTexts() {
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& row : Scene().Main.GridRows) rows.emplace_back(row.Cells.begin() + 1, row.Cells.end());
+    return rows;
+  }
+};
+
+TEST_P(GridDeviceTest, WidthsFollowTheLoadedRowsAndChangedColumnsAreMeasuredAgain) {
+  auto& root = TestLists()[TypeNames::BridgeListModel];
+  LaunchTable();
+  const int name = Columns()->ColumnWidths().at(1);
+
+  // The rows come back with a longer name: the widths are read again.
+  root.Rows.push_back(std::make_shared<TestRow>(20, std::string(37, 'h'), "Paris"));
+  root.ColumnWidths = {4, 38, 10};
+  Reload();
+  EXPECT_GT(Columns()->ColumnWidths().at(1), name);
+  EXPECT_EQ(Columns()->ColumnWidths().size(), 3u);
+
+  // A result whose columns change: every shown column has a width, a header
+  // caption and its cells, and nothing of the old columns is left.
+  root.Rows.clear();
+  root.Table = Result({{"a", 0}, {"b", 1}}, {{1, "x"}});
+  Reload();
+  EXPECT_EQ(Scene().Main.GridHeader, (std::vector<std::string>{"", "", "a", "b"}));
+  root.Table = Result({{"a", 0}, {"c", 2}}, {{2, "y"}});
+  Reload();
+  auto scene = Scene();
+  EXPECT_EQ(scene.Main.GridHeader, (std::vector<std::string>{"", "", "a", "c"}));
+  EXPECT_EQ(CellTexts(), (std::vector<std::vector<std::string>>{{"2", "y"}}));
+  EXPECT_EQ(Columns()->ColumnWidths().size(), 2u);
+  EXPECT_GT(Columns()->ColumnWidths().at(2), 0);
+}
+
+TEST_P(GridDeviceTest, AJoinsTwoIdColumnsEachShowTheirOwnValuesAndWidths) {
+  TestLists()[TypeNames::BridgeListModel].Rows.clear();
+  TestLists()[TypeNames::BridgeListModel].Table =
+      Result({{"id", 0}, {"name", 1}, {"id", 2}}, {{1, "Ada", 7}, {2, "Alan", 8}});
+  LaunchTable();
+  EXPECT_EQ(Scene().Main.GridHeader, (std::vector<std::string>{"", "", "id", "name", "id"}));
+  EXPECT_EQ(CellTexts(), (std::vector<std::vector<std::string>>{{"1", "Ada", "7"}, {"2", "Alan", "8"}}));
+  const auto& widths = Columns()->ColumnWidths();
+  ASSERT_EQ(widths.size(), 3u);
+  EXPECT_EQ(widths.at(0), widths.at(2));
+  // Asked by name, a row keeps its first column of that name.
+  auto model = Top()->Data;
+  EXPECT_EQ(model->GetRowValues(1)["id"], 2);
+}
+
+TEST_P(GridDeviceTest, TheSelectionFollowsTheRowTheUserSeesWhileSearching) {
+  // Every command acts on the row shown selected: the edit logs its name.
+  TestLists()[TypeNames::BridgeListModel].OnCommand = [](QuarnTest::TestListModel& model, int32_t) {
+    auto screen = model.Screen();
+    auto row = screen->SelectedIndex < 0 ? nullptr : std::dynamic_pointer_cast<TestRow>(model.GetItem(screen->SelectedIndex));
+    TestLog().push_back("acts on " + (row ? *row->Name : std::string("nothing")));
+  };
+  struct Case {
+    const char* tapped;
+    const char* search;
+    const char* actsOn;
+    int selected;  // in the rows shown
+  };
+  for (const Case& c : {Case{"0", "gr", "nothing", -1},  // Ada is filtered out: nothing stays selected
+                        Case{"2", "r", "Grace", 0},      // Grace comes first now
+                        Case{"1", "a", "Alan", 1}}) {     // every row stays
+    LaunchApp(Device());
+    ASSERT_TRUE(Tap(c.tapped).Ok);
+    ASSERT_TRUE(Search(c.search).Ok);
+    EXPECT_EQ(Top()->SelectedIndex, c.selected) << c.search;
+    auto items = Scene().Main.Items;
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) EXPECT_EQ(items[i].Selected, i == c.selected) << c.search;
+
+    // The search key ends the editing: the filter stays and the toolbar is free.
+    ASSERT_TRUE(Return().Ok);
+    auto scene = Scene();
+    EXPECT_EQ(scene.Keyboard, "") << c.search;
+    EXPECT_EQ(scene.Main.SearchText, c.search);
+    EXPECT_TRUE(Top()->Data->IsFiltered);
+    auto edit = Tap("t2");
+    ASSERT_TRUE(edit.Ok) << edit.Error;
+    EXPECT_EQ(edit.CoveredBy, "") << c.search;
+    EXPECT_EQ(TestLog().back(), std::string("acts on ") + c.actsOn);
+  }
+}
+
+TEST_P(GridDeviceTest, HandlersCalledByNameGetTheirSender) {
+  LaunchApp(Device());
+  auto screen = Top();
+  auto model = screen->Data;
+  std::shared_ptr<ToolbarButton> button;
+  for (const auto& item : screen->ToolbarItems())
+    if (auto toolbar = std::dynamic_pointer_cast<ToolbarButton>(item); toolbar && toolbar->Code() == 30) button = toolbar;
+  ASSERT_NE(button, nullptr);
+  // Code 25's menu is anchored at the button that ran it.
+  auto& registry = Platform::TypeRegistry::App();
+  Driver().Run([&] { registry.InvokeWithSender(*model, CommandTable::CommandMethods().at(25), button); });
+  auto scene = Scene();
+  ASSERT_EQ(scene.Popups.size(), 1u);
+  EXPECT_FALSE(scene.Alert.has_value());
+  EXPECT_EQ(screen->ActionCode, 25);
+  ASSERT_TRUE(Outside().Ok);
+  // The sender cannot travel as a value: asking so is refused, not dropped.
+  EXPECT_THROW(registry.Invoke(*model, CommandTable::CommandMethods().at(25), {0}), Platform::ArgumentError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, GridDeviceTest, ::testing::Values("phone", "pad"));
 
 }  // namespace

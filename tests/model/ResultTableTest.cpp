@@ -50,6 +50,19 @@ TEST(ResultTable, RowMapPairsCellsWithColumnsByIndex) {
   EXPECT_THROW(table.Rows[0].GetValue("note", table.Columns), Platform::NotFound);
 }
 
+TEST(ResultTable, RepeatedNamesKeepTheFirstByNameAndEachCellByIndex) {
+  // A join: two columns named id.
+  ResultTable table;
+  Platform::FromJsonText(table, R"({"Columns":[{"Name":"id","Index":0},{"Name":"name","Index":1},{"Name":"id","Index":2}],
+    "Rows":[{"Cells":[{"ColumnIndex":0,"Value":1},{"ColumnIndex":1,"Value":"Ada"},{"ColumnIndex":2,"Value":7}]}]})");
+  const ResultRow& row = table.Rows[0];
+  EXPECT_EQ(*table.GetValue(row, "id"), 1);  // a name finds its first column
+  ASSERT_NE(row.CellValue(2), nullptr);
+  EXPECT_EQ(*row.CellValue(2), 7);
+  EXPECT_EQ(*row.CellValue(0), 1);
+  EXPECT_EQ(row.CellValue(3), nullptr);
+}
+
 TEST(ResultTable, SetValueCases) {
   struct Case {
     const char* name;

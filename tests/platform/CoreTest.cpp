@@ -223,6 +223,23 @@ TEST(RegistryTest, CreatesByNameAndFindsMethods) {
   EXPECT_THROW(registry.Register<Dog>("Dog"), ArgumentError);
 }
 
+TEST(RegistryTest, AHandlerCalledByNameGetsItsSender) {
+  TypeRegistry registry;
+  std::shared_ptr<Object> received;
+  registry.Register<Animal>("Animal").WithSenderMethod("Fetch", [&](Object&, const std::shared_ptr<Object>& sender) {
+    received = sender;
+  });
+  registry.Register<Dog>("Dog", "Animal");
+  auto dog = std::make_shared<Dog>();
+  auto stick = std::make_shared<Object>();
+  EXPECT_TRUE(registry.HasMethod(*dog, "Fetch"));  // inherited
+  registry.InvokeWithSender(*dog, "Fetch", stick);
+  EXPECT_EQ(received, stick);
+  // A sender cannot travel as a value: refused rather than dropped.
+  EXPECT_THROW(registry.Invoke(*dog, "Fetch", {}), ArgumentError);
+  EXPECT_THROW(registry.InvokeWithSender(*dog, "Bark", stick), MemberNotFound);
+}
+
 TEST(RegistryTest, BridgeOperationsAreAnAllowList) {
   BridgeOperationRegistry ops;
   ops.Register("Math", "Twice", 1, [](const std::vector<Value>& a) { return Value(a[0].get<int>() * 2); });

@@ -185,6 +185,24 @@ TEST_F(ListModelTest, NodeCommandsRunOnlyForADatabaseNodeWhoseMethodTheModelHas)
   EXPECT_EQ(screen->ActionCode, 14);
 }
 
+TEST_F(ListModelTest, ANodeCommandCalledByItsHandlersNameGetsTheButtonsCode) {
+  auto screen = std::make_shared<MainGridScreenController>();
+  auto model = std::make_shared<QuarnTest::TestListModel>("ListModelTestModel");
+  model->SetScreen(screen);
+  screen->Data = model;
+  auto node = std::make_shared<DatabaseNodeDescriptor>();
+  node->CommandMethod = "RunCode";
+  screen->Node = node;
+  auto& registry = Platform::TypeRegistry::App();
+  for (int32_t code : {14, 15, 22, 23, 24}) {
+    QuarnTest::TestLog().clear();
+    registry.InvokeWithSender(*model, CommandTable::CommandMethods().at(code), ToolbarButton::WithCode("Run", nullptr, code));
+    EXPECT_EQ(QuarnTest::TestLog(),
+              (std::vector<std::string>{"ListModelTestModel method RunCode " + std::to_string(code)}));
+    EXPECT_EQ(screen->ActionCode, code);
+  }
+}
+
 TEST_F(ListModelTest, TheToolbarShowsKnownCodesInTableOrderAndTapsReachTheModelByCode) {
   auto screen = std::make_shared<Platform::ViewController>();
   auto model = std::make_shared<QuarnTest::TestListModel>("ListModelTestModel");

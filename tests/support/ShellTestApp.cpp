@@ -45,11 +45,16 @@ std::vector<std::string>& TestLog() {
 void TestListModel::Load(const std::shared_ptr<ChildParameter>&) {
   std::vector<ObjectPtr> rows(Setup().Rows.begin(), Setup().Rows.end());
   ResultTable = Setup().Table;
+  // A list without rows of its own shows the rows of its result table.
+  if (rows.empty() && ResultTable)
+    for (const auto& row : ResultTable->Rows) rows.push_back(std::make_shared<ResultRow>(row));
   SetRows(rows);
 }
 
 std::shared_ptr<TileItem> TestListModel::GetTileItem(int index) {
-  auto row = std::dynamic_pointer_cast<TestRow>(GetItem(index));
+  auto item = GetItem(index);
+  auto row = std::dynamic_pointer_cast<TestRow>(item);
+  if (!row) return std::make_shared<TileItem>(std::nullopt, std::nullopt, item);
   return std::make_shared<TileItem>(row->Name, row->Image, row);
 }
 

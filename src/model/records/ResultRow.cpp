@@ -24,11 +24,8 @@ const RowValueMap& ResultRow::GetValues(const std::vector<ResultColumn>& columns
   map->reserve(columns.size());
   for (const auto& column : columns) {
     if (!column.Name) continue;
-    for (const auto& cell : Cells) {
-      if (cell.ColumnIndex != column.Index) continue;
-      map->emplace(*column.Name, cell.Value);  // keeps the first entry of a name
-      break;
-    }
+    if (const auto* value = CellValue(column.Index))
+      map->emplace(*column.Name, *value);  // keeps the first entry of a name
   }
   values_ = std::move(map);
   return *values_;
@@ -40,6 +37,12 @@ const Platform::Value& ResultRow::GetValue(const std::string& name,
   auto found = values.find(name);
   if (found == values.end()) throw Platform::NotFound("the row has no value for the column \"" + name + "\"");
   return found->second;
+}
+
+const Platform::Value* ResultRow::CellValue(int32_t columnIndex) const {
+  for (const auto& cell : Cells)
+    if (cell.ColumnIndex == columnIndex) return &cell.Value;
+  return nullptr;
 }
 
 const Platform::Value& ResultRow::SetValue(const std::string& name, Platform::Value value,

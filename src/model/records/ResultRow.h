@@ -33,6 +33,11 @@ class ResultRow : public Platform::Record {
   // ResultTable::GetValue where a missing column is not an error.
   const Platform::Value& GetValue(const std::string& name, const std::vector<ResultColumn>& columns) const;
 
+  // The value of the first cell of the column with that Index, or null when
+  // the row has none. Columns that share a name (a join's two "id" columns)
+  // each keep their own value this way.
+  const Platform::Value* CellValue(int32_t columnIndex) const;
+
   // Sets the cell of the first column whose Name equals `name` ignoring ASCII
   // case, appending the cell when the row has none for that column. A name
   // that matches no column first appends a column of that name to `columns`

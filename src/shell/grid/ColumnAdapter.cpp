@@ -1,5 +1,7 @@
 #include "shell/grid/ColumnAdapter.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "model/Constants.h"
@@ -42,6 +44,13 @@ std::shared_ptr<View> FindOrAdd(Platform::View& content, int tag, const Platform
   return view;
 }
 
+// Two column lists that give the same widths and the same cells.
+bool SameColumns(const std::vector<ResultColumn>& a, const std::vector<ResultColumn>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const ResultColumn& x, const ResultColumn& y) {
+    return x.Name == y.Name && x.Index == y.Index && x.Width == y.Width && x.SourceType == y.SourceType;
+  });
+}
+
 }  // namespace
 
 void ColumnAdapter::ResetItemSize() {
@@ -63,30 +72,46 @@ std::shared_ptr<Platform::CollectionViewLayout> ColumnAdapter::Layout() {
 }
 
 void ColumnAdapter::InitializeColumns() {
-  if (!columnWidths_.empty()) return;
   auto owner = Owner();
   if (!owner || !owner->Data) return;
   auto& model = *owner->Data;
+  std::vector<ResultColumn> columns = model.Columns();
+  if (!columnWidths_.empty() && SameColumns(columns, measured_)) return;
+  columnWidths_.clear();
   formatters_ = model.ColumnFormatters();
   rowImageName_ = model.DefaultRowImageName();
   rowImageNames_ = std::dynamic_pointer_cast<RowImageNameProvider>(owner->Data);
   rowImages_ = std::dynamic_pointer_cast<RowImageProvider>(owner->Data);
   if (rowImageNames_) rowImageName_ = "";
   auto theme = CurrentTheme();
-  std::map<std::string, bool> scalable;
-  for (const auto& column : model.Columns()) {
-    std::string name = column.Name.value_or("");
-    if (IsImageColumn(name)) {
-      columnWidths_[name] = static_cast<int>(ImageWidth);
-      scalable[name] = false;
+  std::map<int32_t, bool> scalable;
+  for (const auto& column : columns) {
+    if (IsImageColumn(column.Name.value_or(""))) {
+      columnWidths_[column.Index] = static_cast<int>(ImageWidth);
+      scalable[column.Index] = false;
     } else if (column.SourceType == ShownSourceType) {
       Platform::Font font = theme ? theme->RowFont : Platform::Font::System(14);
-      columnWidths_[name] = GridMetrics::WholePoints(UIHelper::GetSampleTextSize(column.Width, font).Width);
-      scalable[name] = true;
+      columnWidths_[column.Index] = GridMetrics::WholePoints(UIHelper::GetSampleTextSize(column.Width, font).Width);
+      scalable[column.Index] = true;
     }
   }
   double viewWidth = owner->IsViewLoaded() ? owner->View()->Frame().Size.Width : 0;
   GridMetrics::ScaleToFill(columnWidths_, scalable, viewWidth);
+  measured_ = std::move(columns);
+}
+
+std::optional<int> ColumnAdapter::ShownWidth(const ResultColumn& column) const {
+  if (column.SourceType == HiddenSourceType) return std::nullopt;
+  auto width = columnWidths_.find(column.Index);
+  if (width == columnWidths_.end()) return std::nullopt;
+  return width->second;
+}
+
+void ColumnAdapter::RemoveStaleColumns(Platform::View& content, const std::set<int>& tags) {
+  std::vector<std::shared_ptr<Platform::View>> stale;
+  for (const auto& view : content.Subviews())
+    if (view->Tag() >= ColumnTagBase && !tags.count(view->Tag())) stale.push_back(view);
+  for (const auto& view : stale) view->RemoveFromSuperview();
 }
 
 Platform::Size ColumnAdapter::ItemSize() {
@@ -94,7 +119,7 @@ Platform::Size ColumnAdapter::ItemSize() {
   InitializeColumns();
   if (columnWidths_.empty()) return {};
   double width = 0;
-  for (const auto& [name, columnWidth] : columnWidths_) width += columnWidth;
+  for (const auto& column : measured_) width += ShownWidth(column).value_or(0);
   if (ShowsDetail(Owner())) width += ImageWidth;
   if (rowImageName_) width += ImageWidth;
   return {width, RowHeight};
@@ -116,16 +141,18 @@ void ColumnAdapter::BuildHeader(Platform::View& header) {
     label->SetText("");
     x += ImageWidth;
   }
-  for (const auto& column : owner->Data->Columns()) {
-    if (column.SourceType != ShownSourceType) continue;
-    std::string name = column.Name.value_or("");
-    auto width = columnWidths_.find(name);
-    double w = width == columnWidths_.end() ? 0 : width->second;
-    std::string caption = IsImageColumn(name) ? "" : column.Caption.value_or("");
+  std::set<int> tags;
+  for (const auto& column : measured_) {
+    auto width = ShownWidth(column);
+    if (!width) continue;
+    double w = *width;
+    std::string caption = IsImageColumn(column.Name.value_or("")) ? "" : column.Caption.value_or("");
     auto label = FindOrAdd<RowHeaderLabel>(header, column.Index + ColumnTagBase, {x, 0, w, RowHeight}, added);
     if (label->Text() != caption) label->SetText(caption);
+    tags.insert(column.Index + ColumnTagBase);
     x += w;
   }
+  RemoveStaleColumns(header, tags);
 }
 
 void ColumnAdapter::BuildCell(Platform::View& content, int row) {
@@ -158,28 +185,31 @@ void ColumnAdapter::BuildCell(Platform::View& content, int row) {
       image->SetImage(*rowImageName_, ShellImages::IconVariant);
     x += ImageWidth;
   }
-  Platform::Value values = owner->Data->GetRowValues(row);
-  for (const auto& column : owner->Data->Columns()) {
-    if (column.SourceType == HiddenSourceType) continue;
+  std::vector<Platform::Value> values = owner->Data->GetColumnValues(row, measured_);
+  std::set<int> tags;
+  for (size_t i = 0; i < measured_.size(); ++i) {
+    const ResultColumn& column = measured_[i];
+    auto width = ShownWidth(column);
+    if (!width) continue;
     std::string name = column.Name.value_or("");
-    auto width = columnWidths_.find(name);
-    // A column the header leaves out (no width) is left out of the row too.
-    if (width == columnWidths_.end()) continue;
-    const Platform::Value& value = values.contains(name) ? values[name] : Platform::Value();
+    const Platform::Value& value = values[i];
     auto formatter = formatters_.find(name);
     std::string text = formatter != formatters_.end() ? formatter->second(value) : ValueText(value).value_or("");
-    double w = width->second;
+    double w = *width;
     Platform::Rect frame{x, 0, w, RowHeight};
+    int tag = column.Index + ColumnTagBase;
     if (IsImageColumn(name)) {
-      auto image = FindOrAdd<ImageView>(content, column.Index + ColumnTagBase, frame, added);
+      auto image = FindOrAdd<ImageView>(content, tag, frame, added);
       if (added) image->SetBackgroundColor(Platform::Color::Clear());
       image->SetImage(text, ShellImages::IconVariant);
     } else {
-      auto label = FindOrAdd<RowLabel>(content, column.Index + ColumnTagBase, frame, added);
+      auto label = FindOrAdd<RowLabel>(content, tag, frame, added);
       if (label->Text() != text) label->SetText(text);
     }
+    tags.insert(tag);
     x += w;
   }
+  RemoveStaleColumns(content, tags);
 }
 
 }  // namespace QuarnLib

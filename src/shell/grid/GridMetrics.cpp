@@ -53,16 +53,6 @@ int GridMetrics::RowsPerScreen(double screenHeight) {
 
 int GridMetrics::WholePoints(double width) { return static_cast<int>(std::lround(width)); }
 
-void GridMetrics::ScaleToFill(std::map<std::string, int>& widths, const std::map<std::string, bool>& scalable,
-                              double viewWidth) {
-  double total = 0;
-  for (const auto& [name, width] : widths)
-    if (scalable.count(name) && scalable.at(name)) total += width;
-  if (total <= 0 || total >= viewWidth) return;
-  for (auto& [name, width] : widths)
-    if (scalable.count(name) && scalable.at(name)) width = WholePoints(viewWidth / total * width);
-}
-
 double GridMetrics::StickyHeaderY(double contentOffsetY, double headerHeight, const Platform::Rect& firstRow,
                                   const Platform::Rect& lastRow) {
   // NaN propagates through both, as the platform's max and min do.

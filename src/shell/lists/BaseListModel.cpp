@@ -33,6 +33,7 @@ BaseListModel::~BaseListModel() = default;
 
 void BaseListModel::SetRows(std::optional<std::vector<ObjectPtr>> rows) {
   rows_ = std::move(rows);
+  columnCache_.reset();
   if (IsFiltered) ApplyFilter();
 }
 
@@ -160,6 +161,24 @@ Platform::Value BaseListModel::GetRowValues(int index) {
   return values;
 }
 
+std::vector<Platform::Value> BaseListModel::GetColumnValues(int index, const std::vector<ResultColumn>& columns) {
+  std::vector<Platform::Value> values;
+  values.reserve(columns.size());
+  if (auto resultRow = std::dynamic_pointer_cast<ResultRow>(GetItem(index))) {
+    for (const auto& column : columns) {
+      const Platform::Value* value = resultRow->CellValue(column.Index);
+      values.push_back(value ? *value : Platform::Value());
+    }
+    return values;
+  }
+  Platform::Value named = GetRowValues(index);
+  for (const auto& column : columns) {
+    const std::string name = column.Name.value_or("");
+    values.push_back(named.contains(name) ? named[name] : Platform::Value());
+  }
+  return values;
+}
+
 void BaseListModel::RunNodeCommand(const ObjectPtr& sender) {
   auto screen = Screen();
   if (!screen) return;
@@ -276,11 +295,12 @@ void BaseListModel::RunCommand(int32_t code, const ObjectPtr& sender) {
 
 void BaseListModel::Register(Platform::TypeRegistry& registry) {
   auto& entry = registry.Register<BaseListModel>(TypeName).WithFactory([] { return std::make_shared<BaseListModel>(); });
+  // Each handler passes its sender on: a node command needs the button's
+  // code, the menus of codes 25 and 30 an anchor.
   for (const auto& command : CommandEntries) {
     int32_t code = command.Code;
-    entry.WithMethod(std::string(command.HandlerName), 1, [code](Platform::Object& self, const std::vector<Platform::Value>&) {
-      static_cast<BaseListModel&>(self).RunCommandHandler(code, nullptr);
-      return Platform::Value();
+    entry.WithSenderMethod(std::string(command.HandlerName), [code](Platform::Object& self, const ObjectPtr& sender) {
+      static_cast<BaseListModel&>(self).RunCommandHandler(code, sender);
     });
   }
 }

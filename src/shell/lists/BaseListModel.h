@@ -64,7 +64,8 @@ class BaseListModel : public Platform::Object, public CommandTarget {
   ObjectPtr LastAnswer;
 
   const std::optional<std::vector<ObjectPtr>>& Rows() const { return rows_; }
-  // Re-applies the filter while filtered.
+  // Re-applies the filter while filtered, and drops the column cache: the
+  // widths may follow the rows.
   void SetRows(std::optional<std::vector<ObjectPtr>> rows);
   // DataObject when it is an in-memory table, else null.
   std::shared_ptr<Platform::DataTable> Table() const;
@@ -150,6 +151,10 @@ class BaseListModel : public Platform::Object, public CommandTarget {
   virtual bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen);
   // The row's values by column name (null for a property the row lacks).
   virtual Platform::Value GetRowValues(int index);
+  // The row's values for `columns`, one per column in the same order: a
+  // result row's cells by column Index (columns that share a name each keep
+  // their own value), any other row's values by name (GetRowValues).
+  virtual std::vector<Platform::Value> GetColumnValues(int index, const std::vector<ResultColumn>& columns);
   virtual std::vector<ResultColumn> Columns();
   virtual ColumnFormatterMap ColumnFormatters() { return {}; }
   virtual std::vector<int32_t> ColumnWidths() { return {}; }

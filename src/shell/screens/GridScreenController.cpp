@@ -188,6 +188,23 @@ void GridScreenController::SelectRow(int row) {
   NotifyRowSelected(row);
 }
 
+void GridScreenController::FilterRows(const std::string& text) {
+  if (!Data) return;
+  std::shared_ptr<Platform::Object> selected;
+  if (SelectedIndex >= 0 && SelectedIndex < Data->Count()) selected = Data->GetItem(SelectedIndex);
+  if (!text.empty())
+    Data->SetFilter(text);
+  else
+    Data->ClearFilter();
+  SelectedIndex = -1;
+  for (int row = 0; selected && row < Data->Count(); ++row)
+    if (Data->GetItem(row) == selected) {
+      SelectedIndex = row;
+      break;
+    }
+  ReloadGrid();
+}
+
 void GridScreenController::ShowDetail(const std::shared_ptr<Platform::Object>& item, bool forcePush) {
   if (!Node || !Node->DetailType) throw Platform::InvalidOperation("the node names no detail screen");
   ShowDetailScreen(item, *Node->DetailType, forcePush);

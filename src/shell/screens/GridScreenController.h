@@ -56,6 +56,11 @@ class GridScreenController : public BaseScreenController {
   void DataLoaded();
   void SetData(std::shared_ptr<BaseListModel> model);
   void SelectRow(int row);
+  // Filters the rows by a non-empty text, else clears the filter, and
+  // redraws the grid. The selection follows the row the user chose into the
+  // rows now shown, and is cleared when that row is filtered out, so every
+  // command acts on the row the user sees selected.
+  void FilterRows(const std::string& text);
   void ShowDetail(const std::shared_ptr<Platform::Object>& item, bool forcePush);
   // The detail screen of `detailType` for the item: pushed on a phone, in a
   // popup on a pad unless `forcePush`.

@@ -123,15 +123,13 @@ void GridScreenSearchDelegate::CancelButtonClicked(Platform::SearchBar& bar) {
   TextDidChange(bar, "");
 }
 
+void GridScreenSearchDelegate::SearchButtonClicked(Platform::SearchBar& bar) {
+  Guarded([&] { bar.ResignFirstResponder(); });
+}
+
 void GridScreenSearchDelegate::TextDidChange(Platform::SearchBar&, const std::string& text) {
   Guarded([&] {
-    auto owner = Owner();
-    if (!owner || !owner->Data) return;
-    if (!text.empty())
-      owner->Data->SetFilter(text);
-    else
-      owner->Data->ClearFilter();
-    owner->ReloadGrid();
+    if (auto owner = Owner()) owner->FilterRows(text);
   });
 }
 

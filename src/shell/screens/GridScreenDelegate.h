@@ -49,7 +49,10 @@ class GridScreenSearchDelegate : public Platform::SearchBarDelegate {
   bool ShouldBeginEditing(Platform::SearchBar& bar) override;
   bool ShouldEndEditing(Platform::SearchBar& bar) override;
   void CancelButtonClicked(Platform::SearchBar& bar) override;
-  // Filters by a non-empty text, else clears the filter; then redraws the grid.
+  // The search key ends the editing: the keyboard goes and gives the
+  // toolbar back, and the filter stays.
+  void SearchButtonClicked(Platform::SearchBar& bar) override;
+  // Filters by a non-empty text, else clears the filter (GridScreenController::FilterRows).
   void TextDidChange(Platform::SearchBar& bar, const std::string& text) override;
 
  private:

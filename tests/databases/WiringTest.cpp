@@ -64,25 +64,26 @@ struct Built {
   std::shared_ptr<NodeDescriptor> Opener;
 };
 
-// What the registry lacks for these nodes: each type they name (model,
-// adapters, screen, detail) that is neither registered nor pending, and each
-// method they name that the model running it lacks (a pending model brings
-// its methods along). `named` collects every type named.
-std::set<std::string> Unwired(const std::vector<Built>& nodes, const Platform::TypeRegistry& registry,
-                              const std::set<std::string>& pending, std::set<std::string>& named) {
-  std::set<std::string> missing;
+// What the registry lacks for these nodes, each with the first node that
+// names it: every type they name (model, adapters, screen, detail) that is
+// neither registered nor pending, and every method they name that the model
+// running it lacks (a pending model brings its methods along). `named`
+// collects every type named.
+std::map<std::string, std::string> Unwired(const std::vector<Built>& nodes, const Platform::TypeRegistry& registry,
+                                           const std::set<std::string>& pending, std::set<std::string>& named) {
+  std::map<std::string, std::string> missing;
   auto type = [&](const std::optional<std::string>& name, const std::string& where) {
     if (!name) return;
     named.insert(*name);
-    if (!registry.Has(*name) && !pending.count(*name)) missing.insert(*name + " (named by " + where + ")");
+    if (!registry.Has(*name) && !pending.count(*name)) missing.emplace(*name, where);
   };
   auto method = [&](const std::optional<std::string>& model, const std::optional<std::string>& name,
                     const std::string& where) {
     if (!name) return;
     if (!model)
-      missing.insert(*name + " (no model runs it, named by " + where + ")");
+      missing.emplace(*name + " (no model runs it)", where);
     else if (registry.Has(*model) && !registry.Get(*model).FindMethod(*name))
-      missing.insert(*model + "." + *name + " (named by " + where + ")");
+      missing.emplace(*model + "." + *name, where);
   };
   for (const Built& built : nodes) {
     const NodeDescriptor& node = *built.Node;
@@ -169,7 +170,8 @@ TEST_F(WiringTest, EveryNamedTypeAndMethodIsRegisteredOrPending) {
 
   auto& registry = Platform::TypeRegistry::App();
   std::set<std::string> named;
-  for (const std::string& text : Unwired(nodes_, registry, Pending, named)) ADD_FAILURE() << "not registered: " << text;
+  for (const auto& [what, where] : Unwired(nodes_, registry, Pending, named))
+    ADD_FAILURE() << "not registered: " << what << " (named by " << where << ")";
   // The list only shrinks: a registered or no longer named type leaves it.
   for (const std::string& name : Pending) {
     EXPECT_FALSE(registry.Has(name)) << name << " is registered now: remove it from the pending list";
@@ -193,14 +195,14 @@ TEST_F(WiringTest, MissingTypesAndMethodsAreReported) {
   opened->OpenMethod = "OpenInPlace";
   std::vector<Built> nodes = {{node, nullptr}, {opened, node}};
   std::set<std::string> named;
-  EXPECT_EQ(Unwired(nodes, registry, {}, named),
-            (std::set<std::string>{"WiringTestForm (named by WiringTestNode)",
-                                   "WiringTestModel.PickChild (named by WiringTestNode)",
-                                   "WiringTestModel.OpenInPlace (named by WiringTestChild)"}));
+  using Missing = std::map<std::string, std::string>;
+  EXPECT_EQ(Unwired(nodes, registry, {}, named), (Missing{{"WiringTestForm", "WiringTestNode"},
+                                                          {"WiringTestModel.PickChild", "WiringTestNode"},
+                                                          {"WiringTestModel.OpenInPlace", "WiringTestChild"}}));
   EXPECT_EQ(Unwired(nodes, registry, {"WiringTestForm"}, named).size(), 2u);
   // The open method needs the opening level's model.
   EXPECT_EQ(Unwired({{opened, nullptr}}, registry, {}, named),
-            (std::set<std::string>{"OpenInPlace (no model runs it, named by WiringTestChild)"}));
+            (Missing{{"OpenInPlace (no model runs it)", "WiringTestChild"}}));
 }
 
 }  // namespace

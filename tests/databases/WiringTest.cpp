@@ -8,10 +8,10 @@
 
 #include "CatalogTestSupport.h"
 #include "platform/TypeRegistry.h"
-#include "shell/lists/BaseListModel.h"
 #include "shell/app/ShellTypes.h"
 #include "shell/forms/ColorPickRequest.h"
 #include "shell/forms/NamedColorPickRequest.h"
+#include "shell/lists/BaseListModel.h"
 #include "shell/nodes/NodeNames.h"
 #include "shell/screens/RowDetailScreenController.h"
 #include "tools/ToolTypes.h"

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "databases/DatabaseCatalogs.h"
 #include "model/protocol/BridgeDispatcher.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "platform/TypeRegistry.h"
@@ -10,12 +11,13 @@
 #include "shell/app/ShellTypes.h"
 #include "tools/ToolTypes.h"
 
-// The application on the platform layer: the types and bridge operations
-// are registered, then the terminal program starts the delegate registered
-// as "AppDelegate".
+// The application on the platform layer: the types, node catalogues and
+// bridge operations are registered, then the terminal program starts the
+// delegate registered as "AppDelegate".
 int main(int argc, char** argv) {
   QuarnLib::RegisterShellTypes(Platform::TypeRegistry::App());
   QuarnLib::RegisterToolTypes(Platform::TypeRegistry::App());
+  QuarnLib::RegisterDatabaseCatalogs();
   QuarnLib::RegisterBridgeOperations(Platform::BridgeOperationRegistry::Default());
   std::vector<std::string> args(argv + 1, argv + argc);
   return Platform::Terminal::Run(args, QuarnLib::QuarnLibApplication::AppDelegateTypeName, std::cin, std::cout,

@@ -106,22 +106,42 @@ const TypeEntry* TypeRegistry::TypeOf(const Object& object) const {
   return it == byType_.end() ? nullptr : it->second;
 }
 
+void TypeRegistry::SubstituteForTest(const std::string& name, const std::string& standIn) {
+  std::lock_guard lock(mutex_);
+  standIns_[name] = standIn;
+}
+
+bool TypeRegistry::CanCreate(const std::string& name) const {
+  std::lock_guard lock(mutex_);
+  auto standIn = standIns_.find(name);
+  return byName_.count(standIn == standIns_.end() ? name : standIn->second) != 0;
+}
+
+const TypeEntry& TypeRegistry::ForCreation(const std::string& name) const {
+  std::string created = name;
+  {
+    std::lock_guard lock(mutex_);
+    if (auto standIn = standIns_.find(name); standIn != standIns_.end()) created = standIn->second;
+  }
+  return Get(created);
+}
+
 std::shared_ptr<Object> TypeRegistry::Create(const std::string& name) const {
-  const auto& e = Get(name);
+  const auto& e = ForCreation(name);
   if (!e.factory_) throw MissingConstructor(name + " cannot be created without arguments");
   return e.factory_();
 }
 
 std::shared_ptr<Object> TypeRegistry::CreateWithOwner(const std::string& name,
                                                       const std::shared_ptr<Object>& owner) const {
-  const auto& e = Get(name);
+  const auto& e = ForCreation(name);
   if (!e.ownerFactory_) throw MissingConstructor(name + " cannot be created with an owner");
   return e.ownerFactory_(owner);
 }
 
 std::shared_ptr<Object> TypeRegistry::CreateWithArgument(const std::string& name,
                                                          const std::shared_ptr<Object>& argument) const {
-  const auto& e = Get(name);
+  const auto& e = ForCreation(name);
   if (!e.argumentFactory_) throw MissingConstructor(name + " cannot be created with an argument");
   return e.argumentFactory_(argument);
 }
@@ -172,6 +192,7 @@ void TypeRegistry::Clear() {
   std::lock_guard lock(mutex_);
   byType_.clear();
   byName_.clear();
+  standIns_.clear();
 }
 
 }  // namespace Platform

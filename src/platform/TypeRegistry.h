@@ -87,8 +87,15 @@ class TypeRegistry {
   const TypeEntry& Get(const std::string& name) const;  // TypeNotFound
   const TypeEntry* TypeOf(const Object& object) const;  // exact entry, or null
 
-  // Creation by name: TypeNotFound for an unknown name, MissingConstructor
-  // when the type lacks that factory.
+  // Test seam: wherever `name` is created, the type registered as `standIn`
+  // is created instead. A stand-in keeps its own name: Has(name) stays
+  // false, so it never makes a missing type look registered.
+  void SubstituteForTest(const std::string& name, const std::string& standIn);
+  // True when creating `name` finds a type: registered, or stood in for.
+  bool CanCreate(const std::string& name) const;
+
+  // Creation by name (or its stand-in's): TypeNotFound for an unknown name,
+  // MissingConstructor when the type lacks that factory.
   std::shared_ptr<Object> Create(const std::string& name) const;
   std::shared_ptr<Object> CreateWithOwner(const std::string& name, const std::shared_ptr<Object>& owner) const;
   std::shared_ptr<Object> CreateWithArgument(const std::string& name, const std::shared_ptr<Object>& argument) const;
@@ -107,15 +114,18 @@ class TypeRegistry {
   // type, MemberNotFound when it has no outlet of that name.
   void SetOutlet(Object& object, const std::string& outlet, const std::shared_ptr<Object>& value) const;
 
-  // Drops every entry (test set-up).
+  // Drops every entry and stand-in (test set-up).
   void Clear();
 
  private:
   TypeEntry& Add(const std::string& name, const std::string& baseName, std::type_index type);
+  // The entry created for `name`: its stand-in's when it has one.
+  const TypeEntry& ForCreation(const std::string& name) const;
 
   mutable std::mutex mutex_;
   std::map<std::string, std::unique_ptr<TypeEntry>> byName_;
   std::map<std::type_index, TypeEntry*> byType_;
+  std::map<std::string, std::string> standIns_;
 };
 
 }  // namespace Platform

@@ -74,9 +74,10 @@ class ChoiceScreensTest : public QuarnTest::FormsDeviceTest {
     auto& registry = Platform::TypeRegistry::App();
     registry.Clear();
     RegisterShellTypes(registry);
-    registry.Register<ResultRows>(TypeNames::BridgeListModel, BaseListModel::TypeName).WithFactory([] {
+    registry.Register<ResultRows>("ChoiceScreensTest.ResultRows", BaseListModel::TypeName).WithFactory([] {
       return std::make_shared<ResultRows>();
     });
+    registry.SubstituteForTest(TypeNames::BridgeListModel, "ChoiceScreensTest.ResultRows");
     Log().clear();
     LaunchApp(Device());
   }

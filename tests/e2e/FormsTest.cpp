@@ -162,34 +162,43 @@ class TestNamedColors : public BaseScreenController {
   std::shared_ptr<NamedColorPickRequest> request_;
 };
 
+// The colour list a named-colour pick opens: an empty list of its own type.
+class ColorPickStandIn : public BaseListModel {};
+
 class FormsTest : public QuarnTest::FormsDeviceTest {
  protected:
   void SetUp() override {
     FormsDeviceTest::SetUp();
     Picks().clear();
     SampleList::Saved.reset();
-    // The sample list and form stand in the root's places.
+    // The sample list and form stand in the root's places, and two test
+    // pickers in the colour pickers'.
     auto& registry = Platform::TypeRegistry::App();
     registry.Clear();
     RegisterShellTypes(registry);
-    registry.Register<SampleList>(TypeNames::BridgeListModel, BaseListModel::TypeName).WithFactory([] {
+    registry.Register<SampleList>("FormsTest.SampleList", BaseListModel::TypeName).WithFactory([] {
       return std::make_shared<SampleList>();
     });
-    registry.Register<SampleForm>(TypeNames::BridgeDetailScreenController, DetailScreenController::TypeName)
+    registry.Register<SampleForm>("FormsTest.SampleForm", DetailScreenController::TypeName)
         .WithOwnerFactory([](const std::shared_ptr<Platform::Object>& owner) -> std::shared_ptr<Platform::Object> {
           return std::make_shared<SampleForm>(Platform::CheckedCast<BaseScreenController>(owner));
         });
-    registry.Register<TestColorPicker>(ColorPickRequest::PickerTypeName)
+    registry.Register<TestColorPicker>("FormsTest.ColorPicker")
         .WithArgumentFactory([](const std::shared_ptr<Platform::Object>& argument) -> std::shared_ptr<Platform::Object> {
           return std::make_shared<TestColorPicker>(Platform::CheckedCast<ColorPickRequest>(argument));
         });
-    registry.Register<TestNamedColors>(NamedColorPickRequest::ScreenTypeName)
+    registry.Register<TestNamedColors>("FormsTest.NamedColors")
         .WithArgumentFactory([](const std::shared_ptr<Platform::Object>& argument) -> std::shared_ptr<Platform::Object> {
           return std::make_shared<TestNamedColors>(Platform::CheckedCast<NamedColorPickRequest>(argument));
         });
-    registry.Register<BaseListModel>(TypeNames::ColorPickListModel, BaseListModel::TypeName).WithFactory([] {
-      return std::make_shared<BaseListModel>();
+    registry.Register<ColorPickStandIn>("FormsTest.ColorPickList", BaseListModel::TypeName).WithFactory([] {
+      return std::make_shared<ColorPickStandIn>();
     });
+    registry.SubstituteForTest(TypeNames::BridgeListModel, "FormsTest.SampleList");
+    registry.SubstituteForTest(TypeNames::BridgeDetailScreenController, "FormsTest.SampleForm");
+    registry.SubstituteForTest(ColorPickRequest::PickerTypeName, "FormsTest.ColorPicker");
+    registry.SubstituteForTest(NamedColorPickRequest::ScreenTypeName, "FormsTest.NamedColors");
+    registry.SubstituteForTest(TypeNames::ColorPickListModel, "FormsTest.ColorPickList");
     LaunchApp(Device());
     // Edit the one sample (a copy of it).
     ASSERT_TRUE(Tap("0").Ok);

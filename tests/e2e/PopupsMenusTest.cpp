@@ -95,9 +95,10 @@ class PopupsMenusTest : public QuarnTest::FormsDeviceTest {
     auto& registry = Platform::TypeRegistry::App();
     registry.Clear();
     RegisterShellTypes(registry);
-    registry.Register<TablesModel>(TypeNames::BridgeListModel, BaseListModel::TypeName).WithFactory([] {
+    registry.Register<TablesModel>("PopupsMenusTest.Tables", BaseListModel::TypeName).WithFactory([] {
       return std::make_shared<TablesModel>();
     });
+    registry.SubstituteForTest(TypeNames::BridgeListModel, "PopupsMenusTest.Tables");
     LaunchApp(Device());
   }
   void TearDown() override {

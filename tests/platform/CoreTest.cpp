@@ -240,6 +240,32 @@ TEST(RegistryTest, AHandlerCalledByNameGetsItsSender) {
   EXPECT_THROW(registry.InvokeWithSender(*dog, "Bark", stick), MemberNotFound);
 }
 
+TEST(RegistryTest, AStandInIsCreatedForANameItDoesNotRegister) {
+  TypeRegistry registry;
+  registry.Register<Dog>("TestDog")
+      .WithFactory([] { return std::make_shared<Dog>(); })
+      .WithOwnerFactory([](const std::shared_ptr<Object>& owner) {
+        auto d = std::make_shared<Dog>();
+        d->Owner = owner;
+        return d;
+      });
+  EXPECT_FALSE(registry.CanCreate("Dog"));
+  registry.SubstituteForTest("Dog", "TestDog");
+  EXPECT_FALSE(registry.Has("Dog"));  // the production name stays unregistered
+  EXPECT_TRUE(registry.CanCreate("Dog"));
+  auto dog = CheckedCast<Dog>(registry.Create("Dog"));
+  EXPECT_EQ(registry.TypeOf(*dog)->Name(), "TestDog");
+  auto owner = std::make_shared<Object>();
+  EXPECT_EQ(CheckedCast<Dog>(registry.CreateWithOwner("Dog", owner))->Owner, owner);
+  EXPECT_THROW(registry.Get("Dog"), TypeNotFound);
+  // A stand-in for a type nobody registered is as missing as the name.
+  registry.SubstituteForTest("Cat", "TestCat");
+  EXPECT_FALSE(registry.CanCreate("Cat"));
+  EXPECT_THROW(registry.Create("Cat"), TypeNotFound);
+  registry.Clear();
+  EXPECT_FALSE(registry.CanCreate("Dog"));
+}
+
 TEST(RegistryTest, BridgeOperationsAreAnAllowList) {
   BridgeOperationRegistry ops;
   ops.Register("Math", "Twice", 1, [](const std::vector<Value>& a) { return Value(a[0].get<int>() * 2); });

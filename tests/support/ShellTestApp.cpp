@@ -101,10 +101,12 @@ void RegisterShellTestTypes(const std::vector<std::string>& modelNames) {
   auto& registry = Platform::TypeRegistry::App();
   if (!registry.Has(QuarnLibApplication::AppDelegateTypeName)) RegisterShellTypes(registry);
   for (const auto& name : modelNames) {
-    if (registry.Has(name)) continue;
-    auto& entry = registry.Register<TestListModel>(name, BaseListModel::TypeName).WithFactory([name] {
+    // A real type of that name (registered by the shell) is used as it is.
+    if (registry.CanCreate(name)) continue;
+    auto& entry = registry.Register<TestListModel>(StandInName(name), BaseListModel::TypeName).WithFactory([name] {
       return std::make_shared<TestListModel>(name);
     });
+    registry.SubstituteForTest(name, StandInName(name));
     // Methods found by name: each runs the test's function of that name.
     for (const char* method : {"PickChild", "OpenRow", "RunCode"})
       entry.WithMethod(method, method == std::string("RunCode") ? 1 : 0,
@@ -116,13 +118,16 @@ void RegisterShellTestTypes(const std::vector<std::string>& modelNames) {
                          return found == model.Setup().Methods.end() ? Platform::Value() : found->second(model);
                        });
   }
-  for (const char* detail : {TypeNames::BridgeDetailScreenController, "TestDetailScreen"}) {
-    if (registry.Has(detail)) continue;
-    registry.Register<TestDetailScreen>(detail, DetailScreenController::TypeName).WithOwnerFactory([](const std::shared_ptr<Platform::Object>& owner) {
-      return std::make_shared<TestDetailScreen>(Platform::CheckedCast<BaseScreenController>(owner));
-    });
-  }
+  if (!registry.Has(TestDetailScreen::TypeName))
+    registry.Register<TestDetailScreen>(TestDetailScreen::TypeName, DetailScreenController::TypeName)
+        .WithOwnerFactory([](const std::shared_ptr<Platform::Object>& owner) {
+          return std::make_shared<TestDetailScreen>(Platform::CheckedCast<BaseScreenController>(owner));
+        });
+  if (!registry.CanCreate(TypeNames::BridgeDetailScreenController))
+    registry.SubstituteForTest(TypeNames::BridgeDetailScreenController, TestDetailScreen::TypeName);
 }
+
+std::string StandInName(const std::string& name) { return "StandIn." + name; }
 
 void ShellDriverTest::SetUp() {
   DriverFixture::SetUp();

@@ -1,7 +1,9 @@
-// Small stand-ins for the models and forms of later areas, registered under
-// the names the shell's nodes give, so that the shell's screens can be
-// launched and driven before those areas exist. Each test sets up what a
-// model shows and does before the screen is made.
+// Small stand-ins for the models and forms of later areas, so that the
+// shell's screens can be launched and driven before those areas exist. Each
+// stand-in is registered under a name of its own and created in place of
+// the name the shell's nodes give; the production name stays unregistered,
+// so a stand-in never hides a missing type. Each test sets up what a model
+// shows and does before the screen is made.
 #pragma once
 
 #include <cstdint>
@@ -106,13 +108,17 @@ class TestListModel : public QuarnLib::BaseListModel,
 // A form that shows the item it was given.
 class TestDetailScreen : public QuarnLib::DetailScreenController {
  public:
+  static constexpr const char* TypeName = "TestDetailScreen";
   using DetailScreenController::DetailScreenController;
   void SetItem(const std::shared_ptr<Platform::Object>& item) override;
 };
 
-// The shell's types (once per process) and the stand-ins under `modelNames`
-// and the detail type names of the application's nodes.
+// The shell's types (once per process), a stand-in list model for each of
+// `modelNames` the shell does not register itself, and the stand-in form
+// for the root's detail type.
 void RegisterShellTestTypes(const std::vector<std::string>& modelNames);
+// The name a stand-in for `name` is registered under.
+std::string StandInName(const std::string& name);
 
 // Driver tests of the shell: a fresh registry of stand-ins, the all-kinds
 // build, no catalogues, and an empty colour cache per test.

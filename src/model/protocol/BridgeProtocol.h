@@ -33,6 +33,17 @@ inline constexpr std::string_view BridgeSessionType = "Quarn.Bridge.Session";
 inline constexpr std::string_view LoginMethod = "Login";
 // The connect operation every database kind's bridge type offers.
 inline constexpr std::string_view ConnectMethod = "Connect";
+// The verbs every database kind's bridge types share: run a query text, and
+// run a node's own command (a script of the selected object).
+inline constexpr std::string_view RunMethod = "Run";
+inline constexpr std::string_view NodeScriptMethod = "NodeScript";
+
+// A node parameter whose name is this marker travels as the marker itself:
+// the bridge fills in the value it stands for.
+inline constexpr std::string_view PassThroughMarker = "*";
+// The column that names a row where the bridge's answer and a saved
+// connection's property share one text.
+inline constexpr std::string_view NameColumn = "Name";
 
 // The dispatcher's own operations.
 inline constexpr std::string_view DispatcherType = "Quarn.Bridge.BridgeDispatcher";

@@ -34,5 +34,11 @@ inline constexpr const char* FolderBrowseModel = "FolderBrowseModel";
 inline constexpr const char* SelectListModel = "SelectListModel";
 inline constexpr const char* QueryResultModel = "QueryResultModel";
 inline constexpr const char* ChartDetailScreenController = "ChartDetailScreenController";
+// Types every database kind's catalogue names: the screen of a table's paged
+// rows, and the stored form fields and charts of a table.
+inline constexpr const char* TableDataScreen = "TableDataScreen";
+inline constexpr const char* FormFieldListModel = "FormFieldListModel";
+inline constexpr const char* FormFieldDetailScreenController = "FormFieldDetailScreenController";
+inline constexpr const char* ChartListModel = "ChartListModel";
 
 }  // namespace QuarnLib::TypeNames

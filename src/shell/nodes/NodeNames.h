@@ -50,5 +50,7 @@ inline constexpr const char* ObjectResultNode = "ObjectResultNode";
 inline constexpr const char* TableDataScreenNode = "TableDataScreenNode";
 // The catalogues' alternate table-data grid of every kind.
 inline constexpr const char* TableDataAlternateNode = "TableDataAlternateNode";
+// The chart definitions of a table, in every kind's catalogue.
+inline constexpr const char* ChartListNode = "ChartListNode";
 
 }  // namespace QuarnLib::NodeNames

@@ -8,6 +8,9 @@ if(QUARN_SANITIZE)
   set(_san -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_compile_options(quarn_flags INTERFACE ${_san})
   target_link_options(quarn_flags INTERFACE ${_san})
+  # Bounds checks of the standard containers (operator[], front, back) turn
+  # an out-of-range read into an abort the tests see.
+  target_compile_definitions(quarn_flags INTERFACE _GLIBCXX_ASSERTIONS)
 endif()
 target_include_directories(quarn_flags INTERFACE "${CMAKE_SOURCE_DIR}/src" "${QUARN_GENERATED_DIR}")
 

@@ -95,6 +95,30 @@ TEST(ResultTable, SetValueCases) {
   }
 }
 
+TEST(ResultTable, SetValueMatchesNamesUnderUnicodeCaseFolding) {
+  struct Case {
+    const char* name;
+    const char* column;       // the column SetValue is expected to set
+    std::size_t columnCount;  // 3 when an existing column matched, 4 when one was added
+  };
+  const Case cases[] = {
+      {"änderung", "Änderung", 3},
+      {"ÄNDERUNG", "Änderung", 3},
+      {"\u212Aelvin", "kelvin", 3},  // the Kelvin sign folds to k
+      {"STRASSE", "STRASSE", 4},      // simple folding keeps ß apart from ss
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResultTable table;
+    Platform::FromJsonText(table, R"({"Columns":[{"Name":"Änderung","Index":0},{"Name":"kelvin","Index":1},
+                                                 {"Name":"Straße","Index":2}], "Rows":[{"Cells":[]}]})");
+    table.Rows[0].SetValue(c.name, "set", table.Columns);
+    EXPECT_EQ(table.Columns.size(), c.columnCount);
+    ASSERT_NE(table.GetValue(table.Rows[0], c.column), nullptr);
+    EXPECT_EQ(*table.GetValue(table.Rows[0], c.column), "set");
+  }
+}
+
 TEST(ResultTable, ColumnAddedBySetValueIsShownAndTravels) {
   auto table = SampleTable();
   table.Rows[0].SetValue("Extra", 5, table.Columns);

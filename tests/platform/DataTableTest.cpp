@@ -379,6 +379,10 @@ TEST(DataTableSelect, LikeShapesWithAndWithoutCase) {
       {"%", {"abc", "ABC", "xabcx", "a-b-c", "ab", "\u212Aelvin", "kelvin", "straße", "STRASSE", ""},
        {"abc", "ABC", "xabcx", "a-b-c", "ab", "\u212Aelvin", "kelvin", "straße", "STRASSE", ""}},
       {"", {""}, {""}},
+      // Two wildcards with an empty part between them.
+      {"%%", {"abc", "ABC", "xabcx", "a-b-c", "ab", "\u212Aelvin", "kelvin", "straße", "STRASSE", ""},
+       {"abc", "ABC", "xabcx", "a-b-c", "ab", "\u212Aelvin", "kelvin", "straße", "STRASSE", ""}},
+      {"a%%c", {"abc", "a-b-c"}, {"abc", "ABC", "a-b-c"}},
   };
   for (const auto& c : cases) {
     for (const bool sensitive : {true, false}) {

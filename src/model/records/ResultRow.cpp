@@ -4,19 +4,9 @@
 #include <limits>
 
 #include "platform/RecordBuilder.h"
+#include "platform/data/UnicodeText.h"
 
 namespace QuarnLib {
-
-namespace {
-
-bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-    auto lower = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; };
-    return lower(x) == lower(y);
-  });
-}
-
-}  // namespace
 
 const RowValueMap& ResultRow::GetValues(const std::vector<ResultColumn>& columns) const {
   if (values_) return *values_;
@@ -48,8 +38,9 @@ const Platform::Value* ResultRow::CellValue(int32_t columnIndex) const {
 const Platform::Value& ResultRow::SetValue(const std::string& name, Platform::Value value,
                                            std::vector<ResultColumn>& columns) {
   values_.reset();
-  auto column = std::find_if(columns.begin(), columns.end(),
-                             [&](const ResultColumn& c) { return c.Name && EqualsIgnoringCase(*c.Name, name); });
+  auto column = std::find_if(columns.begin(), columns.end(), [&](const ResultColumn& c) {
+    return c.Name && Platform::CompareOrdinal(*c.Name, name, /*ignoreCase=*/true) == 0;
+  });
   int32_t index;
   if (column != columns.end()) {
     index = column->Index;

@@ -38,11 +38,12 @@ class ResultRow : public Platform::Record {
   // each keep their own value this way.
   const Platform::Value* CellValue(int32_t columnIndex) const;
 
-  // Sets the cell of the first column whose Name equals `name` ignoring ASCII
-  // case, appending the cell when the row has none for that column. A name
-  // that matches no column first appends a column of that name to `columns`
-  // (the table's column list): Caption = the name, Index = the greatest
-  // Index + 1, SourceType = ShownSourceType, Width 0. Drops the map.
+  // Sets the cell of the first column whose Name equals `name` under simple
+  // Unicode case folding (as the tables compare texts ignoring case),
+  // appending the cell when the row has none for that column. A name that
+  // matches no column first appends a column of that name to `columns` (the
+  // table's column list): Caption = the name, Index = the greatest Index + 1,
+  // SourceType = ShownSourceType, Width 0. Drops the map.
   const Platform::Value& SetValue(const std::string& name, Platform::Value value,
                                   std::vector<ResultColumn>& columns);
 

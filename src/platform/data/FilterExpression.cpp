@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <type_traits>
+
 #include <fmt/format.h>
 
 #include "platform/Errors.h"
@@ -29,11 +31,22 @@ enum class NodeKind { And, Or, Not, IsNull, Like, Compare };
 enum class CompareOp { Equal, NotEqual, Greater, GreaterOrEqual, Less, LessOrEqual };
 enum class LiteralKind { Text, Number, Date };
 
+// Where a number literal lies against the 64-bit integer ranges; integer
+// columns compare with an integer literal exactly, whatever its size.
+enum class IntegerRange {
+  NotInteger,  // has a fraction or an exponent: compared as Real
+  Signed,      // fits int64: Integer
+  Unsigned,    // above int64, fits uint64: Unsigned
+  Below,       // below every 64-bit integer
+  Above,       // above every 64-bit integer
+};
+
 struct Literal {
   LiteralKind Kind = LiteralKind::Text;
   std::string Text;
-  bool IsInteger = false;
+  IntegerRange Range = IntegerRange::NotInteger;
   int64_t Integer = 0;
+  uint64_t Unsigned = 0;
   long double Real = 0;
   int64_t Ticks = 0;
 };
@@ -80,8 +93,9 @@ int Order(T a, T b) {
 
 struct FilterExpression::Node {
   NodeKind Kind = NodeKind::Compare;
-  std::shared_ptr<const Node> Left;
-  std::shared_ptr<const Node> Right;
+  // And, Or: two or more operands, evaluated in a loop so a long flat chain
+  // costs no depth; Not: one operand.
+  std::vector<std::unique_ptr<const Node>> Operands;
   std::string Column;
   bool TextOperand = false;  // TEXT([column])
   bool Negated = false;      // IS NOT NULL, NOT LIKE
@@ -93,47 +107,54 @@ struct FilterExpression::Node {
 namespace {
 
 using Node = FilterExpression::Node;
-using NodePtr = std::shared_ptr<const Node>;
+using NodePtr = std::unique_ptr<Node>;
 
 class Parser {
  public:
   explicit Parser(std::string_view text) : lexer_(text, "filter expression") {}
 
   NodePtr ParseAll() {
-    auto node = ParseOr();
+    auto node = ParseOr(0);
     if (lexer_.Current().Kind != TokenKind::End) lexer_.Fail("AND, OR or the end of the expression");
     return node;
   }
 
  private:
-  NodePtr Binary(NodeKind kind, NodePtr left, NodePtr right) {
-    auto node = std::make_shared<Node>();
-    node->Kind = kind;
-    node->Left = std::move(left);
-    node->Right = std::move(right);
-    return node;
+  // `depth` counts the brackets and NOTs around the text being parsed; the
+  // parser and the evaluator recurse once per level.
+  NodePtr ParseOr(int depth) { return ParseChain(NodeKind::Or, "OR", &Parser::ParseAnd, depth); }
+  NodePtr ParseAnd(int depth) { return ParseChain(NodeKind::And, "AND", &Parser::ParseNot, depth); }
+
+  // operand (word operand)*, as one node with all operands.
+  NodePtr ParseChain(NodeKind kind, std::string_view word, NodePtr (Parser::*operand)(int), int depth) {
+    auto first = (this->*operand)(depth);
+    if (!lexer_.TakeWord(word)) return first;
+    auto chain = std::make_unique<Node>();
+    chain->Kind = kind;
+    chain->Operands.push_back(std::move(first));
+    do {
+      chain->Operands.push_back((this->*operand)(depth));
+    } while (lexer_.TakeWord(word));
+    return chain;
   }
 
-  NodePtr ParseOr() {
-    auto left = ParseAnd();
-    while (lexer_.TakeWord("OR")) left = Binary(NodeKind::Or, left, ParseAnd());
-    return left;
-  }
-
-  NodePtr ParseAnd() {
-    auto left = ParseNot();
-    while (lexer_.TakeWord("AND")) left = Binary(NodeKind::And, left, ParseNot());
-    return left;
-  }
-
-  NodePtr ParseNot() {
-    if (lexer_.TakeWord("NOT")) return Binary(NodeKind::Not, ParseNot(), nullptr);
-    if (lexer_.TakeKind(TokenKind::LeftParen)) {
-      auto inner = ParseOr();
-      if (!lexer_.TakeKind(TokenKind::RightParen)) lexer_.Fail("')'");
-      return inner;
+  NodePtr ParseNot(int depth) {
+    const bool negation = lexer_.Current().Kind == TokenKind::Word && lexer_.Current().Text == "NOT";
+    if (!negation && lexer_.Current().Kind != TokenKind::LeftParen) return ParsePredicate();
+    if (depth >= FilterExpression::MaxNesting) {
+      throw FormatError(fmt::format("filter expression: brackets and NOTs nest deeper than {} levels at position {}",
+                                    FilterExpression::MaxNesting, lexer_.Current().Position + 1));
     }
-    return ParsePredicate();
+    lexer_.Take();
+    if (negation) {
+      auto node = std::make_unique<Node>();
+      node->Kind = NodeKind::Not;
+      node->Operands.push_back(ParseNot(depth + 1));
+      return node;
+    }
+    auto inner = ParseOr(depth + 1);
+    if (!lexer_.TakeKind(TokenKind::RightParen)) lexer_.Fail("')'");
+    return inner;
   }
 
   std::string ParseColumn() {
@@ -142,7 +163,7 @@ class Parser {
   }
 
   NodePtr ParsePredicate() {
-    auto node = std::make_shared<Node>();
+    auto node = std::make_unique<Node>();
     if (lexer_.TakeWord("TEXT")) {
       if (!lexer_.TakeKind(TokenKind::LeftParen)) lexer_.Fail("'(' after TEXT");
       node->Column = ParseColumn();
@@ -190,14 +211,26 @@ class Parser {
       const char* begin = literal.Text.data();
       const char* end = begin + literal.Text.size();
       if (*begin == '+') ++begin;
-      const auto integer = std::from_chars(begin, end, literal.Integer);
-      literal.IsInteger = integer.ec == std::errc() && integer.ptr == end;
       double real = 0;
       const auto parsed = std::from_chars(begin, end, real);
       if (parsed.ec != std::errc() || parsed.ptr != end) {
         throw FormatError("filter expression: the number " + literal.Text + " is out of range");
       }
-      literal.Real = literal.IsInteger ? static_cast<long double>(literal.Integer) : real;
+      literal.Real = real;
+      const bool negative = *begin == '-';
+      if (std::all_of(begin + negative, end, [](char c) { return c >= '0' && c <= '9'; })) {
+        if (std::from_chars(begin, end, literal.Integer).ec == std::errc()) {
+          literal.Range = IntegerRange::Signed;
+          literal.Real = static_cast<long double>(literal.Integer);
+        } else if (negative) {
+          literal.Range = IntegerRange::Below;
+        } else if (std::from_chars(begin, end, literal.Unsigned).ec == std::errc()) {
+          literal.Range = IntegerRange::Unsigned;
+          literal.Real = static_cast<long double>(literal.Unsigned);
+        } else {
+          literal.Range = IntegerRange::Above;
+        }
+      }
     } else if (lexer_.TakeWord("DATE")) {
       literal.Kind = LiteralKind::Date;
       if (!lexer_.TakeKind(TokenKind::LeftParen)) lexer_.Fail("'(' after DATE");
@@ -226,26 +259,28 @@ class Evaluator {
     switch (node.Kind) {
       case NodeKind::And:
       case NodeKind::Or: {
-        Run(*node.Left, out);
-        // The right side is evaluated only where the left one does not
-        // already decide the row.
+        Run(*node.Operands.front(), out);
+        // Each further operand is evaluated only where the ones before it do
+        // not already decide the row.
         const uint8_t dominant = node.Kind == NodeKind::And ? False : True;
         std::vector<uint8_t> needed(rows_);
-        for (std::size_t i = 0; i < rows_; ++i) needed[i] = Active(i) && out[i] != dominant;
+        std::vector<uint8_t> next;
         const std::vector<uint8_t>* outer = active_;
-        active_ = &needed;
-        std::vector<uint8_t> right;
-        Run(*node.Right, right);
-        active_ = outer;
-        for (std::size_t i = 0; i < rows_; ++i) {
-          const uint8_t a = out[i];
-          const uint8_t b = right[i];
-          out[i] = (a == dominant || b == dominant) ? dominant : (a == Unknown || b == Unknown) ? Unknown : a;
+        for (std::size_t k = 1; k < node.Operands.size(); ++k) {
+          for (std::size_t i = 0; i < rows_; ++i) needed[i] = Active(i) && out[i] != dominant;
+          active_ = &needed;
+          Run(*node.Operands[k], next);
+          active_ = outer;
+          for (std::size_t i = 0; i < rows_; ++i) {
+            const uint8_t a = out[i];
+            const uint8_t b = next[i];
+            out[i] = (a == dominant || b == dominant) ? dominant : (a == Unknown || b == Unknown) ? Unknown : a;
+          }
         }
         break;
       }
       case NodeKind::Not:
-        Run(*node.Left, out);
+        Run(*node.Operands.front(), out);
         for (auto& value : out) value = value == Unknown ? Unknown : static_cast<uint8_t>(value ^ 1);
         break;
       case NodeKind::IsNull: {
@@ -307,6 +342,38 @@ class Evaluator {
     });
   }
 
+  // Compares an integer column (cells read as T) with a number literal: an
+  // integer literal exactly, one outside T's range as beyond every cell.
+  template <class T>
+  void CompareIntegers(const Detail::ColumnStorage& storage, const Literal& literal, CompareOp op,
+                       std::vector<uint8_t>& out) {
+    const auto& cells = storage.Integers;
+    int beyond = 0;  // the order of every cell against a literal outside T's range
+    T bound = 0;
+    switch (literal.Range) {
+      case IntegerRange::NotInteger:
+        CompareEach(storage, cells, op, out, [real = literal.Real](int64_t v) {
+          return Order(static_cast<long double>(static_cast<T>(v)), real);
+        });
+        return;
+      case IntegerRange::Signed:
+        if (std::is_unsigned_v<T> && literal.Integer < 0) beyond = 1;
+        bound = static_cast<T>(literal.Integer);
+        break;
+      case IntegerRange::Unsigned:
+        if (std::is_signed_v<T>) beyond = -1;
+        bound = static_cast<T>(literal.Unsigned);
+        break;
+      case IntegerRange::Below: beyond = 1; break;
+      case IntegerRange::Above: beyond = -1; break;
+    }
+    if (beyond != 0) {
+      CompareEach(storage, cells, op, out, [beyond](int64_t) { return beyond; });
+    } else {
+      CompareEach(storage, cells, op, out, [bound](int64_t v) { return Order(static_cast<T>(v), bound); });
+    }
+  }
+
   void Like(const Node& node, std::vector<uint8_t>& out) {
     const auto& storage = Storage(node);
     if (!node.TextOperand && storage.Kind != StorageKind::Text) {
@@ -349,20 +416,11 @@ class Evaluator {
     switch (storage.Kind) {
       case StorageKind::Signed:
         expect(LiteralKind::Number, "a number");
-        if (literal.IsInteger) {
-          const int64_t integer = literal.Integer;
-          CompareEach(storage, storage.Integers, op, out, [integer](int64_t v) { return Order(v, integer); });
-        } else {
-          const long double real = literal.Real;
-          CompareEach(storage, storage.Integers, op, out,
-                      [real](int64_t v) { return Order(static_cast<long double>(v), real); });
-        }
+        CompareIntegers<int64_t>(storage, literal, op, out);
         return;
       case StorageKind::Unsigned:
         expect(LiteralKind::Number, "a number");
-        CompareEach(storage, storage.Integers, op, out, [real = literal.Real](int64_t v) {
-          return Order(static_cast<long double>(static_cast<uint64_t>(v)), real);
-        });
+        CompareIntegers<uint64_t>(storage, literal, op, out);
         return;
       case StorageKind::Real: {
         expect(LiteralKind::Number, "a number");

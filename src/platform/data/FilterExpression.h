@@ -13,7 +13,8 @@
 // or TEXT(...), numbers with numeric columns, dates with date columns; a
 // mismatch is an ArgumentError when the expression meets the table. Texts
 // compare ordinally by code point, with simple case folding when the table
-// ignores case.
+// ignores case. A chain of ANDs or ORs may be of any length; brackets and
+// NOTs nest at most MaxNesting deep, so no text can exhaust the stack.
 #pragma once
 
 #include <cstdint>
@@ -33,8 +34,11 @@ class FilterExpression {
  public:
   struct Node;
 
-  // FormatError for text outside the grammar. Empty (or blank) text selects
-  // every row.
+  // The deepest nesting of brackets and NOTs (together) a text may have.
+  static constexpr int MaxNesting = 64;
+
+  // FormatError for text outside the grammar or nested deeper than
+  // MaxNesting. Empty (or blank) text selects every row.
   static FilterExpression Parse(std::string_view text);
 
   bool IsEmpty() const { return root_ == nullptr; }

@@ -46,6 +46,7 @@ struct AsciiIgnoringCase {
     return true;
   }
   std::size_t Find(std::string_view haystack, std::string_view needle) const {
+    if (needle.empty()) return 0;  // '%%' has an empty part between its wildcards
     if (needle.size() > haystack.size()) return std::string_view::npos;
     const auto firstLower = static_cast<unsigned char>(needle[0]);
     if (needle.size() == 1) {

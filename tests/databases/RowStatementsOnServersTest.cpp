@@ -51,7 +51,6 @@ struct Edit {
   QueryRow Stored;
 };
 
-std::optional<std::string> Text(const char* text) { return std::string(text); }
 constexpr std::nullopt_t Null = std::nullopt;
 
 std::vector<Edit> Inserts(bool withNul) {

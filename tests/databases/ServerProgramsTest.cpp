@@ -1,6 +1,7 @@
 // The test servers' programs: a missing one fails with the package to
 // install, never a silent skip.
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 

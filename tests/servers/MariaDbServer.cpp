@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <mysql.h>
 #include <sstream>
@@ -68,6 +69,8 @@ void MariaDbServer::Bootstrap(const std::string& server) {
   for (const auto& path : SystemTableScripts) script += FileText(path) + "\n";
   script += "CREATE DATABASE quarn CHARACTER SET utf8mb4 COLLATE utf8mb4_bin;\n";
   const std::string input = folder_ / "bootstrap.sql";
+  std::filesystem::create_directory(folder_ / "data");
+  account_.Own(folder_ / "data");
   std::ofstream(input, std::ios::binary) << script;
   std::vector<std::string> command = {server, "--no-defaults", "--bootstrap", "--datadir=" + (folder_ / "data"),
                                       "--log-warnings=0", "--enforce-storage-engine=", "--max_allowed_packet=8M"};

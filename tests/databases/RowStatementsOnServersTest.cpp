@@ -100,9 +100,16 @@ Edit Changed(const Edit& edit) {
 struct Schema {
   std::string Table;         // as the caller of the builder writes it
   std::string Create;        // the fixture table
-  std::string Bystanders;    // two rows no statement may touch
+  std::string Bystanders;    // the rows no statement may touch
   std::string SelectAll;     // every column as text, by id
 };
+
+// Two rows no statement may touch; the first shares its odd value with
+// the first edited row.
+std::string BystandersInto(const std::string& table) {
+  return "INSERT INTO " + table + " VALUES (900, 'O''Brien', NULL, 1, '2024-01-31', NULL, true), " +
+         "(901, NULL, '', NULL, NULL, '2024-01-31 23:59:58', false)";
+}
 
 // Runs the whole road on one server: INSERT each row, UPDATE each by its
 // old key, DELETE each by its key; reads the table back after every step.
@@ -149,8 +156,7 @@ TEST_F(PostgreSqlRowStatements, HostileRowsGoInChangeAndGoExactly) {
       .Table = table,
       .Create = "CREATE TABLE " + table + " (id integer PRIMARY KEY, " + odd +
                 " text, note text, price numeric, day date, seen timestamp, active boolean)",
-      .Bystanders = "INSERT INTO " + table + " VALUES (900, 'O''Brien', NULL, 1, '2024-01-31', NULL, true), " +
-                    "(901, NULL, '', NULL, NULL, '2024-01-31 23:59:58', false)",
+      .Bystanders = BystandersInto(table),
       .SelectAll = "SELECT id::text, " + odd + ", note, price::text, day::text, seen::text, active::int::text FROM " +
                    table + " ORDER BY id"};
   RunRoad<PostgreSqlRowScriptBuilder>(TestServer(), schema, Inserts(false));
@@ -166,8 +172,7 @@ TEST_F(MariaDbRowStatements, HostileRowsGoInChangeAndGoExactly) {
       .Create = "CREATE TABLE " + table + " (id int PRIMARY KEY, " + odd +
                 " varchar(100), note text, price double, day date, seen datetime, active boolean)"
                 " CHARACTER SET utf8mb4 COLLATE utf8mb4_bin",
-      .Bystanders = "INSERT INTO " + table + " VALUES (900, 'O''Brien', NULL, 1, '2024-01-31', NULL, true), " +
-                    "(901, NULL, '', NULL, NULL, '2024-01-31 23:59:58', false)",
+      .Bystanders = BystandersInto(table),
       .SelectAll = "SELECT id, " + odd + ", note, price, day, seen, active FROM " + table + " ORDER BY id"};
   RunRoad<MySqlRowScriptBuilder>(TestServer(), schema, Inserts(true));
 }

@@ -103,12 +103,12 @@ std::string SqlDialect::QuoteName(std::string_view name) const {
     throw Platform::ArgumentError(fmt::format("The name \"{}\" holds a NUL character", name));
   std::string quoted(NameOpen);
   for (char c : name) {
-    const bool isMark = NameOpen.find(c) != std::string_view::npos || NameClose.find(c) != std::string_view::npos;
-    if (isMark && QuoteMarks == QuoteMarkInName::Refused)
-      throw Platform::ArgumentError(
-          fmt::format("{} cannot write the name \"{}\": it holds {}{}", Name, name, NameOpen, NameClose));
+    const bool closes = NameClose.find(c) != std::string_view::npos;
+    if (QuoteMarks == QuoteMarkInName::Refused && (closes || NameOpen.find(c) != std::string_view::npos))
+      throw Platform::ArgumentError(fmt::format("{} cannot write the name \"{}\": its names cannot hold {} or {}",
+                                                Name, name, NameOpen, NameClose));
     quoted += c;
-    if (isMark && NameClose.find(c) != std::string_view::npos) quoted += c;
+    if (closes) quoted += c;
   }
   return quoted + std::string(NameClose);
 }

@@ -1,0 +1,73 @@
+// The INSERT, UPDATE and DELETE text of one edited table row, in one SQL
+// dialect. Each item is concatenated from the dialect's quoted name, an
+// operator and the checked literal of its value; nothing is formatted, so a
+// value or a name can never end its literal or reach the text around it.
+//
+// Values come from the row maps by field name: an absent value (no entry,
+// null, or an empty non-text value) is NULL in VALUES and SET and IS NULL
+// in the key list. Refused before any text is made: an unknown field type
+// of a field the statement uses, a value that fails its group's check, a
+// name the dialect cannot quote, an empty table text, and an UPDATE or
+// DELETE without a key field (it would change every row).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "databases/rowscripts/SqlDialect.h"
+
+namespace QuarnLib {
+
+class FormField;
+class RowMap;
+
+class RowScriptBuilder {
+ public:
+  using Columns = std::vector<std::shared_ptr<FormField>>;
+
+  explicit RowScriptBuilder(const SqlDialect& dialect) : dialect_(dialect) {}
+
+  // The non-excluded fields, in order, with their values from `row`.
+  std::string BuildInsert(const std::string& table, const Columns& columns, const RowMap& row) const;
+  // SET: the non-excluded fields (keys included) with their values from
+  // `row`; WHERE: the key fields with their values from `keyRow`.
+  std::string BuildUpdate(const std::string& table, const Columns& columns, const RowMap& row,
+                          const RowMap& keyRow) const;
+  // WHERE: the key fields with their values from `keyRow`.
+  std::string BuildDelete(const std::string& table, const Columns& columns, const RowMap& keyRow) const;
+
+ private:
+  std::string TableText(const std::string& table) const;
+  std::string KeyList(const Columns& columns, const RowMap& keyRow) const;
+
+  const SqlDialect& dialect_;
+};
+
+// The static face of one dialect's builder.
+template <const SqlDialect& Dialect>
+class DialectRowScriptBuilder {
+ public:
+  using Columns = RowScriptBuilder::Columns;
+  static std::string BuildInsert(const std::string& table, const Columns& columns, const RowMap& row) {
+    return RowScriptBuilder(Dialect).BuildInsert(table, columns, row);
+  }
+  static std::string BuildUpdate(const std::string& table, const Columns& columns, const RowMap& row,
+                                 const RowMap& keyRow) {
+    return RowScriptBuilder(Dialect).BuildUpdate(table, columns, row, keyRow);
+  }
+  static std::string BuildDelete(const std::string& table, const Columns& columns, const RowMap& keyRow) {
+    return RowScriptBuilder(Dialect).BuildDelete(table, columns, keyRow);
+  }
+};
+
+using PostgreSqlRowScriptBuilder = DialectRowScriptBuilder<SqlDialect::PostgreSql>;
+// Bare numbers and one date form for both date kinds.
+using OracleRowScriptBuilder = DialectRowScriptBuilder<SqlDialect::Oracle>;
+using DB2RowScriptBuilder = DialectRowScriptBuilder<SqlDialect::DB2>;
+using SqlServerRowScriptBuilder = DialectRowScriptBuilder<SqlDialect::SqlServer>;
+// Takes the bare table name and brackets it itself.
+using AccessRowScriptBuilder = DialectRowScriptBuilder<SqlDialect::Access>;
+using MySqlRowScriptBuilder = DialectRowScriptBuilder<SqlDialect::MySql>;
+
+}  // namespace QuarnLib

@@ -1,0 +1,86 @@
+// One SQL dialect as data: how it quotes names and writes each group of
+// values. The row statements are built by one builder from these
+// descriptions; nothing is ever passed through a formatter, so no value or
+// name can end its literal or steer the text around it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace QuarnLib {
+
+// What a name holding the closing quote mark becomes.
+enum class QuoteMarkInName {
+  Doubled,  // the mark is written twice
+  Refused,  // the dialect has no escape for it: the name is refused
+};
+
+// How the table text reaches the statement.
+enum class TableText {
+  AsGiven,   // already quoted and qualified by the caller
+  BareName,  // a bare name the builder quotes like a column name
+};
+
+// How text literals carry the characters the plain '...' form cannot.
+enum class TextEscapes {
+  QuotesOnly,              // ' doubled; a NUL is refused
+  EscapeStringForBackslash,  // ' doubled; with a backslash the E'...' form, \ doubled; NUL refused
+  Backslash,               // ' doubled, \ doubled, NUL written \0
+};
+
+// Whether numbers and Booleans are written inside quotes.
+enum class NumberForm { Quoted, Bare };
+
+// The fixed order of the parts of a date literal.
+enum class DateLayout {
+  Date,           // yyyy-MM-dd
+  CompactDate,    // yyyyMMdd
+  DateTime,       // yyyy-MM-dd HH:mm:ss
+  DateTimeWithT,  // yyyy-MM-ddTHH:mm:ss
+};
+
+// A date literal: Open + the date in Layout + Close.
+struct DateForm {
+  std::string_view Open;
+  DateLayout Layout;
+  std::string_view Close;
+};
+
+// The groups of field types that share a literal form.
+enum class ValueGroup { Text, Number, Boolean, Date, DateTime };
+
+struct SqlDialect {
+  // The dialect's name in messages.
+  std::string_view Name;
+  // Around a column name (and a bare table name).
+  std::string_view NameOpen;
+  std::string_view NameClose;
+  QuoteMarkInName QuoteMarks;
+  TableText Table;
+  // Before the opening quote of a text literal (SQL Server's N keeps
+  // non-Latin text from being replaced).
+  std::string_view TextPrefix;
+  TextEscapes Escapes;
+  NumberForm Numbers;
+  DateForm Date;
+  DateForm DateTime;
+
+  static const SqlDialect PostgreSql;
+  static const SqlDialect Oracle;
+  static const SqlDialect DB2;
+  static const SqlDialect SqlServer;
+  static const SqlDialect Access;
+  static const SqlDialect MySql;
+
+  // The quoted name. Platform::ArgumentError for an empty name, a name
+  // holding NUL, and (Access) a name holding a quote mark.
+  std::string QuoteName(std::string_view name) const;
+  // The literal of a present value: `text` checked for its group and
+  // written in this dialect. Platform::FormatError for a value that is no
+  // number, Boolean, date or date-time as its group needs;
+  // Platform::ArgumentError for a NUL the dialect cannot write. `field`
+  // names the field in messages.
+  std::string Literal(ValueGroup group, std::string_view text, std::string_view field) const;
+};
+
+}  // namespace QuarnLib

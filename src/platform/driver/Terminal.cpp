@@ -11,6 +11,7 @@
 #include "platform/Loop.h"
 #include "platform/Sandbox.h"
 #include "platform/driver/Driver.h"
+#include "platform/driver/DriverVerbs.h"
 
 namespace Platform {
 
@@ -52,6 +53,8 @@ bool ReadLine(std::istream& in, bool interactive, std::string& line) {
 }
 }  // namespace
 
+const char* const Terminal::HelpHint = "type help for the verbs";
+
 std::string Terminal::Usage() {
   return "usage: quarn [--data DIR] [--device phone|pad|phone-notch] [--virtual-clock] [--script FILE] [--help]\n"
          "\n"
@@ -64,8 +67,8 @@ std::string Terminal::Usage() {
          "                    when any verb failed\n"
          "  --help            this text\n"
          "\n"
-         "Then one verb per line, e.g.: tap <id>, type [<id>] <text>, toggle <id>, alert <i>,\n"
-         "back, done, rotate left, search <text>, wait <ms>, tree, scene, quit.\n";
+         "Then it shows the screen and reads one verb per line (the render follows each):\n" +
+         DriverVerbs::Help();
 }
 
 int Terminal::Run(const std::vector<std::string>& args, const std::string& delegateName, std::istream& in,
@@ -107,7 +110,12 @@ int Terminal::Run(const std::vector<std::string>& args, const std::string& deleg
     for (const auto& message : ExceptionMessages(e)) err << message << "\n";
     return 1;
   }
-  out << driver.Render() << std::flush;
+  // A verb that waits on the network shows the screen of the wait (the
+  // busy indicator) before the screen of its result.
+  driver.SetWaitingHandler([&] { out << driver.Render() << "(waiting...)\n" << std::flush; });
+  out << driver.Render();
+  if (options.Script.empty()) out << HelpHint << "\n";
+  out << std::flush;
   bool failed = false;
   std::string line;
   while (!driver.QuitRequested() && ReadLine(verbs, options.Script.empty(), line)) {

@@ -208,8 +208,8 @@ std::string DriverVerbs::Help() {
   auto head = [](const DriverVerb& verb) { return verb.Name + (verb.Arguments.empty() ? "" : " " + verb.Arguments); };
   for (const auto& verb : verbs) width = std::max(width, std::min<std::size_t>(head(verb).size(), 32));
   std::string text =
-      "Verbs, one per line. An <id> is what the screen shows before an element (t1, f2, 0, d0, a0, ...)\n"
-      "or its title in quotes (tap \"Save\").\n";
+      "Verbs, one per line; the screen is shown again after each. An <id> is what the screen\n"
+      "shows before an element (t1, f2, 0, d0, a0, ...) or its title in quotes (tap \"Save\").\n";
   // A long head gets a line of its own.
   for (const auto& verb : verbs) {
     auto shown = head(verb);

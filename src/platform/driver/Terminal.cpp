@@ -62,12 +62,12 @@ std::string Terminal::Usage() {
          "  --data DIR        the sandbox folder (Documents, Library, Outbox, tmp);\n"
          "                    default $XDG_DATA_HOME/quarn, else ~/.local/share/quarn\n"
          "  --device NAME     phone (320 x 568, the default), pad (768 x 1024) or phone-notch\n"
-         "  --virtual-clock   time moves only by `wait` (for repeatable runs)\n"
+         "  --virtual-clock   time moves only by `wait` (for repeatable runs); waits on the\n"
+         "                    network (the bridge) still take real time\n"
          "  --script FILE     read the verbs from FILE instead of standard input; exits with 1\n"
          "                    when any verb failed\n"
          "  --help            this text\n"
-         "\n"
-         "Then it shows the screen and reads one verb per line (the render follows each):\n" +
+         "\n" +
          DriverVerbs::Help();
 }
 

@@ -186,8 +186,9 @@ size_t Loop::PendingTimers() const {
   return n;
 }
 
-void Loop::RunUntilIdle(bool advanceTimers) {
+void Loop::RunUntilIdle(bool advanceTimers, const Closure& onWaiting) {
   auto& executor = Executor::Default();
+  bool waited = false;
   // Code that ran outside the loop (a test's direct calls) ends like a turn:
   // its transitions complete, layout runs, releases are freed.
   if (turnDepth_ == 0) EndTurn();
@@ -195,6 +196,11 @@ void Loop::RunUntilIdle(bool advanceTimers) {
     if (RunOneReady() || RunDueTimer()) continue;
     if (executor.RunOne()) continue;
     if (executor.Outstanding() > 0) {
+      if (onWaiting && !waited) {
+        waited = true;
+        onWaiting();
+        continue;
+      }
       // Pool jobs finish on their own threads and post back.
       std::unique_lock lock(mutex_);
       wake_.wait_for(lock, std::chrono::milliseconds(50), [this] { return !queue_.empty(); });

@@ -65,8 +65,10 @@ class Loop {
   // Runs turns while work is ready (posts, due timers, background jobs that
   // tests step). Called outside a turn, it first ends the current one (the
   // end-of-turn steps run for the code that ran before it). Never moves a virtual clock unless advanceTimers is true, in
-  // which case it also jumps to each next timer.
-  void RunUntilIdle(bool advanceTimers = false);
+  // which case it also jumps to each next timer. Jobs running on other
+  // threads are waited for; `onWaiting` runs once, the first time nothing
+  // else is left to do but wait for them.
+  void RunUntilIdle(bool advanceTimers = false, const Closure& onWaiting = {});
   // Moves the virtual clock by `d`, running each timer that falls due as its
   // own turn, in order, with ready work drained in between.
   void Advance(Duration d);

@@ -39,6 +39,12 @@ Began Begin(Point screenPoint) {
 }
 }  // namespace
 
+std::shared_ptr<View> TouchRouter::HitAt(Point screenPoint) {
+  auto window = WindowAt(screenPoint);
+  if (!window) return nullptr;
+  return window->HitTest(Point{screenPoint.X - window->Frame().X(), screenPoint.Y - window->Frame().Y()}, nullptr);
+}
+
 TouchOutcome TouchRouter::Tap(Point screenPoint) {
   auto began = Begin(screenPoint);
   auto& outcome = began.Outcome;

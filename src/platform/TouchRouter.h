@@ -29,6 +29,10 @@ class TouchRouter {
  public:
   // The topmost visible window containing the screen point.
   static std::shared_ptr<Window> WindowAt(Point screenPoint);
+  // The view a touch at the screen point would hit; no touch is delivered
+  // (the hit test runs without an event, so views that act on a touch's
+  // hit test stay still).
+  static std::shared_ptr<View> HitAt(Point screenPoint);
   static TouchOutcome Tap(Point screenPoint);
   // Began at the first point, moved through the others, ended at the last;
   // through the responder chain of the hit view.

@@ -3,6 +3,7 @@
 // delete, the search, and the login against a loopback test bridge.
 #include <gtest/gtest.h>
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "bridge/lib/AccountLogin.h"
@@ -17,6 +18,7 @@
 #include "support/FormsDriverTest.h"
 
 using namespace QuarnLib;
+using ::testing::HasSubstr;
 
 namespace {
 
@@ -280,5 +282,96 @@ TEST_P(BridgeLoginTest, AStoppedBridgeShowsTheExchangeFailureAndLosesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, BridgeLoginTest, ::testing::Values("phone", "pad"));
+
+// The road a newcomer walks in the terminal, by ids alone: fields under the
+// keyboard are scrolled into view and the keyboard bar's verbs work, the
+// row's open button and the screen are in the render, the grid's header
+// stands over its values, touches that went elsewhere are said in words,
+// and a database kind whose screens are not built yet says so plainly.
+class NewcomerRoadTest : public BridgeLoginTest {
+ protected:
+  // The new profile's form, filled by ids only.
+  void FillByIds() {
+    ASSERT_TRUE(Do("tap t1").Ok);
+    const std::vector<std::string> lines{"type f1 127.0.0.1", "clear f2", "type f2 " + std::to_string(bridge_->Port()),
+                                         "type f6 " + std::string(User), "type f7 " + std::string(Password)};
+    for (const auto& line : lines) {
+      auto outcome = Do(line);
+      ASSERT_TRUE(outcome.Ok) << line << ": " << outcome.Error << "\n" << Render();
+    }
+  }
+  void AddProfile() {
+    FillByIds();
+    ASSERT_TRUE(Do("tap Save").Ok);
+    ASSERT_FALSE(Scene().Alert) << Render();
+  }
+  // The render's line that holds `text`.
+  std::string LineWith(const std::string& text) {
+    auto render = Render();
+    auto at = render.find(text);
+    if (at == std::string::npos) return "";
+    auto begin = render.rfind('\n', at);
+    begin = begin == std::string::npos ? 0 : begin + 1;
+    return render.substr(begin, render.find('\n', at) - begin);
+  }
+};
+
+TEST_P(NewcomerRoadTest, FieldsUnderTheKeyboardAreScrolledIntoViewAndTheKeyboardBarVerbsWork) {
+  FillByIds();
+  EXPECT_EQ(FormRow("Password").Value.size(), 15 * std::string("•").size());  // masked, one dot a letter
+  EXPECT_EQ(FormRow("User").Value, User);
+  EXPECT_EQ(Scene().FirstResponder, "f7");
+  ASSERT_TRUE(Do("prev").Ok) << Render();
+  EXPECT_EQ(Scene().FirstResponder, "f6");
+  ASSERT_TRUE(Do("next").Ok) << Render();
+  EXPECT_EQ(Scene().FirstResponder, "f7");
+  ASSERT_TRUE(Do("hide").Ok) << Render();
+  EXPECT_EQ(Scene().Keyboard, "");
+  EXPECT_FALSE(Do("hide").Ok);  // no keyboard, no bar
+}
+
+TEST_P(NewcomerRoadTest, TheRenderShowsTheRowsOpenButtonTheSelectionAndTheScreen) {
+  AddProfile();
+  EXPECT_THAT(LineWith("127.0.0.1"), HasSubstr("[d0]"));
+  EXPECT_THAT(Render(), HasSubstr(IsPad() ? "screen: portrait 768x1024\n" : "screen: portrait 320x568\n"));
+  ASSERT_TRUE(Do("tap 0").Ok);
+  EXPECT_EQ(LineWith("127.0.0.1").rfind("*0 ", 0), 0u) << Render();
+  ASSERT_TRUE(Do("rotate left").Ok);
+  EXPECT_THAT(Render(), HasSubstr("screen: left "));
+}
+
+TEST_P(NewcomerRoadTest, TheGridsHeaderStandsOverItsValues) {
+  AddProfile();
+  ASSERT_TRUE(Do("tap t19").Ok);  // the column layout
+  const auto header = LineWith("Host");
+  const auto row = LineWith("127.0.0.1");
+  ASSERT_FALSE(header.empty()) << Render();
+  EXPECT_EQ(header.find("Host"), row.find("127.0.0.1")) << Render();
+  EXPECT_EQ(header.find("Port"), row.find(std::to_string(bridge_->Port()))) << Render();
+  EXPECT_EQ(header.find("User"), row.find(User)) << Render();
+}
+
+TEST_P(NewcomerRoadTest, ATouchUnderAnAlertSaysInWordsWhereItWent) {
+  ASSERT_TRUE(Do("tap t1").Ok);
+  ASSERT_TRUE(Do("tap Save").Ok);  // nothing filled in: the validator's alert
+  ASSERT_TRUE(Scene().Alert);
+  auto outcome = Do("tap f1");
+  EXPECT_NE(outcome.CoveredBy.find("the alert"), std::string::npos) << outcome.CoveredBy;
+  EXPECT_EQ(outcome.CoveredBy.find("::"), std::string::npos) << outcome.CoveredBy;
+}
+
+TEST_P(NewcomerRoadTest, AKindWhoseScreensAreNotBuiltYetSaysSoPlainly) {
+  AddProfile();
+  ASSERT_TRUE(Do("tap d0").Ok);
+  ASSERT_EQ(FrontTitle(), "Databases") << Render();
+  ASSERT_TRUE(Do("tap d3").Ok);  // PostgreSQL's open button
+  auto scene = Scene();
+  ASSERT_TRUE(scene.Alert) << scene.Render();
+  EXPECT_EQ(scene.Alert->Message, "PostgreSQL is not available yet.");
+  ASSERT_TRUE(Do("alert OK").Ok);
+  EXPECT_EQ(FrontTitle(), "Databases");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, NewcomerRoadTest, ::testing::Values("phone", "pad"));
 
 }  // namespace

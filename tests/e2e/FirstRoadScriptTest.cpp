@@ -14,6 +14,7 @@
 #include <string>
 
 #include "bridge/lib/TestBridge.h"
+#include "support/ImageFixtures.h"
 #include "support/TempFolder.h"
 #include "toolkit/TextHelpers.h"
 
@@ -66,10 +67,11 @@ class BridgeProcess {
 };
 
 // Runs a script in the terminal program on the data folder; its output.
-std::string RunScript(const QuarnTest::TempFolder& folder, const std::string& data, const std::string& script) {
+std::string RunScript(const QuarnTest::TempFolder& folder, const std::string& data, const std::string& script,
+                      const std::string& device = "phone") {
   const std::string path = folder.WriteFile("script.quarn", script);
-  const std::string command = std::string(QUARN_PROGRAM) + " --virtual-clock --data '" + data + "' --script '" +
-                              path + "' 2>&1";
+  const std::string command = std::string(QUARN_PROGRAM) + " --virtual-clock --device " + device + " --data '" +
+                              data + "' --script '" + path + "' 2>&1";
   std::string output;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     std::array<char, 4096> buffer;
@@ -80,7 +82,7 @@ std::string RunScript(const QuarnTest::TempFolder& folder, const std::string& da
 }
 
 std::string ScriptText(const char* name, int port) {
-  auto text = QuarnTest::ReadFileBytes(std::string(getenv("QUARN_SOURCE_DIR")) + "/tests/e2e/scripts/" + name);
+  auto text = QuarnTest::ReadFileBytes(QuarnTest::SourcePath(std::string("tests/e2e/scripts/") + name));
   return Substitute(Substitute(text, "${PORT}", std::to_string(port)), "${PASSWORD}", Password);
 }
 
@@ -117,5 +119,32 @@ TEST(FirstRoadScript, AddAProfileQuitComeBackLogInAndReachTheKindChooser) {
   EXPECT_EQ(database.find(Password), std::string::npos);
   EXPECT_EQ(database.find(QuarnLib::Toolkit::TextHelpers::ToBase64Text(Password)), std::string::npos);
 }
+
+// The newcomer's road by ids alone, on both devices: every verb works (no
+// error line), the password never shows, and the kind whose screens are not
+// built yet says so plainly.
+class NewcomerScript : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(NewcomerScript, AddsAProfileByIdsLogsInWithTheRowsButtonAndReadsThatTheKindIsNotAvailable) {
+  QuarnTest::TempFolder folder;
+  const int port = QuarnTest::UnusedLoopbackPort();
+  BridgeProcess bridge(port, "ada", Password);
+  ASSERT_NE(bridge.FirstLine().find("listening"), std::string::npos) << bridge.FirstLine();
+
+  const std::string out = RunScript(folder, folder / "data", ScriptText("newcomer-road.quarn", port), GetParam());
+  EXPECT_EQ(out.find("\nerror"), std::string::npos) << out;
+  EXPECT_EQ(out.find(Password), std::string::npos) << "the transcript shows the password\n" << out;
+  EXPECT_NE(out.find("> type f7 ••••"), std::string::npos) << out;
+  const auto row = out.find("127.0.0.1 (");
+  ASSERT_NE(row, std::string::npos) << out;
+  EXPECT_NE(out.substr(row, out.find('\n', row) - row).find("[d0]"), std::string::npos) << out;
+  const auto kinds = out.find("== Databases ==");
+  const auto message = out.find("PostgreSQL is not available yet.");
+  ASSERT_NE(kinds, std::string::npos) << out;
+  ASSERT_NE(message, std::string::npos) << out;
+  EXPECT_LT(kinds, message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, NewcomerScript, ::testing::Values("phone", "pad"));
 
 }  // namespace

@@ -1,17 +1,14 @@
 #include "ImageFixtures.h"
 
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 
 #include "platform/graphics/Image.h"
 
 namespace QuarnTest {
 
-std::string SourcePath(const std::string& relative) {
-  const char* root = std::getenv("QUARN_SOURCE_DIR");
-  return std::string(root ? root : ".") + "/" + relative;
-}
+std::string SourcePath(const std::string& relative) { return std::string(QUARN_SOURCE_DIR) + "/" + relative; }
 
 std::string FixtureImagePath(const std::string& file) { return SourcePath("tests/fixtures/images/" + file); }
 

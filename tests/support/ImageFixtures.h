@@ -11,7 +11,7 @@
 
 namespace QuarnTest {
 
-// A path under the source tree (QUARN_SOURCE_DIR, else the working folder).
+// A path under the source tree (compiled in as QUARN_SOURCE_DIR).
 std::string SourcePath(const std::string& relative);
 
 // The path of a fixture image (tests/fixtures/images/<file>).

@@ -25,52 +25,70 @@
 #include "platform/View.h"
 #include "platform/Window.h"
 #include "platform/driver/DriverHints.h"
+#include "platform/driver/DriverVerbs.h"
 #include "platform/driver/SceneBuilder.h"
+#include "platform/driver/TouchWords.h"
+#include "platform/driver/VerbText.h"
 
 namespace Platform {
 
 namespace {
 
-std::map<std::string, Driver::VerbHandler>& ExtraVerbs() {
-  static std::map<std::string, Driver::VerbHandler> verbs;
-  return verbs;
-}
-
-std::string Lower(std::string text) {
-  for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string Trim(const std::string& text) {
-  auto begin = text.find_first_not_of(" \t\r\n");
-  if (begin == std::string::npos) return "";
-  auto end = text.find_last_not_of(" \t\r\n");
-  return text.substr(begin, end - begin + 1);
-}
-
-std::string Unquote(const std::string& text) {
-  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
-  return text;
-}
-
-std::optional<int> ToInt(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  std::size_t used = 0;
-  try {
-    int value = std::stoi(text, &used);
-    if (used == text.size()) return value;
-  } catch (const std::exception&) {
-  }
-  return std::nullopt;
-}
+std::string Lower(const std::string& text) { return VerbText::Lower(text); }
+std::string Trim(const std::string& text) { return VerbText::Trim(text); }
+std::string Unquote(const std::string& text) { return VerbText::Unquote(text); }
+std::optional<int> ToInt(const std::string& text) { return VerbText::ToInt(text); }
 
 Point Centre(const Rect& r) { return Point{r.MidX(), r.MidY()}; }
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return outer.X() <= inner.X() && outer.Y() <= inner.Y() && outer.MaxX() >= inner.MaxX() &&
+         outer.MaxY() >= inner.MaxY();
+}
 
 std::shared_ptr<TextInputView> Focused() {
   for (const auto& window : Application::Shared().Windows())
     if (auto input = window->FirstResponder()) return input;
   return nullptr;
 }
+
+// A touch at the element's centre reaches it: the hit view is the element
+// (or lies in it), and no scroll view around it has scrolled it away.
+bool Reaches(const SceneElement& element) {
+  auto target = element.Target.lock();
+  if (!target || target->IsDisposed()) return false;
+  Point centre = Centre(target->ScreenFrame());
+  for (auto v = target->Superview(); v; v = v->Superview())
+    if (std::dynamic_pointer_cast<ScrollView>(v) && !v->ScreenFrame().Contains(centre)) return false;
+  auto hit = TouchRouter::HitAt(centre);
+  return hit && (hit == target || hit->IsDescendantOf(*target) || target->IsDescendantOf(*hit));
+}
+
+// Scrolling can bring the element to a touch: it lies in a scroll view and
+// is scrolled away, or what hides it covers only a part of that scroll view
+// (a toolbar, the keyboard), not all of it (a busy indicator, an alert).
+bool ScrollCanReach(const SceneElement& element) {
+  auto target = element.Target.lock();
+  if (!target || target->IsDisposed() || Reaches(element)) return false;
+  Point centre = Centre(target->ScreenFrame());
+  for (auto v = target->Superview(); v; v = v->Superview()) {
+    if (!std::dynamic_pointer_cast<ScrollView>(v)) continue;
+    if (!v->ScreenFrame().Contains(centre)) return true;
+    auto hit = TouchRouter::HitAt(centre);
+    return hit && (hit->IsDescendantOf(*v) || !Encloses(hit->ScreenFrame(), v->ScreenFrame()));
+  }
+  return false;
+}
+
+// Ids the driver gives inputs: a word of this shape names an input, never
+// text to type (a row scrolled away must not send its text elsewhere).
+bool LooksLikeInputId(const std::string& word) {
+  if (word.size() < 2 || (word[0] != 'f' && word[0] != 'i')) return false;
+  if (word[0] == 'i' && word[1] == ':') return true;
+  return std::all_of(word.begin() + 1, word.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+bool IsInputKind(const std::string& kind) { return kind == "input" || kind == "form" || kind == "search"; }
 
 // The scroll view an element is, or lies in.
 std::shared_ptr<ScrollView> ScrollViewOf(const std::shared_ptr<View>& view) {
@@ -100,16 +118,6 @@ std::optional<IndexPath> ParsePath(std::string text) {
   return IndexPath{*section, *row};
 }
 
-std::optional<DeviceOrientation> OrientationNamed(const std::string& name) {
-  static const std::map<std::string, DeviceOrientation> names{
-      {"portrait", DeviceOrientation::Portrait},       {"upside", DeviceOrientation::PortraitUpsideDown},
-      {"left", DeviceOrientation::LandscapeLeft},      {"right", DeviceOrientation::LandscapeRight},
-      {"faceup", DeviceOrientation::FaceUp},           {"facedown", DeviceOrientation::FaceDown}};
-  auto it = names.find(Lower(name));
-  if (it == names.end()) return std::nullopt;
-  return it->second;
-}
-
 }  // namespace
 
 void Driver::Launch(const LaunchSettings& settings) {
@@ -128,7 +136,7 @@ std::string Driver::Render() const { return Scene().Render(); }
 
 void Driver::Run(const std::function<void()>& event) const {
   Loop::Main().Post(event);
-  Loop::Main().RunUntilIdle();
+  Loop::Main().RunUntilIdle(false, waiting_);
 }
 
 const SceneElement* Driver::Resolve(const Platform::Scene& scene, const std::string& id, std::string* error) const {
@@ -148,17 +156,60 @@ const SceneElement* Driver::Resolve(const Platform::Scene& scene, const std::str
   return nullptr;
 }
 
-VerbOutcome Driver::TapElement(const SceneElement& element) {
+bool Driver::ScrollIntoView(const SceneElement& element) {
   auto target = element.Target.lock();
+  for (auto scroll = target ? ScrollViewOf(target->Superview()) : nullptr; scroll && target;
+       scroll = ScrollViewOf(scroll->Superview())) {
+    if (!scroll->ScrollEnabled()) continue;
+    // The element at the top of the scroll view, in its middle, at its
+    // bottom; across as well when the content is wider than the view.
+    Rect own = target->Bounds();
+    Point centre = target->ConvertPointTo(Point{own.MidX(), own.MidY()}, scroll.get());
+    Rect seen = scroll->Bounds();
+    std::vector<double> ys{centre.Y - own.Height() / 2, centre.Y - seen.Height() / 2,
+                           centre.Y + own.Height() / 2 - seen.Height()};
+    std::vector<double> xs{scroll->ContentOffset().X};
+    if (scroll->ContentSize().Width > seen.Width()) xs.push_back(centre.X - seen.Width() / 2);
+    std::vector<Point> offsets;
+    for (double x : xs)
+      for (double y : ys)
+        if (auto offset = scroll->ClampOffset(Point{x, y}); std::find(offsets.begin(), offsets.end(), offset) == offsets.end())
+          offsets.push_back(offset);
+    for (Point offset : offsets) {
+      Run([&] { scroll->UserScroll(offset); });
+      // Cells are reused as a table scrolls: find the element again by id.
+      auto scene = Scene();
+      const auto* again = scene.Find(element.Id);
+      if (again && Reaches(*again)) return true;
+      target = again ? again->Target.lock() : nullptr;
+    }
+  }
+  return false;
+}
+
+VerbOutcome Driver::TapElement(const SceneElement& element) {
+  // A hidden element inside a scrolling view is first dragged into view, as
+  // a finger would; what still covers it then takes the touch (and the
+  // outcome says so).
+  Platform::Scene scrolled;
+  const SceneElement* shown = &element;
+  if (!element.Covered && ScrollCanReach(element) && ScrollIntoView(element)) {
+    scrolled = Scene();
+    if (const auto* again = scrolled.Find(element.Id)) shown = again;
+  }
+  auto target = shown->Target.lock();
   if (!target || target->IsDisposed()) return VerbOutcome::Failure(element.Id + " is gone");
   bool hadAlert = Application::Shared().KeyWindow() && Application::Shared().KeyWindow()->TopPresented();
+  Point at = Centre(target->ScreenFrame());
+  // What covers the element is named before the touch, which may close it.
+  auto before = TouchRouter::HitAt(at);
+  std::string cover = before ? TouchWords::Describe(*before) : "";
   TouchOutcome touch;
-  Point at = Centre(element.Frame);
   Run([&] { touch = TouchRouter::Tap(at); });
   VerbOutcome outcome;
   if (touch.Receiver) outcome.Receiver = DriverHints::DisplayName(*touch.Receiver);
   if (touch.Hit && !touch.Hit->IsDescendantOf(*target) && !target->IsDescendantOf(*touch.Hit))
-    outcome.CoveredBy = DriverHints::DisplayName(*touch.Hit);
+    outcome.CoveredBy = touch.Hit == before ? cover : TouchWords::Describe(*touch.Hit);
   if (!touch.Hit) outcome.CoveredBy = "nothing";
   auto window = Application::Shared().KeyWindow();
   outcome.NewAlert = !hadAlert && window && window->TopPresented();
@@ -213,7 +264,7 @@ VerbOutcome Driver::WithFocus(const std::string& id, const std::function<VerbOut
     // A covered input never took the touch: typing now would land in
     // whatever input had the focus before.
     if (!outcome.CoveredBy.empty()) {
-      auto failure = VerbOutcome::Failure(id + " is covered by " + outcome.CoveredBy + "; scroll it into view first");
+      auto failure = VerbOutcome::Failure(id + " is covered by " + outcome.CoveredBy + " and cannot be scrolled into view");
       failure.CoveredBy = outcome.CoveredBy;
       return failure;
     }
@@ -255,11 +306,13 @@ VerbOutcome Driver::Return() {
   });
 }
 
-VerbOutcome Driver::Accessory(const std::string& title) {
+VerbOutcome Driver::Accessory(const std::string& verb) {
   auto scene = Scene();
-  for (const auto& element : scene.Elements)
-    if (element.Kind == "accessory" && Lower(element.Title) == Lower(title)) return TapElement(element);
-  return VerbOutcome::Failure("the keyboard has no " + title + " item");
+  for (const auto& title : DriverHints::AccessoryTitles(Lower(verb)))
+    for (const auto& element : scene.Elements)
+      if (element.Kind == "accessory" && Lower(element.Title) == Lower(title)) return TapElement(element);
+  if (scene.Keyboard.empty()) return VerbOutcome::Failure("no keyboard is shown");
+  return VerbOutcome::Failure("the keyboard bar has no " + verb + " item");
 }
 
 VerbOutcome Driver::Key(const std::string& title) {
@@ -440,7 +493,7 @@ VerbOutcome Driver::Back() {
 }
 
 VerbOutcome Driver::Rotate(const std::string& orientation) {
-  auto value = OrientationNamed(orientation);
+  auto value = VerbText::OrientationNamed(orientation);
   if (!value) return VerbOutcome::Failure("rotate to portrait, upside, left, right, faceup or facedown");
   Run([&] { OrientationChange::Perform(*value); });
   return VerbOutcome{};
@@ -489,34 +542,40 @@ VerbOutcome Driver::Quit() {
   return VerbOutcome{};
 }
 
-std::string Driver::Transcript(const std::string& line) const {
-  std::istringstream in(line);
-  std::string verb;
-  in >> verb;
-  if (Lower(verb) != "type") return line;
-  std::string first;
-  in >> first;
-  std::shared_ptr<TextInputView> target = Focused();
-  std::string shown = verb;
-  if (!first.empty()) {
-    auto scene = Scene();
-    if (const auto* e = scene.Find(first); e && (e->Kind == "input" || e->Kind == "form" || e->Kind == "search")) {
-      target = std::dynamic_pointer_cast<TextInputView>(e->Target.lock());
-      shown += " " + first;
-    }
-  }
-  if (!target || !target->SecureTextEntry()) return line;
-  return shown + " ••••";
+Driver::TypedLine Driver::SplitTyped(const std::string& arguments) const {
+  std::string text = Trim(arguments);
+  std::string first = text.substr(0, text.find_first_of(" \t"));
+  if (first.empty()) return {"", text};
+  auto scene = Scene();
+  const auto* element = scene.Find(first);
+  if ((element && IsInputKind(element->Kind)) || (!element && LooksLikeInputId(first)))
+    return {first, Trim(text.substr(first.size()))};
+  return {"", text};
 }
 
-void Driver::RegisterVerb(const std::string& name, VerbHandler handler) { ExtraVerbs()[name] = std::move(handler); }
+std::string Driver::Transcript(const std::string& line) const {
+  std::string text = Trim(line);
+  std::string verb = text.substr(0, text.find_first_of(" \t"));
+  if (Lower(verb) != "type") return line;
+  auto typed = SplitTyped(text.substr(verb.size()));
+  std::shared_ptr<TextInputView> target = Focused();
+  if (!typed.Id.empty()) {
+    auto scene = Scene();
+    const auto* element = scene.Find(typed.Id);
+    target = element ? std::dynamic_pointer_cast<TextInputView>(element->Target.lock()) : nullptr;
+  }
+  if (target && !target->SecureTextEntry()) return line;
+  return verb + (typed.Id.empty() ? "" : " " + typed.Id) + " ••••";
+}
+
+void Driver::RegisterVerb(const std::string& name, VerbHandler handler, const std::string& arguments,
+                          const std::string& summary) {
+  DriverVerbs::Add(DriverVerb{.Name = name, .Arguments = arguments, .Summary = summary, .Run = std::move(handler)});
+}
 
 std::vector<std::string> Driver::VerbNames() {
-  std::vector<std::string> names{"tap",  "outside", "drag",   "type",  "clear",  "return", "next",   "prev",
-                                 "hide", "row",     "key",    "toggle", "pick",  "search", "cancelsearch",
-                                 "swipe", "scroll", "move",   "alert", "done",   "back",   "rotate", "device",
-                                 "wait", "render",  "tree",   "scene", "shot",  "quit"};
-  for (const auto& [name, handler] : ExtraVerbs()) names.push_back(name);
+  std::vector<std::string> names;
+  for (const auto& verb : DriverVerbs::All()) names.push_back(verb.Name);
   return names;
 }
 
@@ -528,76 +587,9 @@ VerbOutcome Driver::Execute(const std::string& line) {
   std::string rest = Trim(text.substr(verb.size()));
   std::vector<std::string> words;
   for (std::string word; in >> word;) words.push_back(word);
-  auto need = [&](std::size_t n) { return words.size() >= n; };
-  verb = Lower(verb);
-  if (verb == "tap") {
-    if (words.size() == 2 && ToInt(words[0]) && ToInt(words[1]))
-      return TapAt(Point{static_cast<double>(*ToInt(words[0])), static_cast<double>(*ToInt(words[1]))});
-    if (rest.empty()) return VerbOutcome::Failure("tap what?");
-    return Tap(rest);
-  }
-  if (verb == "outside") return Outside();
-  if (verb == "drag") {
-    if (!need(4)) return VerbOutcome::Failure("drag x1 y1 x2 y2 [steps]");
-    std::vector<int> n;
-    for (const auto& w : words)
-      if (auto v = ToInt(w)) n.push_back(*v);
-      else return VerbOutcome::Failure("drag takes numbers");
-    return Drag(Point{double(n[0]), double(n[1])}, Point{double(n[2]), double(n[3])}, n.size() > 4 ? n[4] : 4);
-  }
-  if (verb == "type" || verb == "clear") {
-    std::string id;
-    std::string body = rest;
-    if (!words.empty()) {
-      auto scene = Scene();
-      if (const auto* e = scene.Find(words[0]); e && (e->Kind == "input" || e->Kind == "form" || e->Kind == "search")) {
-        id = words[0];
-        body = Trim(rest.substr(words[0].size()));
-      }
-    }
-    if (verb == "clear") return Clear(id);
-    return Type(Unquote(body), id);
-  }
-  if (verb == "return") return Return();
-  if (verb == "next" || verb == "prev" || verb == "hide" || verb == "row") return Accessory(verb);
-  if (verb == "key") return rest.empty() ? VerbOutcome::Failure("key which?") : Key(Unquote(rest));
-  if (verb == "toggle") return rest.empty() ? VerbOutcome::Failure("toggle what?") : Toggle(rest);
-  if (verb == "pick") {
-    if (!need(2)) return VerbOutcome::Failure("pick <id> <value>");
-    return Pick(words[0], Unquote(Trim(rest.substr(words[0].size()))));
-  }
-  if (verb == "search") return Search(Unquote(rest));
-  if (verb == "cancelsearch") return CancelSearch();
-  if (verb == "swipe") {
-    if (!need(2) || !ToInt(words[1])) return VerbOutcome::Failure("swipe <id> <page>");
-    return Swipe(words[0], *ToInt(words[1]));
-  }
-  if (verb == "scroll") return need(2) ? Scroll(words[0], words[1]) : VerbOutcome::Failure("scroll <id> <row|yN|xN>");
-  if (verb == "move") return need(2) ? Move(words[0], words[1]) : VerbOutcome::Failure("move <from> <to>");
-  if (verb == "alert") return rest.empty() ? VerbOutcome::Failure("alert <index or title>") : Alert(rest);
-  if (verb == "done") return Done();
-  if (verb == "back") return Back();
-  if (verb == "rotate") return need(1) ? Rotate(words[0]) : VerbOutcome::Failure("rotate <orientation>");
-  if (verb == "device") return need(1) ? Device(words[0]) : VerbOutcome::Failure("device <phone|pad|phone-notch>");
-  if (verb == "wait") {
-    auto ms = need(1) ? ToInt(words[0]) : std::nullopt;
-    return ms ? Wait(*ms) : VerbOutcome::Failure("wait <milliseconds>");
-  }
-  if (verb == "render") return VerbOutcome{};
-  if (verb == "tree") {
-    VerbOutcome outcome;
-    outcome.Output = SceneBuilder::Tree();
-    return outcome;
-  }
-  if (verb == "scene") {
-    VerbOutcome outcome;
-    outcome.Output = Scene().ToJson().dump(2) + "\n";
-    return outcome;
-  }
-  if (verb == "shot") return need(1) ? Shot(Unquote(rest)) : VerbOutcome::Failure("shot <file.png>");
-  if (verb == "quit") return Quit();
-  if (auto it = ExtraVerbs().find(verb); it != ExtraVerbs().end()) return it->second(*this, words, rest);
-  return VerbOutcome::Failure("unknown verb " + verb);
+  const auto* entry = DriverVerbs::Find(Lower(verb));
+  if (!entry) return VerbOutcome::Failure("unknown verb " + verb + " (help lists the verbs)");
+  return entry->Run(*this, words, rest);
 }
 
 }  // namespace Platform

@@ -95,26 +95,42 @@ class Driver {
   VerbOutcome Quit();
   bool QuitRequested() const { return quit_; }
 
-  // One line of the terminal: a verb and its arguments.
+  // One line of the terminal: a verb and its arguments (DriverVerbs).
   VerbOutcome Execute(const std::string& line);
-  // The line as a transcript may show it: text typed into a secure input
-  // is masked.
+  // The line as a transcript may show it: the text of `type` is masked
+  // when it goes to a secure input or to no input the driver can name.
   std::string Transcript(const std::string& line) const;
-  // Kits add verbs (mail, web, ...).
-  static void RegisterVerb(const std::string& name, VerbHandler handler);
+  // Kits add verbs (mail, web, ...); `help` lists them with the rest.
+  static void RegisterVerb(const std::string& name, VerbHandler handler, const std::string& arguments = "",
+                           const std::string& summary = "");
   static std::vector<std::string> VerbNames();
 
-  // Runs `event` as one turn of the main queue, then runs until idle.
+  // The arguments of `type` and `clear`: the id they start with when it
+  // names an input on screen (else none), and the text after it.
+  struct TypedLine {
+    std::string Id;
+    std::string Text;
+  };
+  TypedLine SplitTyped(const std::string& arguments) const;
+
+  // Runs `event` as one turn of the main queue, then runs until idle. When
+  // the turn leaves work waiting on another thread (a network request),
+  // the waiting handler runs once first, so the screen can show the wait.
   void Run(const std::function<void()>& event) const;
+  void SetWaitingHandler(std::function<void()> handler) { waiting_ = std::move(handler); }
   // The element an id (or a title in quotes) names; a clear error else.
   const SceneElement* Resolve(const Platform::Scene& scene, const std::string& id, std::string* error) const;
 
  private:
   VerbOutcome TapElement(const SceneElement& element);
   VerbOutcome WithFocus(const std::string& id, const std::function<VerbOutcome()>& then);
+  // Drags the scroll views around a hidden element until a touch at its
+  // centre reaches it, as a finger would; false when none can.
+  bool ScrollIntoView(const SceneElement& element);
 
   LaunchSettings settings_;
   bool quit_ = false;
+  std::function<void()> waiting_;
 };
 
 }  // namespace Platform

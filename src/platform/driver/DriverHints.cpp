@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -15,6 +16,10 @@ namespace {
 std::map<std::string, DriverHint>& Hints() {
   static std::map<std::string, DriverHint> hints;
   return hints;
+}
+std::multimap<std::string, std::string>& Accessories() {
+  static std::multimap<std::string, std::string> titles;
+  return titles;
 }
 }  // namespace
 
@@ -44,6 +49,22 @@ std::string DriverHints::DisplayName(const Object& object) {
   return text;
 }
 
-void DriverHints::Clear() { Hints().clear(); }
+void DriverHints::RegisterAccessory(const std::string& verb, const std::string& title) {
+  auto [begin, end] = Accessories().equal_range(verb);
+  if (std::none_of(begin, end, [&](const auto& entry) { return entry.second == title; }))
+    Accessories().emplace(verb, title);
+}
+
+std::vector<std::string> DriverHints::AccessoryTitles(const std::string& verb) {
+  std::vector<std::string> titles{verb};
+  auto [begin, end] = Accessories().equal_range(verb);
+  for (auto it = begin; it != end; ++it) titles.push_back(it->second);
+  return titles;
+}
+
+void DriverHints::Clear() {
+  Hints().clear();
+  Accessories().clear();
+}
 
 }  // namespace Platform

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace Platform {
 
@@ -31,6 +32,11 @@ class DriverHints {
   static std::string Role(const Object& object);
   // The hint's name, else the registered type name, else the C++ class name.
   static std::string DisplayName(const Object& object);
+  // The title of the keyboard bar's item that a bar verb (next, prev,
+  // hide, row) taps when the item does not carry the verb's name (an icon
+  // named "Keyboard" that hides the keyboard).
+  static void RegisterAccessory(const std::string& verb, const std::string& title);
+  static std::vector<std::string> AccessoryTitles(const std::string& verb);
   static void Clear();
 };
 

@@ -4,13 +4,12 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "platform/driver/VerbText.h"
+
 namespace Platform {
 
 namespace {
-std::string Lower(std::string text) {
-  for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
+std::string Lower(const std::string& text) { return VerbText::Lower(text); }
 
 Value ScreenJson(const SceneScreen& s) {
   Value grid = Value::array();
@@ -75,6 +74,7 @@ Value Scene::ToJson() const {
   json["Keyboard"] = Keyboard;
   json["KeyboardHeight"] = KeyboardHeight;
   json["AccessoryItems"] = AccessoryItems;
+  json["Orientation"] = Orientation;
   json["OpenedUrls"] = OpenedUrls;
   Value elements = Value::array();
   for (const auto& e : Elements) elements.push_back({{"Id", e.Id}, {"Kind", e.Kind}, {"Title", e.Title}, {"Covered", e.Covered}});

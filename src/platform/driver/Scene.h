@@ -107,6 +107,8 @@ struct Scene {
   std::string Keyboard;        // "" when hidden; "system", "system (numbers)", "custom", "picker", "date"
   double KeyboardHeight = 0;
   std::vector<std::string> AccessoryItems;
+  // The interface orientation in the words of `rotate` (portrait, left, ...).
+  std::string Orientation;
   std::vector<std::string> OpenedUrls;
   std::vector<SceneElement> Elements;
   std::vector<std::string> Lines;

@@ -31,6 +31,7 @@
 #include "platform/Toolbar.h"
 #include "platform/Window.h"
 #include "platform/driver/DriverHints.h"
+#include "platform/driver/VerbText.h"
 #include "platform/graphics/Image.h"
 
 namespace Platform {
@@ -391,14 +392,15 @@ class Walker {
     blocks.push_back(Block{at.Y(), at.X(), {line}});
   }
 
-  // The texts of a cell in x order, images as {img:name}; a tappable image
-  // view becomes the detail element of the row.
-  std::vector<std::string> CellTexts(View& cell, bool* detail, std::shared_ptr<View>* detailView,
-                                     bool buttons = true) {
-    struct Part {
-      double X;
-      std::string Text;
-    };
+  struct Part {
+    double X;
+    std::string Text;
+  };
+
+  // The texts of a cell with their screen x, in x order; images as
+  // {img:name}, a tappable image view as [>] (it becomes the detail element
+  // of the row).
+  std::vector<Part> CellParts(View& cell, bool* detail, std::shared_ptr<View>* detailView, bool buttons = true) {
     std::vector<Part> parts;
     std::function<void(View&)> walk = [&](View& v) {
       for (const auto& sub : v.Subviews()) {
@@ -423,9 +425,47 @@ class Walker {
     };
     walk(cell);
     std::stable_sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return a.X < b.X; });
+    std::erase_if(parts, [](const Part& part) { return part.Text == "[>]"; });
+    return parts;
+  }
+
+  std::vector<std::string> CellTexts(View& cell, bool* detail, std::shared_ptr<View>* detailView,
+                                     bool buttons = true) {
     std::vector<std::string> texts;
-    for (auto& part : parts) texts.push_back(part.Text);
+    for (auto& part : CellParts(cell, detail, detailView, buttons)) texts.push_back(part.Text);
     return texts;
+  }
+
+  // The grid's text columns as the picture shows them: a column starts at
+  // each header caption's x, and a row's text goes under the caption it
+  // stands below (texts left of the first caption get a column of their
+  // own), so a row with an image or an empty caption stays under its header.
+  static std::vector<std::vector<std::string>> Columns(const std::vector<Part>& header,
+                                                       const std::vector<std::vector<Part>>& rows) {
+    std::vector<double> starts;
+    for (const auto& part : header)
+      if (starts.empty() || part.X > starts.back() + 0.5) starts.push_back(part.X);
+    double leftmost = starts.empty() ? 0 : starts.front();
+    for (const auto& row : rows)
+      for (const auto& part : row) leftmost = std::min(leftmost, part.X);
+    if (starts.empty() || leftmost < starts.front() - 0.5) starts.insert(starts.begin(), leftmost);
+    auto columnOf = [&](double x) {
+      std::size_t column = 0;
+      while (column + 1 < starts.size() && x >= starts[column + 1] - 0.5) ++column;
+      return column;
+    };
+    std::vector<std::vector<std::string>> lines;
+    auto place = [&](const std::vector<Part>& parts) {
+      std::vector<std::string> cells(starts.size());
+      for (const auto& part : parts) {
+        auto& cell = cells[columnOf(part.X)];
+        if (!part.Text.empty()) cell += (cell.empty() ? "" : " ") + part.Text;
+      }
+      lines.push_back(std::move(cells));
+    };
+    place(header);
+    for (const auto& row : rows) place(row);
+    return lines;
   }
 
   static std::string PathId(IndexPath path) {
@@ -440,45 +480,40 @@ class Walker {
     Block block{at.Y(), at.X(), {}};
     if (!headers.empty()) {
       // A grid: the header's captions, then one line per row.
-      std::vector<std::vector<std::string>> rows;
-      std::vector<std::string> header;
-      for (auto& text : CellTexts(*headers.front(), nullptr, nullptr))
-        if (text != "[>]") header.push_back(text);
+      std::vector<std::vector<Part>> rows;
+      auto headerParts = CellParts(*headers.front(), nullptr, nullptr);
       std::vector<std::string> marks;
+      std::vector<std::string> buttons;
       for (const auto& cell : cells) {
         bool detail = false;
         std::shared_ptr<View> detailView;
-        auto texts = CellTexts(*cell, &detail, &detailView);
-        std::erase(texts, "[>]");
+        auto parts = CellParts(*cell, &detail, &detailView);
+        std::vector<std::string> texts;
+        for (const auto& part : parts) texts.push_back(part.Text);
         std::string id = PathId(cell->Path());
         std::string title = texts.empty() ? id : texts.front();
         AddElement(id, "row", title, cell, covered_);
-        if (detail) AddElement("d" + id, "detail", "", detailView, covered_);
+        buttons.push_back(detail ? "  [" + AddElement("d" + id, "detail", "", detailView, covered_) + "]" : "");
         out.GridRows.push_back(SceneGridRow{cell->Path().Row, texts, cell->Selected(), detail});
-        rows.push_back(texts);
+        rows.push_back(std::move(parts));
         marks.push_back((cell->Selected() ? "*" : " ") + id);
       }
-      out.GridHeader = header;
+      for (const auto& part : headerParts) out.GridHeader.push_back(part.Text);
       // Columns padded to their widest text.
-      std::size_t columns = header.size();
-      for (const auto& row : rows) columns = std::max(columns, row.size());
-      std::vector<std::size_t> widths(columns, 0);
-      auto measure = [&](const std::vector<std::string>& row) {
-        for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], Utf8::Length(row[i]));
-      };
-      measure(header);
-      for (const auto& row : rows) measure(row);
+      auto lines = Columns(headerParts, rows);
+      std::vector<std::size_t> widths(lines.front().size(), 0);
+      for (const auto& line : lines)
+        for (std::size_t i = 0; i < line.size(); ++i) widths[i] = std::max(widths[i], Utf8::Length(line[i]));
       std::size_t markWidth = 2;
       for (const auto& m : marks) markWidth = std::max(markWidth, Utf8::Length(m));
-      auto line = [&](const std::string& mark, const std::vector<std::string>& row, bool detail) {
+      auto line = [&](const std::string& mark, const std::vector<std::string>& row, const std::string& tail) {
         std::string text = Pad(mark, markWidth);
-        for (std::size_t i = 0; i < columns; ++i) text += " | " + Pad(i < row.size() ? row[i] : "", widths[i]);
+        for (std::size_t i = 0; i < row.size(); ++i) text += " | " + Pad(row[i], widths[i]);
         while (!text.empty() && text.back() == ' ') text.pop_back();
-        if (detail) text += "  [>]";
-        return text;
+        return text + tail;
       };
-      block.Lines.push_back(line("", header, false));
-      for (std::size_t r = 0; r < rows.size(); ++r) block.Lines.push_back(line(marks[r], rows[r], out.GridRows[out.GridRows.size() - rows.size() + r].HasDetail));
+      block.Lines.push_back(line("", lines.front(), ""));
+      for (std::size_t r = 0; r < rows.size(); ++r) block.Lines.push_back(line(marks[r], lines[r + 1], buttons[r]));
     } else {
       std::string role = RoleOf(collection);
       for (const auto& cell : cells) {
@@ -495,14 +530,16 @@ class Walker {
         std::string image;
         for (const auto& t : texts)
           if (t.rfind("{img:", 0) == 0) image = t.substr(5, t.size() - 6);
-          else if (!t.empty() && t != "[>]") title += (title.empty() ? "" : " ") + t;
+          else if (!t.empty()) title += (title.empty() ? "" : " ") + t;
         std::string id = role == "menu" ? "m" + index : role == "tabs" ? "tab" + index : index;
         id = AddElement(id, role == "menu" ? "menu" : role == "tabs" ? "tab" : "tile", title, cell, covered_);
-        // A tile's tappable image (its detail icon) is addressable as d<index>.
-        if (detail && role != "menu" && role != "tabs") AddElement("d" + index, "detail", "", detailView, covered_);
         out.Items.push_back(SceneItem{id, title, image, cell->Selected()});
         std::string text = (cell->Selected() ? "*" : " ") + id + " " + title;
         if (!image.empty() && role != "menu") text += " (" + image + ")";
+        // A tile's tappable image (its detail icon) is shown and addressable
+        // as d<index>.
+        if (detail && role != "menu" && role != "tabs")
+          text += "  [" + AddElement("d" + index, "detail", "", detailView, covered_) + "]";
         if (role == "tabs") CloseButtonOf(*cell, index, text);
         block.Lines.push_back(text);
       }
@@ -791,6 +828,8 @@ Scene SceneBuilder::Build() {
   if (scene.MainCovered) scene.Lines.push_back("(under popup)");
   scene.Lines.insert(scene.Lines.end(), scene.Main.Lines.begin(), scene.Main.Lines.end());
   KeyboardZone(walker, scene);
+  scene.Orientation = VerbText::OrientationName(app.InterfaceOrientation());
+  scene.Lines.push_back("screen: " + scene.Orientation + " " + SizeText(window->Frame()));
   return scene;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Loop.h"
 #include "platform/Sandbox.h"
 #include "platform/driver/Driver.h"
+#include "platform/driver/DriverVerbs.h"
 
 namespace Platform {
 
@@ -52,6 +53,8 @@ bool ReadLine(std::istream& in, bool interactive, std::string& line) {
 }
 }  // namespace
 
+const char* const Terminal::HelpHint = "type help for the verbs";
+
 std::string Terminal::Usage() {
   return "usage: quarn [--data DIR] [--device phone|pad|phone-notch] [--virtual-clock] [--script FILE] [--help]\n"
          "\n"
@@ -59,13 +62,13 @@ std::string Terminal::Usage() {
          "  --data DIR        the sandbox folder (Documents, Library, Outbox, tmp);\n"
          "                    default $XDG_DATA_HOME/quarn, else ~/.local/share/quarn\n"
          "  --device NAME     phone (320 x 568, the default), pad (768 x 1024) or phone-notch\n"
-         "  --virtual-clock   time moves only by `wait` (for repeatable runs)\n"
+         "  --virtual-clock   time moves only by `wait` (for repeatable runs); waits on the\n"
+         "                    network (the bridge) still take real time\n"
          "  --script FILE     read the verbs from FILE instead of standard input; exits with 1\n"
          "                    when any verb failed\n"
          "  --help            this text\n"
-         "\n"
-         "Then one verb per line, e.g.: tap <id>, type [<id>] <text>, toggle <id>, alert <i>,\n"
-         "back, done, rotate left, search <text>, wait <ms>, tree, scene, quit.\n";
+         "\n" +
+         DriverVerbs::Help();
 }
 
 int Terminal::Run(const std::vector<std::string>& args, const std::string& delegateName, std::istream& in,
@@ -107,7 +110,12 @@ int Terminal::Run(const std::vector<std::string>& args, const std::string& deleg
     for (const auto& message : ExceptionMessages(e)) err << message << "\n";
     return 1;
   }
-  out << driver.Render() << std::flush;
+  // A verb that waits on the network shows the screen of the wait (the
+  // busy indicator) before the screen of its result.
+  driver.SetWaitingHandler([&] { out << driver.Render() << "(waiting...)\n" << std::flush; });
+  out << driver.Render();
+  if (options.Script.empty()) out << HelpHint << "\n";
+  out << std::flush;
   bool failed = false;
   std::string line;
   while (!driver.QuitRequested() && ReadLine(verbs, options.Script.empty(), line)) {

@@ -9,6 +9,8 @@
 //   --script FILE       verbs from FILE; the exit code is 1 when one failed
 //   --help
 // A verb that names nothing on screen prints an error and the program goes on.
+// While a verb waits on the network (real time, also with --virtual-clock),
+// the screen of the wait is printed, then "(waiting...)", then the result.
 #pragma once
 
 #include <iosfwd>
@@ -23,6 +25,8 @@ class Terminal {
   static int Run(const std::vector<std::string>& args, const std::string& delegateName, std::istream& in,
                  std::ostream& out, std::ostream& err);
   static std::string Usage();
+  // The line an interactive start prints under the first screen.
+  static const char* const HelpHint;
 };
 
 }  // namespace Platform

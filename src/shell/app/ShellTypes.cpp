@@ -2,9 +2,12 @@
 
 #include "shell/forms/FormTypes.h"
 
+#include "colours/ColorHelper.h"
 #include "platform/TypeRegistry.h"
 #include "platform/driver/DriverHints.h"
 #include "shell/lists/BaseListModel.h"
+#include "shell/nodes/ActionCode.h"
+#include "shell/nodes/CommandTable.h"
 #include "shell/grid/ColumnAdapter.h"
 #include "shell/forms/DetailTableViewCell.h"
 #include "shell/screens/GridScreenController.h"
@@ -27,6 +30,21 @@ void RegisterAdapter(Platform::TypeRegistry& registry, const char* name, const c
   registry.Register<Adapter>(name, base).WithOwnerFactory([](const std::shared_ptr<Platform::Object>& owner) {
     return std::make_shared<Adapter>(Platform::CheckedCast<GridScreenController>(owner));
   });
+}
+
+// The keyboard bar shows tinted toolbar icons; the driver's bar verbs find
+// them by their image names.
+void RegisterKeyboardBarHints() {
+  const std::pair<int32_t, const char*> verbs[] = {{ActionCode::Previous, "prev"},
+                                                   {ActionCode::Next, "next"},
+                                                   {ActionCode::HideKeyboard, "hide"},
+                                                   {ActionCode::ShowRow, "row"}};
+  for (const auto& [code, verb] : verbs)
+    for (const auto& [entry, icon] : CommandTable::CommandIcons())
+      if (entry == code)
+        Platform::DriverHints::RegisterAccessory(verb, std::string(ColorPicker::ColorHelper::ImageSetA) +
+                                                           std::string(ColorPicker::ColorHelper::ImageSetSeparator) +
+                                                           icon);
 }
 
 }  // namespace
@@ -58,6 +76,7 @@ void RegisterShellTypes(Platform::TypeRegistry& registry) {
   registry.Register<ToolbarButton>(ToolbarButton::TypeName);
   Platform::DriverHints::Register("HorizontalPickerView", {"page picker", "page-picker", "pp"});
   Platform::DriverHints::Register(PopupScreenController::TypeName, {"popup", "popup", ""});
+  RegisterKeyboardBarHints();
   RegisterFormTypes(registry);
 }
 

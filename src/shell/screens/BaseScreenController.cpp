@@ -14,6 +14,8 @@
 #include "shell/screens/MainGridScreenController.h"
 #include "shell/menus/MenuChoice.h"
 #include "shell/nodes/NodeFactory.h"
+#include "shell/theme/AlertHelper.h"
+#include "shell/theme/TextTable.h"
 #include "shell/theme/UIHelper.h"
 
 namespace QuarnLib {
@@ -99,11 +101,19 @@ void BaseScreenController::OpenChildNode(bool directOnly) {
     auto database = std::dynamic_pointer_cast<DatabaseNodeDescriptor>(childNode);
     if (database && hasMethod(database->OpenMethod)) {
       registry.Invoke(*Data, *database->OpenMethod, {});
+    } else if (auto unavailable = NotAvailableText(*childNode)) {
+      AlertHelper::ShowMessage(*unavailable, false);
     } else {
       Push(Create(*childName, parameter));
     }
   }
   if (!Node->IsMenu) Node->ChildNodeName = saved;
+}
+
+std::optional<std::string> BaseScreenController::NotAvailableText(const NodeDescriptor& node) {
+  if (!node.ModelType || node.ModelType->empty() || Platform::TypeRegistry::App().Has(*node.ModelType))
+    return std::nullopt;
+  return TextTable::FormatText("NotAvailableText", {node.Title.value_or(node.Name.value_or(""))});
 }
 
 int32_t BaseScreenController::GetDatabaseKind() const {

@@ -57,8 +57,13 @@ class BaseScreenController : public OrientationScreenController, public CommandO
   void ShowNavigationBar(bool show);
   void UpdateTitle();
   void CreateModel();
-  // Opens the node of the selected row (the menu row's node on a menu).
+  // Opens the node of the selected row (the menu row's node on a menu). A
+  // node whose list model is not registered yet (a kind whose screens are
+  // not built) says so instead of opening.
   void OpenChildNode(bool directOnly);
+  // "<node title> is not available yet." when the node names a list model
+  // that is not registered; none otherwise.
+  static std::optional<std::string> NotAvailableText(const NodeDescriptor& node);
   std::shared_ptr<ChildParameter> GetChildParameter() override;
   // The DatabaseKind of the node's kind text (MongoDB and others: 0).
   int32_t GetDatabaseKind() const;

@@ -29,4 +29,5 @@
   X(DeleteConfirmTitle)     \
   X(DeleteConfirmMessage)   \
   X(DeleteConfirmText)      \
-  X(DeleteCancelText)
+  X(DeleteCancelText)       \
+  X(NotAvailableText)

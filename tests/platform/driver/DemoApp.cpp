@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <thread>
 
 #include "platform/AlertController.h"
 #include "platform/ApplicationDelegate.h"
+#include "platform/Background.h"
 #include "platform/BarButtonItem.h"
 #include "platform/BusyIndicator.h"
 #include "platform/Button.h"
@@ -234,7 +237,26 @@ void GridScreen::ViewDidLoad() {
     });
   });
   busy->SetTag(2);
-  SetToolbarItems({add, busy}, false);
+  // Busy while a job on another thread takes 50 ms, as a network request
+  // would (with the pool executor).
+  auto fetch = BarButtonItem::Titled("fetch", [weak] {
+    auto self = weak.lock();
+    if (!self) return;
+    self->indicator = std::make_shared<BusyIndicator>(self->View()->Bounds());
+    self->View()->AddSubview(self->indicator);
+    self->indicator->SetBusy(true);
+    Executor::Default().Submit([weak] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      Loop::Main().Post([weak] {
+        if (auto self = weak.lock()) {
+          self->indicator->SetBusy(false);
+          self->indicator->RemoveFromSuperview();
+        }
+      });
+    });
+  });
+  fetch->SetTag(3);
+  SetToolbarItems({add, busy, fetch}, false);
   Reload();
 }
 
@@ -245,9 +267,10 @@ class PopupOverlay : public Platform::View {
   using Platform::View::View;
   std::shared_ptr<NavigationController> content;
   std::weak_ptr<GridScreen> owner;
+  // A touch's hit test (not a dry one) on the background closes it.
   std::shared_ptr<Platform::View> HitTest(Point point, const Event* event) override {
     auto hit = Platform::View::HitTest(point, event);
-    if (hit.get() == this) Close();
+    if (event && event->Type() == EventType::Touches && hit.get() == this) Close();
     return hit;
   }
   void Close() {

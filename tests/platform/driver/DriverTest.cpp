@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DemoApp.h"
+#include "platform/Background.h"
 #include "platform/TypeRegistry.h"
 #include "support/DriverFixture.h"
 
@@ -40,10 +41,11 @@ TEST_F(DriverTest, TheGridShowsItsHeaderRowsAndToolbar) {
             "== People ==\n"
             "search: (Name)\n"
             "   | Id | Name         | City\n"
-            " 0 | 17 | Ada Lovelace | London  [>]\n"
-            " 1 | 18 | Alan Turing  | Wilmslow  [>]\n"
-            " 2 | 19 | Grace Hopper | Arlington  [>]\n"
-            "toolbar: t1:add t2:busy\n");
+            " 0 | 17 | Ada Lovelace | London  [d0]\n"
+            " 1 | 18 | Alan Turing  | Wilmslow  [d1]\n"
+            " 2 | 19 | Grace Hopper | Arlington  [d2]\n"
+            "toolbar: t1:add t2:busy t3:fetch\n"
+            "screen: portrait 320x568\n");
 }
 
 TEST_F(DriverTest, SearchFiltersAndCancelBringsTheRowsBack) {
@@ -170,16 +172,17 @@ TEST_F(DriverTest, OnThePadTheFormIsAPopupOverTheGrid) {
             "== People ==\n"
             "search: (Name)\n"
             "   | Id | Name         | City\n"
-            "*0 | 17 | Ada Lovelace | London  [>]\n"
-            " 1 | 18 | Alan Turing  | Wilmslow  [>]\n"
-            " 2 | 19 | Grace Hopper | Arlington  [>]\n"
-            "toolbar: t1:add t2:busy\n");
+            "*0 | 17 | Ada Lovelace | London  [d0]\n"
+            " 1 | 18 | Alan Turing  | Wilmslow  [d1]\n"
+            " 2 | 19 | Grace Hopper | Arlington  [d2]\n"
+            "toolbar: t1:add t2:busy t3:fetch\n"
+            "screen: portrait 768x1024\n");
 
   // The grid's toolbar under the popup is addressable, but a tap on it goes
   // to what covers it: the popup's background, which closes the popup.
   auto covered = Tap("t1");
   ASSERT_TRUE(covered.Ok);
-  EXPECT_NE(covered.CoveredBy, "");
+  EXPECT_EQ(covered.CoveredBy, "the area around the screen \"Edit Person\"");
   scene = Scene();
   EXPECT_TRUE(scene.Popups.empty());
   EXPECT_EQ(scene.Main.Title, "People");
@@ -256,7 +259,7 @@ TEST_F(DriverTest, TheBusyIndicatorShowsOnTheTitleLineAndBlocksTheScreenWhileBus
   EXPECT_TRUE(scene.Main.Busy);
   EXPECT_THAT(Render(), ::testing::StartsWith("== People ==  [busy]\n"));
   auto blocked = Tap("1");
-  EXPECT_EQ(blocked.CoveredBy, "BusyIndicator");
+  EXPECT_EQ(blocked.CoveredBy, "the busy indicator");
   EXPECT_EQ(Scene().Main.Title, "People");  // nothing opened
   Advance(1000);
   EXPECT_FALSE(Scene().Main.Busy);
@@ -311,6 +314,32 @@ TEST_F(DriverTest, TheSceneAsJsonAndTheTree) {
   auto tree = Do("tree").Output;
   EXPECT_NE(tree.find("CollectionView"), std::string::npos);
   EXPECT_NE(tree.find("\"Ada Lovelace\""), std::string::npos);
+}
+
+TEST_F(DriverTest, ATouchThatWentElsewhereSaysInWordsWhatItLandedOn) {
+  Launch("DemoDelegate");
+  ASSERT_TRUE(Tap("d0").Ok);  // an alert over the grid
+  auto underAlert = Tap("1");
+  EXPECT_EQ(underAlert.CoveredBy, "the area around the alert \"Person\"");
+  ASSERT_TRUE(Alert("OK").Ok);
+  ASSERT_TRUE(Tap("t2").Ok);
+  EXPECT_EQ(Tap("1").CoveredBy, "the busy indicator");
+  Advance(1000);
+  EXPECT_EQ(Tap("1").CoveredBy, "");
+}
+
+TEST_F(DriverTest, AVerbWaitingOnAnotherThreadShowsTheBusyScreenOnceBeforeItsResult) {
+  Launch("DemoDelegate");
+  Executor::Default().SetMode(Executor::Mode::Pool);
+  std::vector<std::string> shown;
+  Driver().SetWaitingHandler([&] { shown.push_back(Driver().Render()); });
+  ASSERT_TRUE(Tap("t3").Ok);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_THAT(shown[0], ::testing::StartsWith("== People ==  [busy]\n"));
+  EXPECT_FALSE(Scene().Main.Busy);  // the verb returns with the job's result
+  ASSERT_TRUE(Tap("t1").Ok);        // no wait, no waiting screen
+  EXPECT_EQ(shown.size(), 1u);
+  Driver().SetWaitingHandler(nullptr);
 }
 
 }  // namespace

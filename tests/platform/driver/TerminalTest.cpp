@@ -11,6 +11,7 @@
 #include "platform/Background.h"
 #include "platform/Sandbox.h"
 #include "platform/TypeRegistry.h"
+#include "platform/driver/Driver.h"
 #include "platform/driver/Terminal.h"
 #include "support/TempFolder.h"
 
@@ -81,6 +82,44 @@ TEST_F(TerminalTest, VerbsComeFromStandardInputWithoutAScript) {
   int code = Terminal::Run({"--virtual-clock", "--data", data / "sandbox"}, "DemoDelegate", in, out, err);
   EXPECT_EQ(code, 0);
   EXPECT_THAT(out.str(), HasSubstr("search: [grace] [Cancel] *\n   | Id | Name         | City\n 0 | 19 | Grace Hopper"));
+}
+
+TEST_F(TerminalTest, AnInteractiveStartPointsToHelpAndHelpAndDashHelpListEveryVerb) {
+  std::istringstream in("help\nquit\n");
+  ASSERT_EQ(Terminal::Run({"--virtual-clock", "--data", data / "sandbox"}, "DemoDelegate", in, out, err), 0);
+  const std::string text = out.str();
+  const auto hint = text.find("screen: portrait 320x568\ntype help for the verbs\n");
+  ASSERT_NE(hint, std::string::npos) << text;
+  const std::string help = text.substr(hint);
+  std::ostringstream usage;
+  ASSERT_EQ(Terminal::Run({"--help"}, "DemoDelegate", in, usage, err), 0);
+  ASSERT_GE(Driver::VerbNames().size(), 30u);
+  for (const auto& verb : Driver::VerbNames()) {
+    EXPECT_THAT(help, HasSubstr("\n  " + verb + " ")) << verb;
+    EXPECT_THAT(usage.str(), HasSubstr("\n  " + verb + " ")) << verb;
+  }
+  // A script is no person: no hint.
+  out.str("");
+  Run("quit\n");
+  EXPECT_THAT(out.str(), ::testing::Not(HasSubstr("type help")));
+}
+
+TEST_F(TerminalTest, TypedTextNeverShowsWhenItsInputIsUnknownOrSecret) {
+  int code = Run("type s3cret\ntype f9 s3cret\ntap 1\ntype f2 s3cret\ntype f0 visible\nquit\n");
+  EXPECT_EQ(code, 1);
+  const std::string text = out.str();
+  EXPECT_THAT(text, HasSubstr("> type ••••\nerror: no input has the focus\n"));
+  EXPECT_THAT(text, HasSubstr("> type f9 ••••\nerror: nothing on screen is named f9\n"));
+  EXPECT_THAT(text, HasSubstr("> type f2 ••••\n"));
+  EXPECT_THAT(text, HasSubstr("> type f0 visible\n"));
+  EXPECT_EQ(text.find("s3cret"), std::string::npos) << text;
+}
+
+TEST_F(TerminalTest, AVerbWaitingOnTheNetworkShowsTheBusyScreenThenItsResult) {
+  Executor::Default().SetMode(Executor::Mode::Pool);
+  EXPECT_EQ(Run("tap t3\nquit\n"), 0);
+  EXPECT_THAT(out.str(), HasSubstr("> tap t3\n== People ==  [busy]\n"));
+  EXPECT_THAT(out.str(), HasSubstr("(waiting...)\n== People ==\n"));
 }
 
 }  // namespace

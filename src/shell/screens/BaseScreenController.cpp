@@ -111,7 +111,7 @@ void BaseScreenController::OpenChildNode(bool directOnly) {
 }
 
 std::optional<std::string> BaseScreenController::NotAvailableText(const NodeDescriptor& node) {
-  if (!node.ModelType || node.ModelType->empty() || Platform::TypeRegistry::App().Has(*node.ModelType))
+  if (!node.ModelType || node.ModelType->empty() || Platform::TypeRegistry::App().CanCreate(*node.ModelType))
     return std::nullopt;
   return TextTable::FormatText("NotAvailableText", {node.Title.value_or(node.Name.value_or(""))});
 }

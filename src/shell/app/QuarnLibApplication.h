@@ -51,6 +51,7 @@ class QuarnLibApplication : public Platform::ApplicationDelegate {
   static QuarnLibApplication*& Instance();
   void Launch();
   void CreateThemeOrFallBack();
+  void TellAboutStoredSecrets();
   const AppSettings& RequireSettings() const;
 };
 

@@ -9,6 +9,7 @@
 #include <map>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "model/store/SqliteConnection.h"
 #include "model/validation/MessageTexts.h"

@@ -89,7 +89,7 @@ TEST(FileKeyStore, ADamagedKeyFileIsReportedByCheckAndFindAndLeftAsItIs) {
   FileKeyStore store(folder.Path());
   const std::string path = folder / "Library/Keys/LocalStore.key";
   for (const std::string& damaged : {std::string(), std::string("short"), std::string(33, 'k')}) {
-    QuarnTest::WriteFileBytes(path, damaged);
+    folder.WriteFile("Library/Keys/LocalStore.key", damaged);
     EXPECT_EQ(store.Check("LocalStore", 32).Condition, KeyCondition::WrongLength) << damaged.size();
     EXPECT_THROW(store.Find("LocalStore", 32), InvalidOperation) << damaged.size();
     EXPECT_THROW(store.GetOrCreate("LocalStore", 32), InvalidOperation) << damaged.size();

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "model/bridge/InvokeResponse.h"
 #include "model/bridge/MethodCallRequest.h"
 #include "model/protocol/BridgeDispatcher.h"
 #include "model/store/AppSettings.h"

@@ -112,10 +112,10 @@ void QuarnLibApplication::Launch() {
   // damaged or read-only database ends the launch with its message.
   auto defaults = UIHelper::CreateDefaultSettings();
   Settings = LocalStore::Init(UIHelper::GetDocumentsPath(), *defaults);
-  // 2. What the user must know about the stored secrets, before any screen
-  // reads one (a read narrows a key file quietly); the alert waits for the
-  // window.
-  TellAboutStoredSecrets();
+  // 2. What the user must know about the stored secrets, looked at before
+  // any screen reads one (a read narrows a key file quietly) and shown once
+  // the window exists.
+  const auto tellAboutSecrets = CheckStoredSecrets();
   // 3. The three hex texts, where empty, from their colour names.
   FillHex(Settings->PrimaryColorHex, Settings->PrimaryColorName);
   FillHex(Settings->SecondaryColorHex, Settings->SecondaryColorName);
@@ -131,15 +131,16 @@ void QuarnLibApplication::Launch() {
   SetWindow(std::make_shared<Platform::Window>(Platform::Screen::Main().Bounds()));
   Window()->SetRootViewController(navigation);
   Window()->MakeKeyAndVisible();
+  tellAboutSecrets();
 }
 
-// Once per launch, one alert: the key file was readable by others, is
-// damaged, or stored passwords can no longer be read.
-void QuarnLibApplication::TellAboutStoredSecrets() {
+// Once per launch, one alert (none when all is well): the key file was
+// readable by others, is damaged, or stored passwords can no longer be read.
+std::function<void()> QuarnLibApplication::CheckStoredSecrets() {
   try {
-    AlertHelper::ShowMessages(LocalStore::CheckSecrets(), true);
+    return [notices = LocalStore::CheckSecrets()] { AlertHelper::ShowMessages(notices, true); };
   } catch (...) {
-    AlertHelper::ShowException(std::current_exception());
+    return [failure = std::current_exception()] { AlertHelper::ShowException(failure); };
   }
 }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
+#include <utility>
 
 #include "platform/AppearanceRecord.h"
 #include "platform/ApplicationDelegate.h"
@@ -64,8 +66,24 @@ void Application::CreateDelegate(const std::string& delegateName) {
   if (!delegate_) throw InvalidCast(delegateName + " is not an application delegate");
 }
 
+namespace {
+
+// The failure of the last launch turn. A launch that failed leaves nothing to
+// show, so Launch and Main end with it instead of running on without a window.
+std::exception_ptr& LaunchFailure() {
+  static std::exception_ptr failure;
+  return failure;
+}
+
+}  // namespace
+
 void Application::RunLaunch() {
-  if (delegate_) delegate_->FinishedLaunching(*this);
+  LaunchFailure() = nullptr;
+  try {
+    if (delegate_) delegate_->FinishedLaunching(*this);
+  } catch (...) {
+    LaunchFailure() = std::current_exception();
+  }
 }
 
 namespace {
@@ -93,6 +111,7 @@ void Application::Launch(const DeviceProfile& profile, const LaunchOptions& opti
   app.CreateDelegate(options.DelegateName);
   Loop::Main().Post([] { Shared().RunLaunch(); });
   Loop::Main().RunUntilIdle();
+  if (auto failure = std::exchange(LaunchFailure(), nullptr)) std::rethrow_exception(failure);
 }
 
 int Application::Main(const std::vector<std::string>&, const std::string&, const std::string& delegateName) {
@@ -100,9 +119,13 @@ int Application::Main(const std::vector<std::string>&, const std::string&, const
   EnsureKeyStore();
   UiRuntime::EnsureInstalled();
   app.CreateDelegate(delegateName);
-  Loop::Main().Post([] { Shared().RunLaunch(); });
+  Loop::Main().Post([] {
+    Shared().RunLaunch();
+    if (LaunchFailure()) Shared().Quit();
+  });
   while (!Shared().IsQuitting()) Loop::Main().WaitAndRun(std::chrono::milliseconds(100));
   Shared().Terminate();
+  if (auto failure = std::exchange(LaunchFailure(), nullptr)) std::rethrow_exception(failure);
   return 0;
 }
 

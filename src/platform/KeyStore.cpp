@@ -27,11 +27,13 @@ std::shared_ptr<KeyStore> current;
 class FileHandle {
  public:
   explicit FileHandle(int fd) : fd_(fd) {}
+  FileHandle(FileHandle&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
   ~FileHandle() {
     if (fd_ >= 0) ::close(fd_);
   }
   FileHandle(const FileHandle&) = delete;
   FileHandle& operator=(const FileHandle&) = delete;
+  FileHandle& operator=(FileHandle&&) = delete;
   int Get() const { return fd_; }
 
  private:
@@ -49,18 +51,34 @@ void WriteAll(int fd, const KeyBytes& bytes, const std::string& path) {
   if (::fsync(fd) != 0) ThrowSystem("cannot flush key file", path);
 }
 
-// The key in `path`, or an empty list when there is no such file.
-KeyBytes ReadKeyFile(const std::string& path, const std::string& name, size_t length) {
+// The key file opened for reading; Get() is -1 when there is no such file.
+FileHandle OpenKeyFile(const std::string& path) {
   FileHandle file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-  if (file.Get() < 0) {
-    if (errno == ENOENT) return {};
-    ThrowSystem("cannot open key file", path);
-  }
+  if (file.Get() < 0 && errno != ENOENT) ThrowSystem("cannot open key file", path);
+  return file;
+}
+
+// The open key file's size. A key file that others could read is narrowed
+// to owner only at once; `repaired` tells whether that was needed.
+std::size_t InspectKeyFile(const FileHandle& file, const std::string& path, bool& repaired) {
   struct stat info {};
   if (::fstat(file.Get(), &info) != 0) ThrowSystem("cannot read key file", path);
   if (!S_ISREG(info.st_mode)) throw Error("key file " + path + " is not a regular file");
-  if (static_cast<size_t>(info.st_size) != length)
-    throw InvalidOperation("the stored key " + name + " has another length than asked for");
+  repaired = (info.st_mode & 077) != 0;
+  if (repaired && ::fchmod(file.Get(), 0600) != 0) ThrowSystem("cannot make the key file private", path);
+  return static_cast<std::size_t>(info.st_size);
+}
+
+[[noreturn]] void ThrowWrongLength(const std::string& name) {
+  throw InvalidOperation("the stored key " + name + " has another length than asked for");
+}
+
+// The key in `path`, or an empty list when there is no such file.
+KeyBytes ReadKeyFile(const std::string& path, const std::string& name, size_t length) {
+  FileHandle file = OpenKeyFile(path);
+  if (file.Get() < 0) return {};
+  bool repaired = false;
+  if (InspectKeyFile(file, path, repaired) != length) ThrowWrongLength(name);
   KeyBytes key(length);
   size_t done = 0;
   while (done < length) {
@@ -157,6 +175,24 @@ KeyBytes FileKeyStore::GetOrCreate(const std::string& name, std::size_t length) 
   return key;
 }
 
+std::optional<KeyBytes> FileKeyStore::Find(const std::string& name, std::size_t length) {
+  CheckName(name);
+  KeyBytes key = ReadKeyFile(PathOf(name), name, length);
+  if (key.empty()) return std::nullopt;
+  return key;
+}
+
+KeyCheck FileKeyStore::Check(const std::string& name, std::size_t length) {
+  CheckName(name);
+  const std::string path = PathOf(name);
+  FileHandle file = OpenKeyFile(path);
+  if (file.Get() < 0) return {};
+  KeyCheck check;
+  const bool sound = InspectKeyFile(file, path, check.ModeRepaired) == length;
+  check.Condition = sound ? KeyCondition::Sound : KeyCondition::WrongLength;
+  return check;
+}
+
 void FileKeyStore::Remove(const std::string& name) {
   CheckName(name);
   const std::string path = PathOf(name);
@@ -169,9 +205,25 @@ KeyBytes MemoryKeyStore::GetOrCreate(const std::string& name, std::size_t length
   std::lock_guard lock(mutex_);
   auto found = keys_.find(name);
   if (found == keys_.end()) found = keys_.emplace(name, RandomBytes(length)).first;
-  if (found->second.size() != length)
-    throw InvalidOperation("the stored key " + name + " has another length than asked for");
+  if (found->second.size() != length) ThrowWrongLength(name);
   return found->second;
+}
+
+std::optional<KeyBytes> MemoryKeyStore::Find(const std::string& name, std::size_t length) {
+  CheckName(name);
+  std::lock_guard lock(mutex_);
+  auto found = keys_.find(name);
+  if (found == keys_.end()) return std::nullopt;
+  if (found->second.size() != length) ThrowWrongLength(name);
+  return found->second;
+}
+
+KeyCheck MemoryKeyStore::Check(const std::string& name, std::size_t length) {
+  CheckName(name);
+  std::lock_guard lock(mutex_);
+  auto found = keys_.find(name);
+  if (found == keys_.end()) return {};
+  return {found->second.size() == length ? KeyCondition::Sound : KeyCondition::WrongLength, false};
 }
 
 void MemoryKeyStore::Remove(const std::string& name) {

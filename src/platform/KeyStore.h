@@ -7,12 +7,22 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Platform {
 
 using KeyBytes = std::vector<std::uint8_t>;
+
+// What a look at a stored key found, without creating or changing the key.
+enum class KeyCondition { Missing, Sound, WrongLength };
+
+struct KeyCheck {
+  KeyCondition Condition = KeyCondition::Missing;
+  // The key file could be read by others and was set back to owner only.
+  bool ModeRepaired = false;
+};
 
 class KeyStore {
  public:
@@ -22,6 +32,14 @@ class KeyStore {
   // An existing key of another length is an InvalidOperation. Names are plain
   // file-name texts: letters, digits, '-', '_' and '.', not starting with '.'.
   virtual KeyBytes GetOrCreate(const std::string& name, std::size_t length) = 0;
+  // The key of that name, or nothing when none exists (never creates one).
+  // An existing key of another length is an InvalidOperation.
+  virtual std::optional<KeyBytes> Find(const std::string& name, std::size_t length) = 0;
+  // Whether the key is there and has the length asked for; a file backend
+  // also narrows a key file that others could read to owner only.
+  virtual KeyCheck Check(const std::string& name, std::size_t length) = 0;
+  // Where the key lives, for messages that tell the user what to move aside.
+  virtual std::string Location(const std::string& name) const = 0;
   // Forgets the key; nothing happens when there is none.
   virtual void Remove(const std::string& name) = 0;
 
@@ -42,12 +60,17 @@ class KeyStore {
 // Keys as files DATA/Library/Keys/NAME.key (mode 0600 in a 0700 folder),
 // apart from the database in Documents. A new key is written to a private
 // temporary file and linked into place, so a second process that races for
-// the same name finds either no file or the whole key.
+// the same name finds either no file or the whole key. A key file of the
+// wrong length is reported, never replaced; one found readable by others is
+// set back to 0600 when it is read.
 class FileKeyStore : public KeyStore {
  public:
   explicit FileKeyStore(std::string dataRoot);
 
   KeyBytes GetOrCreate(const std::string& name, std::size_t length) override;
+  std::optional<KeyBytes> Find(const std::string& name, std::size_t length) override;
+  KeyCheck Check(const std::string& name, std::size_t length) override;
+  std::string Location(const std::string& name) const override { return PathOf(name); }
   void Remove(const std::string& name) override;
 
   const std::string& KeyFolder() const { return folder_; }
@@ -63,6 +86,9 @@ class FileKeyStore : public KeyStore {
 class MemoryKeyStore : public KeyStore {
  public:
   KeyBytes GetOrCreate(const std::string& name, std::size_t length) override;
+  std::optional<KeyBytes> Find(const std::string& name, std::size_t length) override;
+  KeyCheck Check(const std::string& name, std::size_t length) override;
+  std::string Location(const std::string& name) const override { return "memory:" + name; }
   void Remove(const std::string& name) override;
 
  private:

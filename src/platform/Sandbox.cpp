@@ -15,19 +15,27 @@ std::string& RootSlot() {
   static std::string root;
   return root;
 }
+// Makes the folder (and missing parents) and takes every right from group
+// and others; the owner's rights stay (a folder made read-only stays so). A
+// file system without modes keeps its own: that alone does not stop the
+// launch.
+void MakePrivateFolder(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) throw InvalidOperation("cannot make the sandbox folder " + folder.string() + ": " + error.message());
+  fs::permissions(folder, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, error);
+}
+
 }  // namespace
 
 void Sandbox::SetRoot(const std::string& root) {
   if (root.empty()) throw ArgumentError("the sandbox needs a root folder");
   fs::path base = fs::absolute(root).lexically_normal();
   std::error_code error;
-  for (const char* folder : {"Documents", "Library", "Outbox", "tmp"}) {
-    fs::create_directories(base / folder, error);
-    if (error) throw InvalidOperation("cannot make the sandbox folder " + (base / folder).string() + ": " + error.message());
-  }
-  fs::create_directories(base / "Library" / "Keys", error);
-  if (error) throw InvalidOperation("cannot make the key folder: " + error.message());
-  fs::permissions(base / "Library" / "Keys", fs::perms::owner_all, fs::perm_options::replace, error);
+  // A root made here is private; one the user named keeps its mode, the
+  // folders inside it are always owner only (host and user names, keys).
+  if (!fs::exists(base, error)) MakePrivateFolder(base);
+  for (const char* folder : {"Documents", "Library", "Library/Keys", "Outbox", "tmp"}) MakePrivateFolder(base / folder);
   std::string text = base.string();
   if (text.size() > 1 && text.back() == '/') text.pop_back();
   RootSlot() = text;

@@ -11,7 +11,8 @@ namespace Platform {
 
 class Sandbox {
  public:
-  // Makes the root and its folders (Library/Keys with mode 0700).
+  // Makes the root and its folders; the folders (and a root made here) are
+  // owner only (0700), also when they existed with a wider mode.
   static void SetRoot(const std::string& root);
   // Set before use; throws InvalidOperation when no root was given.
   static const std::string& Root();

@@ -46,8 +46,10 @@ class BridgeListModel : public ConnectionListBase {
   // The layout switches between tiles and columns.
   void OnCode19() override;
   std::shared_ptr<TileItem> GetTileItem(int index) override;
-  // Opening a row logs into its bridge.
+  // Opening a row logs into its bridge; when its stored password cannot be
+  // read, the row's form opens and asks for it instead.
   void OpenItem(const ObjectPtr& item) override;
+  void AskForPassword(const BridgeProfile& profile);
 
   // Logs into the profile's bridge: the timeout and the endpoints are set at
   // once, the login token when the answer is in (OnLoginCompleted).

@@ -15,6 +15,7 @@
 
 #include "bridge/lib/TestBridge.h"
 #include "support/ImageFixtures.h"
+#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 #include "toolkit/TextHelpers.h"
 
@@ -69,16 +70,9 @@ class BridgeProcess {
 // Runs a script in the terminal program on the data folder; its output.
 std::string RunScript(const QuarnTest::TempFolder& folder, const std::string& data, const std::string& script,
                       const std::string& device = "phone") {
-  const std::string path = folder.WriteFile("script.quarn", script);
-  const std::string command = std::string(QUARN_PROGRAM) + " --virtual-clock --device " + device + " --data '" +
-                              data + "' --script '" + path + "' 2>&1";
-  std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    std::array<char, 4096> buffer;
-    for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) output.append(buffer.data(), n);
-    EXPECT_EQ(pclose(pipe), 0) << output;
-  }
-  return output;
+  const auto run = QuarnTest::RunQuarnScript(QUARN_PROGRAM, data, folder.WriteFile("script.quarn", script), device);
+  EXPECT_EQ(run.Status, 0) << run.Output;
+  return run.Output;
 }
 
 std::string ScriptText(const char* name, int port) {

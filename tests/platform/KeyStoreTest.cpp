@@ -1,8 +1,6 @@
 // The keychain stand-in: file and in-memory backends keep one contract.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <filesystem>
 
 #include "platform/Errors.h"
@@ -12,12 +10,6 @@
 using namespace Platform;
 
 namespace {
-
-mode_t ModeOf(const std::string& path) {
-  struct stat info {};
-  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-  return info.st_mode & 07777;
-}
 
 class KeyStoreContract : public ::testing::TestWithParam<bool> {
  protected:
@@ -50,6 +42,21 @@ TEST_P(KeyStoreContract, RefusesNamesThatAreNoPlainFileName) {
   EXPECT_THROW(Open()->Remove("../x"), ArgumentError);
 }
 
+TEST_P(KeyStoreContract, FindAndCheckLookWithoutCreating) {
+  auto store = Open();
+  EXPECT_FALSE(store->Find("LocalStore", 32));
+  EXPECT_EQ(store->Check("LocalStore", 32).Condition, KeyCondition::Missing);
+  EXPECT_FALSE(store->Find("LocalStore", 32)) << "looking made no key";
+
+  auto key = store->GetOrCreate("LocalStore", 32);
+  EXPECT_EQ(store->Find("LocalStore", 32), key);
+  EXPECT_EQ(store->Check("LocalStore", 32).Condition, KeyCondition::Sound);
+  EXPECT_EQ(store->Check("LocalStore", 16).Condition, KeyCondition::WrongLength);
+  EXPECT_THROW(store->Find("LocalStore", 16), InvalidOperation);
+  EXPECT_EQ(store->Find("LocalStore", 32), key) << "the key is kept";
+  EXPECT_NE(store->Location("LocalStore").find("LocalStore"), std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, KeyStoreContract, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "File" : "Memory"; });
 
@@ -60,9 +67,9 @@ TEST(FileKeyStore, KeepsKeysPrivateUnderLibraryKeys) {
   const std::string path = folder / "data/Library/Keys/LocalStore.key";
   EXPECT_EQ(store.KeyFolder(), folder / "data/Library/Keys");
   EXPECT_EQ(QuarnTest::ReadFileBytes(path), std::string(key.begin(), key.end()));
-  EXPECT_EQ(ModeOf(path), 0600u);
-  EXPECT_EQ(ModeOf(folder / "data/Library/Keys"), 0700u);
-  EXPECT_EQ(ModeOf(folder / "data/Library"), 0700u);
+  EXPECT_EQ(QuarnTest::FileMode(path), 0600u);
+  EXPECT_EQ(QuarnTest::FileMode(folder / "data/Library/Keys"), 0700u);
+  EXPECT_EQ(QuarnTest::FileMode(folder / "data/Library"), 0700u);
   size_t files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(store.KeyFolder())) ++files;
   EXPECT_EQ(files, 1u) << "no temporary file is left behind";
@@ -75,6 +82,39 @@ TEST(FileKeyStore, ReportsADamagedKeyFileInsteadOfReplacingIt) {
   QuarnTest::WriteFileBytes(folder / "Library/Keys/LocalStore.key", "short");
   EXPECT_THROW(store.GetOrCreate("LocalStore", 32), InvalidOperation);
   EXPECT_EQ(QuarnTest::ReadFileBytes(folder / "Library/Keys/LocalStore.key"), "short");
+}
+
+TEST(FileKeyStore, ADamagedKeyFileIsReportedByCheckAndFindAndLeftAsItIs) {
+  QuarnTest::TempFolder folder;
+  FileKeyStore store(folder.Path());
+  const std::string path = folder / "Library/Keys/LocalStore.key";
+  for (const std::string& damaged : {std::string(), std::string("short"), std::string(33, 'k')}) {
+    folder.WriteFile("Library/Keys/LocalStore.key", damaged);
+    EXPECT_EQ(store.Check("LocalStore", 32).Condition, KeyCondition::WrongLength) << damaged.size();
+    EXPECT_THROW(store.Find("LocalStore", 32), InvalidOperation) << damaged.size();
+    EXPECT_THROW(store.GetOrCreate("LocalStore", 32), InvalidOperation) << damaged.size();
+    EXPECT_EQ(QuarnTest::ReadFileBytes(path), damaged);
+  }
+  EXPECT_EQ(store.Location("LocalStore"), path);
+}
+
+TEST(FileKeyStore, AKeyFileOthersCouldReadIsSetBackToOwnerOnlyAndReportedOnce) {
+  QuarnTest::TempFolder folder;
+  FileKeyStore store(folder.Path());
+  const auto key = store.GetOrCreate("LocalStore", 32);
+  const std::string path = folder / "Library/Keys/LocalStore.key";
+  for (const auto wide : {std::filesystem::perms(0644), std::filesystem::perms(0604), std::filesystem::perms(0640)}) {
+    std::filesystem::permissions(path, wide);
+    auto check = store.Check("LocalStore", 32);
+    EXPECT_TRUE(check.ModeRepaired);
+    EXPECT_EQ(check.Condition, KeyCondition::Sound);
+    EXPECT_EQ(QuarnTest::FileMode(path), 0600u);
+    EXPECT_FALSE(store.Check("LocalStore", 32).ModeRepaired) << "said once";
+  }
+  std::filesystem::permissions(path, std::filesystem::perms(0644));
+  EXPECT_EQ(store.Find("LocalStore", 32), key);
+  EXPECT_EQ(QuarnTest::FileMode(path), 0600u) << "reading narrows it too";
+  EXPECT_EQ(QuarnTest::ReadFileBytes(path), std::string(key.begin(), key.end()));
 }
 
 TEST(KeyStoreCurrent, IsAnErrorUntilSet) {

@@ -17,6 +17,7 @@
 #include "shell/app/ShellTypeNames.h"
 #include "shell/app/ShellTypes.h"
 #include "shell/theme/UIHelper.h"
+#include "toolkit/AppPaths.h"
 
 namespace QuarnTest {
 
@@ -146,6 +147,8 @@ void ShellDriverTest::TearDown() {
   NodeCatalogs::Clear();
   UIHelper::ResetColorCacheForTest();
   Platform::Bundle::Main().Reset();
+  // The launch pointed the log at this test's sandbox, which is gone now.
+  QuarnLib::Toolkit::AppPaths::SetBaseFolder(std::nullopt);
 }
 
 void ShellDriverTest::LaunchApp(const Platform::DeviceProfile& profile) {

@@ -1,5 +1,7 @@
 #include "TempFolder.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -31,6 +33,13 @@ std::string TempFolder::Read(const fs::path& relative) const {
   fs::path file = fs::path(path_) / relative;
   if (!fs::exists(file)) throw std::runtime_error("cannot read " + relative.string());
   return ReadFileBytes(file.string());
+}
+
+unsigned FileMode(const std::string& path) {
+  std::error_code error;
+  const auto status = fs::status(path, error);
+  EXPECT_FALSE(error) << path << ": " << error.message();
+  return static_cast<unsigned>(status.permissions() & fs::perms::mask);
 }
 
 std::string ReadFileBytes(const std::string& path) {

@@ -28,6 +28,9 @@ class TempFolder {
   std::string path_;
 };
 
+// The permission bits of a file or folder (a test failure when it is missing).
+unsigned FileMode(const std::string& path);
+
 // The whole content of a file as bytes in a string ("" when it is missing).
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);

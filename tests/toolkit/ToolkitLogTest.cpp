@@ -71,12 +71,21 @@ TEST_F(ToolkitLogTest, WritesEntriesIntoOneFilePerDate) {
   ToolkitLog::Write("first");
   EXPECT_TRUE(fs::exists(LogFile("20250101"))) << "folder and file are created";
   ToolkitLog::WriteException(Chain());
-  EXPECT_EQ(Read(LogFile("20250101")), "first\n2025-01-01 12:00:00 outer\nouter\nmiddle\ninner\n\n");
+  EXPECT_EQ(Read(LogFile("20250101")), "first\n2025-01-01 12:00:00 outer\\nouter\\nmiddle\\ninner\n")
+      << "one entry per line";
 
   clock_->Advance(12h);
   ToolkitLog::Write("next day");
   EXPECT_EQ(Read(LogFile("20250102")), "next day\n");
   EXPECT_EQ(Read(LogFile("20250101")).find("next day"), std::string::npos);
+}
+
+TEST_F(ToolkitLogTest, LineBreaksInsideATextAreEscapedSoNoEntryCanForgeAnother) {
+  ToolkitLog::Write("a\r\n2025-01-01 00:00:00 forged\\n");
+  ToolkitLog::WriteEntry("two\nlines");
+  EXPECT_EQ(Read(LogFile("20250101")),
+            "a\\r\\n2025-01-01 00:00:00 forged\\\\n\n"
+            "2025-01-01 12:00:00 two\\nlines\n");
 }
 
 TEST_F(ToolkitLogTest, FailuresReachTheCaller) {

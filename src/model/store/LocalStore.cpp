@@ -1,6 +1,11 @@
 #include "model/store/LocalStore.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+
+#include <fmt/format.h>
 
 #include "model/store/AppSettings.h"
 #include "model/store/BridgeProfile.h"
@@ -13,8 +18,10 @@
 #include "model/store/RecordMapper.h"
 #include "model/store/SecretProtector.h"
 #include "model/store/SqliteConnection.h"
+#include "model/store/StorageError.h"
+#include "model/store/StoreKey.h"
+#include "model/validation/MessageTexts.h"
 #include "platform/Errors.h"
-#include "platform/KeyStore.h"
 #include "platform/ValueConvert.h"
 
 namespace QuarnLib {
@@ -31,17 +38,29 @@ SqliteConnection Open() {
 
 Platform::Value TextValue(const std::optional<std::string>& text) { return Platform::FromOptionalText(text); }
 
-// The protector over the store's key, fetched from the key store only when
-// a secret is there to protect or unprotect.
+// The protectors over the store's key, fetched from the key store only when
+// a secret is there to protect or unprotect. Reading never makes a key.
 class Secrets {
  public:
-  const SecretProtector& Protector() {
-    if (!protector_) protector_.emplace(SecretProtector::FromKeyStore(*Platform::KeyStore::Current()));
-    return *protector_;
+  const SecretProtector& Writer() {
+    if (!writer_) writer_.emplace(StoreKey::ForWriting());
+    return *writer_;
+  }
+  // The stored value form of a protected text; nothing when it cannot be
+  // opened (no key, a damaged key, another key or a damaged text).
+  std::optional<std::string> Open(const std::string& text) {
+    if (!readerTried_) {
+      if (auto found = StoreKey::ForReading()) reader_.emplace(std::move(*found));
+      readerTried_ = true;
+    }
+    if (!reader_) return std::nullopt;
+    return reader_->Unprotect(text);
   }
 
  private:
-  std::optional<SecretProtector> protector_;
+  std::optional<SecretProtector> writer_;
+  std::optional<SecretProtector> reader_;
+  bool readerTried_ = false;
 };
 
 // The members that hold secrets: the password, and an Access profile's
@@ -59,20 +78,53 @@ std::shared_ptr<R> ProtectedCopy(const R& record, Secrets& secrets) {
   for (const char* name : SecretMembers(*copy)) {
     auto value = Platform::GetMember(*copy, name);
     if (value.is_string() && !value.template get_ref<const std::string&>().empty())
-      Platform::SetMember(*copy, name, secrets.Protector().Protect(value.template get<std::string>()));
+      Platform::SetMember(*copy, name, secrets.Writer().Protect(value.template get<std::string>()));
   }
   return copy;
+}
+
+// The protected secrets of a row as stored (still marked).
+template <class R>
+std::vector<std::pair<const char*, std::string>> ProtectedSecrets(const R& record) {
+  std::vector<std::pair<const char*, std::string>> found;
+  for (const char* name : SecretMembers(record)) {
+    auto value = Platform::GetMember(record, name);
+    if (value.is_string() && SecretProtector::IsProtected(value.template get<std::string>()))
+      found.emplace_back(name, value.template get<std::string>());
+  }
+  return found;
 }
 
 // Turns protected secrets back into their stored value form; one that cannot
 // be turned back reads as empty. Unmarked (older) values stay as they are.
 template <class R>
 void Unprotect(R& record, Secrets& secrets) {
-  for (const char* name : SecretMembers(record)) {
-    auto value = Platform::GetMember(record, name);
-    if (!value.is_string() || !SecretProtector::IsProtected(value.template get<std::string>())) continue;
-    Platform::SetMember(record, name, secrets.Protector().Unprotect(value.template get<std::string>()).value_or(""));
-  }
+  for (const auto& [name, text] : ProtectedSecrets(record))
+    Platform::SetMember(record, name, secrets.Open(text).value_or(""));
+}
+
+// True when a protected secret of the row cannot be opened.
+template <class R>
+bool HasUnreadable(const R& record, Secrets& secrets) {
+  for (const auto& secret : ProtectedSecrets(record))
+    if (!secrets.Open(secret.second)) return true;
+  return false;
+}
+
+template <class R>
+bool StoredRowHasUnreadable(const R& record) {
+  auto connection = Open();
+  auto stored = RecordMapper::First<R>(connection, {{"Id", record.Id}});
+  Secrets secrets;
+  return stored && HasUnreadable(*stored, secrets);
+}
+
+template <class R>
+bool AnyRowHasUnreadable(Secrets& secrets) {
+  auto connection = Open();
+  for (const auto& row : RecordMapper::Select<R>(connection))
+    if (HasUnreadable(*row, secrets)) return true;
+  return false;
 }
 
 template <class R>
@@ -126,13 +178,53 @@ RecordFilter KeyAndTable(int32_t key, const std::optional<std::string>& tableNam
   return {{"Key", key}, {"TableName", TextValue(tableName)}};
 }
 
-}  // namespace
+// Nothing when the path is not there; else whether it can be written: the
+// process may write it and its mode does not mark it read-only for all
+// (which the superuser, who may write anything, honours here too).
+std::optional<bool> Writable(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return (info.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
+}
 
-std::string LocalStore::DatabasePath() { return (std::filesystem::path(dataFolder) / DatabaseFileName).string(); }
+// SQLite would open a file it cannot write for reading only and fail at the
+// first write; the launch refuses it before anything is tried.
+void RefuseReadOnly(const std::string& path) {
+  if (Writable(path) == false) throw StorageError("the file is read-only", StorageFault::ReadOnly);
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  if (Writable(folder) == false)
+    throw StorageError("its folder " + folder + " is read-only", StorageFault::ReadOnly);
+}
 
-std::shared_ptr<AppSettings> LocalStore::Init(const std::string& folder, AppSettings& defaults) {
-  dataFolder = folder;
-  auto connection = Open();
+// Reads the whole file once before anything is written to it, so a damaged
+// page anywhere stops the launch instead of a later write making it worse.
+void CheckIntegrity(SqliteConnection& connection) {
+  if (connection.IsReadOnly()) throw StorageError("the file can only be read", StorageFault::ReadOnly);
+  auto check = connection.Prepare("PRAGMA quick_check");
+  while (check.Step()) {
+    auto result = check.Column(0);
+    if (!result.is_string() || result.get<std::string>() != "ok")
+      throw StorageError("database disk image is malformed: " + (result.is_string() ? result.get<std::string>() : ""),
+                         StorageFault::Damaged);
+  }
+}
+
+// A database file of an older build may be readable by others.
+void MakePrivate(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 077) != 0)
+    ::chmod(path.c_str(), info.st_mode & 0700);
+}
+
+// The user's message for a file that cannot be used as it is, with the
+// store's own failure as its cause.
+[[noreturn]] void ThrowUnusable(const StorageError& failure, const std::string& path) {
+  const auto text = failure.Fault() == StorageFault::Damaged ? MessageTexts::DatabaseDamagedText()
+                                                             : MessageTexts::DatabaseReadOnlyText();
+  Platform::ThrowNested(StorageError(fmt::format(fmt::runtime(text.value_or("")), path), failure.Fault()));
+}
+
+std::shared_ptr<AppSettings> InitTables(SqliteConnection& connection, AppSettings& defaults) {
   RecordMapper::EnsureTables(connection, {&RecordMapper::DescriptorOf<AppSettings>(),
                                           &RecordMapper::DescriptorOf<ConnectionProfile>(),
                                           &RecordMapper::DescriptorOf<BridgeProfile>(),
@@ -146,6 +238,27 @@ std::shared_ptr<AppSettings> LocalStore::Init(const std::string& folder, AppSett
   return RecordMapper::First<AppSettings>(connection);
 }
 
+}  // namespace
+
+std::string LocalStore::DatabasePath() { return (std::filesystem::path(dataFolder) / DatabaseFileName).string(); }
+
+std::shared_ptr<AppSettings> LocalStore::Init(const std::string& folder, AppSettings& defaults) {
+  dataFolder = folder;
+  const std::string path = DatabasePath();
+  try {
+    RefuseReadOnly(path);
+    auto connection = Open();
+    CheckIntegrity(connection);
+    MakePrivate(path);
+    return InitTables(connection, defaults);
+  } catch (const StorageError& failure) {
+    // A damaged or read-only file is left exactly as it is; the user is told
+    // what to do with it.
+    if (failure.Fault() == StorageFault::Other) throw;
+    ThrowUnusable(failure, path);
+  }
+}
+
 void LocalStore::UpdateSettings(const AppSettings& settings) { Update(settings); }
 
 std::vector<std::shared_ptr<BridgeProfile>> LocalStore::GetBridgeProfiles() { return SelectUnprotected<BridgeProfile>(); }
@@ -157,6 +270,18 @@ std::vector<std::shared_ptr<ColorOption>> LocalStore::GetColorOptions() { return
 void LocalStore::InsertColorOption(ColorOption& colour) { Insert(colour); }
 void LocalStore::UpdateColorOption(const ColorOption& colour) { Update(colour); }
 void LocalStore::DeleteColorOption(const ColorOption& colour) { Delete(colour); }
+
+std::vector<std::string> LocalStore::CheckSecrets() {
+  std::vector<std::string> notices;
+  if (StoreKey::AddNotices(notices)) return notices;
+  Secrets secrets;
+  if (AnyRowHasUnreadable<BridgeProfile>(secrets) || AnyRowHasUnreadable<ConnectionProfile>(secrets))
+    notices.push_back(StoreKey::UnreadableText());
+  return notices;
+}
+
+bool LocalStore::HasUnreadableSecret(const BridgeProfile& profile) { return StoredRowHasUnreadable(profile); }
+bool LocalStore::HasUnreadableSecret(const ConnectionProfile& profile) { return StoredRowHasUnreadable(profile); }
 
 std::vector<std::shared_ptr<ConnectionProfile>> LocalStore::GetConnections(int32_t kind) {
   return SelectUnprotected<ConnectionProfile>({{"Kind", kind}});

@@ -31,9 +31,22 @@ class LocalStore {
 
   // Keeps the folder, creates the missing tables and columns, inserts
   // `defaults` (which receives its Id) into an empty settings table and
-  // returns the first settings row as stored.
+  // returns the first settings row as stored. A file that is damaged or
+  // cannot be written is left as it is: a StorageError (fault Damaged or
+  // ReadOnly) whose message names the file and what the user can do, with
+  // the reason as its cause. The whole file is checked before any write.
   static std::shared_ptr<AppSettings> Init(const std::string& folder, AppSettings& defaults);
   static void UpdateSettings(const AppSettings& settings);
+
+  // What the user must know at launch about the stored secrets: a key file
+  // that others could read (narrowed now), a damaged key file, or protected
+  // values the key cannot open. Empty when all is well.
+  static std::vector<std::string> CheckSecrets();
+  // True when a protected secret of the stored row with the profile's Id
+  // cannot be opened (it reads as empty): a login or connect must ask for it
+  // instead of sending it.
+  static bool HasUnreadableSecret(const BridgeProfile& profile);
+  static bool HasUnreadableSecret(const ConnectionProfile& profile);
 
   static std::vector<std::shared_ptr<BridgeProfile>> GetBridgeProfiles();
   static void InsertBridgeProfile(BridgeProfile& profile);

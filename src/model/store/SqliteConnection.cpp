@@ -1,19 +1,44 @@
 #include "model/store/SqliteConnection.h"
 
-#include <sqlite3.h>
+#include <fcntl.h>
+#include <unistd.h>
 
-#include "model/store/StorageError.h"
+#include <sqlite3.h>
 
 namespace QuarnLib {
 
+namespace {
+
+// SQLite makes a new file with 0644; the database holds host and user
+// names, so a missing file is made here first, private to its owner. An
+// empty file is a valid new database.
+void CreatePrivateFile(const std::string& path) {
+  if (path.empty() || path == ":memory:") return;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  // Any failure other than "exists" is left to SQLite, which reports it.
+  if (fd >= 0) ::close(fd);
+}
+
+}  // namespace
+
+StorageFault FaultOfSqliteCode(int code) {
+  switch (code & 0xFF) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return StorageFault::Damaged;
+    case SQLITE_READONLY: return StorageFault::ReadOnly;
+    default: return StorageFault::Other;
+  }
+}
+
 SqliteConnection::SqliteConnection(const std::string& path) : path_(path) {
+  CreatePrivateFile(path);
   int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                            nullptr);
   if (rc != SQLITE_OK) {
     std::string reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     sqlite3_close(db_);
     db_ = nullptr;
-    throw StorageError("cannot open the database " + path + ": " + reason);
+    throw StorageError("cannot open the database " + path + ": " + reason, FaultOfSqliteCode(rc));
   }
   sqlite3_extended_result_codes(db_, 1);
   // Another connection of this process or of a tool may hold a lock briefly.
@@ -37,13 +62,15 @@ void SqliteConnection::Execute(const std::string& sql) {
   if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
     std::string reason = error ? error : sqlite3_errmsg(db_);
     sqlite3_free(error);
-    throw StorageError("cannot change the database " + path_ + ": " + reason);
+    throw StorageError("cannot change the database " + path_ + ": " + reason, FaultOfSqliteCode(sqlite3_errcode(db_)));
   }
 }
 
 std::int64_t SqliteConnection::LastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
 
 bool SqliteConnection::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
+bool SqliteConnection::IsReadOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
 
 SqliteTransaction::SqliteTransaction(SqliteConnection& connection) : connection_(connection) {
   if (connection_.InTransaction()) return;

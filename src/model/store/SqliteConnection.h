@@ -1,11 +1,13 @@
 // One connection to a SQLite file. Closed by the destructor, also when an
-// operation on it failed.
+// operation on it failed. A file it creates is private to its owner (0600);
+// SQLite gives its journal and WAL files the database file's mode.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "model/store/SqliteStatement.h"
+#include "model/store/StorageError.h"
 
 struct sqlite3;
 
@@ -13,7 +15,8 @@ namespace QuarnLib {
 
 class SqliteConnection {
  public:
-  // Opens the file for reading and writing, creating it when missing.
+  // Opens the file for reading and writing, creating it when missing. A file
+  // that cannot be written is opened for reading only (see IsReadOnly).
   explicit SqliteConnection(const std::string& path);
   ~SqliteConnection();
   SqliteConnection(const SqliteConnection&) = delete;
@@ -24,6 +27,8 @@ class SqliteConnection {
   void Execute(const std::string& sql);
   std::int64_t LastInsertRowId() const;
   bool InTransaction() const;
+  // True when SQLite could open the file for reading only.
+  bool IsReadOnly() const;
 
   const std::string& Path() const { return path_; }
 
@@ -48,6 +53,9 @@ class SqliteTransaction {
   bool owner_ = false;
   bool done_ = false;
 };
+
+// The fault kind of a SQLite result code (plain or extended).
+StorageFault FaultOfSqliteCode(int code);
 
 // An identifier quoted for SQL: double quotes around it, inner quotes doubled.
 std::string QuoteIdentifier(const std::string& name);

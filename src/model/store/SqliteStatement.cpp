@@ -4,13 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/store/SqliteConnection.h"
 #include "model/store/StorageError.h"
 
 namespace QuarnLib {
 
 namespace {
 [[noreturn]] void Fail(sqlite3* db, const std::string& what) {
-  throw StorageError(what + ": " + sqlite3_errmsg(db));
+  throw StorageError(what + ": " + sqlite3_errmsg(db), FaultOfSqliteCode(sqlite3_errcode(db)));
 }
 }  // namespace
 

@@ -6,9 +6,24 @@
 
 namespace QuarnLib {
 
+// What kind of trouble the file is in, as far as the user can act on it.
+enum class StorageFault {
+  Other,
+  // The file is not a database or its content is damaged.
+  Damaged,
+  // The file (or its folder) cannot be written.
+  ReadOnly,
+};
+
 class StorageError : public Platform::Error {
  public:
-  using Platform::Error::Error;
+  explicit StorageError(const std::string& message, StorageFault fault = StorageFault::Other)
+      : Platform::Error(message), fault_(fault) {}
+
+  StorageFault Fault() const { return fault_; }
+
+ private:
+  StorageFault fault_;
 };
 
 }  // namespace QuarnLib

@@ -24,6 +24,12 @@
   X(YesText)                   \
   X(NoText)                    \
   X(ProtocolFaultText)         \
+  X(DatabaseDamagedText)       \
+  X(DatabaseReadOnlyText)      \
+  X(KeyDamagedText)            \
+  X(KeyModeRepairedText)       \
+  X(PasswordsUnreadableText)   \
+  X(PasswordUnreadableText)    \
   X(ColorPickTitle)            \
   X(TableMenuTitle)            \
   X(TableMenuEntry1Title)      \

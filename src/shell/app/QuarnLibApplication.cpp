@@ -16,6 +16,7 @@
 #include "shell/nodes/NodeNames.h"
 #include "shell/theme/Theme.h"
 #include "shell/theme/UIHelper.h"
+#include "toolkit/AppPaths.h"
 
 namespace QuarnLib {
 
@@ -103,10 +104,18 @@ void FillHex(std::optional<std::string>& hex, const std::optional<std::string>& 
 }  // namespace
 
 void QuarnLibApplication::Launch() {
-  // 1. The settings row: the stored one, or the defaults on first use.
+  // The toolkit's folder (its Logs subfolder is the log folder, which the
+  // file browser hides), so the dispatcher's and the shown failures are
+  // logged from here on.
+  Toolkit::AppPaths::SetBaseFolder(UIHelper::GetDocumentsPath());
+  // 1. The settings row: the stored one, or the defaults on first use. A
+  // damaged or read-only database ends the launch with its message.
   auto defaults = UIHelper::CreateDefaultSettings();
   Settings = LocalStore::Init(UIHelper::GetDocumentsPath(), *defaults);
-  // 2. (No further routine.)
+  // 2. What the user must know about the stored secrets, looked at before
+  // any screen reads one (a read narrows a key file quietly) and shown once
+  // the window exists.
+  const auto tellAboutSecrets = CheckStoredSecrets();
   // 3. The three hex texts, where empty, from their colour names.
   FillHex(Settings->PrimaryColorHex, Settings->PrimaryColorName);
   FillHex(Settings->SecondaryColorHex, Settings->SecondaryColorName);
@@ -122,6 +131,17 @@ void QuarnLibApplication::Launch() {
   SetWindow(std::make_shared<Platform::Window>(Platform::Screen::Main().Bounds()));
   Window()->SetRootViewController(navigation);
   Window()->MakeKeyAndVisible();
+  tellAboutSecrets();
+}
+
+// Once per launch, one alert (none when all is well): the key file was
+// readable by others, is damaged, or stored passwords can no longer be read.
+std::function<void()> QuarnLibApplication::CheckStoredSecrets() {
+  try {
+    return [notices = LocalStore::CheckSecrets()] { AlertHelper::ShowMessages(notices, true); };
+  } catch (...) {
+    return [failure = std::current_exception()] { AlertHelper::ShowException(failure); };
+  }
 }
 
 // A theme that cannot be built (a colour text that no longer resolves, a

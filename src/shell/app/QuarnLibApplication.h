@@ -4,6 +4,7 @@
 // instance, QuarnLibApplication::Current().
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,7 @@ class QuarnLibApplication : public Platform::ApplicationDelegate {
   static QuarnLibApplication*& Instance();
   void Launch();
   void CreateThemeOrFallBack();
+  static std::function<void()> CheckStoredSecrets();
   const AppSettings& RequireSettings() const;
 };
 

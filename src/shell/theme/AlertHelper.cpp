@@ -17,6 +17,7 @@
 #include "platform/Window.h"
 #include "shell/app/QuarnLibApplication.h"
 #include "shell/theme/TextTable.h"
+#include "toolkit/ToolkitLog.h"
 
 namespace QuarnLib {
 
@@ -63,11 +64,19 @@ void AppendChain(const std::exception_ptr& error, bool withStack, std::string& t
   }
 }
 
+// Without a writer of its own an entry goes to the toolkit's log file, one
+// stamped line; before the launch set the log's folder, or when the file
+// cannot be written, to the diagnostic output. Logging never stops an alert.
 void WriteLog(const std::string& entry) {
-  if (Writer())
+  if (Writer()) {
     Writer()(entry);
-  else
+    return;
+  }
+  try {
+    Toolkit::ToolkitLog::WriteEntry(entry);
+  } catch (...) {
     std::cerr << entry << std::endl;
+  }
 }
 
 bool LogsExceptions() {

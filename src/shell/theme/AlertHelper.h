@@ -39,8 +39,9 @@ class AlertHelper {
   // a stack trace, which C++ exceptions do not carry).
   static std::string GetExceptionText(const std::exception_ptr& error, bool withStack);
 
-  // Where log entries go: the platform's diagnostic output unless replaced
-  // (null restores it).
+  // Where log entries go: the toolkit's log file in the log folder the
+  // launch sets (the diagnostic output before that) unless replaced (null
+  // restores it).
   using LogWriter = std::function<void(const std::string& entry)>;
   static void SetLogWriter(LogWriter writer);
 };

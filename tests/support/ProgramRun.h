@@ -1,0 +1,23 @@
+// Runs a program through the shell and collects what it printed.
+#pragma once
+
+#include <string>
+
+namespace QuarnTest {
+
+struct ProgramRun {
+  // The exit status (-1 when it did not end normally).
+  int Status = -1;
+  // Standard output and standard error, interleaved.
+  std::string Output;
+};
+
+// Runs the command line with standard error joined to standard output.
+ProgramRun RunCommand(const std::string& command);
+
+// The terminal program on a data folder and a script file, on the virtual clock
+// and the given device profile.
+ProgramRun RunQuarnScript(const std::string& program, const std::string& data, const std::string& scriptFile,
+                          const std::string& device = "phone");
+
+}  // namespace QuarnTest

@@ -24,9 +24,7 @@ ViewDisposer::DiagnosticWriter& Diagnostics() {
   return writer;
 }
 
-void Diagnose(const std::string& line) {
-  if (Diagnostics()) Diagnostics()(line);
-}
+void Diagnose(const std::string& line) { ViewDisposer::WriteDiagnostic(line); }
 
 std::string TypeNameOf(const Platform::View& view) {
   int status = 0;
@@ -53,6 +51,14 @@ bool ViewDisposer::IsGone(const std::shared_ptr<Platform::View>& view) {
 }
 
 void ViewDisposer::SetDiagnostics(DiagnosticWriter writer) { Diagnostics() = std::move(writer); }
+
+void ViewDisposer::WriteDiagnostic(const std::string& line) noexcept {
+  try {
+    if (Diagnostics()) Diagnostics()(line);
+  } catch (...) {
+    // A diagnostic that cannot be written is dropped.
+  }
+}
 
 void ViewDisposer::TearDownView(const std::shared_ptr<Platform::View>& view) {
   if (IsGone(view)) return;

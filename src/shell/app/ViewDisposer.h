@@ -4,6 +4,7 @@
 // tables and collections that own them. No failure ever escapes.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,10 +37,26 @@ class ViewDisposer {
   // Absent, disposed, or kept on tear-down.
   static bool IsGone(const std::shared_ptr<Platform::View>& view);
 
+  // Disposes an outlet (a view or a constraint) when it is set and clears
+  // it. Outlets are released while their screen goes away, so a failure is
+  // written to the diagnostics and never thrown.
+  template <class T>
+  static void ReleaseOutlet(std::shared_ptr<T>& outlet) noexcept {
+    try {
+      if (outlet) outlet->Dispose();
+    } catch (const std::exception& e) {
+      WriteDiagnostic(std::string("outlet release failed: ") + e.what());
+    } catch (...) {
+      WriteDiagnostic("outlet release failed");
+    }
+    outlet.reset();
+  }
+
   // Where the diagnostic lines go (one per torn-down view, and one per
   // swallowed failure); nowhere unless set.
   using DiagnosticWriter = std::function<void(const std::string& line)>;
   static void SetDiagnostics(DiagnosticWriter writer);
+  static void WriteDiagnostic(const std::string& line) noexcept;
 };
 
 }  // namespace QuarnLib

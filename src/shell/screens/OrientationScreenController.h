@@ -87,6 +87,12 @@ class OrientationScreenController : public Platform::ViewController {
   virtual void HideBusy();
   virtual void ShowBusy();
 
+ protected:
+  // Tears the screen's view tree down (ViewDisposer) when it was loaded.
+  // Runs when the screen is deallocated; screens with outlets run it first
+  // in their own destructor and release their outlets after it.
+  void TearDownViews() noexcept;
+
  private:
   // Runs one lifecycle step inside the guard that shows its failure.
   void Guarded(const std::function<void()>& step);

@@ -13,6 +13,7 @@
 #include "platform/TextField.h"
 #include "platform/graphics/TextMeasurer.h"
 #include "shell/app/QuarnLibApplication.h"
+#include "shell/app/ShellTypeNames.h"
 #include "shell/forms/DetailScreenController.h"
 #include "shell/forms/DetailScreenDataSource.h"
 #include "shell/forms/DetailScreenDelegate.h"
@@ -50,7 +51,8 @@ class DetailFormRulesTest : public QuarnTest::ShellDriverTest {
  protected:
   void SetUp() override {
     ShellDriverTest::SetUp();
-    QuarnTest::RegisterShellTestTypes({});
+    // The root list the application starts on.
+    QuarnTest::RegisterShellTestTypes({TypeNames::BridgeListModel});
   }
 
   // An owner grid with a list of `rows` rows (not shown).

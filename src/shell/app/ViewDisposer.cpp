@@ -9,6 +9,7 @@
 #include "platform/ActivityIndicator.h"
 #include "platform/CollectionView.h"
 #include "platform/CollectionViewCell.h"
+#include "platform/Loop.h"
 #include "platform/ScrollView.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
@@ -120,6 +121,26 @@ void ViewDisposer::TearDownView(const std::shared_ptr<Platform::View>& view) {
     Diagnose("tear-down of " + typeName + " failed: " + e.what());
   } catch (...) {
     Diagnose("tear-down of " + typeName + " failed");
+  }
+}
+
+void ViewDisposer::TearDownLater(std::shared_ptr<Platform::View> view) noexcept {
+  if (view) Later([view] { TearDownView(view); });
+}
+
+void ViewDisposer::Later(std::function<void()> step) noexcept {
+  try {
+    Platform::Loop::Main().Post([step = std::move(step)] {
+      try {
+        step();
+      } catch (const std::exception& e) {
+        Diagnose(std::string("release failed: ") + e.what());
+      } catch (...) {
+        Diagnose("release failed");
+      }
+    });
+  } catch (...) {
+    WriteDiagnostic("a release could not be scheduled");
   }
 }
 

@@ -4,7 +4,6 @@
 // tables and collections that own them. No failure ever escapes.
 #pragma once
 
-#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,19 +36,16 @@ class ViewDisposer {
   // Absent, disposed, or kept on tear-down.
   static bool IsGone(const std::shared_ptr<Platform::View>& view);
 
-  // Disposes an outlet (a view or a constraint) when it is set and clears
-  // it. Outlets are released while their screen goes away, so a failure is
-  // written to the diagnostics and never thrown.
+  // For screens that go away: they may go while one of their own handlers
+  // still runs on their views, so the tear-down and the disposal of their
+  // outlets wait for a later turn of the main loop. Neither ever throws.
+  static void TearDownLater(std::shared_ptr<Platform::View> view) noexcept;
+  // Clears the outlet (a view or a constraint) now and disposes it later.
   template <class T>
   static void ReleaseOutlet(std::shared_ptr<T>& outlet) noexcept {
-    try {
-      if (outlet) outlet->Dispose();
-    } catch (const std::exception& e) {
-      WriteDiagnostic(std::string("outlet release failed: ") + e.what());
-    } catch (...) {
-      WriteDiagnostic("outlet release failed");
-    }
+    std::shared_ptr<T> held = std::move(outlet);
     outlet.reset();
+    if (held) Later([held] { held->Dispose(); });
   }
 
   // Where the diagnostic lines go (one per torn-down view, and one per
@@ -57,6 +53,11 @@ class ViewDisposer {
   using DiagnosticWriter = std::function<void(const std::string& line)>;
   static void SetDiagnostics(DiagnosticWriter writer);
   static void WriteDiagnostic(const std::string& line) noexcept;
+
+ private:
+  // Runs the step on a later turn of the main loop; a failure is written to
+  // the diagnostics.
+  static void Later(std::function<void()> step) noexcept;
 };
 
 }  // namespace QuarnLib

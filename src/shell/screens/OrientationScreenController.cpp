@@ -32,7 +32,7 @@ OrientationScreenController::~OrientationScreenController() {
 
 void OrientationScreenController::TearDownViews() noexcept {
   try {
-    if (IsViewLoaded()) ViewDisposer::TearDownView(View());
+    if (IsViewLoaded()) ViewDisposer::TearDownLater(View());
   } catch (const std::exception& e) {
     ViewDisposer::WriteDiagnostic(std::string("tear-down of a screen failed: ") + e.what());
   } catch (...) {

@@ -88,9 +88,10 @@ class OrientationScreenController : public Platform::ViewController {
   virtual void ShowBusy();
 
  protected:
-  // Tears the screen's view tree down (ViewDisposer) when it was loaded.
-  // Runs when the screen is deallocated; screens with outlets run it first
-  // in their own destructor and release their outlets after it.
+  // Has the screen's view tree torn down (ViewDisposer, on a later turn)
+  // when it was loaded. Runs when the screen is deallocated; screens with
+  // outlets run it first in their own destructor and release their outlets
+  // after it.
   void TearDownViews() noexcept;
 
  private:

@@ -104,6 +104,28 @@ int HexDigit(char c) {
   return -1;
 }
 
+enum class HexFault { None, Empty, NotHex, TooLong };
+
+// The one reading of a hexadecimal colour number: white space around it,
+// digits only, at most eight significant digits (leading zeros are free).
+HexFault ReadHexNumber(std::string_view text, std::uint32_t& value) {
+  std::size_t begin = 0, end = text.size();
+  while (begin < end && IsHexWhiteSpace(text[begin])) ++begin;
+  while (end > begin && IsHexWhiteSpace(text[end - 1])) --end;
+  if (begin == end) return HexFault::Empty;
+  for (std::size_t i = begin; i < end; ++i)
+    if (HexDigit(text[i]) < 0) return HexFault::NotHex;
+  value = 0;
+  int significant = 0;
+  for (std::size_t i = begin; i < end; ++i) {
+    int digit = HexDigit(text[i]);
+    if (significant == 0 && digit == 0) continue;
+    if (++significant > 8) return HexFault::TooLong;
+    value = value * 16 + static_cast<std::uint32_t>(digit);
+  }
+  return HexFault::None;
+}
+
 Rect WholeImage(const Platform::Image& image) { return Rect(Platform::Point{}, image.GetSize()); }
 
 }  // namespace
@@ -211,24 +233,23 @@ ColorHelper::ColorPtr ColorHelper::FromHexString(std::string_view text) {
       rest.push_back(text[i++]);
     }
   }
-  std::size_t begin = 0, end = rest.size();
-  while (begin < end && IsHexWhiteSpace(rest[begin])) ++begin;
-  while (end > begin && IsHexWhiteSpace(rest[end - 1])) --end;
-  if (begin == end) throw Platform::FormatError("no hexadecimal colour in \"" + std::string(text) + "\"");
-  for (std::size_t i = begin; i < end; ++i) {
-    if (HexDigit(rest[i]) < 0) throw Platform::FormatError("not a hexadecimal colour: \"" + std::string(text) + "\"");
-  }
   std::uint32_t value = 0;
-  int significant = 0;
-  for (std::size_t i = begin; i < end; ++i) {
-    int digit = HexDigit(rest[i]);
-    if (significant == 0 && digit == 0) continue;
-    if (++significant > 8) {
-      throw Platform::FormatError("too many hexadecimal digits for a colour: \"" + std::string(text) + "\"");
-    }
-    value = value * 16 + static_cast<std::uint32_t>(digit);
+  switch (ReadHexNumber(rest, value)) {
+    case HexFault::None:
+      return FromRgbInt(static_cast<std::int32_t>(value));
+    case HexFault::Empty:
+      throw Platform::FormatError("no hexadecimal colour in \"" + std::string(text) + "\"");
+    case HexFault::NotHex:
+      throw Platform::FormatError("not a hexadecimal colour: \"" + std::string(text) + "\"");
+    case HexFault::TooLong:
+      break;
   }
-  return FromRgbInt(static_cast<std::int32_t>(value));
+  throw Platform::FormatError("too many hexadecimal digits for a colour: \"" + std::string(text) + "\"");
+}
+
+bool ColorHelper::IsHexNumber(std::string_view text) {
+  std::uint32_t value = 0;
+  return ReadHexNumber(text, value) == HexFault::None;
 }
 
 ColorHelper::ColorPtr ColorHelper::FromRgbInt(std::int32_t value) {

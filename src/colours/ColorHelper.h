@@ -89,6 +89,9 @@ class ColorHelper {
   // significant digits. FormatError for anything else (also for too many
   // digits). Bits 24-31 are ignored: the colour is opaque.
   static ColorPtr FromHexString(std::string_view text);
+  // True when FromHexString reads the text as it stands, with no prefix
+  // removed: the one rule for "is this text a hexadecimal colour".
+  static bool IsHexNumber(std::string_view text);
   // Red bits 16-23, green 8-15, blue 0-7, each / 255; alpha 1.
   static ColorPtr FromRgbInt(std::int32_t value);
   // RRGGBB in upper case from ToRgb, each channel clamped to 0..255 so the

@@ -115,6 +115,52 @@ TEST_P(BridgeProfilesTest, TheFormShowsItsEightRowsAndARefusedSaveStaysOpenWithT
   EXPECT_EQ(Render().find("hidden"), std::string::npos) << Render();
 }
 
+// What the login would refuse later, or with a misleading message, is
+// refused by the form: a scheme in the host, a port outside 1-65535, a
+// negative timeout, a number row that holds no number. Numbers may carry
+// white space and a plus.
+TEST_P(BridgeProfilesTest, TheFormRefusesASchemeAPortOutOfRangeANegativeTimeoutAndNoNumber) {
+  FillNewProfile("http://bridge.example", 70000, -1, User, Password);
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  auto scene = Scene();
+  ASSERT_TRUE(scene.Alert) << scene.Render();
+  EXPECT_EQ(scene.Alert->Message,
+            "Please enter the bridge host without a scheme such as http://; the TLS switch chooses https.\n"
+            "Please enter a port from 1 to 65535.\nPlease enter a timeout of 0 seconds (for 30) or more.");
+  ASSERT_TRUE(Alert("OK").Ok);
+  // Back to the top of the form, as a user scrolls there.
+  auto toTop = [this] {
+    if (!Scene().Keyboard.empty()) {
+      ASSERT_TRUE(Tap("acc:tool-Keyboard").Ok);
+    }
+    ASSERT_TRUE(Driver().Scroll(Scene().Front().FormRows.front().Id, "0.0").Ok);
+  };
+  toTop();
+
+  ASSERT_TRUE(Clear("f1").Ok);
+  ASSERT_TRUE(Type("bridge.example").Ok);
+  ASSERT_TRUE(Clear("f2").Ok);
+  ASSERT_TRUE(Type(" +8080").Ok);
+  ASSERT_TRUE(Clear("f4").Ok);
+  ASSERT_TRUE(Type("15s").Ok);
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  scene = Scene();
+  ASSERT_TRUE(scene.Alert) << scene.Render();
+  EXPECT_EQ(scene.Alert->Message, "Timeout: please enter a whole number.");
+  ASSERT_TRUE(Alert("OK").Ok);
+  EXPECT_TRUE(StoredHosts().empty());
+
+  toTop();
+  ASSERT_TRUE(Clear("f4").Ok);
+  ASSERT_TRUE(Type("20 ").Ok);
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  ASSERT_FALSE(Scene().Alert) << Render();
+  auto stored = LocalStore::GetBridgeProfiles();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0]->Port, 8080);
+  EXPECT_EQ(stored[0]->Timeout, 20);
+}
+
 TEST_P(BridgeProfilesTest, AGoodSaveStoresTheProfileAndTheListShowsItsColumns) {
   AddProfile("Bridge.Example", 8443, 0);
   EXPECT_EQ(StoredHosts(), std::vector<std::string>{"Bridge.Example"});

@@ -4,21 +4,29 @@
 // columns under the right title and offers close and export only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "model/records/DatabaseNodeDescriptor.h"
 #include "model/records/ResultRow.h"
 #include "model/records/ResultTable.h"
+#include "platform/LayoutConstraint.h"
 #include "platform/NavigationController.h"
+#include "platform/SearchBar.h"
+#include "platform/TableView.h"
 #include "platform/TypeRegistry.h"
 #include "platform/Window.h"
 #include "shell/lists/BaseListModel.h"
 #include "shell/lists/ChoiceItem.h"
 #include "shell/screens/ColumnSelectOrderScreenController.h"
+#include "shell/forms/DetailScreenDataSource.h"
 #include "shell/screens/GridScreenController.h"
 #include "shell/nodes/NodeNames.h"
 #include "shell/app/QuarnLibApplication.h"
 #include "shell/screens/RowDetailScreenController.h"
+#include "shell/app/ViewDisposer.h"
+#include "shell/screens/MainGridScreenController.h"
 #include "shell/screens/SelectScreenController.h"
 #include "shell/app/ShellTypeNames.h"
 #include "shell/app/ShellTypes.h"
@@ -185,6 +193,58 @@ TEST_P(ChoiceScreensTest, TheRowViewShowsTheShownColumnsOfTheSelectedRowAndOffer
   ASSERT_TRUE(Tap("0").Ok);
   Driver().Run([&] { root->ShowDetailScreen(root->Data->GetItem(0), RowDetailScreenController::TypeName, true); });
   EXPECT_EQ(FrontTitle(), "Ada");
+}
+
+// The grid's third opener pushes the read-only view of the selected row,
+// owned by the grid, on both devices. A screen that goes is torn down: the
+// views of a closed row view and of a popped grid are disposed and their
+// outlets released.
+TEST_P(ChoiceScreensTest, TheRowViewOpenerPushesItAndScreensThatGoAreTornDown) {
+  std::vector<std::string> lines;
+  ViewDisposer::SetDiagnostics([&](const std::string& line) { lines.push_back(line); });
+  auto root = Root();
+  ASSERT_TRUE(Tap("0").Ok);
+  Driver().Run([&] { root->OpenRowDetail(); });
+  auto scene = Scene();
+  EXPECT_TRUE(scene.Popups.empty()) << scene.Render();
+  EXPECT_EQ(scene.Main.Title, "Row");
+  std::vector<std::string> rows;
+  for (const auto& row : scene.Main.FormRows) rows.push_back(row.Caption + "=" + row.Value);
+  EXPECT_EQ(rows, (std::vector<std::string>{"Number=17", "Full name=Ada", "Town=London"}));
+
+  auto navigation = std::dynamic_pointer_cast<Platform::NavigationController>(
+      QuarnLibApplication::Current()->Window()->RootViewController());
+  auto shown = std::dynamic_pointer_cast<RowDetailScreenController>(navigation->TopViewController());
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->Owner(), root);
+  std::weak_ptr<RowDetailScreenController> form = shown;
+  auto table = shown->tableView;
+  auto label = shown->DataSource->Editors().at(0);
+  shown.reset();
+  ASSERT_TRUE(Tap("t12").Ok);
+  RunUntilIdle();
+  EXPECT_TRUE(form.expired());
+  EXPECT_TRUE(table->IsDisposed());
+  EXPECT_TRUE(label->IsDisposed());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "torn down: Platform::TableView"), lines.end());
+
+  auto select = std::dynamic_pointer_cast<MainGridScreenController>(BaseScreenController::Create(NodeNames::SelectNode, nullptr));
+  ASSERT_TRUE(select);
+  Driver().Run([&] { root->Push(select); });
+  std::weak_ptr<MainGridScreenController> grid = select;
+  auto searchBar = select->searchBar;
+  auto mainView = select->mainView;
+  auto leading = select->mainViewLeadingConstraint;
+  ASSERT_TRUE(searchBar && mainView && leading);
+  select.reset();
+  ASSERT_TRUE(Back().Ok);
+  RunUntilIdle();
+  EXPECT_TRUE(grid.expired());
+  EXPECT_TRUE(searchBar->IsDisposed());
+  EXPECT_TRUE(mainView->IsDisposed());
+  EXPECT_TRUE(leading->IsDisposed());
+  EXPECT_EQ(FrontTitle(), "Bridges");
+  ViewDisposer::SetDiagnostics(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ChoiceScreensTest, ::testing::Values("phone", "pad"));

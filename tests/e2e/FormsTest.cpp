@@ -250,12 +250,15 @@ class FormsTest : public QuarnTest::FormsDeviceTest {
 TEST_P(FormsTest, TextNumberSecretAndSwitchRowsWriteTheEntityAsTheyAreEdited) {
   ASSERT_TRUE(Type("Ada", "f1").Ok);
   EXPECT_EQ(Entity()->Name, "Ada");
-  // Numbers: a number, text that is none (the integer member takes 0), empty (0).
+  // Numbers: a number (white space around it and a plus allowed), text that
+  // is none (null, which the integer member takes as 0; the save refuses
+  // it, below), empty (0).
   struct Case {
     const char* typed;
     int32_t stored;
   };
-  for (const Case& c : {Case{"42", 42}, Case{"12a", 0}, Case{"", 0}, Case{"-3", -3}}) {
+  for (const Case& c : {Case{"42", 42}, Case{"12a", 0}, Case{"", 0}, Case{"-3", -3}, Case{" 15", 15},
+                        Case{"+15", 15}, Case{"16 ", 16}, Case{"+-3", 0}}) {
     ASSERT_TRUE(Clear("f3").Ok);
     if (*c.typed) {
       ASSERT_TRUE(Type(c.typed).Ok);
@@ -390,6 +393,27 @@ TEST_P(FormsTest, ASelectableRowFollowsTheSelectionAndARefusedSaveStaysOpen) {
   EXPECT_EQ(std::dynamic_pointer_cast<Sample>(SampleList::Saved)->Name, "Ada");
   EXPECT_EQ(FrontTitle(), "Bridges");
   EXPECT_TRUE(Scene().Popups.empty());
+}
+
+// A number row whose text is no number would save as 0: the save is refused
+// with a message that names the row, and goes through once the text reads.
+TEST_P(FormsTest, ANumberRowThatHoldsNoNumberRefusesTheSave) {
+  ASSERT_TRUE(Type("Ada", "f1").Ok);
+  ASSERT_TRUE(Clear("f3").Ok);
+  ASSERT_TRUE(Type("12a").Ok);
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  auto scene = Scene();
+  ASSERT_TRUE(scene.Alert) << scene.Render();
+  EXPECT_EQ(scene.Alert->Message, "Count: please enter a whole number.");
+  ASSERT_TRUE(Alert("OK").Ok);
+  ExpectBackOnTheForm();
+  EXPECT_FALSE(SampleList::Saved);
+
+  ASSERT_TRUE(Clear("f3").Ok);
+  ASSERT_TRUE(Type(" +12 ").Ok);
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  ASSERT_TRUE(SampleList::Saved) << Render();
+  EXPECT_EQ(std::dynamic_pointer_cast<Sample>(SampleList::Saved)->Count, 12);
 }
 
 TEST_P(FormsTest, TheKeyboardInsetsTheTableAndTheDelayedFieldNavigationDoesNotKeepItsScreen) {

@@ -187,6 +187,38 @@ TEST_F(ValidatorTest, BridgeProfiles) {
   EXPECT_EQ(edited.Password, Encoded("changed"));
 }
 
+// What the login would otherwise refuse with a misleading message, or send
+// to a URL no bridge answers: each bad value gets its own clear message.
+TEST_F(ValidatorTest, BridgeProfilesRefuseASchemeAPortOutOfRangeAndANegativeTimeout) {
+  struct Case {
+    const char* host;
+    int32_t port;
+    int32_t timeout;
+    std::vector<const char*> messages;
+  };
+  const std::vector<Case> cases = {
+      {"bridge.example", 1, 0, {}},
+      {"bridge.example", 65535, 30, {}},
+      {"http://bridge.example", 12345, 15, {"BridgeHostSchemeText"}},
+      {"https://bridge.example:443", 12345, 15, {"BridgeHostSchemeText"}},
+      {"bridge.example", 65536, 15, {"PortRangeText"}},
+      {"bridge.example", -1, 15, {"PortRangeText"}},
+      {"bridge.example", 0, 15, {"PortRequiredText"}},
+      {"bridge.example", 12345, -1, {"TimeoutRangeText"}},
+      {"ftp://bridge.example", 70000, -5, {"BridgeHostSchemeText", "PortRangeText", "TimeoutRangeText"}},
+  };
+  for (const Case& c : cases) {
+    BridgeProfile profile;
+    profile.Host = c.host;
+    profile.Port = c.port;
+    profile.Timeout = c.timeout;
+    profile.UserName = "ops";
+    profile.Password = "secret";
+    EXPECT_EQ(BridgeProfileValidator::Validate(profile, false), Texts(c.messages))
+        << c.host << " " << c.port << " " << c.timeout;
+  }
+}
+
 TEST_F(ValidatorTest, Charts) {
   ChartDefinition onlyName;
   onlyName.Name = "c";

@@ -20,7 +20,7 @@ TEST(DetailEntity, NumberRowsFollowTheTextRuleOnRowMapsAndRecords) {
     Platform::Value inMap;
     int32_t inRecord;
   };
-  const Case cases[] = {{"12", 12, 12}, {"-3", -3, -3}, {"", 0, 0}, {"12a", nullptr, 0}, {" 1", nullptr, 0},
+  const Case cases[] = {{"12", 12, 12}, {"-3", -3, -3}, {"", 0, 0}, {"12a", nullptr, 0}, {" +1 ", 1, 1},
                         {"99999999999", nullptr, 0}};
   for (const auto& c : cases) {
     const Platform::Value written = DetailScreenDataSource::NumberValue(c.typed);

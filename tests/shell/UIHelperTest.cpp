@@ -60,6 +60,40 @@ TEST_F(UIHelperTest, GetColorTriesSavedOptionsThenPalettesThenHexDigitsAndKeepsW
   EXPECT_THROW(UIHelper::GetColorFromHex("Coral"), Platform::ArgumentError);
 }
 
+// A colour text is hexadecimal by one rule, the one the colour reader
+// applies: leading zeros and white space that it reads are no reason to
+// refuse the text (and fall back to the default theme with an alert).
+TEST_F(UIHelperTest, AColourTextIsHexadecimalExactlyWhenTheColourReaderReadsIt) {
+  LaunchApp();
+  struct Case {
+    const char* text;
+    const char* colour;  // null: not a hexadecimal colour text
+  };
+  const std::vector<Case> cases = {
+      {"336699", "336699"},
+      {"00000000336699", "336699"},
+      {" \t0000ff\v", "0000FF"},
+      {"\f00ff00\r\n", "00FF00"},
+      {"FF00FF00", "00FF00"},  // the top byte is no colour
+      {"1FF00FF00", nullptr},  // nine significant digits
+      {"#336699", nullptr},    // no prefix here
+      {"33 66 99", nullptr},
+      {"  ", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ColorHelper::IsHexNumber(c.text), c.colour != nullptr);
+    if (c.colour) {
+      EXPECT_EQ(Hex(ColorHelper::FromHexString(c.text)), c.colour);
+      EXPECT_EQ(Hex(UIHelper::GetColorFromHex(c.text)), c.colour);
+      EXPECT_EQ(Hex(UIHelper::GetColor(c.text)), c.colour);
+    } else {
+      EXPECT_THROW(UIHelper::GetColorFromHex(c.text), Platform::ArgumentError);
+      EXPECT_THROW(UIHelper::GetColor(c.text), Platform::NotFound);
+    }
+  }
+}
+
 TEST_F(UIHelperTest, ThemeColoursAndTheNamesOffered) {
   EXPECT_EQ(Hex(UIHelper::GetThemeColor("Teal")), "03A6A5");
   EXPECT_EQ(Hex(UIHelper::GetThemeColor("Silver")), "B9BABB");

@@ -1,5 +1,7 @@
 #include "model/validation/BridgeProfileValidator.h"
 
+#include <string_view>
+
 #include "model/store/BridgeProfile.h"
 #include "model/store/LocalStore.h"
 #include "model/validation/MessageTexts.h"
@@ -9,14 +11,32 @@ namespace QuarnLib {
 
 using namespace ValidationRules;
 
+namespace {
+
+constexpr int32_t HighestPort = 65535;
+// The endpoint URLs put the scheme in front of the host themselves.
+constexpr std::string_view SchemeMark = "://";
+
+bool HasScheme(const std::optional<std::string>& host) {
+  return host && host->find(SchemeMark) != std::string::npos;
+}
+
+}  // namespace
+
 std::vector<std::string> BridgeProfileValidator::Validate(BridgeProfile& profile, bool isEdit) {
   const auto stored = LocalStore::GetBridgeProfiles();
   Messages messages;
   CheckKey(messages, profile.Host, profile.Id, isEdit, stored, [](const BridgeProfile& p) { return p.Host; },
            MessageTexts::BridgeHostRequiredText(), MessageTexts::NameExistsText());
+  if (HasScheme(profile.Host)) Add(messages, MessageTexts::BridgeHostSchemeText());
   const auto storedProfile = isEdit ? FindById(stored, profile.Id) : nullptr;
   if (storedProfile && IsEmptyText(profile.Password)) profile.Password = storedProfile->Password;
-  if (profile.Port == 0) Add(messages, MessageTexts::PortRequiredText());
+  if (profile.Port == 0)
+    Add(messages, MessageTexts::PortRequiredText());
+  else if (profile.Port < 0 || profile.Port > HighestPort)
+    Add(messages, MessageTexts::PortRangeText());
+  // 0 stands for the executor's default; below it no request could wait.
+  if (profile.Timeout < 0) Add(messages, MessageTexts::TimeoutRangeText());
   if (IsEmptyText(profile.UserName)) Add(messages, MessageTexts::UserRequiredText());
   if (IsEmptyText(profile.Password)) Add(messages, MessageTexts::PasswordRequiredText());
   if (messages.empty()) ConvertSecret(profile.Password, isEdit, storedProfile ? &storedProfile->Password : nullptr);

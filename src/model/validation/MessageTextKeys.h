@@ -15,6 +15,10 @@
   X(UserRequiredText)          \
   X(PasswordRequiredText)      \
   X(BridgeHostRequiredText)    \
+  X(BridgeHostSchemeText)      \
+  X(PortRangeText)             \
+  X(TimeoutRangeText)          \
+  X(NumberInvalidFormat)       \
   X(TypeRequiredText)          \
   X(XColumnRequiredText)       \
   X(ValueColumnsText)          \

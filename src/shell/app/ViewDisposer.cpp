@@ -9,6 +9,7 @@
 #include "platform/ActivityIndicator.h"
 #include "platform/CollectionView.h"
 #include "platform/CollectionViewCell.h"
+#include "platform/Loop.h"
 #include "platform/ScrollView.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
@@ -24,9 +25,7 @@ ViewDisposer::DiagnosticWriter& Diagnostics() {
   return writer;
 }
 
-void Diagnose(const std::string& line) {
-  if (Diagnostics()) Diagnostics()(line);
-}
+void Diagnose(const std::string& line) { ViewDisposer::WriteDiagnostic(line); }
 
 std::string TypeNameOf(const Platform::View& view) {
   int status = 0;
@@ -53,6 +52,14 @@ bool ViewDisposer::IsGone(const std::shared_ptr<Platform::View>& view) {
 }
 
 void ViewDisposer::SetDiagnostics(DiagnosticWriter writer) { Diagnostics() = std::move(writer); }
+
+void ViewDisposer::WriteDiagnostic(const std::string& line) noexcept {
+  try {
+    if (Diagnostics()) Diagnostics()(line);
+  } catch (...) {
+    // A diagnostic that cannot be written is dropped.
+  }
+}
 
 void ViewDisposer::TearDownView(const std::shared_ptr<Platform::View>& view) {
   if (IsGone(view)) return;
@@ -114,6 +121,26 @@ void ViewDisposer::TearDownView(const std::shared_ptr<Platform::View>& view) {
     Diagnose("tear-down of " + typeName + " failed: " + e.what());
   } catch (...) {
     Diagnose("tear-down of " + typeName + " failed");
+  }
+}
+
+void ViewDisposer::TearDownLater(std::shared_ptr<Platform::View> view) noexcept {
+  if (view) Later([view] { TearDownView(view); });
+}
+
+void ViewDisposer::Later(std::function<void()> step) noexcept {
+  try {
+    Platform::Loop::Main().Post([step = std::move(step)] {
+      try {
+        step();
+      } catch (const std::exception& e) {
+        Diagnose(std::string("release failed: ") + e.what());
+      } catch (...) {
+        Diagnose("release failed");
+      }
+    });
+  } catch (...) {
+    WriteDiagnostic("a release could not be scheduled");
   }
 }
 

@@ -36,10 +36,28 @@ class ViewDisposer {
   // Absent, disposed, or kept on tear-down.
   static bool IsGone(const std::shared_ptr<Platform::View>& view);
 
+  // For screens that go away: they may go while one of their own handlers
+  // still runs on their views, so the tear-down and the disposal of their
+  // outlets wait for a later turn of the main loop. Neither ever throws.
+  static void TearDownLater(std::shared_ptr<Platform::View> view) noexcept;
+  // Clears the outlet (a view or a constraint) now and disposes it later.
+  template <class T>
+  static void ReleaseOutlet(std::shared_ptr<T>& outlet) noexcept {
+    std::shared_ptr<T> held = std::move(outlet);
+    outlet.reset();
+    if (held) Later([held] { held->Dispose(); });
+  }
+
   // Where the diagnostic lines go (one per torn-down view, and one per
   // swallowed failure); nowhere unless set.
   using DiagnosticWriter = std::function<void(const std::string& line)>;
   static void SetDiagnostics(DiagnosticWriter writer);
+  static void WriteDiagnostic(const std::string& line) noexcept;
+
+ private:
+  // Runs the step on a later turn of the main loop; a failure is written to
+  // the diagnostics.
+  static void Later(std::function<void()> step) noexcept;
 };
 
 }  // namespace QuarnLib

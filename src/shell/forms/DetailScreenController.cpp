@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 
+#include "model/validation/MessageTexts.h"
 #include "platform/BarButtonItem.h"
+#include "platform/CompositeFormat.h"
 #include "platform/Errors.h"
 #include "platform/Loop.h"
 #include "platform/NavigationController.h"
@@ -16,6 +18,7 @@
 #include "shell/nodes/ActionCode.h"
 #include "shell/theme/AlertHelper.h"
 #include "shell/app/AppUtil.h"
+#include "shell/app/ViewDisposer.h"
 #include "shell/lists/BaseListModel.h"
 #include "shell/screens/BaseScreenController.h"
 #include "shell/nodes/CommandTable.h"
@@ -49,7 +52,12 @@ Platform::NibInstance BuildDetailScreenNib(const std::shared_ptr<Platform::Objec
 DetailScreenController::DetailScreenController(const std::shared_ptr<BaseScreenController>& owner, std::string nibName)
     : OrientationScreenController(nibName.empty() ? std::string(DefaultNibName) : std::move(nibName)), owner_(owner) {}
 
-DetailScreenController::~DetailScreenController() = default;
+DetailScreenController::~DetailScreenController() {
+  TearDownViews();
+  ReleaseDesignerOutlets();
+}
+
+void DetailScreenController::ReleaseDesignerOutlets() { ViewDisposer::ReleaseOutlet(tableView); }
 
 void DetailScreenController::Register(Platform::TypeRegistry& registry) {
   registry.Register<DetailScreenController>(TypeName).WithOutlet(
@@ -199,7 +207,7 @@ void DetailScreenController::NavigateCurrentField() {
 }
 
 bool DetailScreenController::Save() {
-  if (!Validate(item_)) return false;
+  if (!NumbersRead() || !Validate(item_)) return false;
   auto owner = Owner();
   if (!owner || !owner->Data) throw Platform::InvalidOperation("The list this form belongs to is gone");
   int index = -1;
@@ -207,6 +215,17 @@ bool DetailScreenController::Save() {
   const bool saved = owner->Data->SaveItem(item_, SelfAs<DetailScreenController>());
   if (saved) AfterSave(index);
   return saved;
+}
+
+bool DetailScreenController::NumbersRead() {
+  if (!DataSource) return true;
+  std::vector<std::string> messages;
+  const std::string format = MessageTexts::NumberInvalidFormat().value_or("");
+  for (int i : DataSource->UnreadNumbers())
+    messages.push_back(Platform::FormatComposite(format, {Items.at(static_cast<std::size_t>(i))->Title}));
+  if (messages.empty()) return true;
+  AlertHelper::ShowMessages(messages, false);
+  return false;
 }
 
 void DetailScreenController::AfterSave(int index) {

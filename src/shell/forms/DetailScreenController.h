@@ -49,6 +49,7 @@ class DetailScreenController : public OrientationScreenController, public Keyboa
 
   // An empty nib name takes the default one.
   explicit DetailScreenController(const std::shared_ptr<BaseScreenController>& owner, std::string nibName = {});
+  // The view tree is torn down and the outlet released.
   ~DetailScreenController() override;
 
   std::shared_ptr<Platform::NotificationToken> KeyboardShowObserver;
@@ -85,8 +86,8 @@ class DetailScreenController : public OrientationScreenController, public Keyboa
   const std::shared_ptr<Platform::Object>& Item() const { return item_; }
 
   // Validates, hands the entity to the owner's list model and closes the
-  // screen; false (and the screen stays open) when validation or the model
-  // refuses.
+  // screen; false (and the screen stays open) when a Number row holds no
+  // number, or validation or the model refuses.
   virtual bool Save();
   // True by default; subclasses run their validator and show its messages.
   virtual bool Validate(const std::shared_ptr<Platform::Object>& item);
@@ -121,6 +122,9 @@ class DetailScreenController : public OrientationScreenController, public Keyboa
   void OnKeyboardShown(const Platform::Notification& notification);
   void OnKeyboardHidden();
 
+  // Disposes the table outlet and clears it.
+  void ReleaseDesignerOutlets();
+
   // The type entry, the default interface file and the driver's hint.
   static void Register(Platform::TypeRegistry& registry);
 
@@ -136,6 +140,8 @@ class DetailScreenController : public OrientationScreenController, public Keyboa
 
  private:
   void SetUpTable();
+  // False, with one message per row, when a Number row's text is no number.
+  bool NumbersRead();
   void BuildBarButtons();
   void RemoveKeyboardObservers();
 

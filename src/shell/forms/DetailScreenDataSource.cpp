@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -109,12 +110,32 @@ void DetailScreenDataSource::SetValue(const std::string& key, const Platform::Va
 }
 
 Platform::Value DetailScreenDataSource::NumberValue(const std::string& text) {
-  if (text.empty()) return 0;
+  constexpr std::string_view Blanks = " \t\r\n\v\f";
+  std::string_view digits = text;
+  digits.remove_prefix(std::min(digits.find_first_not_of(Blanks), digits.size()));
+  digits.remove_suffix(digits.size() - (digits.find_last_not_of(Blanks) + 1));
+  if (digits.empty()) return 0;
+  // from_chars reads a minus but no plus; a plus takes no second sign.
+  if (digits.front() == '+') {
+    digits.remove_prefix(1);
+    if (!digits.empty() && digits.front() == '-') return nullptr;
+  }
   int32_t number = 0;
-  const char* end = text.data() + text.size();
-  auto [last, error] = std::from_chars(text.data(), end, number);
+  const char* end = digits.data() + digits.size();
+  auto [last, error] = std::from_chars(digits.data(), end, number);
   if (error != std::errc() || last != end) return nullptr;
   return number;
+}
+
+std::vector<int> DetailScreenDataSource::UnreadNumbers() const {
+  std::vector<int> unread;
+  const auto& items = Items();
+  for (std::size_t i = 0; i < items.size() && i < editors_.size(); ++i) {
+    if (items[i]->Kind != DetailItemKind::Number) continue;
+    auto field = std::dynamic_pointer_cast<Platform::TextField>(editors_[i]);
+    if (field && NumberValue(field->Text()).is_null()) unread.push_back(static_cast<int>(i));
+  }
+  return unread;
 }
 
 std::string DetailScreenDataSource::DateText(const Platform::DateTime& value, bool withTime) {

@@ -68,9 +68,12 @@ class DetailScreenDataSource : public Platform::Object, public Platform::TableVi
   Platform::Value GetValue(const std::string& key) const;
   void SetValue(const std::string& key, const Platform::Value& value) const;
 
-  // The number row's rule: empty text 0, a 32-bit integer as itself,
-  // anything else null.
+  // The number row's rule: empty text 0, a 32-bit integer as itself (white
+  // space around it and a leading + allowed), anything else null.
   static Platform::Value NumberValue(const std::string& text);
+  // The indexes of the Number items whose text is no number: a typed
+  // member would take their null as 0, so the form refuses to save them.
+  std::vector<int> UnreadNumbers() const;
   // The date rows' text of a picked date.
   static std::string DateText(const Platform::DateTime& value, bool withTime);
 

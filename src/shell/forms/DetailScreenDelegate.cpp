@@ -196,10 +196,13 @@ void DetailScreenDelegate::ShowListChoice(int i) {
     if (auto target = weakLabel.lock()) target->SetText(title);
     self->SetValue(key, title);
   };
-  const double n = static_cast<double>(titles.size());
-  const double height = std::min((n + 2) * 50 + (n + 3) * 15, 0.75 * UIHelper::ScreenHeight());
   picker_ = select;
-  PresentPicker(*owner, select, {SelectListWidth, height}, false);
+  PresentPicker(*owner, select, SelectListSize(titles.size()), false);
+}
+
+Platform::Size DetailScreenDelegate::SelectListSize(std::size_t titleCount) {
+  const double n = static_cast<double>(titleCount);
+  return {SelectListWidth, std::min((n + 2) * 50 + (n + 3) * 15, 0.75 * UIHelper::ScreenHeight())};
 }
 
 void DetailScreenDelegate::ShowColorPicker(int i) {

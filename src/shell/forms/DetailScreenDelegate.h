@@ -6,9 +6,11 @@
 // chosen value into the row's label and into the entity by the row's key.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
+#include "platform/Geometry.h"
 #include "platform/Object.h"
 #include "platform/TableView.h"
 #include "platform/Value.h"
@@ -39,6 +41,9 @@ class DetailScreenDelegate : public Platform::Object, public Platform::TableView
   static constexpr const char* SelectListValue = "Title";
 
   explicit DetailScreenDelegate(const std::shared_ptr<DetailScreenController>& screen) : owner_(screen) {}
+
+  // The select list's popup size on a pad, for that many titles.
+  static Platform::Size SelectListSize(std::size_t titleCount);
 
   std::shared_ptr<DetailScreenController> Owner() const { return owner_.lock(); }
   Platform::Value GetValue(const std::string& key) const;

@@ -69,7 +69,7 @@ void KeyBoardNagivator::BuildToolbar() {
   auto owner = Owner();
   const auto keyboards = owner ? owner->CustomKeyboards() : std::vector<CustomKeyboard>{};
   for (std::size_t k = 0; k < keyboards.size(); ++k) {
-    items.push_back(ToolbarButton::WithTag(keyboards[k].Title, [weak](ToolbarButton& sender) {
+    items.push_back(ToolbarButton::WithTitle(keyboards[k].Title, [weak](ToolbarButton& sender) {
       if (auto self = weak.lock()) self->ToggleKeyboard(sender.Tag());
     }, KeyboardTagBase + static_cast<int>(k)));
     items.push_back(fixed);

@@ -30,6 +30,7 @@
 #include "shell/forms/HorizontalPickerView.h"
 #include "shell/nodes/NodeNames.h"
 #include "shell/app/QuarnLibApplication.h"
+#include "shell/screens/RowDetailScreenController.h"
 #include "shell/theme/Theme.h"
 #include "shell/theme/UIHelper.h"
 
@@ -260,6 +261,11 @@ void GridScreenController::OpenTableData() {
 
 void GridScreenController::OpenTableDataAlternate() {
   Push(Create(NodeNames::TableDataAlternateNode, GetChildParameter()));
+}
+
+void GridScreenController::OpenRowDetail() {
+  Push(Platform::CheckedCast<Platform::ViewController>(Platform::TypeRegistry::App().CreateWithOwner(
+      RowDetailScreenController::TypeName, SelfAs<GridScreenController>())));
 }
 
 void GridScreenController::ApplyTheme() {

@@ -70,6 +70,8 @@ class GridScreenController : public BaseScreenController {
   // The table-data nodes of the screen's kind (catalogue nodes).
   void OpenTableData();
   void OpenTableDataAlternate();
+  // Pushes the read-only view of the selected row, owned by this screen.
+  void OpenRowDetail();
 
   void ApplyTheme() override;
   void AfterViewDidLoad() override;

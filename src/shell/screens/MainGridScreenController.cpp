@@ -8,6 +8,7 @@
 #include "platform/Screen.h"
 #include "platform/TypeRegistry.h"
 #include "shell/app/QuarnLibApplication.h"
+#include "shell/app/ViewDisposer.h"
 #include "shell/theme/UIHelper.h"
 
 namespace QuarnLib {
@@ -70,6 +71,11 @@ Platform::NibInstance BuildInterface(const std::shared_ptr<Platform::Object>& ow
 
 MainGridScreenController::MainGridScreenController() : GridScreenController(NibName) {}
 
+MainGridScreenController::~MainGridScreenController() {
+  TearDownViews();
+  ReleaseDesignerOutlets();
+}
+
 void MainGridScreenController::ApplyTheme() {
   GridScreenController::ApplyTheme();
   auto application = QuarnLibApplication::Current();
@@ -84,18 +90,12 @@ void MainGridScreenController::AfterLayoutSubviews() {
 }
 
 void MainGridScreenController::ReleaseDesignerOutlets() {
-  if (labelPager) labelPager->Dispose();
-  if (labelWidthConstraint) labelWidthConstraint->Dispose();
-  if (mainView) mainView->Dispose();
-  if (mainViewLeadingConstraint) mainViewLeadingConstraint->Dispose();
-  if (searchBar) searchBar->Dispose();
-  if (topView) topView->Dispose();
-  labelPager.reset();
-  labelWidthConstraint.reset();
-  mainView.reset();
-  mainViewLeadingConstraint.reset();
-  searchBar.reset();
-  topView.reset();
+  ViewDisposer::ReleaseOutlet(labelPager);
+  ViewDisposer::ReleaseOutlet(labelWidthConstraint);
+  ViewDisposer::ReleaseOutlet(mainView);
+  ViewDisposer::ReleaseOutlet(mainViewLeadingConstraint);
+  ViewDisposer::ReleaseOutlet(searchBar);
+  ViewDisposer::ReleaseOutlet(topView);
 }
 
 void MainGridScreenController::Register(Platform::TypeRegistry& registry) {

@@ -20,6 +20,8 @@ class MainGridScreenController : public GridScreenController {
   static constexpr double StripHeight = 44;
 
   MainGridScreenController();
+  // The view tree is torn down and the outlets released.
+  ~MainGridScreenController() override;
 
   // Outlets.
   std::shared_ptr<Platform::Label> labelPager;

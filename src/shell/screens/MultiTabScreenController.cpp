@@ -19,6 +19,7 @@
 #include "shell/app/AppUtil.h"
 #include "shell/screens/MultiTabDataSource.h"
 #include "shell/app/QuarnLibApplication.h"
+#include "shell/app/ViewDisposer.h"
 #include "shell/screens/TabAddButton.h"
 #include "shell/screens/TabPageCollectionViewCell.h"
 #include "shell/screens/TabScreenController.h"
@@ -77,6 +78,18 @@ void Outlet(Platform::TypeEntry& entry, const char* name, std::shared_ptr<T> Mul
 }  // namespace
 
 MultiTabScreenController::MultiTabScreenController() : BaseScreenController(NibName) {}
+
+MultiTabScreenController::~MultiTabScreenController() {
+  TearDownViews();
+  ReleaseDesignerOutlets();
+}
+
+void MultiTabScreenController::ReleaseDesignerOutlets() {
+  ViewDisposer::ReleaseOutlet(buttonAddTab);
+  ViewDisposer::ReleaseOutlet(contentView);
+  ViewDisposer::ReleaseOutlet(tabView);
+  ViewDisposer::ReleaseOutlet(tabViewTopConstraint);
+}
 
 void MultiTabScreenController::Register(Platform::TypeRegistry& registry) {
   auto& entry = registry.Register<MultiTabScreenController>(TypeName).WithFactory([] {

@@ -37,6 +37,10 @@ class MultiTabScreenController : public BaseScreenController {
   static constexpr const char* AddImageName = "add";
 
   MultiTabScreenController();
+  // The view tree is torn down and the outlets released.
+  ~MultiTabScreenController() override;
+  // Disposes the four outlets that are set and clears them.
+  void ReleaseDesignerOutlets();
 
   std::shared_ptr<MultiTabDataSource> TabDataSource;
   std::vector<TabEntryPtr> Tabs;

@@ -15,6 +15,7 @@
 #include "shell/screens/BaseScreenController.h"
 #include "shell/screens/PopupScreenController.h"
 #include "shell/app/QuarnLibApplication.h"
+#include "shell/app/ViewDisposer.h"
 #include "shell/theme/Theme.h"
 #include "shell/theme/UIHelper.h"
 
@@ -26,6 +27,17 @@ OrientationScreenController::OrientationScreenController(std::string nibName)
 
 OrientationScreenController::~OrientationScreenController() {
   if (orientationObserver_) orientationObserver_->Dispose();
+  TearDownViews();
+}
+
+void OrientationScreenController::TearDownViews() noexcept {
+  try {
+    if (IsViewLoaded()) ViewDisposer::TearDownLater(View());
+  } catch (const std::exception& e) {
+    ViewDisposer::WriteDiagnostic(std::string("tear-down of a screen failed: ") + e.what());
+  } catch (...) {
+    ViewDisposer::WriteDiagnostic("tear-down of a screen failed");
+  }
 }
 
 void OrientationScreenController::Guarded(const std::function<void()>& step) {

@@ -87,6 +87,13 @@ class OrientationScreenController : public Platform::ViewController {
   virtual void HideBusy();
   virtual void ShowBusy();
 
+ protected:
+  // Has the screen's view tree torn down (ViewDisposer, on a later turn)
+  // when it was loaded. Runs when the screen is deallocated; screens with
+  // outlets run it first in their own destructor and release their outlets
+  // after it.
+  void TearDownViews() noexcept;
+
  private:
   // Runs one lifecycle step inside the guard that shows its failure.
   void Guarded(const std::function<void()>& step);

@@ -6,6 +6,7 @@
 #include "shell/theme/AlertHelper.h"
 #include "shell/app/QuarnLibApplication.h"
 #include "shell/theme/Theme.h"
+#include "shell/theme/UIHelper.h"
 
 namespace QuarnLib {
 
@@ -83,6 +84,18 @@ std::shared_ptr<ToolbarButton> ToolbarButton::WithTag(std::string_view iconName,
 std::shared_ptr<ToolbarButton> ToolbarButton::WithCode(std::string_view iconName, Handler handler, int32_t code) {
   auto button = WithTag(iconName, std::move(handler), code);
   button->code_ = code;
+  return button;
+}
+
+std::shared_ptr<ToolbarButton> ToolbarButton::WithTitle(const std::string& title, Handler handler, int tag) {
+  auto button = WithTag("", std::move(handler), tag);
+  auto& inner = *button->inner_;
+  inner.SetTitle(title);
+  if (auto theme = CurrentTheme()) {
+    inner.SetTitleFont(theme->TextFont);
+    inner.SetTitleColor(theme->BarTintColor);
+  }
+  inner.SetFrame({{0, 0}, UIHelper::GetTextSize(title, inner.TitleFont())});
   return button;
 }
 

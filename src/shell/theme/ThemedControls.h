@@ -83,6 +83,9 @@ class ToolbarButton : public Platform::BarButtonItem {
   static std::shared_ptr<ToolbarButton> WithTag(std::string_view iconName, Handler handler, int tag);
   // The same with the command code as tag, and Code set.
   static std::shared_ptr<ToolbarButton> WithCode(std::string_view iconName, Handler handler, int32_t code);
+  // A button that shows a title instead of an icon (in the theme's text
+  // font and bar tint colour), sized to the title.
+  static std::shared_ptr<ToolbarButton> WithTitle(const std::string& title, Handler handler, int tag);
 
   int32_t Code() const { return code_; }
   void SetCode(int32_t code) { code_ = code; }

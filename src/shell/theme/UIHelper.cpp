@@ -67,15 +67,6 @@ constexpr int OfferedThemeColors[] = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 11, 
 
 std::string_view FamilyName(int index) { return ColorPicker::FamilyColorNames[static_cast<size_t>(index)]; }
 
-bool IsHexText(const std::string& text) {
-  size_t begin = text.find_first_not_of(" \t\r\n");
-  if (begin == std::string::npos) return false;
-  size_t end = text.find_last_not_of(" \t\r\n");
-  for (size_t i = begin; i <= end; ++i)
-    if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
-  return end - begin + 1 <= 8;
-}
-
 const Theme& CurrentTheme() {
   auto application = QuarnLibApplication::Current();
   if (!application || !application->Theme) throw Platform::InvalidOperation("the application has no theme yet");
@@ -144,7 +135,7 @@ UIHelper::ColorPtr UIHelper::GetColor(const std::string& text) {
   if (!cache.count(text)) {
     if (auto named = ColorPicker::NamedColorPalettes::FindNamedColor(text))
       cache[text] = named;
-    else if (IsHexText(text))
+    else if (ColorHelper::IsHexNumber(text))
       cache[text] = ColorHelper::FromHexString(text);
   }
   auto found = cache.find(text);
@@ -155,7 +146,7 @@ UIHelper::ColorPtr UIHelper::GetColor(const std::string& text) {
 UIHelper::ColorPtr UIHelper::GetColorFromHex(const std::string& text) {
   auto& cache = ColorCache();
   if (auto found = cache.find(text); found != cache.end()) return found->second;
-  if (!IsHexText(text)) throw Platform::ArgumentError(NotHexText);
+  if (!ColorHelper::IsHexNumber(text)) throw Platform::ArgumentError(NotHexText);
   return cache[text] = ColorHelper::FromHexString(text);
 }
 

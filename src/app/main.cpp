@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "databases/postgresql/PostgreSqlConnectionTypes.h"
+#include "databases/sqlserver/SqlServerConnectionTypes.h"
 #include "model/protocol/BridgeDispatcher.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "platform/TypeRegistry.h"
@@ -16,6 +18,8 @@
 int main(int argc, char** argv) {
   QuarnLib::RegisterShellTypes(Platform::TypeRegistry::App());
   QuarnLib::RegisterToolTypes(Platform::TypeRegistry::App());
+  QuarnLib::RegisterSqlServerConnectionTypes(Platform::TypeRegistry::App());
+  QuarnLib::RegisterPostgreSqlConnectionTypes(Platform::TypeRegistry::App());
   QuarnLib::RegisterBridgeOperations(Platform::BridgeOperationRegistry::Default());
   std::vector<std::string> args(argv + 1, argv + argc);
   return Platform::Terminal::Run(args, QuarnLib::QuarnLibApplication::AppDelegateTypeName, std::cin, std::cout,

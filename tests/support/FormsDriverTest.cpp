@@ -1,5 +1,7 @@
 #include "support/FormsDriverTest.h"
 
+#include "databases/postgresql/PostgreSqlConnectionTypes.h"
+#include "databases/sqlserver/SqlServerConnectionTypes.h"
 #include "platform/NavigationController.h"
 #include "platform/TypeRegistry.h"
 #include "platform/Window.h"
@@ -18,6 +20,8 @@ void FormsDriverTest::SetUp() {
   registry.Clear();
   RegisterShellTypes(registry);
   RegisterToolTypes(registry);
+  RegisterSqlServerConnectionTypes(registry);
+  RegisterPostgreSqlConnectionTypes(registry);
 }
 
 void FormsDriverTest::TearDown() {

@@ -269,13 +269,15 @@ TEST_P(SavedConnectionsTest, AddListEditCancelConnectAndDeleteAfterTheQuestion) 
 TEST_P(SavedConnectionsTest, TheSearchFindsNameOrHostButNotTheUser) {
   AddConnection("Alpha");
   AddConnection("Beta");
-  ASSERT_TRUE(Search("ALPH").Ok);
-  EXPECT_EQ(Listed(), std::vector<std::string>{"Alpha"});
-  ASSERT_TRUE(Search("reader").Ok);
-  EXPECT_TRUE(Listed().empty());
-  ASSERT_TRUE(Search("127.0").Ok);
+  // Each search starts from an empty bar (typing appends).
+  const std::pair<const char*, std::vector<std::string>> searches[] = {
+      {"ALPH", {"Alpha"}}, {"reader", {}}, {"127.0", {"Alpha", "Beta"}}};
+  for (const auto& [text, listed] : searches) {
+    ASSERT_TRUE(Search(text).Ok);
+    EXPECT_EQ(Listed(), listed) << text;
+    ASSERT_TRUE(CancelSearch().Ok);
+  }
   EXPECT_EQ(Listed(), (std::vector<std::string>{"Alpha", "Beta"}));
-  ASSERT_TRUE(CancelSearch().Ok);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<SavedConnectionsTest::ParamType>& info) {

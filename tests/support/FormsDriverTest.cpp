@@ -45,7 +45,9 @@ Platform::SceneFormRow FormsDriverTest::FormRow(const std::string& caption) {
 
 std::vector<std::string> FormsDriverTest::FormCaptions() {
   std::vector<std::string> captions;
-  for (const auto& row : Scene().Front().FormRows) captions.push_back(row.Caption);
+  // The scene is kept: its front screen is a reference into it.
+  auto scene = Scene();
+  for (const auto& row : scene.Front().FormRows) captions.push_back(row.Caption);
   return captions;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "databases/DatabaseCatalogs.h"
+#include "databases/DatabaseTypes.h"
 #include "model/protocol/BridgeDispatcher.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "platform/TypeRegistry.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   QuarnLib::RegisterShellTypes(Platform::TypeRegistry::App());
   QuarnLib::RegisterToolTypes(Platform::TypeRegistry::App());
   QuarnLib::RegisterDatabaseCatalogs();
+  QuarnLib::RegisterDatabaseTypes(Platform::TypeRegistry::App());
   QuarnLib::RegisterBridgeOperations(Platform::BridgeOperationRegistry::Default());
   std::vector<std::string> args(argv + 1, argv + argc);
   return Platform::Terminal::Run(args, QuarnLib::QuarnLibApplication::AppDelegateTypeName, std::cin, std::cout,

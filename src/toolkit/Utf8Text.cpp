@@ -88,4 +88,11 @@ std::string_view Utf8Text::Prefix(std::string_view validText, std::size_t count)
   return validText.substr(0, at);
 }
 
+std::size_t Utf8Text::CodePoints(std::string_view validText) {
+  std::size_t count = 0;
+  for (char c : validText)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  return count;
+}
+
 }  // namespace QuarnLib::Toolkit

@@ -25,6 +25,9 @@ class Utf8Text {
   // The first `count` code points of a valid UTF-8 text (the whole text when
   // it is shorter).
   static std::string_view Prefix(std::string_view validText, std::size_t count);
+  // The number of code points of a valid UTF-8 text (what a grid column
+  // counts as characters).
+  static std::size_t CodePoints(std::string_view validText);
 };
 
 }  // namespace QuarnLib::Toolkit

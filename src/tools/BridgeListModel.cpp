@@ -22,7 +22,9 @@
 #include "shell/grid/BoolColumnFormatter.h"
 #include "shell/screens/GridScreenController.h"
 #include "toolkit/TextHelpers.h"
+#include "toolkit/Utf8Text.h"
 #include "tools/TableDataExtensions.h"
+#include "tools/TokenAnswer.h"
 
 namespace QuarnLib {
 
@@ -35,10 +37,7 @@ constexpr const char* UserKey = "UserName";
 constexpr const char* TlsKey = "UseSsl";
 
 int CodePoints(const std::optional<std::string>& text) {
-  if (!text) return 0;
-  return static_cast<int>(std::count_if(text->begin(), text->end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
+  return text ? static_cast<int>(Toolkit::Utf8Text::CodePoints(*text)) : 0;
 }
 
 std::string Text(const std::optional<std::string>& text) { return text.value_or(""); }
@@ -165,15 +164,9 @@ void BridgeListModel::Connect(const BridgeProfile& profile) {
 }
 
 void BridgeListModel::OnLoginCompleted(const ExecutionResult& result) {
-  const auto& answer = result.InvokeAnswer;
-  // A failed answer's message was shown by the executor.
-  if (!answer || !answer->Success) return;
-  if (!answer->Data || answer->Data->empty() || !answer->Data->front().is_string()) {
-    // A success without a token is a protocol fault: nothing is opened.
-    AlertHelper::ShowMessage(MessageTexts::ProtocolFaultText().value_or(""), true);
-    return;
-  }
-  RequestExecutor::LoginToken = answer->Data->front().get<std::string>();
+  auto token = TokenAnswer::TokenOf(result);
+  if (!token) return;
+  RequestExecutor::LoginToken = std::move(*token);
   OpenBridge();
 }
 

@@ -14,6 +14,7 @@
 #include "shell/lists/BaseListModel.h"
 #include "shell/nodes/NodeNames.h"
 #include "shell/screens/RowDetailScreenController.h"
+#include "databases/DatabaseTypes.h"
 #include "tools/ToolTypes.h"
 
 namespace {
@@ -24,9 +25,8 @@ using namespace CatalogTest;
 // registered meanwhile must leave this list (the test says so).
 const std::set<std::string> Pending = {
     // The saved connections of the seven kinds: list models and forms.
-    "MySqlConnectionListModel", "MySqlDetailScreenController", "SqlServerConnectionListModel",
-    "SqlServerDetailScreenController", "OracleConnectionListModel", "OracleDetailScreenController",
-    "PostgreSqlConnectionListModel", "PostgreSqlDetailScreenController", "DB2ConnectionListModel",
+    "MySqlConnectionListModel", "MySqlDetailScreenController", "OracleConnectionListModel",
+    "OracleDetailScreenController", "DB2ConnectionListModel",
     "DB2DetailScreenController", "AccessConnectionListModel", "AccessDetailScreenController",
     "MongoDBConnectionListModel", "MongoDBDetailScreenController",
     // The kinds' query models (command classes).
@@ -110,6 +110,7 @@ class WiringTest : public CatalogFixture {
     registry.Clear();
     RegisterShellTypes(registry);
     RegisterToolTypes(registry);
+    RegisterDatabaseTypes(registry);
   }
   void TearDown() override {
     Platform::TypeRegistry::App().Clear();

@@ -410,10 +410,10 @@ TEST_P(NewcomerRoadTest, AKindWhoseScreensAreNotBuiltYetSaysSoPlainly) {
   AddProfile();
   ASSERT_TRUE(Do("tap d0").Ok);
   ASSERT_EQ(FrontTitle(), "Databases") << Render();
-  ASSERT_TRUE(Do("tap d3").Ok);  // PostgreSQL's open button
+  ASSERT_TRUE(Do("tap d2").Ok);  // Oracle's open button
   auto scene = Scene();
   ASSERT_TRUE(scene.Alert) << scene.Render();
-  EXPECT_EQ(scene.Alert->Message, "PostgreSQL is not available yet.");
+  EXPECT_EQ(scene.Alert->Message, "Oracle is not available yet.");
   ASSERT_TRUE(Do("alert OK").Ok);
   EXPECT_EQ(FrontTitle(), "Databases");
 }

@@ -133,7 +133,7 @@ TEST_P(NewcomerScript, AddsAProfileByIdsLogsInWithTheRowsButtonAndReadsThatTheKi
   ASSERT_NE(row, std::string::npos) << out;
   EXPECT_NE(out.substr(row, out.find('\n', row) - row).find("[d0]"), std::string::npos) << out;
   const auto kinds = out.find("== Databases ==");
-  const auto message = out.find("PostgreSQL is not available yet.");
+  const auto message = out.find("Oracle is not available yet.");
   ASSERT_NE(kinds, std::string::npos) << out;
   ASSERT_NE(message, std::string::npos) << out;
   EXPECT_LT(kinds, message);

@@ -1,5 +1,6 @@
 #include "support/FormsDriverTest.h"
 
+#include "databases/DatabaseTypes.h"
 #include "platform/NavigationController.h"
 #include "platform/TypeRegistry.h"
 #include "platform/Window.h"
@@ -18,6 +19,7 @@ void FormsDriverTest::SetUp() {
   registry.Clear();
   RegisterShellTypes(registry);
   RegisterToolTypes(registry);
+  RegisterDatabaseTypes(registry);
 }
 
 void FormsDriverTest::TearDown() {
@@ -41,7 +43,9 @@ Platform::SceneFormRow FormsDriverTest::FormRow(const std::string& caption) {
 
 std::vector<std::string> FormsDriverTest::FormCaptions() {
   std::vector<std::string> captions;
-  for (const auto& row : Scene().Front().FormRows) captions.push_back(row.Caption);
+  // The scene is kept: its front screen is a reference into it.
+  auto scene = Scene();
+  for (const auto& row : scene.Front().FormRows) captions.push_back(row.Caption);
   return captions;
 }
 

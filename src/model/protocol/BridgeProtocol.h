@@ -26,6 +26,9 @@ using QuarnLib::FalseText;
 
 // The database a PostgreSQL connect names when the profile names none.
 inline constexpr std::string_view DefaultPostgreSqlDatabase = "postgres";
+// The bridge types whose connect operation opens a connection of a kind.
+inline constexpr std::string_view SqlServerConnectionType = "SqlServer.Connection";
+inline constexpr std::string_view PostgreSqlConnectionType = "PostgreSql.Connection";
 
 // The bridge login (over HTTP, and the in-process start with the build's
 // in-process login text as user name and password).

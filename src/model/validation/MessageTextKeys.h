@@ -54,6 +54,14 @@
   X(UserTitle)                 \
   X(UserPlaceholder)           \
   X(PasswordText)              \
+  X(NameTitle)                 \
+  X(NamePlaceholder)           \
+  X(ServerTitle)               \
+  X(ServerPlaceholder)         \
+  X(EncryptTitle)              \
+  X(DatabaseTitle)             \
+  X(SqlServerConnectionTitle)  \
+  X(PostgreSqlConnectionTitle) \
   X(NodeLinkTitle1)            \
   X(NodeLinkTitle2)            \
   X(StoredColorsPaletteName)   \

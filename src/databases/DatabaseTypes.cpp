@@ -1,0 +1,13 @@
+#include "databases/DatabaseTypes.h"
+
+#include "databases/postgresql/PostgreSqlConnectionTypes.h"
+#include "databases/sqlserver/SqlServerConnectionTypes.h"
+
+namespace QuarnLib {
+
+void RegisterDatabaseTypes(Platform::TypeRegistry& registry) {
+  RegisterSqlServerConnectionTypes(registry);
+  RegisterPostgreSqlConnectionTypes(registry);
+}
+
+}  // namespace QuarnLib

@@ -1,0 +1,43 @@
+#include "databases/connections/SavedConnectionDetailScreenController.h"
+
+#include "databases/connections/SavedConnectionKind.h"
+#include "model/store/ConnectionProfile.h"
+#include "platform/Errors.h"
+#include "shell/nodes/ActionCode.h"
+#include "shell/screens/BaseScreenController.h"
+#include "shell/theme/AlertHelper.h"
+
+namespace QuarnLib {
+
+namespace {
+
+std::string Text(ConnectionTextOf text) { return text ? text().value_or("") : std::string(); }
+
+}  // namespace
+
+SavedConnectionDetailScreenController::SavedConnectionDetailScreenController(
+    const std::shared_ptr<BaseScreenController>& owner, const SavedConnectionKind& kind)
+    : DetailScreenController(owner), kind_(kind) {
+  TitleText = Text(kind.FormTitle);
+  for (const auto& row : kind.FormRows)
+    Items.push_back(std::make_shared<DetailItem>(row.Kind, row.Key ? row.Key : "", Text(row.Title), Text(row.Hint)));
+}
+
+void SavedConnectionDetailScreenController::SetItem(const std::shared_ptr<Platform::Object>& item) {
+  auto profile = Platform::CheckedCast<ConnectionProfile>(item);
+  if (profile) profile->Password = std::string();
+  DetailScreenController::SetItem(profile);
+}
+
+bool SavedConnectionDetailScreenController::Validate(const std::shared_ptr<Platform::Object>& item) {
+  auto profile = Platform::CheckedCast<ConnectionProfile>(item);
+  if (!profile) return false;
+  auto owner = Owner();
+  const bool isEdit = owner && owner->ActionCode == ActionCode::Edit;
+  const auto messages = kind_.Validate(*profile, isEdit);
+  if (messages.empty()) return true;
+  AlertHelper::ShowMessages(messages, false);
+  return false;
+}
+
+}  // namespace QuarnLib

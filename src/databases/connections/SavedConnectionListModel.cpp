@@ -1,0 +1,150 @@
+#include "databases/connections/SavedConnectionListModel.h"
+
+#include <algorithm>
+
+#include "databases/connections/SavedConnectionKind.h"
+#include "model/protocol/BridgeCommand.h"
+#include "model/protocol/BridgeProtocol.h"
+#include "model/protocol/RequestExecutor.h"
+#include "model/records/TileItem.h"
+#include "model/store/ConnectionProfile.h"
+#include "model/store/LocalStore.h"
+#include "model/validation/TextCompare.h"
+#include "platform/Errors.h"
+#include "shell/grid/BoolColumnFormatter.h"
+#include "shell/nodes/ActionCode.h"
+#include "shell/nodes/KindTable.h"
+#include "shell/screens/GridScreenController.h"
+#include "shell/theme/AlertHelper.h"
+#include "toolkit/Utf8Text.h"
+#include "tools/TableDataExtensions.h"
+#include "tools/TokenAnswer.h"
+
+namespace QuarnLib {
+
+namespace {
+
+int32_t CodePoints(const std::optional<std::string>& text) {
+  return text ? static_cast<int32_t>(Toolkit::Utf8Text::CodePoints(*text)) : 0;
+}
+
+}  // namespace
+
+std::vector<std::string> SavedConnectionListModel::ColumnTitles() {
+  std::vector<std::string> titles;
+  for (const auto& column : kind_.Columns) titles.push_back(column.Title().value_or(""));
+  return titles;
+}
+
+std::vector<std::string> SavedConnectionListModel::ColumnKeys() {
+  std::vector<std::string> keys;
+  for (const auto& column : kind_.Columns) keys.emplace_back(column.Key);
+  return keys;
+}
+
+std::vector<int32_t> SavedConnectionListModel::ColumnWidths() {
+  std::vector<int32_t> widths;
+  const auto& rows = Rows();
+  const bool any = rows && !rows->empty();
+  for (const auto& column : kind_.Columns) {
+    if (!any || !column.Measured) {
+      widths.push_back(column.EmptyWidth);
+      continue;
+    }
+    int32_t longest = 0;
+    for (const auto& row : *rows)
+      if (auto profile = std::dynamic_pointer_cast<ConnectionProfile>(row))
+        longest = std::max(longest, CodePoints((*profile).*column.Measured));
+    widths.push_back(longest + 1);
+  }
+  return widths;
+}
+
+ColumnFormatterMap SavedConnectionListModel::ColumnFormatters() {
+  ColumnFormatterMap formatters = ConnectionListBase::ColumnFormatters();
+  for (const auto& key : kind_.SwitchKeys) formatters[key] = BoolColumnFormatter();
+  return formatters;
+}
+
+void SavedConnectionListModel::Load(const std::shared_ptr<ChildParameter>&) {
+  std::vector<ObjectPtr> rows;
+  for (auto& profile : LocalStore::GetConnections(kind_.Info.Kind)) rows.push_back(profile);
+  SetRows(std::move(rows));
+}
+
+bool SavedConnectionListModel::Match(const ObjectPtr& item, const std::string& filter) {
+  auto profile = std::dynamic_pointer_cast<ConnectionProfile>(item);
+  if (!profile) return false;
+  const auto contains = [&filter](const std::optional<std::string>& text) {
+    return text && ContainsIgnoringCase(*text, filter);
+  };
+  return contains(profile->Name) || contains(profile->Host);
+}
+
+void SavedConnectionListModel::OnAdd() {
+  auto profile = std::make_shared<ConnectionProfile>();
+  profile->Kind = kind_.Info.Kind;
+  if (kind_.Preset) kind_.Preset(*profile);
+  if (auto screen = TableDataExtensions::GridScreen(*this)) screen->ShowDetail(profile, false);
+}
+
+bool SavedConnectionListModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>&) {
+  auto profile = Platform::CheckedCast<ConnectionProfile>(item);
+  auto screen = Screen();
+  const int32_t code = screen ? screen->ActionCode : ActionCode::None;
+  if (code == ActionCode::Add) LocalStore::InsertConnection(*profile);
+  if (code == ActionCode::Edit) LocalStore::UpdateConnection(*profile);
+  return true;
+}
+
+bool SavedConnectionListModel::DeleteItem() {
+  auto screen = Screen();
+  if (!screen) return true;
+  if (auto profile = std::dynamic_pointer_cast<ConnectionProfile>(GetItem(screen->SelectedIndex)))
+    LocalStore::DeleteConnection(*profile);
+  return true;
+}
+
+void SavedConnectionListModel::OnCode3() {
+  if (CanDelete()) TableDataExtensions::ConfirmDeleteRow(*this);
+}
+
+void SavedConnectionListModel::OnCode13() {
+  if (!TableDataExtensions::CheckSelection(*this)) return;
+  OpenItem(GetItem(Screen()->SelectedIndex));
+}
+
+std::shared_ptr<TileItem> SavedConnectionListModel::GetTileItem(int index) {
+  auto profile = std::dynamic_pointer_cast<ConnectionProfile>(GetItem(index));
+  if (!profile) return nullptr;
+  return std::make_shared<TileItem>(profile->Name, std::string(kind_.Info.ImageName), profile);
+}
+
+void SavedConnectionListModel::OpenItem(const ObjectPtr& item) {
+  if (auto profile = std::dynamic_pointer_cast<ConnectionProfile>(item)) Connect(*profile);
+}
+
+void SavedConnectionListModel::Connect(const ConnectionProfile& profile) {
+  try {
+    auto command = kind_.BuildConnect(std::string(kind_.ConnectType), std::string(BridgeProtocol::ConnectMethod),
+                                      profile);
+    std::weak_ptr<SavedConnectionListModel> weak =
+        std::static_pointer_cast<SavedConnectionListModel>(shared_from_this());
+    command->SetCallbacks(Screen(), [weak](const ExecutionResult& result) {
+      if (auto self = weak.lock()) self->OnConnected(result);
+    });
+    RequestExecutor::Execute(command);
+  } catch (const std::exception& error) {
+    // A row tap reaches here outside the command handlers' guard.
+    AlertHelper::ShowException(error);
+  }
+}
+
+void SavedConnectionListModel::OnConnected(const ExecutionResult& result) {
+  auto token = TokenAnswer::TokenOf(result);
+  if (!token) return;
+  RequestExecutor::ConnectionToken = std::move(*token);
+  if (auto screen = Screen()) screen->OpenChildNode(false);
+}
+
+}  // namespace QuarnLib

@@ -1,0 +1,64 @@
+// The grid of one kind's saved connections: loads the kind's profiles from
+// the local store, describes the four columns, searches by name or host,
+// adds and edits through the kind's connection form (edits work on a copy),
+// deletes after a question, and connects: the kind's connect command goes to
+// the bridge, and a successful answer's token becomes the connection token
+// before the connection's database tree opens.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/lists/ConnectionListBase.h"
+
+namespace QuarnLib {
+
+class ConnectionProfile;
+struct ExecutionResult;
+struct SavedConnectionKind;
+
+class SavedConnectionListModel : public ConnectionListBase {
+ public:
+  explicit SavedConnectionListModel(const SavedConnectionKind& kind) : kind_(kind) {}
+
+  std::vector<std::string> ColumnTitles() override;
+  std::vector<std::string> ColumnKeys() override;
+  // Measured columns: the longest text over every loaded profile (filtered
+  // or not) plus one; the fixed widths without rows.
+  std::vector<int32_t> ColumnWidths() override;
+  ColumnFormatterMap ColumnFormatters() override;
+  // The kind's stored profiles.
+  void Load(const std::shared_ptr<ChildParameter>& parent) override;
+  // The name, or else the host, contains the text ignoring case; the user
+  // name never counts, and an absent text matches nothing.
+  bool Match(const ObjectPtr& item, const std::string& filter) override;
+  // A new profile of the kind, with its defaults, in the form.
+  void OnAdd() override;
+  // Inserts (add) or updates (edit); any other code stores nothing. True, so
+  // the form closes and the list reloads.
+  bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen) override;
+  // Deletes the selected profile; the question came before.
+  bool DeleteItem() override;
+  // Delete: asks first.
+  void OnCode3() override;
+  // Run: connects the selected profile.
+  void OnCode13() override;
+  std::shared_ptr<TileItem> GetTileItem(int index) override;
+  // Opening a row connects it.
+  void OpenItem(const ObjectPtr& item) override;
+
+  // Sends the kind's connect command for the profile; a command that cannot
+  // be built (no bridge login yet) is shown as the failure it is.
+  void Connect(const ConnectionProfile& profile);
+  // Keeps the answer's token as the connection token and opens the selected
+  // row's tree; a failed answer or a protocol fault changes nothing.
+  void OnConnected(const ExecutionResult& result);
+
+  const SavedConnectionKind& Kind() const { return kind_; }
+
+ private:
+  const SavedConnectionKind& kind_;
+};
+
+}  // namespace QuarnLib

@@ -1,0 +1,9 @@
+#include "databases/sqlserver/SqlServerConnectionListModel.h"
+
+#include "databases/sqlserver/SqlServerConnectionKind.h"
+
+namespace QuarnLib {
+
+SqlServerConnectionListModel::SqlServerConnectionListModel() : SavedConnectionListModel(SqlServerConnectionKind()) {}
+
+}  // namespace QuarnLib

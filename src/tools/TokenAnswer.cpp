@@ -1,0 +1,22 @@
+#include "tools/TokenAnswer.h"
+
+#include <nlohmann/json.hpp>
+
+#include "model/protocol/BridgeResponse.h"
+#include "model/protocol/ExecutionResult.h"
+#include "model/validation/MessageTexts.h"
+#include "shell/theme/AlertHelper.h"
+
+namespace QuarnLib {
+
+std::optional<std::string> TokenAnswer::TokenOf(const ExecutionResult& result) {
+  const auto& answer = result.InvokeAnswer;
+  if (!answer || !answer->Success) return std::nullopt;
+  if (!answer->Data || answer->Data->empty() || !answer->Data->front().is_string()) {
+    AlertHelper::ShowMessage(MessageTexts::ProtocolFaultText().value_or(""), true);
+    return std::nullopt;
+  }
+  return answer->Data->front().get<std::string>();
+}
+
+}  // namespace QuarnLib

@@ -82,8 +82,11 @@ std::map<std::string, std::string> Unwired(const std::vector<Built>& nodes, cons
     if (!name) return;
     if (!model)
       missing.emplace(*name + " (no model runs it)", where);
-    else if (registry.Has(*model) && !registry.Get(*model).FindMethod(*name))
-      missing.emplace(*model + "." + *name, where);
+    else if (registry.Has(*model)) {
+      // A handler may take the object that fired it (a toolbar command).
+      const auto& entry = registry.Get(*model);
+      if (!entry.FindMethod(*name) && !entry.FindSenderMethod(*name)) missing.emplace(*model + "." + *name, where);
+    }
   };
   for (const Built& built : nodes) {
     const NodeDescriptor& node = *built.Node;

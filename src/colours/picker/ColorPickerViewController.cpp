@@ -239,7 +239,7 @@ void ColorPickerViewController::UpdateMarkers() {
 }
 
 void ColorPickerViewController::AfterViewWillAppear() { UpdateMarkers(); }
-void ColorPickerViewController::AfterViewDidAppear() { UpdateMarkers(); }
+void ColorPickerViewController::AfterLayoutSubviews() { UpdateMarkers(); }
 
 void ColorPickerViewController::WillAnimateRotation(Platform::DeviceOrientation toOrientation, double duration) {
   OrientationScreenController::WillAnimateRotation(toOrientation, duration);

@@ -85,11 +85,13 @@ class ColorPickerViewController : public OrientationScreenController {
 
   void DoneClicked();
   void CancelClicked();
+  // Puts both markers where Color places them in the current sizes.
   void UpdateMarkers();
 
- protected:
+  // The markers follow every appearance and every new size (a popup's
+  // panel, a rotation) of the screen.
   void AfterViewWillAppear() override;
-  void AfterViewDidAppear() override;
+  void AfterLayoutSubviews() override;
 
  private:
   void CreateViews();

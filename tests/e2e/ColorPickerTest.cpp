@@ -13,6 +13,7 @@
 #include "colours/GradientView.h"
 #include "colours/picker/ColorPickerViewController.h"
 #include "platform/BarButtonItem.h"
+#include "platform/Errors.h"
 #include "platform/ImageView.h"
 #include "platform/NavigationItem.h"
 #include "platform/NavigationController.h"
@@ -223,6 +224,9 @@ TEST_P(ColorPickerTest, Scenarios) {
              EXPECT_EQ(p.NavigationItem()->LeftBarButtonItem()->DisplayTitle(), "Cancel");
              EXPECT_EQ(p.NavigationItem()->RightBarButtonItem()->DisplayTitle(), "Save");
              EXPECT_EQ(p.Title(), "Colour");
+             const auto& registry = Platform::TypeRegistry::App();
+             EXPECT_EQ(registry.TypeOf(*p.BrightnessBar), &registry.Get(ColorPicker::GradientView::TypeName));
+             EXPECT_THROW(registry.Create(ColorPicker::GradientView::TypeName), Platform::MissingConstructor);
              EXPECT_EQ(p.HexField->Text(), "336699");
              EXPECT_EQ(p.RedField->Text(), "51");
              EXPECT_EQ(p.HueField->Text(), "210");

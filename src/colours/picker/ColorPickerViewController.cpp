@@ -77,6 +77,8 @@ double ReadComponent(const TextField& field, double limit) {
 }  // namespace
 
 void ColorPickerViewController::Register(Platform::TypeRegistry& registry) {
+  // The bar is known by name but made only by the picker.
+  registry.Register<GradientView>(GradientView::TypeName);
   registry.Register<ColorPickerViewController>(TypeName).WithArgumentFactory(
       [](const std::shared_ptr<Platform::Object>& argument) -> std::shared_ptr<Platform::Object> {
         auto request = Platform::CheckedCast<ColorPickRequest>(argument);

@@ -35,7 +35,8 @@ class ColorPickerViewController : public OrientationScreenController {
 
   // Registers the screen under TypeName with the argument factory the
   // form's colour rows call: it takes their ColorPickRequest and hands the
-  // picked colour to the request's closures.
+  // picked colour to the request's closures. Also names the gradient view,
+  // without a constructor.
   static void Register(Platform::TypeRegistry& registry);
 
   ColorPickerViewController(Platform::ColorPtr color, std::string title, Callback done, Callback cancel);

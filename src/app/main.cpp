@@ -4,6 +4,7 @@
 
 #include "databases/DatabaseCatalogs.h"
 #include "databases/DatabaseTypes.h"
+#include "colours/picker/ColorPickerViewController.h"
 #include "model/protocol/BridgeDispatcher.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "platform/TypeRegistry.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   QuarnLib::RegisterToolTypes(Platform::TypeRegistry::App());
   QuarnLib::RegisterDatabaseCatalogs();
   QuarnLib::RegisterDatabaseTypes(Platform::TypeRegistry::App());
+  QuarnLib::ColorPicker::ColorPickerViewController::Register(Platform::TypeRegistry::App());
   QuarnLib::RegisterBridgeOperations(Platform::BridgeOperationRegistry::Default());
   std::vector<std::string> args(argv + 1, argv + argc);
   return Platform::Terminal::Run(args, QuarnLib::QuarnLibApplication::AppDelegateTypeName, std::cin, std::cout,

@@ -14,6 +14,7 @@
 #include "shell/lists/BaseListModel.h"
 #include "shell/nodes/NodeNames.h"
 #include "shell/screens/RowDetailScreenController.h"
+#include "colours/picker/ColorPickerViewController.h"
 #include "databases/DatabaseTypes.h"
 #include "tools/ToolTypes.h"
 
@@ -44,8 +45,6 @@ const std::set<std::string> Pending = {
     "FileBrowserScreenController", "RemoteFileListModel", "RemoteFileBrowserScreenController", "ColorOptionListModel",
     "ColorPickListModel", "ColorDetailScreenController", "ColorScreenController", "ChartListModel",
     "ChartDetailScreenController", "FormFieldListModel", "FormFieldDetailScreenController", "DetailExportHelper",
-    // The colour picker.
-    "QuarnLib_ColorPicker_ColorPickerViewController",
 };
 
 // The application nodes that code opens by name rather than through a row.
@@ -114,6 +113,7 @@ class WiringTest : public CatalogFixture {
     RegisterShellTypes(registry);
     RegisterToolTypes(registry);
     RegisterDatabaseTypes(registry);
+    ColorPicker::ColorPickerViewController::Register(registry);
   }
   void TearDown() override {
     Platform::TypeRegistry::App().Clear();

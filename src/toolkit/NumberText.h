@@ -1,0 +1,21 @@
+// Numbers typed by the user, read the same way everywhere and never by the
+// process locale: white space around, one optional sign ("+" or "-"), then
+// digits (and, for decimals, one point and an exponent as C writes them).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace QuarnLib {
+
+class NumberText {
+ public:
+  // A whole number in 64 bits; none for anything else (the empty text, a
+  // lone sign, a letter, a fraction, a number out of range).
+  static std::optional<std::int64_t> ReadWhole(std::string_view text);
+  // A finite decimal number; none for anything else.
+  static std::optional<double> ReadDecimal(std::string_view text);
+};
+
+}  // namespace QuarnLib

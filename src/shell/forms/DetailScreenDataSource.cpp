@@ -1,8 +1,8 @@
 #include "shell/forms/DetailScreenDataSource.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -21,6 +21,7 @@
 #include "shell/forms/DetailEntity.h"
 #include "shell/grid/ValueText.h"
 #include "shell/forms/DetailScreenController.h"
+#include "toolkit/NumberText.h"
 #include "shell/forms/DetailTableViewCell.h"
 #include "shell/app/QuarnLibApplication.h"
 #include "shell/theme/Theme.h"
@@ -110,21 +111,11 @@ void DetailScreenDataSource::SetValue(const std::string& key, const Platform::Va
 }
 
 Platform::Value DetailScreenDataSource::NumberValue(const std::string& text) {
-  constexpr std::string_view Blanks = " \t\r\n\v\f";
-  std::string_view digits = text;
-  digits.remove_prefix(std::min(digits.find_first_not_of(Blanks), digits.size()));
-  digits.remove_suffix(digits.size() - (digits.find_last_not_of(Blanks) + 1));
-  if (digits.empty()) return 0;
-  // from_chars reads a minus but no plus; a plus takes no second sign.
-  if (digits.front() == '+') {
-    digits.remove_prefix(1);
-    if (!digits.empty() && digits.front() == '-') return nullptr;
-  }
-  int32_t number = 0;
-  const char* end = digits.data() + digits.size();
-  auto [last, error] = std::from_chars(digits.data(), end, number);
-  if (error != std::errc() || last != end) return nullptr;
-  return number;
+  if (text.find_first_not_of(" \t\r\n\v\f") == std::string::npos) return 0;
+  auto number = NumberText::ReadWhole(text);
+  if (!number || *number < std::numeric_limits<int32_t>::min() || *number > std::numeric_limits<int32_t>::max())
+    return nullptr;
+  return static_cast<int32_t>(*number);
 }
 
 std::vector<int> DetailScreenDataSource::UnreadNumbers() const {

@@ -61,8 +61,6 @@ class FieldDelegate : public Platform::TextFieldDelegate {
   std::weak_ptr<ColorPickerViewController> picker_;
 };
 
-bool IsHexBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 double Clamp01(double value) { return std::clamp(value, 0.0, 1.0); }
 
@@ -374,11 +372,8 @@ bool ColorPickerViewController::FieldShouldReturn(TextField& field) {
 
 bool ColorPickerViewController::IsHexText(const std::string& text, bool sixRequired) {
   if (sixRequired && Platform::Utf8::Length(text) != HexLength) return false;
-  if (text.empty()) return true;
-  std::string_view digits = text;
-  while (!digits.empty() && IsHexBlank(digits.front())) digits.remove_prefix(1);
-  while (!digits.empty() && IsHexBlank(digits.back())) digits.remove_suffix(1);
-  return !digits.empty() && std::all_of(digits.begin(), digits.end(), IsHexDigit);
+  // A cleared field may be typed into; otherwise the colour reader's own rule.
+  return text.empty() || ColorHelper::IsHexNumber(text);
 }
 
 // Buttons --------------------------------------------------------------------

@@ -1,12 +1,14 @@
 #include "databases/DatabaseTypes.h"
 
 #include "databases/postgresql/PostgreSqlConnectionTypes.h"
+#include "databases/sqlserver/SqlServerBrowserTypes.h"
 #include "databases/sqlserver/SqlServerConnectionTypes.h"
 
 namespace QuarnLib {
 
 void RegisterDatabaseTypes(Platform::TypeRegistry& registry) {
   RegisterSqlServerConnectionTypes(registry);
+  RegisterSqlServerBrowserTypes(registry);
   RegisterPostgreSqlConnectionTypes(registry);
 }
 

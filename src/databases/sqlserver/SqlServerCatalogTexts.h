@@ -67,13 +67,14 @@ inline constexpr std::string_view Alerts = "alerts";
 }  // namespace Images
 
 // The first part of the object statements; the schema and object name of
-// the selected row follow.
+// the selected row follow as one bracketed name inside the N'...' argument
+// each prefix opens.
 namespace Prefixes {
-inline constexpr std::string_view Object = "EXEC sp_help ";
-inline constexpr std::string_view Trigger = "EXEC sp_helptext ";
-inline constexpr std::string_view Index = "EXEC sp_helpindex ";
-inline constexpr std::string_view Role = "EXEC sp_helprolemember ";
-inline constexpr std::string_view User = "EXEC sp_helpuser ";
+inline constexpr std::string_view Object = "EXEC sp_help N'";
+inline constexpr std::string_view Trigger = "EXEC sp_helptext N'";
+inline constexpr std::string_view Index = "EXEC sp_helpindex N'";
+inline constexpr std::string_view Role = "EXEC sp_helprolemember N'";
+inline constexpr std::string_view User = "EXEC sp_helpuser N'";
 }  // namespace Prefixes
 
 }  // namespace QuarnLib::SqlServerCatalogTexts

@@ -39,6 +39,8 @@ inline constexpr std::string_view Credentials = "SqlServer.Credentials";
 inline constexpr std::string_view Audits = "SqlServer.Audits";
 inline constexpr std::string_view ServerPermissions = "SqlServer.ServerPermissions";
 inline constexpr std::string_view ServerObjects = "SqlServer.ServerObjects";
+// The query studio's texts and the browser's object queries.
+inline constexpr std::string_view Query = "SqlServer.Query";
 }  // namespace Types
 
 // Query methods. Several lists query the method named like their title (the
@@ -91,7 +93,38 @@ inline constexpr std::string_view Alerts = "GetAlerts";
 inline constexpr std::string_view Operators = "GetOperators";
 inline constexpr std::string_view AgentLogs = "GetAgentLogs";
 inline constexpr std::string_view AgentLogEntries = "GetAgentLogEntries";
+// The table designer's commands (type Browser): the server's data type
+// names, and a table created or altered from its whole column table.
+inline constexpr std::string_view DataTypeNames = "GetDataTypeNames";
+inline constexpr std::string_view CreateTable = "CreateTable";
+inline constexpr std::string_view AlterTable = "AlterTable";
+// Drops a table (type Browser).
+inline constexpr std::string_view DropTable = "DropTable";
+// Starts or stops a job (type Agent).
+inline constexpr std::string_view JobCommand = "RunJobCommand";
 }  // namespace Methods
+
+// The two job commands the agent's job list confirms before it sends them.
+namespace JobCommands {
+inline constexpr std::string_view Start = "msdb.dbo.sp_start_job";
+inline constexpr std::string_view Stop = "msdb.dbo.sp_stop_job";
+}  // namespace JobCommands
+
+// The cells of a column row, as the column queries answer them and the
+// create and alter commands read them. Flags are one of the two flag texts.
+namespace ColumnCells {
+using BridgeProtocol::NameColumn;
+inline constexpr std::string_view DataType = "DataType";
+inline constexpr std::string_view Length = "Length";
+inline constexpr std::string_view Precision = "Precision";
+inline constexpr std::string_view Scale = "Scale";
+inline constexpr std::string_view AllowNull = "AllowNull";
+inline constexpr std::string_view Identity = "IsIdentity";
+inline constexpr std::string_view PrimaryKey = "IsPrimaryKey";
+inline constexpr std::string_view Default = "DefaultValue";
+inline constexpr std::string_view TrueFlag = "YES";
+inline constexpr std::string_view FalseFlag = "NO";
+}  // namespace ColumnCells
 
 // Texts sent first with a node's own command, where they are not the node's
 // title.

@@ -78,4 +78,26 @@
   X(FiltersTitle)              \
   X(SortOrderTitle)            \
   X(ResultSetTitleFormat)      \
+  X(SqlServerNewTableTitle) \
+  X(SqlServerEditTableTitle) \
+  X(TableLabelTitle) \
+  X(SchemaLabelTitle) \
+  X(TableNamePlaceholder) \
+  X(SqlServerColumnTitle) \
+  X(DataTypeTitle) \
+  X(LengthTitle) \
+  X(PrecisionTitle) \
+  X(ScaleTitle) \
+  X(AllowNullTitle) \
+  X(IdentityTitle) \
+  X(PrimaryKeyTitle) \
+  X(DefaultValueTitle) \
+  X(ColumnNameRequiredText) \
+  X(ColumnNameExistsText) \
+  X(TableNameRequiredText) \
+  X(NoColumnsText) \
+  X(JobCommandTitle) \
+  X(JobCommandMessageText) \
+  X(JobCommandConfirmText) \
+  X(JobCommandCancelText) \
   X(MessageCutText)

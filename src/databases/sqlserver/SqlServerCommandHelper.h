@@ -1,0 +1,32 @@
+// The command class of SQL Server: the list model of the kind's query studio
+// node, which sends a query screen's text as a SQL Server query command, and
+// the object queries of the browser model.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "model/protocol/BridgeCommand.h"
+#include "shell/lists/BaseListModel.h"
+
+namespace QuarnLib {
+
+class BaseScreenController;
+
+class SqlServerCommandHelper : public BaseListModel {
+ public:
+  static constexpr const char* TypeName = "SqlServerCommandHelper";
+
+  // A query command [text, the query flag, database] with every row in one
+  // page; an absent database travels as the empty text.
+  static void RunObjectQuery(const std::optional<std::string>& database, const std::string& text,
+                             BridgeCommand::Completion completion,
+                             const std::shared_ptr<BaseScreenController>& screen);
+  // A query screen's texts, against the database selected above this level.
+  void RunQuery(const std::string& queryText, const std::string& nonQueryText, BridgeCommand::Completion completion);
+  // The owner screen of `model` reloads.
+  static void ForwardToScreen(BaseListModel& model);
+};
+
+}  // namespace QuarnLib

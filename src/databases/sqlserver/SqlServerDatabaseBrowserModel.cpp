@@ -1,0 +1,294 @@
+#include "databases/sqlserver/SqlServerDatabaseBrowserModel.h"
+
+#include <nlohmann/json.hpp>
+
+#include "databases/catalog/SqlServerNodeDescriptor.h"
+#include "databases/sqlserver/SqlServerCommandHelper.h"
+#include "databases/sqlserver/SqlServerNodeNames.h"
+#include "databases/sqlserver/SqlServerNodeQuery.h"
+#include "model/Constants.h"
+#include "model/protocol/BridgeQueryResponse.h"
+#include "model/protocol/ExecutionResult.h"
+#include "model/protocol/RequestExecutor.h"
+#include "model/protocol/SqlServerProtocol.h"
+#include "model/records/AnswerValue.h"
+#include "model/records/ResultRow.h"
+#include "model/records/ResultTable.h"
+#include "model/records/TileItem.h"
+#include "model/validation/MessageTexts.h"
+#include "model/validation/TextCompare.h"
+#include "platform/Errors.h"
+#include "platform/TypeRegistry.h"
+#include "shell/nodes/ActionCode.h"
+#include "shell/nodes/NodeNames.h"
+#include "shell/screens/GridScreenController.h"
+#include "shell/theme/AlertHelper.h"
+#include "tools/TableDataExtensions.h"
+
+namespace QuarnLib {
+
+namespace {
+
+namespace N = SqlServerNodes;
+namespace Col = SqlServerProtocol::Columns;
+
+// The object queries: the fixed text of the database list (the database
+// travels as its own parameter), and the SELECT of a table.
+constexpr std::string_view DatabaseQueryText = "EXEC sp_helpdb";
+constexpr std::string_view TableQueryPrefix = "SELECT * FROM ";
+// The object statement's literals around the schema and the name: every
+// prefix ends with N', so one rule escapes every name.
+constexpr std::string_view Opening = "[";
+constexpr std::string_view Separator = "].[";
+constexpr std::string_view Closing = "]'";
+
+// Where the object statement takes another object than the selected row's:
+// the list without schemas, and the lists below a table and below a view,
+// which name that table or view.
+struct ObjectOwner {
+  const char* Node;
+  const char* OwnerNode;
+  std::string_view OwnerColumn;
+};
+constexpr const char* SchemalessList = N::SqlServerUserListNode;
+constexpr ObjectOwner OwnedLists[] = {
+    {.Node = N::SqlServerTableTriggerListNode, .OwnerNode = N::TableListNode, .OwnerColumn = Col::TableName},
+    {.Node = N::SqlServerTableIndexListNode, .OwnerNode = N::TableListNode, .OwnerColumn = Col::TableName},
+    {.Node = N::SqlServerViewTriggerListNode, .OwnerNode = N::SqlServerViewListNode, .OwnerColumn = Col::View},
+    {.Node = N::SqlServerViewIndexListNode, .OwnerNode = N::SqlServerViewListNode, .OwnerColumn = Col::View},
+};
+
+std::string Replaced(std::string text, char from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, 1, to);
+  return text;
+}
+
+std::string Text(const Platform::Value& value) {
+  if (value.is_null()) return {};
+  return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+std::optional<Platform::Value> FirstDataItem(const ExecutionResult& result) {
+  const auto& answer = result.InvokeAnswer;
+  if (!answer || !answer->Success) return std::nullopt;
+  if (!answer->Data || answer->Data->empty()) return Platform::Value();
+  return answer->Data->front();
+}
+
+ObjectPtr ObjectOf(const Platform::Value& value) {
+  return value.is_null() ? nullptr : std::make_shared<AnswerValue>(value);
+}
+
+}  // namespace
+
+std::string SqlServerDatabaseBrowserModel::Bracketed(const std::string& name) {
+  return "[" + Replaced(name, ']', "]]") + "]";
+}
+
+std::string SqlServerDatabaseBrowserModel::ObjectText(const std::string& prefix, const std::string& schema,
+                                                      const std::string& name) {
+  auto escape = [](const std::string& part) { return Replaced(Replaced(part, ']', "]]"), '\'', "''"); };
+  std::string text = prefix + std::string(Opening);
+  if (!schema.empty()) text += escape(schema) + std::string(Separator);
+  return text + escape(name) + std::string(Closing);
+}
+
+std::string SqlServerDatabaseBrowserModel::NodeName() const {
+  auto screen = Screen();
+  return screen && screen->Node ? screen->Node->Name.value_or("") : std::string();
+}
+
+std::shared_ptr<SqlServerNodeDescriptor> SqlServerDatabaseBrowserModel::SqlServerNode() const {
+  auto screen = Screen();
+  if (!screen) throw Platform::InvalidOperation("the list's screen is gone");
+  return Platform::CheckedCast<SqlServerNodeDescriptor>(screen->Node);
+}
+
+std::weak_ptr<SqlServerDatabaseBrowserModel> SqlServerDatabaseBrowserModel::Weak() {
+  return std::static_pointer_cast<SqlServerDatabaseBrowserModel>(shared_from_this());
+}
+
+std::optional<std::string> SqlServerDatabaseBrowserModel::TextOn(const std::string& node, std::string_view column) {
+  auto screen = Screen();
+  Platform::Value value = GetAncestorValue(node, std::string(column), screen ? screen->Parent : nullptr);
+  if (!value.is_string()) return std::nullopt;
+  return value.get<std::string>();
+}
+
+std::optional<std::string> SqlServerDatabaseBrowserModel::Database() { return TextOn(N::DatabaseListNode, Col::Database); }
+
+void SqlServerDatabaseBrowserModel::Load(const std::shared_ptr<ChildParameter>& parent) {
+  auto screen = Screen();
+  if (screen && screen->Node && screen->Node->IsMenu) {
+    ChoiceListModel::Load(parent);
+    return;
+  }
+  SqlServerNodeQuery::Run(*this, parent);
+}
+
+bool SqlServerDatabaseBrowserModel::Match(const ObjectPtr& item, const std::string& filter) {
+  auto row = std::dynamic_pointer_cast<ResultRow>(item);
+  if (!row) return ChoiceListModel::Match(item, filter);
+  for (const auto& cell : row->Cells)
+    if (cell.Value.is_string() && ContainsIgnoringCase(cell.Value.get<std::string>(), filter)) return true;
+  return false;
+}
+
+std::shared_ptr<TileItem> SqlServerDatabaseBrowserModel::GetTileItem(int index) {
+  auto item = GetItem(index);
+  auto row = std::dynamic_pointer_cast<ResultRow>(item);
+  if (!row) return ChoiceListModel::GetTileItem(index);
+  std::optional<std::string> title;
+  auto screen = Screen();
+  auto node = screen ? std::dynamic_pointer_cast<DatabaseNodeDescriptor>(screen->Node) : nullptr;
+  if (node && node->ParameterNames && !node->ParameterNames->empty() && ResultTable)
+    if (const Platform::Value* value = ResultTable->GetValue(*row, node->ParameterNames->front()))
+      title = Text(*value);
+  return std::make_shared<TileItem>(title, DefaultRowImageName(), item);
+}
+
+void SqlServerDatabaseBrowserModel::RunNodeCommand() {
+  if (!TableDataExtensions::CheckSelection(*this)) return;
+  auto node = SqlServerNode();
+  auto screen = Screen();
+  std::vector<Platform::Value> parameters = SqlServerNodeQuery::MapValues(*this, node->CommandParameterMap, screen->Parent);
+  if (node->QueryText && !node->QueryText->empty()) parameters.insert(parameters.begin(), *node->QueryText);
+  auto command = BridgeCommand::CreateTokenInvokeCommand(node->CommandText1.value_or(""),
+                                                         std::string(BridgeProtocol::NodeScriptMethod),
+                                                         std::move(parameters), false);
+  auto weak = Weak();
+  command->SetCallbacks(screen, [weak](const ExecutionResult& result) {
+    auto item = FirstDataItem(result);
+    auto self = weak.lock();
+    if (!item || !self) return;
+    self->LastAnswer = ObjectOf(*item);
+    if (auto owner = self->Screen()) owner->Reload();
+  });
+  RequestExecutor::Execute(command);
+}
+
+void SqlServerDatabaseBrowserModel::ShowObjectAnswer(const std::weak_ptr<SqlServerDatabaseBrowserModel>& weak,
+                                                     const std::shared_ptr<BridgeQueryResponse>& answer) {
+  auto self = weak.lock();
+  if (!self || !answer || !answer->Success) return;
+  self->LastAnswer = answer;
+  self->OpenOtherChild(NodeNames::ObjectResultNode);
+}
+
+void SqlServerDatabaseBrowserModel::OpenOtherChild(const std::string& child) {
+  auto screen = Screen();
+  if (!screen || !screen->Node) return;
+  auto saved = screen->Node->ChildNodeName;
+  screen->Node->ChildNodeName = child;
+  try {
+    screen->OpenChildNode(true);
+  } catch (...) {
+    screen->Node->ChildNodeName = saved;
+    throw;
+  }
+  screen->Node->ChildNodeName = saved;
+}
+
+void SqlServerDatabaseBrowserModel::QuerySelectedObject() {
+  if (!TableDataExtensions::CheckSelection(*this)) return;
+  const std::string node = NodeName();
+  std::string text;
+  if (node == N::DatabaseListNode)
+    text = std::string(DatabaseQueryText);
+  else if (node == N::TableListNode)
+    text = std::string(TableQueryPrefix) + Bracketed(TextOn(N::TableListNode, Col::Schema).value_or("")) + "." +
+           Bracketed(TextOn(N::TableListNode, Col::TableName).value_or(""));
+  auto weak = Weak();
+  SqlServerCommandHelper::RunObjectQuery(
+      Database(), text, [weak](const ExecutionResult& result) { ShowObjectAnswer(weak, result.QueryAnswer); },
+      GridScreen());
+}
+
+void SqlServerDatabaseBrowserModel::QueryObjectText() {
+  if (!TableDataExtensions::CheckSelection(*this)) return;
+  auto node = SqlServerNode();
+  const std::string name = NodeName();
+  std::optional<std::string> schema = name == SchemalessList ? std::nullopt : TextOn(name, Col::Schema);
+  std::optional<std::string> object;
+  if (node->ParameterNames && !node->ParameterNames->empty()) object = TextOn(name, node->ParameterNames->front());
+  if (!schema || schema->empty()) schema = TextOn(N::TableListNode, Col::Schema);
+  for (const ObjectOwner& owned : OwnedLists)
+    if (name == owned.Node) object = TextOn(owned.OwnerNode, owned.OwnerColumn);
+  std::string text = ObjectText(node->ObjectTextPrefix.value_or(""), schema.value_or(""), object.value_or(""));
+  auto weak = Weak();
+  SqlServerCommandHelper::RunObjectQuery(
+      Database(), text, [weak](const ExecutionResult& result) { ShowObjectAnswer(weak, result.QueryAnswer); },
+      GridScreen());
+}
+
+std::shared_ptr<GridScreenController> SqlServerDatabaseBrowserModel::GridScreen() {
+  return TableDataExtensions::GridScreen(*this);
+}
+
+void SqlServerDatabaseBrowserModel::ConfirmDatabaseCommand(int32_t code) {
+  if (!TableDataExtensions::CheckSelection(*this)) return;
+  const std::string commandText(code == ActionCode::Start ? SqlServerProtocol::JobCommands::Start
+                                                        : SqlServerProtocol::JobCommands::Stop);
+  auto job = TextOn(NodeName(), Col::Job);
+  auto weak = Weak();
+  AlertHelper::Confirm(MessageTexts::JobCommandTitle().value_or(""),
+                       commandText + MessageTexts::JobCommandMessageText().value_or(""),
+                       MessageTexts::JobCommandConfirmText().value_or(""),
+                       MessageTexts::JobCommandCancelText().value_or(""), [weak, job, commandText] {
+                         auto self = weak.lock();
+                         if (!self) return;
+                         auto command = BridgeCommand::CreateTokenInvokeCommand(
+                             std::string(SqlServerProtocol::Types::Agent),
+                             std::string(SqlServerProtocol::Methods::JobCommand),
+                             {job ? Platform::Value(*job) : Platform::Value(), commandText}, false);
+                         command->SetCallbacks(self->Screen(), [](const ExecutionResult& result) {
+                           if (auto item = FirstDataItem(result)) AlertHelper::ShowMessage(Text(*item), false);
+                         });
+                         RequestExecutor::Execute(command);
+                       });
+}
+
+bool SqlServerDatabaseBrowserModel::DeleteItem() {
+  if (NodeName() != N::TableListNode) return false;
+  auto screen = Screen();
+  std::vector<Platform::Value> parameters = {
+      TextOn(N::TableListNode, Col::TableName).value_or(""), TextOn(N::TableListNode, Col::Schema).value_or(""),
+      Database().value_or(""), std::string(TrueText)};
+  auto command = BridgeCommand::CreateTokenInvokeCommand(std::string(SqlServerProtocol::Types::Browser),
+                                                         std::string(SqlServerProtocol::Methods::DropTable),
+                                                         std::move(parameters), false);
+  auto weak = Weak();
+  command->SetCallbacks(screen, [weak](const ExecutionResult& result) {
+    auto item = FirstDataItem(result);
+    auto self = weak.lock();
+    if (!item || !self) return;
+    self->LastAnswer = ObjectOf(*item);
+    // The dropped table leaves the list.
+    if (auto grid = self->GridScreen()) grid->ReloadData();
+  });
+  RequestExecutor::Execute(command);
+  return false;
+}
+
+void SqlServerDatabaseBrowserModel::OpenTableDesign() {
+  if (NodeName() == N::TableListNode) OpenOtherChild(N::TableDesignNode);
+}
+
+bool SqlServerDatabaseBrowserModel::SaveItem(const ObjectPtr&, const std::shared_ptr<Platform::Object>&) {
+  // The rows of a table are saved through the table-data statements.
+  return NodeName() != N::TableRowsNode;
+}
+
+void SqlServerDatabaseBrowserModel::OnAdd() { OpenTableDesign(); }
+
+void SqlServerDatabaseBrowserModel::OnEdit() {
+  if (NodeName() == N::TableListNode && TableDataExtensions::CheckSelection(*this)) OpenTableDesign();
+}
+
+void SqlServerDatabaseBrowserModel::OnCode3() { TableDataExtensions::ConfirmDeleteRow(*this); }
+void SqlServerDatabaseBrowserModel::OnCode22(const ObjectPtr&) { RunNodeCommand(); }
+void SqlServerDatabaseBrowserModel::OnCode23(const ObjectPtr&) { QuerySelectedObject(); }
+void SqlServerDatabaseBrowserModel::OnCode24(const ObjectPtr&) { QueryObjectText(); }
+
+}  // namespace QuarnLib

@@ -1,0 +1,83 @@
+// The list model of the SQL Server database nodes below a saved connection:
+// the tab hosts (their rows are the host's sub-nodes), and every list the
+// bridge answers: databases, tables, a table's rows and the other object
+// lists. Beside the rows it runs the node's own command on the selected
+// object, two object queries shown in the result node, the agent's confirmed
+// job commands, dropping a table after a question, and opening the table
+// designer.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "shell/lists/ChoiceListModel.h"
+
+namespace QuarnLib {
+
+class BridgeQueryResponse;
+class GridScreenController;
+class SqlServerNodeDescriptor;
+
+class SqlServerDatabaseBrowserModel : public ChoiceListModel {
+ public:
+  static constexpr const char* TypeName = "SqlServerDatabaseBrowserModel";
+
+  // The object statement text: prefix, then the bracketed schema (when not
+  // empty) and name. Every prefix opens an N'...' argument, so a name's ']'
+  // is doubled for the brackets and its '\'' for the literal.
+  static std::string ObjectText(const std::string& prefix, const std::string& schema, const std::string& name);
+  // A name between brackets, its ']' doubled.
+  static std::string Bracketed(const std::string& name);
+
+  // Tab hosts: their sub-nodes; every other node: its query's rows.
+  void Load(const std::shared_ptr<ChildParameter>& parent) override;
+  bool Match(const ObjectPtr& item, const std::string& filter) override;
+  std::shared_ptr<TileItem> GetTileItem(int index) override;
+
+  // The node's own command on the selected object; its first answer item is
+  // kept for the screen.
+  void RunNodeCommand();
+  using BaseListModel::RunNodeCommand;
+  // The selected database or table, queried into the result node.
+  void QuerySelectedObject();
+  // The object statement of the selected object, queried into the result node.
+  void QueryObjectText();
+  // The agent's job list: asks, then starts (14) or stops (any other code)
+  // the selected job.
+  void ConfirmDatabaseCommand(int32_t code);
+  // Drops the selected table; false in every case (the list reloads when
+  // the bridge has answered).
+  bool DeleteItem() override;
+  // The table designer for the selected table (edit) or a new one (add).
+  void OpenTableDesign();
+  // Rows of the table-rows node are saved as statements; true and nothing
+  // sent elsewhere.
+  bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen) override;
+
+  void OnAdd() override;
+  void OnEdit() override;
+  // Delete asks first.
+  void OnCode3() override;
+  void OnCode22(const ObjectPtr& sender) override;
+  void OnCode23(const ObjectPtr& sender) override;
+  void OnCode24(const ObjectPtr& sender) override;
+
+
+ private:
+  std::string NodeName() const;
+  // The value of a column on the level that shows `node`, as text (absent
+  // when it is no text).
+  std::optional<std::string> TextOn(const std::string& node, std::string_view column);
+  std::optional<std::string> Database();
+  std::shared_ptr<SqlServerNodeDescriptor> SqlServerNode() const;
+  // Keeps the answer and opens the result node for the selected row.
+  static void ShowObjectAnswer(const std::weak_ptr<SqlServerDatabaseBrowserModel>& weak,
+                               const std::shared_ptr<BridgeQueryResponse>& answer);
+  // Opens `child` for the selected row, the node's own child left as it was.
+  void OpenOtherChild(const std::string& child);
+  std::weak_ptr<SqlServerDatabaseBrowserModel> Weak();
+  std::shared_ptr<GridScreenController> GridScreen();
+};
+
+}  // namespace QuarnLib

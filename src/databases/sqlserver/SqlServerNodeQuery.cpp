@@ -1,0 +1,58 @@
+#include "databases/sqlserver/SqlServerNodeQuery.h"
+
+#include <nlohmann/json.hpp>
+
+#include "model/protocol/BridgeCommand.h"
+#include "model/protocol/BridgeProtocol.h"
+#include "model/protocol/BridgeQueryResponse.h"
+#include "model/protocol/ExecutionResult.h"
+#include "model/protocol/RequestExecutor.h"
+#include "model/records/DatabaseNodeDescriptor.h"
+#include "model/records/ResultTable.h"
+#include "shell/lists/BaseListModel.h"
+#include "shell/screens/GridScreenController.h"
+
+namespace QuarnLib {
+
+std::vector<Platform::Value> SqlServerNodeQuery::MapValues(BaseListModel& model,
+                                                           const std::vector<std::pair<std::string, std::string>>& map,
+                                                           const std::shared_ptr<ChildParameter>& parent) {
+  std::vector<Platform::Value> values;
+  for (const auto& [column, node] : map) {
+    if (column == BridgeProtocol::PassThroughMarker) {
+      values.emplace_back(column);
+      continue;
+    }
+    Platform::Value value = model.GetAncestorValue(node, column, parent);
+    values.push_back(value.is_null() || value.is_string() ? value : Platform::Value(value.dump()));
+  }
+  return values;
+}
+
+void SqlServerNodeQuery::Run(BaseListModel& model, const std::shared_ptr<ChildParameter>& parent,
+                             std::optional<std::vector<Platform::Value>> parameters) {
+  auto screen = model.Screen();
+  auto node = screen ? std::dynamic_pointer_cast<DatabaseNodeDescriptor>(screen->Node) : nullptr;
+  if (!node || !node->CommandText2 || node->CommandText2->empty()) return;
+  if (!parameters) parameters = MapValues(model, node->ParameterMap, parent);
+  // Every row in one page.
+  Platform::Value options = {{"PageSize", -1}};
+  auto command = BridgeCommand::CreateTokenQueryCommand(node->CommandText1.value_or(""), *node->CommandText2,
+                                                        std::move(*parameters), options, false);
+  std::weak_ptr<BaseListModel> weak = std::static_pointer_cast<BaseListModel>(model.shared_from_this());
+  command->SetCallbacks(screen, [weak](const ExecutionResult& result) {
+    auto target = weak.lock();
+    const auto& answer = result.QueryAnswer;
+    if (!target || !answer || !answer->Success) return;
+    target->DataObject = answer;
+    target->ResultTable = answer->Tables.empty() ? nullptr : std::make_shared<ResultTable>(answer->Tables.front());
+    std::vector<ObjectPtr> rows;
+    if (target->ResultTable)
+      for (const auto& row : target->ResultTable->Rows) rows.push_back(std::make_shared<ResultRow>(row));
+    target->SetRows(std::move(rows));
+    if (auto grid = std::dynamic_pointer_cast<GridScreenController>(target->Screen())) grid->DataLoaded();
+  });
+  RequestExecutor::Execute(command);
+}
+
+}  // namespace QuarnLib

@@ -1,0 +1,454 @@
+// The SQL Server tree through the driver, on a phone and on a pad, against
+// the scripted SQL Server behind a loopback test bridge: connect, walk every
+// node the script answers, the node command, object queries and scripts
+// (hostile names escaped), the job commands after the question, the drop
+// after the question, and the table designer from its first fetch to the
+// one create or alter command that carries the whole column table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "bridge/lib/AccountLogin.h"
+#include "bridge/lib/TestBridge.h"
+#include "bridge/sqlserver/ScriptedSqlServer.h"
+#include "databases/DatabaseCatalogs.h"
+#include "databases/sqlserver/SqlServerColumnDetailScreenController.h"
+#include "databases/sqlserver/SqlServerDatabaseBrowserModel.h"
+#include "databases/sqlserver/SqlServerNodeNames.h"
+#include "databases/sqlserver/SqlServerTableAddEditScreenController.h"
+#include "databases/sqlserver/SqlServerTableColumnsModel.h"
+#include "model/Constants.h"
+#include "model/protocol/BridgeDispatcher.h"
+#include "model/protocol/BridgeProtocol.h"
+#include "model/protocol/RequestExecutor.h"
+#include "model/protocol/SqlServerProtocol.h"
+#include "model/protocol/BridgeQueryResponse.h"
+#include "model/records/AnswerValue.h"
+#include "model/records/TileItem.h"
+#include "shell/nodes/NodeNames.h"
+#include "model/records/ColumnDefinition.h"
+#include "model/records/DatabaseNodeDescriptor.h"
+#include "model/records/ResultRow.h"
+#include "model/records/ResultTable.h"
+#include "model/store/BridgeProfile.h"
+#include "model/store/ConnectionProfile.h"
+#include "model/store/LocalStore.h"
+#include "platform/BridgeOperationRegistry.h"
+#include "platform/PickerView.h"
+#include "platform/TextField.h"
+#include "platform/View.h"
+#include "shell/app/AppUtil.h"
+#include "shell/lists/BaseListModel.h"
+#include "shell/nodes/KindTable.h"
+#include "shell/nodes/NodeFactory.h"
+#include "shell/screens/GridScreenController.h"
+#include "support/FormsDriverTest.h"
+#include "toolkit/TextHelpers.h"
+
+using namespace QuarnLib;
+
+namespace {
+
+namespace N = SqlServerNodes;
+namespace P = SqlServerProtocol;
+using Request = QuarnTest::ScriptedSqlServer::Request;
+using Platform::Value;
+
+constexpr const char* BridgeUser = "ada";
+constexpr const char* BridgePassword = "bridge pass";
+
+std::string TextOf(const Value& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+
+std::vector<std::string> Texts(const std::vector<Value>& values) {
+  std::vector<std::string> texts;
+  for (const auto& value : values) texts.push_back(TextOf(value));
+  return texts;
+}
+
+class SqlServerBrowserTest : public QuarnTest::FormsDeviceTest {
+ protected:
+  void SetUp() override {
+    BridgeDispatcher::RegisterOperations(operations_);
+    QuarnTest::AccountLogin::Register(operations_, BridgeUser, BridgePassword);
+    server_.Register(operations_);
+    bridge_ = std::make_unique<QuarnTest::TestBridge>(operations_);
+    FormsDriverTest::SetUp();
+    RequestExecutor::ResetForTest();
+    RegisterDatabaseCatalogs();
+    LaunchApp(Device());
+    Connect();
+  }
+  void TearDown() override {
+    FormsDriverTest::TearDown();
+    NodeCatalogs::Clear();
+    RequestExecutor::ResetForTest();
+    bridge_.reset();
+  }
+
+  // Logs into the bridge, then connects a saved SQL Server connection: the
+  // connection home is on top.
+  void Connect() {
+    BridgeProfile profile = bridge_->Profile();
+    profile.UserName = BridgeUser;
+    profile.Password = Toolkit::TextHelpers::ToBase64Text(BridgePassword);
+    LocalStore::InsertBridgeProfile(profile);
+    ConnectionProfile connection;
+    connection.Kind = KindTable::SqlServer.Kind;
+    connection.Name = "Scripted";
+    connection.Host = "127.0.0.1";
+    connection.UserName = QuarnTest::ScriptedSqlServer::User;
+    connection.Password = Toolkit::TextHelpers::ToBase64Text(QuarnTest::ScriptedSqlServer::Password);
+    LocalStore::InsertConnection(connection);
+    ASSERT_TRUE(Tap("t4").Ok) << Render();
+    ASSERT_TRUE(Tap("d0").Ok) << Render();
+    ASSERT_FALSE(Scene().Alert) << Render();
+    ASSERT_TRUE(Tap("d1").Ok) << Render();
+    ASSERT_TRUE(Tap("d0").Ok) << Render();
+    ASSERT_FALSE(Scene().Alert) << Render();
+    ASSERT_EQ(Top()->Node->Name, N::SqlServerConnectionHomeNode) << Render();
+    const auto connects = server_.RequestsOf(BridgeProtocol::SqlServerConnectionType, BridgeProtocol::ConnectMethod);
+    ASSERT_EQ(connects.size(), 1u);
+    EXPECT_EQ(Texts(connects[0].Parameters),
+              (std::vector<std::string>{"127.0.0.1", "sa", QuarnTest::ScriptedSqlServer::Password, std::string(FalseText)}));
+    server_.ClearRequests();
+  }
+
+  std::shared_ptr<GridScreenController> Top() { return std::dynamic_pointer_cast<GridScreenController>(TopScreen()); }
+  template <class Model>
+  std::shared_ptr<Model> TopModel() {
+    auto model = std::dynamic_pointer_cast<Model>(Top()->Data);
+    EXPECT_TRUE(model) << Render();
+    return model;
+  }
+  // Opens the row of the top screen whose first column's text (or menu
+  // title) is `title`.
+  void Open(const std::string& title) {
+    auto screen = Top();
+    ASSERT_TRUE(screen && screen->Data) << Render();
+    for (int i = 0; i < screen->Data->Count(); ++i)
+      if (auto tile = screen->Data->GetTileItem(i); tile && tile->Title == title) {
+        // The row's open icon.
+        screen->SelectRow(i);
+        RunUntilIdle();
+        ASSERT_FALSE(Scene().Alert) << Render();
+        return;
+      }
+    FAIL() << "no row " << title << " in\n" << Render();
+  }
+  void Select(const std::string& title) {
+    auto screen = Top();
+    for (int i = 0; i < screen->Data->Count(); ++i)
+      if (auto tile = screen->Data->GetTileItem(i); tile && tile->Title == title) {
+        // A tap on the row selects it.
+        screen->SelectedIndex = i;
+        return;
+      }
+    FAIL() << "no row " << title << " in\n" << Render();
+  }
+  // As the toolbar's button of that code does.
+  void Command(int32_t code) {
+    auto button = std::make_shared<Platform::View>();
+    button->SetTag(code);
+    Top()->Data->RunCommandHandler(code, button);
+    RunUntilIdle();
+  }
+  // The tables of the shop database (full navigation: through the tabs).
+  void OpenTables() {
+    Open("Databases");
+    Open("shop");
+    if (!AppUtil::CompactNavigation()) Open("Tables");
+    ASSERT_EQ(Top()->Node->Name, N::TableListNode) << Render();
+  }
+  // The list's back command.
+  void GoBack() {
+    auto screen = Top();
+    Command(12);
+    ASSERT_NE(Top(), screen) << Render();
+  }
+  std::vector<Request> Sent(std::string_view type, std::string_view method) { return server_.RequestsOf(type, method); }
+
+  Platform::BridgeOperationRegistry operations_;
+  QuarnTest::ScriptedSqlServer server_;
+  std::unique_ptr<QuarnTest::TestBridge> bridge_;
+};
+
+TEST_P(SqlServerBrowserTest, EveryScriptedNodeAnswersWithTheCataloguesQuery) {
+  // Breadth first from the connection home: every list row opens its child,
+  // every tab host its tabs; each node's query names its type, method and
+  // the values of the rows selected above.
+  std::set<std::string> queried;
+  std::function<void(int)> walk = [&](int depth) {
+    auto screen = Top();
+    auto node = std::dynamic_pointer_cast<DatabaseNodeDescriptor>(screen->Node);
+    if (node && node->CommandText2) {
+      auto sent = server_.Requests();
+      ASSERT_FALSE(sent.empty()) << *node->Name;
+      EXPECT_EQ(sent.back().Type, node->CommandText1) << *node->Name;
+      EXPECT_EQ(sent.back().Method, node->CommandText2) << *node->Name;
+      if (!node->CommandText3) {
+        EXPECT_EQ(sent.back().Parameters.size(), node->ParameterMap.size()) << *node->Name;
+        for (size_t i = 0; i < node->ParameterMap.size() && i < sent.back().Parameters.size(); ++i)
+          EXPECT_FALSE(sent.back().Parameters[i].is_null()) << *node->Name << " " << node->ParameterMap[i].first;
+      }
+      queried.insert(*node->CommandText1 + "." + *node->CommandText2);
+    }
+    if (depth == 0 || !screen->Data || screen->Data->Count() == 0) return;
+    const bool menu = screen->Node->IsMenu;
+    if (!menu && !screen->Node->ChildNodeName) return;
+    const int rows = menu ? screen->Data->Count() : 1;
+    for (int i = 0; i < rows; ++i) {
+      const std::string before = *Top()->Node->Name;
+      const auto opener = Top();
+      server_.ClearRequests();
+      screen->SelectRow(i);
+      RunUntilIdle();
+      if (Scene().Alert) {
+        // A node of a later area (its model is not built yet) says so; a
+        // node the script does not answer shows the bridge's refusal.
+        ASSERT_TRUE(Alert("OK").Ok);
+        if (Top() != opener) {
+          auto shown = std::dynamic_pointer_cast<DatabaseNodeDescriptor>(Top()->Node);
+          ASSERT_TRUE(shown && shown->CommandText2) << Render();
+          const auto& scripted = server_.Queries();
+          EXPECT_EQ(std::count(scripted.begin(), scripted.end(), *shown->CommandText1 + "." + *shown->CommandText2), 0)
+              << *shown->Name << " failed although the script answers it";
+          GoBack();
+        }
+        continue;
+      }
+      ASSERT_NE(Top(), opener) << Render();
+      const std::string child = *Top()->Node->Name;
+      walk(depth - 1);
+      ASSERT_EQ(*Top()->Node->Name, child) << "after the walk below " << child;
+      GoBack();
+      ASSERT_EQ(*Top()->Node->Name, before);
+    }
+  };
+  walk(6);
+  for (const auto& query : server_.Queries())
+    if (query != "SqlServer.Query.Run" && query != "SqlServer.Browser.Rows") {
+      EXPECT_TRUE(queried.count(query)) << query << " was never asked for";
+    }
+}
+
+TEST_P(SqlServerBrowserTest, NodeCommandAndObjectQueriesSendTheEscapedTexts) {
+  OpenTables();
+  // The node command: the command text first, then the map's values.
+  Select("Orders");
+  Command(22);
+  auto scripts = Sent(P::Types::Browser, BridgeProtocol::NodeScriptMethod);
+  ASSERT_EQ(scripts.size(), 1u);
+  EXPECT_EQ(Texts(scripts[0].Parameters), (std::vector<std::string>{"Tables", "*", "Orders", "dbo", "shop"}));
+  auto answer = std::dynamic_pointer_cast<AnswerValue>(Top()->Data->LastAnswer);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->Value, "-- the object's script");
+
+  // The table's SELECT and object statement, with a hostile schema and name.
+  const std::string node = *Top()->Node->Name;
+  Select("Bob's]Table");
+  Command(23);
+  Command(24);
+  auto queries = Sent(P::Types::Query, BridgeProtocol::RunMethod);
+  ASSERT_EQ(queries.size(), 2u);
+  EXPECT_EQ(Texts(queries[0].Parameters),
+            (std::vector<std::string>{"SELECT * FROM [we]]ird'].[Bob's]]Table]", std::string(FalseText), "shop"}));
+  EXPECT_EQ(Texts(queries[1].Parameters),
+            (std::vector<std::string>{"EXEC sp_help N'[we]]ird''].[Bob''s]]Table]'", std::string(FalseText), "shop"}));
+  // The result node's model comes with the query tools: it says so, and the
+  // node's own child is as it was.
+  if (Scene().Alert) {
+    ASSERT_TRUE(Alert("OK").Ok);
+  }
+  EXPECT_EQ(*Top()->Node->Name, node);
+  EXPECT_TRUE(std::dynamic_pointer_cast<BridgeQueryResponse>(Top()->Data->LastAnswer));
+  const auto expectedChild = AppUtil::CompactNavigation() ? std::string(NodeNames::TableDataScreenNode)
+                                                          : std::string(N::SqlServerTableHomeNode);
+  EXPECT_EQ(Top()->Node->ChildNodeName, expectedChild);
+}
+
+TEST(SqlServerObjectText, EveryNameIsBracketedAndQuoted) {
+  const struct {
+    const char* Schema;
+    const char* Name;
+    const char* Expected;
+  } cases[] = {
+      {"dbo", "Orders", "EXEC sp_help N'[dbo].[Orders]'"},
+      {"", "Orders", "EXEC sp_help N'[Orders]'"},
+      {"a]b", "c'd", "EXEC sp_help N'[a]]b].[c''d]'"},
+      {"x", "]'; DROP TABLE t; --", "EXEC sp_help N'[x].[]]''; DROP TABLE t; --]'"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SqlServerDatabaseBrowserModel::ObjectText("EXEC sp_help N'", c.Schema, c.Name), c.Expected) << c.Name;
+}
+
+TEST_P(SqlServerBrowserTest, JobCommandsAndTheDropAskFirst) {
+  // Start (14) and stop (15) confirm different texts; a cancel sends nothing.
+  Open("Agent");
+  Open("Jobs");
+  Select("Nightly backup");
+  Command(14);
+  ASSERT_TRUE(Scene().Alert) << Render();
+  EXPECT_NE(Scene().Alert->Message.find(P::JobCommands::Start), std::string::npos);
+  ASSERT_TRUE(Alert("Cancel").Ok);
+  EXPECT_TRUE(Sent(P::Types::Agent, P::Methods::JobCommand).empty());
+  Command(15);
+  ASSERT_TRUE(Scene().Alert);
+  EXPECT_NE(Scene().Alert->Message.find(P::JobCommands::Stop), std::string::npos);
+  ASSERT_TRUE(Alert("Run").Ok);
+  RunUntilIdle();
+  auto jobs = Sent(P::Types::Agent, P::Methods::JobCommand);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(Texts(jobs[0].Parameters), (std::vector<std::string>{"Nightly backup", std::string(P::JobCommands::Stop)}));
+  ASSERT_TRUE(Scene().Alert);
+  EXPECT_EQ(Scene().Alert->Message, "Job command sent.");
+  ASSERT_TRUE(Alert("OK").Ok);
+  GoBack();
+  GoBack();
+
+  // Delete on the database list sends nothing; on the table list it drops
+  // after the question.
+  Open("Databases");
+  Select("shop");
+  Command(3);
+  if (Scene().Alert) {
+    ASSERT_TRUE(Alert("Delete").Ok);
+  }
+  EXPECT_TRUE(Sent(P::Types::Browser, P::Methods::DropTable).empty());
+  Open("shop");
+  if (!AppUtil::CompactNavigation()) Open("Tables");
+  Select("Customers");
+  Command(3);
+  ASSERT_TRUE(Scene().Alert);
+  ASSERT_TRUE(Alert("Cancel").Ok);
+  EXPECT_TRUE(Sent(P::Types::Browser, P::Methods::DropTable).empty());
+  Command(3);
+  ASSERT_TRUE(Alert("Delete").Ok);
+  RunUntilIdle();
+  auto drops = Sent(P::Types::Browser, P::Methods::DropTable);
+  ASSERT_EQ(drops.size(), 1u);
+  EXPECT_EQ(Texts(drops[0].Parameters), (std::vector<std::string>{"Customers", "sales", "shop", std::string(TrueText)}));
+}
+
+TEST_P(SqlServerBrowserTest, DesigningATableSendsTheWholeColumnTable) {
+  OpenTables();
+  // Add mode: empty names, the default schema, and the picker writes it.
+  Command(1);
+  ASSERT_EQ(Top()->Node->Name, N::TableDesignNode) << Render();
+  auto designer = std::dynamic_pointer_cast<SqlServerTableAddEditScreenController>(Top());
+  ASSERT_TRUE(designer);
+  auto columns = Sent(P::Types::Browser, P::Methods::Columns);
+  ASSERT_EQ(columns.size(), 1u);
+  EXPECT_EQ(Texts(columns[0].Parameters), (std::vector<std::string>{"", "", "shop"}));
+  EXPECT_EQ(designer->SchemaName(), "dbo");
+  EXPECT_TRUE(designer->txtSchema->Enabled());
+  ASSERT_TRUE(designer->SchemaPicker);
+  auto picker = designer->SchemaPicker;
+  EXPECT_EQ(picker->Titles(0), (std::vector<std::string>{"dbo", "sales"}));
+  picker->UserSelectRow(1, 0);
+  EXPECT_EQ(designer->SchemaName(), "sales");
+  // A reload neither fetches the schemas again nor makes a second picker.
+  designer->LoadData();
+  RunUntilIdle();
+  EXPECT_EQ(designer->SchemaPicker, picker);
+  EXPECT_EQ(Sent(P::Types::Schemas, P::Methods::Schemas).size(), 1u);
+
+  // Nothing named and no columns: both messages in one alert, nothing sent.
+  auto model = TopModel<SqlServerTableColumnsModel>();
+  model->SetRows(std::vector<ObjectPtr>{});
+  Command(13);
+  ASSERT_TRUE(Scene().Alert);
+  EXPECT_EQ(Scene().Alert->Message, "Please enter the table name.\nPlease add at least one column.");
+  ASSERT_TRUE(Alert("OK").Ok);
+  EXPECT_TRUE(Sent(P::Types::Browser, P::Methods::CreateTable).empty());
+  GoBack();
+
+  // Edit mode: both fields filled and disabled.
+  Select("Orders");
+  Command(2);
+  designer = std::dynamic_pointer_cast<SqlServerTableAddEditScreenController>(Top());
+  ASSERT_TRUE(designer) << Render();
+  EXPECT_EQ(designer->TableName(), "Orders");
+  EXPECT_EQ(designer->SchemaName(), "dbo");
+  EXPECT_FALSE(designer->txtTable->Enabled());
+  EXPECT_FALSE(designer->txtSchema->Enabled());
+  model = TopModel<SqlServerTableColumnsModel>();
+  ASSERT_EQ(model->Count(), 3);
+  // A flag in another letter case reads true.
+  auto first = model->DefinitionOf(*std::dynamic_pointer_cast<ResultRow>(model->GetItem(0)));
+  EXPECT_TRUE(first->OptionC);
+  EXPECT_FALSE(first->OptionA);
+
+  // Editing the column whose type the server does not list: the type is
+  // offered, once, at the end; the names are fetched once.
+  designer->SelectedIndex = 2;
+  Command(2);
+  EXPECT_EQ(FormRow("Data Type").Value, "geography") << Render();
+  EXPECT_EQ(model->GetDataTypeNames(),
+            (std::vector<std::string>{"int", "bigint", "decimal", "nvarchar", "datetime2", "bit", "geography"}));
+  // Its own name is accepted on edit.
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  ASSERT_FALSE(Scene().Alert) << Render();
+  EXPECT_EQ(Top(), designer);
+  // Another column's name, in any letter case, is not.
+  designer->SelectedIndex = 2;
+  Command(2);
+  ASSERT_TRUE(Clear("f0").Ok) << Render();
+  ASSERT_TRUE(Type("AMOUNT").Ok);
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  ASSERT_TRUE(Scene().Alert) << Render();
+  EXPECT_EQ(Scene().Alert->Message, "The table has a column of that name already.");
+  ASSERT_TRUE(Alert("OK").Ok);
+  if (IsPad()) {
+    ASSERT_TRUE(TapTitle("Cancel").Ok);
+  } else {
+    ASSERT_TRUE(Back().Ok);
+  }
+  EXPECT_EQ(Sent(P::Types::Browser, P::Methods::DataTypeNames).size(), 1u);
+
+  // Add a column through the form: a case-only duplicate is refused, a new
+  // name lands last with index count + 1.
+  Command(1);
+  ASSERT_TRUE(Type("id", "f0").Ok) << Render();
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  ASSERT_TRUE(Scene().Alert) << Render();
+  EXPECT_EQ(Scene().Alert->Message, "The table has a column of that name already.");
+  ASSERT_TRUE(Alert("OK").Ok);
+  ASSERT_TRUE(Clear("f0").Ok);
+  ASSERT_TRUE(Type("Note").Ok);
+  // The type from the list of the server's names.
+  ASSERT_TRUE(Tap("f1").Ok) << Render();
+  ASSERT_TRUE(Tap("d3").Ok) << Render();
+  EXPECT_EQ(FormRow("Data Type").Value, "nvarchar") << Render();
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  ASSERT_FALSE(Scene().Alert) << Render();
+  ASSERT_EQ(model->Count(), 4);
+  auto added = std::dynamic_pointer_cast<ResultRow>(model->GetItem(3));
+  EXPECT_EQ(added->Index, 4);
+
+  // Save: one alter command with the whole table, TrueText last.
+  Command(13);
+  auto alters = Sent(P::Types::Browser, P::Methods::AlterTable);
+  ASSERT_EQ(alters.size(), 1u);
+  const auto& sent = alters[0].Parameters;
+  ASSERT_EQ(sent.size(), 5u);
+  EXPECT_EQ(Texts({sent[0], sent[1], sent[2], sent[4]}), (std::vector<std::string>{"Orders", "dbo", "shop", std::string(TrueText)}));
+  ResultTable table;
+  Platform::FromJson(table, sent[3]);
+  ASSERT_EQ(table.Rows.size(), 4u);
+  std::vector<std::string> sentNames;
+  for (const auto& row : table.Rows) sentNames.push_back(TextOf(*table.GetValue(row, "Name")));
+  EXPECT_EQ(sentNames, (std::vector<std::string>{"Id", "Amount", "Place", "Note"}));
+  EXPECT_EQ(*table.GetValue(table.Rows[3], "DataType"), "nvarchar");
+  EXPECT_EQ(*table.GetValue(table.Rows[3], "AllowNull"), "NO");
+  auto saved = std::dynamic_pointer_cast<AnswerValue>(model->LastAnswer);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->Value, "Table altered.");
+}
+
+std::string DeviceName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
+INSTANTIATE_TEST_SUITE_P(Devices, SqlServerBrowserTest, ::testing::Values("phone", "pad"), DeviceName);
+
+}  // namespace

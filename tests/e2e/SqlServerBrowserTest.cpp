@@ -15,6 +15,7 @@
 #include "bridge/sqlserver/ScriptedSqlServer.h"
 #include "databases/DatabaseCatalogs.h"
 #include "databases/sqlserver/SqlServerColumnDetailScreenController.h"
+#include "databases/sqlserver/SqlServerCommandHelper.h"
 #include "databases/sqlserver/SqlServerDatabaseBrowserModel.h"
 #include "databases/sqlserver/SqlServerNodeNames.h"
 #include "databases/sqlserver/SqlServerTableAddEditScreenController.h"
@@ -25,6 +26,7 @@
 #include "model/protocol/RequestExecutor.h"
 #include "model/protocol/SqlServerProtocol.h"
 #include "model/protocol/BridgeQueryResponse.h"
+#include "model/protocol/ExecutionResult.h"
 #include "model/records/AnswerValue.h"
 #include "model/records/TileItem.h"
 #include "shell/nodes/NodeNames.h"
@@ -445,6 +447,99 @@ TEST_P(SqlServerBrowserTest, DesigningATableSendsTheWholeColumnTable) {
   auto saved = std::dynamic_pointer_cast<AnswerValue>(model->LastAnswer);
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->Value, "Table altered.");
+}
+
+TEST_P(SqlServerBrowserTest, ObjectTextsFallBackToTheTablesSchemaAndSaveAndDeleteStayOffOtherLists) {
+  OpenTables();
+  // The table list saves no row: true, and nothing is sent.
+  auto browser = TopModel<SqlServerDatabaseBrowserModel>();
+  server_.ClearRequests();
+  EXPECT_TRUE(browser->SaveItem(browser->GetItem(0), nullptr));
+  EXPECT_TRUE(server_.Requests().empty());
+
+  // An index of a table: its row has no schema, so the table's schema and
+  // name make the text.
+  if (AppUtil::CompactNavigation()) return;
+  Open("Orders");
+  Open("Indexes");
+  Select("IX_Orders_Amount");
+  Command(24);
+  if (Scene().Alert) {
+    ASSERT_TRUE(Alert("OK").Ok);
+  }
+  auto queries = Sent(P::Types::Query, BridgeProtocol::RunMethod);
+  ASSERT_EQ(queries.size(), 1u);
+  EXPECT_EQ(TextOf(queries[0].Parameters[0]), "EXEC sp_helpindex N'[dbo].[Orders]'");
+  GoBack();
+  GoBack();
+  GoBack();
+  // A user has no schema and no table is selected on its way: no separator.
+  Open("Security");
+  Open("Users");
+  Select("reporter");
+  server_.ClearRequests();
+  Command(24);
+  if (Scene().Alert) {
+    ASSERT_TRUE(Alert("OK").Ok);
+  }
+  queries = Sent(P::Types::Query, BridgeProtocol::RunMethod);
+  ASSERT_EQ(queries.size(), 1u);
+  EXPECT_EQ(Texts(queries[0].Parameters), (std::vector<std::string>{"EXEC sp_helpuser N'[reporter]'",
+                                                                     std::string(FalseText), "shop"}));
+}
+
+TEST_P(SqlServerBrowserTest, AnAbsentDatabaseTravelsAsTheEmptyText) {
+  server_.ClearRequests();
+  SqlServerCommandHelper::RunObjectQuery(std::nullopt, "SELECT 1", [](const ExecutionResult&) {}, Top());
+  RunUntilIdle();
+  auto queries = Sent(P::Types::Query, BridgeProtocol::RunMethod);
+  ASSERT_EQ(queries.size(), 1u);
+  EXPECT_EQ(Texts(queries[0].Parameters), (std::vector<std::string>{"SELECT 1", std::string(FalseText), ""}));
+}
+
+TEST_P(SqlServerBrowserTest, AFailedSchemaAnswerLeavesTheFieldEditableWithoutAPicker) {
+  server_.SetFailure(std::string(P::Types::Schemas), std::string(P::Methods::Schemas), "schemas refused");
+  OpenTables();
+  Command(1);
+  ASSERT_TRUE(Scene().Alert) << Render();
+  EXPECT_NE(Scene().Alert->Message.find("schemas refused"), std::string::npos);
+  ASSERT_TRUE(Alert("OK").Ok);
+  auto designer = std::dynamic_pointer_cast<SqlServerTableAddEditScreenController>(Top());
+  ASSERT_TRUE(designer) << Render();
+  EXPECT_FALSE(designer->SchemaList);
+  EXPECT_FALSE(designer->SchemaPicker);
+  EXPECT_EQ(designer->SchemaName(), "");
+  EXPECT_TRUE(designer->txtSchema->Enabled());
+}
+
+TEST_P(SqlServerBrowserTest, TheTypeFetchWaitsWithoutTheLoopAndATimeoutShowsTheFailureOnce) {
+  OpenTables();
+  Command(1);
+  auto model = TopModel<SqlServerTableColumnsModel>();
+  // The bridge holds its answer past the timeout: the call returns on its
+  // own (no main-loop turn is needed), the failure is shown, and the names
+  // are not asked for again.
+  RequestExecutor::TimeoutSeconds = 1;
+  bridge_->HoldAnswers();
+  EXPECT_TRUE(model->GetDataTypeNames().empty());
+  bridge_->ReleaseAnswers();
+  RunUntilIdle();
+  ASSERT_TRUE(Scene().Alert) << Render();
+  ASSERT_TRUE(Alert("OK").Ok);
+  EXPECT_TRUE(model->GetDataTypeNames().empty());
+  EXPECT_EQ(Sent(P::Types::Browser, P::Methods::DataTypeNames).size(), 1u);
+}
+
+TEST_P(SqlServerBrowserTest, ADesignerOpenedByAnotherCodeSendsNothing) {
+  OpenTables();
+  auto tables = Top();
+  Select("Orders");
+  Command(2);
+  ASSERT_TRUE(std::dynamic_pointer_cast<SqlServerTableAddEditScreenController>(Top())) << Render();
+  tables->ActionCode = 0;
+  Command(13);
+  EXPECT_TRUE(Sent(P::Types::Browser, P::Methods::AlterTable).empty());
+  EXPECT_TRUE(Sent(P::Types::Browser, P::Methods::CreateTable).empty());
 }
 
 std::string DeviceName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }

@@ -15,6 +15,7 @@
 #include "bridge/lib/AccountLogin.h"
 #include "bridge/lib/TestBridge.h"
 #include "bridge/lib/TestOperations.h"
+#include "bridge/sqlserver/ScriptedSqlServer.h"
 #include "model/protocol/BridgeDispatcher.h"
 #include "platform/BridgeOperationRegistry.h"
 
@@ -25,7 +26,9 @@ constexpr int DefaultPort = 12345;
 const char* const Usage =
     "usage: quarn_test_bridge --user NAME --password TEXT [--port N]\n"
     "Serves the bridge protocol on 127.0.0.1 (port 12345 unless given) until interrupted.\n"
-    "The login accepts exactly this user and password.\n";
+    "The login accepts exactly this user and password.\n"
+    "A SQL Server connection (user sa, password \"Str0ng p\u00e4ssw\u00f6rd\") is answered by the\n"
+    "scripted catalogue of tests/fixtures/sqlserver.\n";
 
 struct Options {
   std::string User;
@@ -101,6 +104,9 @@ int main(int argc, char** argv) {
   QuarnTest::AccountLogin::Register(operations, options.User, options.Password);
   QuarnTest::TestOperations data;
   data.Register(operations);
+  // SQL Server connections reach the scripted catalogue of the fixtures.
+  QuarnTest::ScriptedSqlServer sqlServer;
+  sqlServer.Register(operations);
   try {
     QuarnTest::TestBridge bridge(operations, options.Port);
     // The password is never printed.

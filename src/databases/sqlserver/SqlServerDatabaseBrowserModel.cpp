@@ -157,15 +157,23 @@ void SqlServerDatabaseBrowserModel::RunNodeCommand() {
   auto command = BridgeCommand::CreateTokenInvokeCommand(node->CommandText1.value_or(""),
                                                          std::string(BridgeProtocol::NodeScriptMethod),
                                                          std::move(parameters), false);
-  auto weak = Weak();
-  command->SetCallbacks(screen, [weak](const ExecutionResult& result) {
+  command->SetCallbacks(screen, KeepFirstItem(Weak(), false));
+  RequestExecutor::Execute(command);
+}
+
+BridgeCommand::Completion SqlServerDatabaseBrowserModel::KeepFirstItem(
+    const std::weak_ptr<SqlServerDatabaseBrowserModel>& weak, bool rowsChanged) {
+  return [weak, rowsChanged](const ExecutionResult& result) {
     auto item = FirstDataItem(result);
     auto self = weak.lock();
     if (!item || !self) return;
     self->LastAnswer = ObjectOf(*item);
-    if (auto owner = self->Screen()) owner->Reload();
-  });
-  RequestExecutor::Execute(command);
+    if (rowsChanged) {
+      if (auto grid = self->GridScreen()) grid->ReloadData();
+    } else if (auto owner = self->Screen()) {
+      owner->Reload();
+    }
+  };
 }
 
 void SqlServerDatabaseBrowserModel::ShowObjectAnswer(const std::weak_ptr<SqlServerDatabaseBrowserModel>& weak,
@@ -258,15 +266,8 @@ bool SqlServerDatabaseBrowserModel::DeleteItem() {
   auto command = BridgeCommand::CreateTokenInvokeCommand(std::string(SqlServerProtocol::Types::Browser),
                                                          std::string(SqlServerProtocol::Methods::DropTable),
                                                          std::move(parameters), false);
-  auto weak = Weak();
-  command->SetCallbacks(screen, [weak](const ExecutionResult& result) {
-    auto item = FirstDataItem(result);
-    auto self = weak.lock();
-    if (!item || !self) return;
-    self->LastAnswer = ObjectOf(*item);
-    // The dropped table leaves the list.
-    if (auto grid = self->GridScreen()) grid->ReloadData();
-  });
+  // The dropped table leaves the list.
+  command->SetCallbacks(screen, KeepFirstItem(Weak(), true));
   RequestExecutor::Execute(command);
   return false;
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "model/protocol/BridgeCommand.h"
 #include "shell/lists/ChoiceListModel.h"
 
 namespace QuarnLib {
@@ -74,6 +75,10 @@ class SqlServerDatabaseBrowserModel : public ChoiceListModel {
   // Keeps the answer and opens the result node for the selected row.
   static void ShowObjectAnswer(const std::weak_ptr<SqlServerDatabaseBrowserModel>& weak,
                                const std::shared_ptr<BridgeQueryResponse>& answer);
+  // Keeps the answer's first item for the screen, then shows the screen
+  // again, or its rows read again when they changed.
+  static BridgeCommand::Completion KeepFirstItem(const std::weak_ptr<SqlServerDatabaseBrowserModel>& weak,
+                                                 bool rowsChanged);
   // Opens `child` for the selected row, the node's own child left as it was.
   void OpenOtherChild(const std::string& child);
   std::weak_ptr<SqlServerDatabaseBrowserModel> Weak();

@@ -31,11 +31,10 @@ const std::set<std::string> Pending = {
     "DB2DetailScreenController", "AccessConnectionListModel", "AccessDetailScreenController",
     "MongoDBConnectionListModel", "MongoDBDetailScreenController",
     // The kinds' query models (command classes).
-    "MySqlQueryStudioActions", "OracleQueryStudioActions", "PostgreSqlCommandHelper",
+    "MySqlQueryStudioActions", "OracleQueryStudioActions",
     "DB2QueryStudioActions", "AccessQueryStudioActions", "MongoDBQueryStudioActions",
     // The SQL Server and PostgreSQL browsers, table data and table designer.
-    "SqlServerTableDataModel", "PostgreSqlDatabaseBrowserModel",
-    "PostgreSqlTableDataModel",
+    "SqlServerTableDataModel", "PostgreSqlTableDataModel",
     // The data tools: table data, conditions, query screens and results,
     // files, colours, charts and form fields.
     "TableDataModel", "TableDataScreen", "TableRowDetailScreenController", "FilterListModel",

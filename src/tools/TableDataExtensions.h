@@ -1,6 +1,7 @@
 // The operations every grid list model shares, over the model and its grid
-// screen: typed access to the grid screen, the selection check, and the
-// confirmed delete with the selection after it. Stateless.
+// screen: typed access to the grid screen, the selection check, the
+// confirmed delete with the selection after it, and the export and mail of
+// rows. Stateless.
 #pragma once
 
 #include <memory>
@@ -25,6 +26,12 @@ class TableDataExtensions {
   static void DeleteAndReselect(BaseListModel& model);
   // The grid is made again with the other layout, and its rows loaded again.
   static void ResetGrid(BaseListModel& model);
+  // Starts the export of the grid's rows: the column chooser, then the
+  // choice of format and of save or mail.
+  static void ExportRows(BaseListModel& model);
+  // Mails the rows of the page shown as CSV (every exportable column); an
+  // empty page sends nothing.
+  static void MailPageAsCsv(BaseListModel& model);
 };
 
 }  // namespace QuarnLib

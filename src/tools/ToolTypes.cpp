@@ -4,6 +4,7 @@
 #include "shell/lists/ConnectionListBase.h"
 #include "tools/BridgeDetailScreenController.h"
 #include "tools/BridgeListModel.h"
+#include "tools/export/DetailExportHelper.h"
 
 namespace QuarnLib {
 
@@ -12,6 +13,7 @@ void RegisterToolTypes(Platform::TypeRegistry& registry) {
     return std::make_shared<BridgeListModel>();
   });
   BridgeDetailScreenController::Register(registry);
+  DetailExportHelper::Register(registry);
 }
 
 }  // namespace QuarnLib

@@ -44,7 +44,7 @@ const std::set<std::string> Pending = {
     "QueryStudioScreenController", "QueryResultModel", "FileListModel", "FolderBrowseModel",
     "FileBrowserScreenController", "RemoteFileListModel", "RemoteFileBrowserScreenController", "ColorOptionListModel",
     "ColorPickListModel", "ColorDetailScreenController", "ColorScreenController", "ChartListModel",
-    "ChartDetailScreenController", "FormFieldListModel", "FormFieldDetailScreenController", "DetailExportHelper",
+    "ChartDetailScreenController", "FormFieldListModel", "FormFieldDetailScreenController",
 };
 
 // The application nodes that code opens by name rather than through a row.

@@ -9,7 +9,7 @@
 #include "platform/graphics/MetricMeasurer.h"
 #include "platform/graphics/PangoMeasurer.h"
 #include "support/TempFolder.h"
-#include "tools/ExportReaders.h"
+#include "support/ExportReaders.h"
 #include "tools/export/CsvExporter.h"
 #include "tools/export/CsvWriter.h"
 #include "tools/export/ExportColumns.h"

@@ -23,6 +23,7 @@
 #include "shell/app/AppUtil.h"
 #include "shell/lists/BaseListModel.h"
 #include "shell/grid/ColumnAdapter.h"
+#include "shell/screens/ColumnSelectOrderScreenController.h"
 #include "shell/forms/DetailScreenController.h"
 #include "shell/grid/GridAdapter.h"
 #include "shell/screens/GridScreenDelegate.h"
@@ -216,6 +217,11 @@ void GridScreenController::ShowDetailScreen(const std::shared_ptr<Platform::Obje
   auto detail = Platform::CheckedCast<DetailScreenController>(
       Platform::TypeRegistry::App().CreateWithOwner(detailType, SelfAs<GridScreenController>()));
   detail->SetItem(item);
+  PresentForm(detail, detail->PreferredSize(), forcePush);
+}
+
+void GridScreenController::PresentForm(const std::shared_ptr<Platform::ViewController>& form, Platform::Size size,
+                                       bool forcePush) {
   if (UIHelper::IsPad() && !forcePush) {
     double y = 0;
     if (auto navigation = NavigationController()) {
@@ -223,10 +229,21 @@ void GridScreenController::ShowDetailScreen(const std::shared_ptr<Platform::Obje
       y = bar.Origin.Y + bar.Size.Height;
     }
     if (auto bar = SearchBar()) y += bar->Frame().Size.Height;
-    ShowPopup(detail, detail->PreferredSize(), 0, nullptr, {0, y}, true, false, true);
+    ShowPopup(form, size, 0, nullptr, {0, y}, true, false, true);
   } else {
-    Push(detail);
+    Push(form);
   }
+}
+
+void GridScreenController::ShowColumnChooser(std::function<void(const std::vector<std::string>& names)> callback) {
+  // Only the columns the grid shows: a hidden one never reaches an export.
+  std::vector<ResultColumn> columns;
+  if (Data && Data->ResultTable)
+    for (const auto& column : Data->ResultTable->Columns)
+      if (column.SourceType != HiddenSourceType) columns.push_back(column);
+  auto chooser = std::make_shared<ColumnSelectOrderScreenController>(SelfAs<GridScreenController>(), columns,
+                                                                     std::move(callback));
+  PresentForm(chooser, ColumnChooserSize, false);
 }
 
 void GridScreenController::UpdatePager() {

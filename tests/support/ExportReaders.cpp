@@ -1,4 +1,4 @@
-#include "tools/ExportReaders.h"
+#include "support/ExportReaders.h"
 
 #include <gtest/gtest.h>
 

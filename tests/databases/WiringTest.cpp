@@ -40,9 +40,8 @@ const std::set<std::string> Pending = {
     // The data tools: table data, conditions, query screens and results,
     // files, colours, charts and form fields.
     "TableDataModel", "TableDataScreen", "TableRowDetailScreenController", "FilterListModel",
-    "FilterDetailScreenController", "SortListModel", "SortDetailScreenController", "QueryScreenController",
-    "QueryStudioScreenController", "QueryResultModel", "FileListModel", "FolderBrowseModel",
-    "FileBrowserScreenController", "RemoteFileListModel", "RemoteFileBrowserScreenController", "ColorOptionListModel",
+    "FilterDetailScreenController", "SortListModel", "SortDetailScreenController", "QueryResultModel",
+    "ColorOptionListModel",
     "ColorPickListModel", "ColorDetailScreenController", "ColorScreenController", "ChartListModel",
     "ChartDetailScreenController", "FormFieldListModel", "FormFieldDetailScreenController", "DetailExportHelper",
 };

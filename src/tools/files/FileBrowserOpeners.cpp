@@ -24,6 +24,9 @@ std::shared_ptr<Browser> MakeBrowser(BaseScreenController& from, const char* nod
   browser->Mode = mode;
   browser->ProposedName = std::move(proposedName);
   browser->Completion = std::move(completion);
+  // Deeper levels keep the screen that opened the first one.
+  auto level = dynamic_cast<FileBrowserScreenController*>(&from);
+  browser->Opener = level ? level->Opener : std::static_pointer_cast<BaseScreenController>(from.shared_from_this());
   if (!title.empty() && browser->Node) browser->Node->Title = title;
   return browser;
 }
@@ -68,6 +71,11 @@ void FileBrowserOpeners::OpenFolderBrowser(BaseScreenController& from) {
 }
 
 void FileBrowserOpeners::CloseBrowser(BaseScreenController& level) {
+  auto browser = dynamic_cast<FileBrowserScreenController*>(&level);
+  if (auto opener = browser ? browser->Opener.lock() : nullptr) {
+    opener->NavigateBack(opener->Node ? opener->Node->Name.value_or("") : "");
+    return;
+  }
   const std::string own = level.Node ? level.Node->Name.value_or("") : "";
   auto parameter = level.Parent;
   while (parameter && parameter->Node && parameter->Node->Name.value_or("") == own)

@@ -42,6 +42,9 @@ class FileBrowserScreenController : public MainGridScreenController {
   // Save mode: the field's first text. Remote browser: the listing's
   // second parameter.
   std::optional<std::string> ProposedName;
+  // The screen that opened the first level; closing the browser goes back
+  // to it (or closes its popup on a pad).
+  std::weak_ptr<BaseScreenController> Opener;
 
   std::string FileName() const;
   void SetFileName(const std::string& name);

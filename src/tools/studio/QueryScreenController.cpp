@@ -60,6 +60,9 @@ Platform::NibInstance BuildInterface(const std::shared_ptr<Platform::Object>& ow
   auto back = std::make_shared<Platform::Button>();
   auto run = std::make_shared<Platform::Button>();
   auto table = std::make_shared<Platform::Button>();
+  // The driver names the two texts i1 and i2.
+  query->SetTag(1);
+  result->SetTag(2);
   top->AddSubview(caption);
   top->AddSubview(toggle);
   bottom->AddSubview(back);

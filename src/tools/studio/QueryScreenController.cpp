@@ -50,6 +50,8 @@ void Place(Platform::View& view, const Platform::Rect& frame) {
 Platform::NibInstance BuildInterface(const std::shared_ptr<Platform::Object>& owner) {
   const Platform::Rect bounds = Platform::Screen::Main().Bounds();
   auto root = std::make_shared<Platform::View>(bounds);
+  // A tab page follows its host's content area.
+  root->SetAutoresizingMask(Platform::Autoresizing::FlexibleWidth | Platform::Autoresizing::FlexibleHeight);
   auto top = std::make_shared<Platform::View>();
   auto caption = std::make_shared<Platform::Label>();
   auto toggle = std::make_shared<Platform::Switch>();

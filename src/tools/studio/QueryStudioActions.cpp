@@ -8,7 +8,9 @@
 #include "shell/screens/MultiTabScreenController.h"
 #include "shell/theme/AlertHelper.h"
 #include "tools/ToolTexts.h"
+#include "shell/theme/TextTable.h"
 #include "tools/files/FileBrowserOpeners.h"
+#include "tools/files/FileNameRule.h"
 #include "tools/files/LocalFiles.h"
 #include "tools/mail/MailHelper.h"
 #include "tools/studio/QueryScreenController.h"
@@ -74,8 +76,25 @@ void QueryStudioActions::CloseBrowser() {
 
 void QueryStudioActions::OnQueryFileSaved(const std::shared_ptr<FileNode>& file) {
   CloseBrowser();
+  if (!file) return;
+  // A name without an extension is stored as a query file; when that file
+  // exists too, the question comes again for it.
+  if (std::filesystem::path(file->Name.value_or("")).has_extension()) return WriteQueryFile(file);
+  auto target = std::make_shared<FileNode>(*file);
+  target->Name = file->Name.value_or("") + ToolTexts::QueryFileExtension();
+  target->FullPath = FileNameRule::Join(std::filesystem::path(file->FullPath.value_or("")).parent_path().string(),
+                                        *target->Name);
+  if (!LocalFiles::Exists(*target)) return WriteQueryFile(target);
+  std::weak_ptr<QueryStudioActions> weak = std::static_pointer_cast<QueryStudioActions>(shared_from_this());
+  AlertHelper::Confirm(TextTable::DeleteConfirmTitle(), ToolTexts::OverwriteText(), TextTable::DeleteConfirmText(),
+                       TextTable::DeleteCancelText(), [weak, target] {
+                         if (auto self = weak.lock()) self->WriteQueryFile(target);
+                       });
+}
+
+void QueryStudioActions::WriteQueryFile(const std::shared_ptr<FileNode>& file) {
   auto query = CurrentQuery();
-  if (!query || !file) return;
+  if (!query) return;
   LocalFiles::WriteText(*file, query->QueryText());
   if (auto studio = Studio(); studio && studio->CurrentTab) {
     studio->CurrentTab->Title = file->Name.value_or("");

@@ -33,6 +33,8 @@ class QueryStudioActions : public BaseListModel {
 
   void SaveQueryToFile();
   void OpenQueryFile();
+  // Writes the current query into the chosen file; a name without an
+  // extension gets the query-file extension.
   void OnQueryFileSaved(const std::shared_ptr<FileNode>& file);
   void OnQueryFileOpened(const std::shared_ptr<FileNode>& file);
   void MailQuery();
@@ -54,6 +56,8 @@ class QueryStudioActions : public BaseListModel {
   // The current query's text; the query-required message (with `isError`)
   // and none when it is empty or there is no query.
   std::optional<std::string> RequiredQueryText(bool isError) const;
+  // The text into the file; the tab takes the file's name.
+  void WriteQueryFile(const std::shared_ptr<FileNode>& file);
   // Back from the file browser to the model's own screen.
   void CloseBrowser();
 };

@@ -5,6 +5,15 @@
 #include "tools/BridgeDetailScreenController.h"
 #include "tools/BridgeListModel.h"
 #include "tools/export/DetailExportHelper.h"
+#include "tools/files/DirectoryDetailScreenController.h"
+#include "tools/files/FileBrowserScreenController.h"
+#include "tools/files/FileListModel.h"
+#include "tools/files/RemoteFileBrowserScreenController.h"
+#include "tools/files/RemoteFileListModel.h"
+#include "tools/studio/QueryScreenController.h"
+#include "tools/studio/QueryStudioActions.h"
+#include "tools/studio/QueryStudioScreenController.h"
+#include "tools/studio/SqlKeyBoardScreenController.h"
 
 namespace QuarnLib {
 
@@ -13,6 +22,18 @@ void RegisterToolTypes(Platform::TypeRegistry& registry) {
     return std::make_shared<BridgeListModel>();
   });
   BridgeDetailScreenController::Register(registry);
+  // Files.
+  FileListModel::Register(registry);
+  RemoteFileListModel::Register(registry);
+  FileBrowserScreenController::Register(registry);
+  RemoteFileBrowserScreenController::Register(registry);
+  DirectoryDetailScreenController::Register(registry);
+  // The query studio.
+  QueryStudioActions::Register(registry);
+  QueryScreenController::Register(registry);
+  QueryStudioScreenController::Register(registry);
+  SqlKeyBoardScreenController::Register(registry);
+  // Export.
   DetailExportHelper::Register(registry);
 }
 

@@ -1,7 +1,7 @@
-// Where a finished export goes: the file browser that picks the place to
-// save, the mail composer that takes the file as an attachment, and the
-// preview of a saved file. They belong to the files and mail tools; until
-// those register theirs, each says it is not available yet.
+// Where a finished export goes: the local file browser that picks the place
+// to save, the mail composer that takes the file as an attachment, and the
+// preview of a saved file (the files and mail tools). Tests may set their
+// own.
 #pragma once
 
 #include <functional>

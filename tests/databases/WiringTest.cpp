@@ -36,15 +36,13 @@ const std::set<std::string> Pending = {
     // The SQL Server and PostgreSQL browsers, table data and table designer.
     "SqlServerDatabaseBrowserModel", "SqlServerTableDataModel", "SqlServerTableColumnsModel",
     "SqlServerTableAddEditScreenController", "SqlServerColumnDetailScreenController", "PostgreSqlDatabaseBrowserModel",
-    "PostgreSqlTableDataModel",
     // The data tools: table data, conditions, query screens and results,
     // files, colours, charts and form fields.
-    "TableDataModel", "TableDataScreen", "TableRowDetailScreenController", "FilterListModel",
-    "FilterDetailScreenController", "SortListModel", "SortDetailScreenController", "QueryScreenController",
+    "QueryScreenController",
     "QueryStudioScreenController", "QueryResultModel", "FileListModel", "FolderBrowseModel",
     "FileBrowserScreenController", "RemoteFileListModel", "RemoteFileBrowserScreenController", "ColorOptionListModel",
     "ColorPickListModel", "ColorDetailScreenController", "ColorScreenController", "ChartListModel",
-    "ChartDetailScreenController", "FormFieldListModel", "FormFieldDetailScreenController", "DetailExportHelper",
+    "ChartDetailScreenController", "DetailExportHelper",
 };
 
 // The application nodes that code opens by name rather than through a row.

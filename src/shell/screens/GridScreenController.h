@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "shell/screens/BaseScreenController.h"
 
@@ -72,6 +73,12 @@ class GridScreenController : public BaseScreenController {
   void OpenTableDataAlternate();
   // Pushes the read-only view of the selected row, owned by this screen.
   void OpenRowDetail();
+  // Runs one row statement through the kind's command class. Success closes
+  // the record form this screen opened, clears ActionCode and reloads the
+  // page shown with a new query; a failure (its message already shown)
+  // leaves the form open with the input. NotSupported for a kind whose
+  // command class runs no statements.
+  void RunStatement(const std::string& text);
 
   void ApplyTheme() override;
   void AfterViewDidLoad() override;
@@ -80,6 +87,7 @@ class GridScreenController : public BaseScreenController {
                              const std::shared_ptr<Platform::TransitionCoordinator>& coordinator) override;
 
  private:
+  void AfterStatement();
   void CreateAdapter(const std::optional<std::string>& type);
 
   std::shared_ptr<QuarnLib::GridView> gridView_;

@@ -123,12 +123,14 @@ void Report(const char* format, int rows, const Outcome& outcome) {
 
 }  // namespace
 
-int main() {
+// bench_export [rows]: the large result's row count (1,000,000 unless given).
+int main(int argc, char** argv) {
   const std::string folder = std::filesystem::temp_directory_path() / ("bench_export_" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
-  constexpr int Large = 1'000'000;
+  const int Large = argc > 1 ? std::stoi(argv[1]) : 1'000'000;
   constexpr int PdfRows = 20'000;
   const ExportSnapshot large = MakeResult(Large);
+  std::printf("rows in memory: %.0f MB\n", ResidentKb("VmRSS:") / 1024.0);
 
   const Outcome csv = Measure([&] {
     std::ofstream out(folder + "/out.csv", std::ios::binary);
@@ -136,8 +138,7 @@ int main() {
   });
   const Outcome sheet = Measure([&] { SpreadsheetExporter::WriteFile(large, folder + "/out.xlsx", ExportMeasurer()); });
   const Outcome direct = Measure([&] { DirectWorkbook(large, folder + "/direct.xlsx"); });
-  ExportSnapshot small = large;
-  small.Rows.resize(PdfRows);
+  const ExportSnapshot small = MakeResult(PdfRows);
   const Outcome pdf = Measure([&] {
     std::ofstream out(folder + "/out.pdf", std::ios::binary);
     PdfExporter::Write(small, out, ExportMeasurer());

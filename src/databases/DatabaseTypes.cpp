@@ -1,6 +1,7 @@
 #include "databases/DatabaseTypes.h"
 
 #include "databases/postgresql/PostgreSqlConnectionTypes.h"
+#include "databases/rowscripts/RowStatementTypes.h"
 #include "databases/sqlserver/SqlServerConnectionTypes.h"
 
 namespace QuarnLib {
@@ -8,6 +9,7 @@ namespace QuarnLib {
 void RegisterDatabaseTypes(Platform::TypeRegistry& registry) {
   RegisterSqlServerConnectionTypes(registry);
   RegisterPostgreSqlConnectionTypes(registry);
+  RegisterRowStatementTypes(registry);
 }
 
 }  // namespace QuarnLib

@@ -14,6 +14,15 @@
 #include "tools/studio/QueryStudioActions.h"
 #include "tools/studio/QueryStudioScreenController.h"
 #include "tools/studio/SqlKeyBoardScreenController.h"
+#include "tools/tabledata/FilterDetailScreenController.h"
+#include "tools/tabledata/FilterListModel.h"
+#include "tools/tabledata/FormFieldDetailScreenController.h"
+#include "tools/tabledata/FormFieldListModel.h"
+#include "tools/tabledata/SortDetailScreenController.h"
+#include "tools/tabledata/SortListModel.h"
+#include "tools/tabledata/TableDataModel.h"
+#include "tools/tabledata/TableDataScreen.h"
+#include "tools/tabledata/TableRowDetailScreenController.h"
 
 namespace QuarnLib {
 
@@ -35,6 +44,16 @@ void RegisterToolTypes(Platform::TypeRegistry& registry) {
   SqlKeyBoardScreenController::Register(registry);
   // Export.
   DetailExportHelper::Register(registry);
+  // A table's paged rows, its condition lists and its data-entry forms.
+  TableDataModel::Register(registry);
+  TableDataScreen::Register(registry);
+  TableRowDetailScreenController::Register(registry);
+  FilterListModel::Register(registry);
+  FilterDetailScreenController::Register(registry);
+  SortListModel::Register(registry);
+  SortDetailScreenController::Register(registry);
+  FormFieldListModel::Register(registry);
+  FormFieldDetailScreenController::Register(registry);
 }
 
 }  // namespace QuarnLib

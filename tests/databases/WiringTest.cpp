@@ -35,14 +35,12 @@ const std::set<std::string> Pending = {
     "DB2QueryStudioActions", "AccessQueryStudioActions", "MongoDBQueryStudioActions",
     // The SQL Server and PostgreSQL browsers, table data and table designer.
     "SqlServerDatabaseBrowserModel", "SqlServerTableDataModel", "SqlServerTableColumnsModel",
-    "SqlServerTableAddEditScreenController", "SqlServerColumnDetailScreenController", "PostgreSqlTableDataModel",
+    "SqlServerTableAddEditScreenController", "SqlServerColumnDetailScreenController",
     // The data tools: table data, conditions, query screens and results,
     // files, colours, charts and form fields.
-    "TableDataModel", "TableDataScreen", "TableRowDetailScreenController", "FilterListModel",
-    "FilterDetailScreenController", "SortListModel", "SortDetailScreenController", "QueryResultModel",
-    "ColorOptionListModel",
+    "QueryResultModel", "ColorOptionListModel",
     "ColorPickListModel", "ColorDetailScreenController", "ColorScreenController", "ChartListModel",
-    "ChartDetailScreenController", "FormFieldListModel", "FormFieldDetailScreenController",
+    "ChartDetailScreenController",
 };
 
 // The application nodes that code opens by name rather than through a row.

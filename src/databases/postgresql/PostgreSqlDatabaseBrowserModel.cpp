@@ -121,6 +121,12 @@ void PostgreSqlDatabaseBrowserModel::RunNodeCommand() {
   RequestExecutor::Execute(command);
 }
 
+void PostgreSqlDatabaseBrowserModel::OnRowSelected(int) {
+  auto screen = Screen();
+  if (screen && screen->Node && screen->Node->ChildNodeName && !screen->Node->ChildNodeName->empty())
+    screen->OpenChildNode(false);
+}
+
 void PostgreSqlDatabaseBrowserModel::OnCode22(const ObjectPtr&) { RunNodeCommand(); }
 
 }  // namespace QuarnLib

@@ -29,7 +29,12 @@
 #include "shell/screens/GridScreenDelegate.h"
 #include "shell/grid/GridView.h"
 #include "shell/forms/HorizontalPickerView.h"
+#include "shell/nodes/KindTable.h"
 #include "shell/nodes/NodeNames.h"
+#include "shell/nodes/TableModeTarget.h"
+#include "shell/lists/StatementRunner.h"
+#include "model/protocol/BridgeQueryResponse.h"
+#include "model/protocol/ExecutionResult.h"
 #include "shell/app/QuarnLibApplication.h"
 #include "shell/screens/RowDetailScreenController.h"
 #include "shell/theme/Theme.h"
@@ -283,6 +288,37 @@ void GridScreenController::OpenTableDataAlternate() {
 void GridScreenController::OpenRowDetail() {
   Push(Platform::CheckedCast<Platform::ViewController>(Platform::TypeRegistry::App().CreateWithOwner(
       RowDetailScreenController::TypeName, SelfAs<GridScreenController>())));
+}
+
+void GridScreenController::RunStatement(const std::string& text) {
+  const KindInfo* kind = Node && Node->KindName ? KindTable::FindByKindName(*Node->KindName) : nullptr;
+  if (!kind || kind->StudioModelType.empty()) throw Platform::NotSupported("This kind runs no row statements");
+  auto commands = Platform::TypeRegistry::App().Create(std::string(kind->StudioModelType));
+  auto runner = std::dynamic_pointer_cast<StatementRunner>(commands);
+  auto model = std::dynamic_pointer_cast<BaseListModel>(commands);
+  if (!runner || !model) throw Platform::NotSupported("The kind's command class runs no row statements");
+  model->SetScreen(SelfAs<GridScreenController>());
+  std::weak_ptr<GridScreenController> weak = SelfAs<GridScreenController>();
+  // The command class lives until its answer is in.
+  runner->RunStatementText(text, [weak, commands](const ExecutionResult& result) {
+    auto self = weak.lock();
+    if (!self || !result.QueryAnswer || !result.QueryAnswer->Success) return;
+    self->AfterStatement();
+  });
+}
+
+void GridScreenController::AfterStatement() {
+  if (auto navigation = NavigationController()) {
+    auto form = std::dynamic_pointer_cast<DetailScreenController>(navigation->TopViewController());
+    if (form && form->Owner().get() == this && Node && Node->Name) NavigateBack(*Node->Name);
+  }
+  ActionCode = 0;
+  if (!Data) return;
+  Data->ReloadRequested = true;
+  if (auto pages = std::dynamic_pointer_cast<TableModeTarget>(Data))
+    pages->LoadPage(Data->ResultTable && Data->ResultTable->PageNumber > 0 ? Data->ResultTable->PageNumber : 1);
+  else
+    ReloadData();
 }
 
 void GridScreenController::ApplyTheme() {

@@ -80,6 +80,12 @@ class GridScreenController : public BaseScreenController {
   void OpenTableDataAlternate();
   // Pushes the read-only view of the selected row, owned by this screen.
   void OpenRowDetail();
+  // Runs one row statement through the kind's command class. Success closes
+  // the record form this screen opened, clears ActionCode and reloads the
+  // page shown with a new query; a failure (its message already shown)
+  // leaves the form open with the input. NotSupported for a kind whose
+  // command class runs no statements.
+  void RunStatement(const std::string& text);
 
   void ApplyTheme() override;
   void AfterViewDidLoad() override;
@@ -88,6 +94,7 @@ class GridScreenController : public BaseScreenController {
                              const std::shared_ptr<Platform::TransitionCoordinator>& coordinator) override;
 
  private:
+  void AfterStatement();
   void CreateAdapter(const std::optional<std::string>& type);
   // A form over this screen: in a popup below the bars on a pad (unless
   // forcePush), else pushed.

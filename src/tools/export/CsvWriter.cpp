@@ -1,6 +1,7 @@
 #include "tools/export/CsvWriter.h"
 
 #include "platform/Errors.h"
+#include "tools/export/ExportTexts.h"
 
 namespace QuarnLib {
 
@@ -45,7 +46,7 @@ void CsvWriter::EndRecord() {
 void CsvWriter::Flush() {
   out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
   buffer_.clear();
-  if (!out_) throw Platform::Error("The CSV text could not be written");
+  if (!out_) throw Platform::Error(ExportTexts::CsvFailedText());
 }
 
 }  // namespace QuarnLib

@@ -62,6 +62,14 @@ std::string KeyOf(const std::string& name) {
   return key;
 }
 
+// Writes the file through a stream; a stream that failed is an error.
+void WriteStream(const std::string& path, const std::string& failure, const std::function<void(std::ostream&)>& write) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  write(out);
+  out.close();
+  if (!out) throw Platform::Error(failure);
+}
+
 ColorPicker::ColorComponents Rgb(const Platform::ColorPtr& color) {
   return color ? ColorPicker::ColorHelper::ToRgb(*color) : ColorPicker::ColorComponents{};
 }
@@ -102,10 +110,7 @@ ExportHelper::Producer ExportHelper::ProducerOf(Format format) {
   switch (format) {
     case Format::Csv:
       return [](const ExportSnapshot& snapshot, const std::string& path) {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        CsvExporter::Write(snapshot, out);
-        out.close();
-        if (!out) throw Platform::Error("The CSV text could not be written");
+        WriteStream(path, ExportTexts::CsvFailedText(), [&](std::ostream& out) { CsvExporter::Write(snapshot, out); });
       };
     case Format::Spreadsheet:
       return [](const ExportSnapshot& snapshot, const std::string& path) {
@@ -113,10 +118,8 @@ ExportHelper::Producer ExportHelper::ProducerOf(Format format) {
       };
     case Format::Pdf:
       return [](const ExportSnapshot& snapshot, const std::string& path) {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        PdfExporter::Write(snapshot, out, ExportMeasurer());
-        out.close();
-        if (!out) throw Platform::Error(ExportTexts::PdfFailedText());
+        WriteStream(path, ExportTexts::PdfFailedText(),
+                    [&](std::ostream& out) { PdfExporter::Write(snapshot, out, ExportMeasurer()); });
       };
   }
   return {};

@@ -12,7 +12,7 @@
   X(CsvName) X(SpreadsheetName) X(PdfName) X(ChoiceSeparator) X(CsvExtension) X(SpreadsheetExtension) \
   X(PdfExtension) X(MailSubjectText) X(CsvMailBody) X(SpreadsheetMailBody) X(PdfMailBody)           \
   X(MailRecipient) X(SaveConfirmTitle) X(SaveConfirmMessage) X(SaveConfirmText) X(SaveCancelText)   \
-  X(DefaultSheetName) X(TooManyRowsText) X(WorkbookFailedText) X(PdfFailedText) X(PageMailSubject)  \
+  X(DefaultSheetName) X(TooManyRowsText) X(WorkbookFailedText) X(CsvFailedText) X(PdfFailedText) X(PageMailSubject)  \
   X(PageMailBody) X(PageAttachmentName)
 
 namespace QuarnLib {

@@ -44,4 +44,29 @@ std::optional<double> NumberText::ReadDecimal(std::string_view text) {
   return value;
 }
 
+namespace {
+size_t SkipDecimalDigits(std::string_view text, size_t& at) {
+  const size_t start = at;
+  while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+  return at - start;
+}
+}  // namespace
+
+bool NumberText::IsDecimalText(std::string_view text) {
+  size_t at = 0;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+  size_t digits = SkipDecimalDigits(text, at);
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    digits += SkipDecimalDigits(text, at);
+  }
+  if (digits == 0) return false;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    if (SkipDecimalDigits(text, at) == 0) return false;
+  }
+  return at == text.size();
+}
+
 }  // namespace QuarnLib

@@ -16,6 +16,11 @@ class NumberText {
   static std::optional<std::int64_t> ReadWhole(std::string_view text);
   // A finite decimal number; none for anything else.
   static std::optional<double> ReadDecimal(std::string_view text);
+  // A C-locale decimal as it stands (no white space): an optional sign,
+  // digits with at most one '.', at least one digit, and an optional
+  // exponent (e or E, optional sign, digits). No thousands marks, comma
+  // separators, hex or words.
+  static bool IsDecimalText(std::string_view text);
 };
 
 }  // namespace QuarnLib

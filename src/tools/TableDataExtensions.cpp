@@ -1,12 +1,30 @@
 #include "tools/TableDataExtensions.h"
 
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "model/protocol/BridgeCommand.h"
+#include "model/protocol/BridgeProtocol.h"
+#include "model/protocol/BridgeQueryResponse.h"
+#include "model/protocol/ExecutionResult.h"
+#include "model/protocol/RequestExecutor.h"
+#include "model/records/ChildParameter.h"
 #include "model/records/DatabaseNodeDescriptor.h"
+#include "model/records/ResultTable.h"
+#include "model/records/TablePage.h"
 #include "model/validation/MessageTexts.h"
+#include "model/validation/TextCompare.h"
 #include "platform/Errors.h"
-#include "shell/theme/AlertHelper.h"
+#include "platform/Record.h"
+#include "platform/TypeRegistry.h"
+#include "shell/grid/GridAdapter.h"
 #include "shell/lists/BaseListModel.h"
 #include "shell/screens/GridScreenController.h"
+#include "shell/theme/AlertHelper.h"
 #include "shell/theme/TextTable.h"
+#include "tools/tabledata/QueryOptions.h"
+#include "tools/tabledata/TableDataTexts.h"
 
 namespace QuarnLib {
 
@@ -19,6 +37,23 @@ bool QueriesTheBridge(const GridScreenController& screen) {
   return node && node->CommandText2 && !node->CommandText2->empty();
 }
 
+std::shared_ptr<DatabaseNodeDescriptor> DatabaseNode(const GridScreenController& screen) {
+  auto node = std::dynamic_pointer_cast<DatabaseNodeDescriptor>(screen.Node);
+  if (!node) throw Platform::InvalidCast("The grid's node is no database node");
+  return node;
+}
+
+int AdapterPageSize(const GridScreenController& screen) { return screen.Adapter ? screen.Adapter->PageSize() : -1; }
+
+// The conditions travel by value: the page request is a snapshot of the lists.
+template <class Condition>
+std::vector<Condition> Copies(const std::vector<std::shared_ptr<Condition>>& list) {
+  std::vector<Condition> copies;
+  for (const auto& condition : list)
+    if (condition) copies.push_back(*condition);
+  return copies;
+}
+
 }  // namespace
 
 std::shared_ptr<GridScreenController> TableDataExtensions::GridScreen(const BaseListModel& model) {
@@ -27,6 +62,148 @@ std::shared_ptr<GridScreenController> TableDataExtensions::GridScreen(const Base
   auto grid = std::dynamic_pointer_cast<GridScreenController>(screen);
   if (!grid) throw Platform::InvalidCast("The list's screen is no grid screen");
   return grid;
+}
+
+std::shared_ptr<GridScreenController> TableDataExtensions::RequireGridScreen(const BaseListModel& model) {
+  auto grid = GridScreen(model);
+  if (!grid) throw Platform::ObjectDisposed("The list's screen is gone");
+  return grid;
+}
+
+int TableDataExtensions::GetPageCount(const BaseListModel& model) {
+  return model.ResultTable ? model.ResultTable->PageCount : 0;
+}
+
+std::string TableDataExtensions::GetPageTitle(const BaseListModel& model, int index) {
+  return TableDataTexts::PageTitle(index + 1, GetPageCount(model));
+}
+
+void TableDataExtensions::OnPageSelected(BaseListModel& model, int index) {
+  RequireGridScreen(model)->SelectedIndex = -1;
+  LoadPage(model, index + 1);
+}
+
+bool TableDataExtensions::MovePage(BaseListModel& model, int move) {
+  auto screen = RequireGridScreen(model);
+  const int current = model.ResultTable ? model.ResultTable->PageNumber : -1;
+  const int count = model.ResultTable ? model.ResultTable->PageCount : 0;
+  int target = current;
+  switch (move) {
+    case FirstPage: target = 1; break;
+    case LastPage: target = count; break;
+    case NextPage: if (current + 1 <= count) target = current + 1; break;
+    case PreviousPage: if (current > 1) target = current - 1; break;
+    default: break;
+  }
+  if (target == current && !model.ReloadRequested && !screen->LoadFlag) return false;
+  LoadPage(model, target);
+  model.ReloadRequested = false;
+  return true;
+}
+
+void TableDataExtensions::LoadPage(BaseListModel& model, int pageNumber) {
+  auto screen = RequireGridScreen(model);
+  const int pageSize = AdapterPageSize(*screen);
+  Platform::Value options = Platform::Value::object();
+  if (model.ResultTable) {
+    TablePage page;
+    page.Name = model.ResultTable->Name;
+    page.PageNumber = pageNumber;
+    page.PageSize = pageSize;
+    page.Filters = Copies(model.FilterConditions);
+    page.Sorts = Copies(model.SortConditions);
+    options[QueryOptions::PageRequests] = Platform::Value::array({Platform::ToJson(page)});
+  }
+  options[QueryOptions::PageSize] = pageSize;
+  auto answer = model.TypedDataObject();
+  if (answer && answer->Id && !screen->LoadFlag && !model.ReloadRequested)
+    options[QueryOptions::AnswerId] = *answer->Id;
+  screen->SelectedIndex = -1;
+  RunNodeQuery(model, options);
+}
+
+void TableDataExtensions::RunNodeQuery(BaseListModel& model, const Platform::Value& options) {
+  auto screen = RequireGridScreen(model);
+  auto node = DatabaseNode(*screen);
+  if (!node->CommandText2 || node->CommandText2->empty()) return;
+  auto command = BridgeCommand::CreateTokenQueryCommand(node->CommandText1.value_or(""), *node->CommandText2,
+                                                        GetNodeParameters(model), options, false);
+  // The answer may come after the screen went: the model is held weakly.
+  std::weak_ptr<BaseListModel> weak = std::static_pointer_cast<BaseListModel>(model.shared_from_this());
+  command->SetCallbacks(std::static_pointer_cast<CommandObserver>(screen), [weak](const ExecutionResult& result) {
+    if (auto target = weak.lock()) OnPageLoaded(*target, result);
+  });
+  RequestExecutor::Execute(command);
+}
+
+std::vector<Platform::Value> TableDataExtensions::GetNodeParameters(BaseListModel& model) {
+  auto node = DatabaseNode(*RequireGridScreen(model));
+  if (!node->CommandText3 || node->CommandText3->empty()) return GetParametersFromMap(model, node->ParameterMap);
+  auto& registry = Platform::TypeRegistry::App();
+  if (!registry.HasMethod(model, *node->CommandText3)) return {};
+  Platform::Value result = registry.Invoke(model, *node->CommandText3, {});
+  if (!result.is_array()) return {};
+  return std::vector<Platform::Value>(result.begin(), result.end());
+}
+
+std::vector<Platform::Value> TableDataExtensions::GetParametersFromMap(BaseListModel& model,
+                                                                       const NodeParameterMap& map) {
+  auto screen = RequireGridScreen(model);
+  std::vector<Platform::Value> values;
+  for (const auto& [parameter, nodeName] : map) {
+    if (parameter == BridgeProtocol::PassThroughMarker)
+      values.emplace_back(parameter);
+    else
+      values.push_back(model.GetAncestorValue(nodeName, parameter, screen->Parent));
+  }
+  return values;
+}
+
+void TableDataExtensions::OnPageLoaded(BaseListModel& model, const ExecutionResult& result) {
+  const auto& answer = result.QueryAnswer;
+  if (!answer || !answer->Success) return;
+  // A late answer for a screen that is gone has nothing to show on.
+  auto screen = GridScreen(model);
+  if (!screen) return;
+  model.DataObject = answer;
+  if (answer->Tables.empty()) return;
+  model.ResultTable = std::make_shared<ResultTable>(answer->Tables.front());
+  std::vector<ObjectPtr> rows;
+  rows.reserve(model.ResultTable->Rows.size());
+  for (const auto& row : model.ResultTable->Rows) rows.push_back(std::make_shared<ResultRow>(row));
+  model.SetRows(std::move(rows));
+  screen->DataLoaded();
+}
+
+void TableDataExtensions::InitConditionLists(BaseListModel& model) {
+  model.FilterConditions.clear();
+  model.SortConditions.clear();
+}
+
+void TableDataExtensions::ApplyFilter(BaseListModel& model, const std::string& text) {
+  model.SetFilter(text);
+  auto screen = RequireGridScreen(model);
+  screen->SelectedIndex = -1;
+  screen->ReloadGrid();
+}
+
+void TableDataExtensions::ClearFilterAndRefresh(BaseListModel& model) {
+  model.IsFiltered = false;
+  model.Filter.reset();
+  auto screen = RequireGridScreen(model);
+  screen->SelectedIndex = -1;
+  screen->ReloadGrid();
+}
+
+bool TableDataExtensions::RowMatches(const std::shared_ptr<Platform::Object>& item, const std::string& text) {
+  auto row = std::dynamic_pointer_cast<ResultRow>(item);
+  if (!row) throw Platform::InvalidCast("The grid search reads result rows");
+  for (const auto& cell : row->Cells) {
+    std::string value = cell.Value.is_null() ? "" : cell.Value.is_string() ? cell.Value.get<std::string>()
+                                                                             : cell.Value.dump();
+    if (ContainsIgnoringCase(value, text)) return true;
+  }
+  return false;
 }
 
 bool TableDataExtensions::CheckSelection(const BaseListModel& model) {
@@ -61,9 +238,9 @@ void TableDataExtensions::DeleteAndReselect(BaseListModel& model) {
     } else if (model.Count() == before && !reloadStore) {
       // The row leaves when the bridge's answer is loaded again.
       const int n = model.Count();
-      selected = n == 1 ? -1 : n - 2;
+      selected = n <= 1 ? -1 : n - 2;
     } else {
-      selected = after - 1;
+      selected = std::max(after - 1, -1);
     }
     screen->SelectedIndex = selected;
     screen->CreateGrid();
@@ -75,6 +252,10 @@ void TableDataExtensions::DeleteAndReselect(BaseListModel& model) {
 
 void TableDataExtensions::ResetGrid(BaseListModel& model) {
   if (auto screen = GridScreen(model)) screen->RefreshGrid(true, true);
+}
+
+std::shared_ptr<BaseListModel> TableDataExtensions::GetParentModel(const std::shared_ptr<ChildParameter>& parent) {
+  return parent ? std::dynamic_pointer_cast<BaseListModel>(parent->Data.lock()) : nullptr;
 }
 
 }  // namespace QuarnLib

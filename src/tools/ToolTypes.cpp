@@ -4,6 +4,25 @@
 #include "shell/lists/ConnectionListBase.h"
 #include "tools/BridgeDetailScreenController.h"
 #include "tools/BridgeListModel.h"
+#include "tools/export/DetailExportHelper.h"
+#include "tools/files/DirectoryDetailScreenController.h"
+#include "tools/files/FileBrowserScreenController.h"
+#include "tools/files/FileListModel.h"
+#include "tools/files/RemoteFileBrowserScreenController.h"
+#include "tools/files/RemoteFileListModel.h"
+#include "tools/studio/QueryScreenController.h"
+#include "tools/studio/QueryStudioActions.h"
+#include "tools/studio/QueryStudioScreenController.h"
+#include "tools/studio/SqlKeyBoardScreenController.h"
+#include "tools/tabledata/FilterDetailScreenController.h"
+#include "tools/tabledata/FilterListModel.h"
+#include "tools/tabledata/FormFieldDetailScreenController.h"
+#include "tools/tabledata/FormFieldListModel.h"
+#include "tools/tabledata/SortDetailScreenController.h"
+#include "tools/tabledata/SortListModel.h"
+#include "tools/tabledata/TableDataModel.h"
+#include "tools/tabledata/TableDataScreen.h"
+#include "tools/tabledata/TableRowDetailScreenController.h"
 
 namespace QuarnLib {
 
@@ -12,6 +31,29 @@ void RegisterToolTypes(Platform::TypeRegistry& registry) {
     return std::make_shared<BridgeListModel>();
   });
   BridgeDetailScreenController::Register(registry);
+  // Files.
+  FileListModel::Register(registry);
+  RemoteFileListModel::Register(registry);
+  FileBrowserScreenController::Register(registry);
+  RemoteFileBrowserScreenController::Register(registry);
+  DirectoryDetailScreenController::Register(registry);
+  // The query studio.
+  QueryStudioActions::Register(registry);
+  QueryScreenController::Register(registry);
+  QueryStudioScreenController::Register(registry);
+  SqlKeyBoardScreenController::Register(registry);
+  // Export.
+  DetailExportHelper::Register(registry);
+  // A table's paged rows, its condition lists and its data-entry forms.
+  TableDataModel::Register(registry);
+  TableDataScreen::Register(registry);
+  TableRowDetailScreenController::Register(registry);
+  FilterListModel::Register(registry);
+  FilterDetailScreenController::Register(registry);
+  SortListModel::Register(registry);
+  SortDetailScreenController::Register(registry);
+  FormFieldListModel::Register(registry);
+  FormFieldDetailScreenController::Register(registry);
 }
 
 }  // namespace QuarnLib

@@ -34,15 +34,12 @@ const std::set<std::string> Pending = {
     "MySqlQueryStudioActions", "OracleQueryStudioActions",
     "DB2QueryStudioActions", "AccessQueryStudioActions", "MongoDBQueryStudioActions",
     // The SQL Server and PostgreSQL browsers, table data and table designer.
-    "SqlServerTableDataModel", "PostgreSqlTableDataModel",
+    "SqlServerTableDataModel",
     // The data tools: table data, conditions, query screens and results,
     // files, colours, charts and form fields.
-    "TableDataModel", "TableDataScreen", "TableRowDetailScreenController", "FilterListModel",
-    "FilterDetailScreenController", "SortListModel", "SortDetailScreenController", "QueryScreenController",
-    "QueryStudioScreenController", "QueryResultModel", "FileListModel", "FolderBrowseModel",
-    "FileBrowserScreenController", "RemoteFileListModel", "RemoteFileBrowserScreenController", "ColorOptionListModel",
+    "QueryResultModel", "ColorOptionListModel",
     "ColorPickListModel", "ColorDetailScreenController", "ColorScreenController", "ChartListModel",
-    "ChartDetailScreenController", "FormFieldListModel", "FormFieldDetailScreenController", "DetailExportHelper",
+    "ChartDetailScreenController",
 };
 
 // The application nodes that code opens by name rather than through a row.

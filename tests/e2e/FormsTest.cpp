@@ -370,7 +370,7 @@ TEST_P(FormsTest, DateRowsWriteThePickedDateAsText) {
   ASSERT_TRUE(Return().Ok);
   EXPECT_EQ(Scene().FirstResponder, "f14") << Render();
   ASSERT_TRUE(Pick("picker", "2025-03-04 10:30").Ok);
-  EXPECT_EQ(Entity()->Moment, "2025-03-04 10:30");
+  EXPECT_EQ(Entity()->Moment, "2025-03-04 10:30:00");
 }
 
 TEST_P(FormsTest, ASelectableRowFollowsTheSelectionAndARefusedSaveStaysOpen) {

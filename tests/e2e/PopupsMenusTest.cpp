@@ -84,6 +84,7 @@ class TablesModel : public BaseListModel, public PaletteChooser, public TableMod
   void ChangePalette(const std::string& name) override { Log().push_back("palette " + name); }
   void MovePage(int move) override { Log().push_back("page " + std::to_string(move)); }
   void OpenConditionList(int list) override { Log().push_back("list " + std::to_string(list)); }
+  void LoadPage(int page) override { Log().push_back("load " + std::to_string(page)); }
   void ModelCommand1() override { Log().push_back("command 1"); }
 };
 

@@ -1,5 +1,7 @@
 #include "databases/rowscripts/SqlValueChecks.h"
 
+#include "toolkit/NumberText.h"
+
 #include <cctype>
 
 namespace QuarnLib {
@@ -7,13 +9,6 @@ namespace QuarnLib {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Skips digits from `at`; answers how many there were.
-size_t SkipDigits(std::string_view text, size_t& at) {
-  const size_t start = at;
-  while (at < text.size() && IsDigit(text[at])) ++at;
-  return at - start;
-}
 
 // `width` digits at `at`, or nothing when any of them is not a digit.
 std::optional<int> Number(std::string_view text, size_t at, size_t width) {
@@ -50,22 +45,7 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
 
 }  // namespace
 
-bool SqlValueChecks::IsDecimalText(std::string_view text) {
-  size_t at = 0;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-  size_t digits = SkipDigits(text, at);
-  if (at < text.size() && text[at] == '.') {
-    ++at;
-    digits += SkipDigits(text, at);
-  }
-  if (digits == 0) return false;
-  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-    ++at;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-    if (SkipDigits(text, at) == 0) return false;
-  }
-  return at == text.size();
-}
+bool SqlValueChecks::IsDecimalText(std::string_view text) { return NumberText::IsDecimalText(text); }
 
 std::optional<bool> SqlValueChecks::ParseBoolean(std::string_view text) {
   if (text == "1" || EqualsIgnoringCase(text, "true")) return true;

@@ -66,6 +66,9 @@ class DetailItem {
   // Placeholder of a text-field row.
   std::string Placeholder;
   int32_t Kind = DetailItemKind::Text;
+  // A Number row that writes an exact decimal text (a table row's numeric
+  // column) instead of a 32-bit integer.
+  bool Decimal = false;
   // Selection state of a Selectable row, kept while the screen lives.
   bool Selected = false;
 

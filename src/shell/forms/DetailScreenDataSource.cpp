@@ -110,8 +110,10 @@ void DetailScreenDataSource::SetValue(const std::string& key, const Platform::Va
   DetailEntity::SetValue(owner ? owner->Item() : nullptr, key, value);
 }
 
-Platform::Value DetailScreenDataSource::NumberValue(const std::string& text) {
+Platform::Value DetailScreenDataSource::NumberValue(const std::string& text, bool decimal) {
   if (text.find_first_not_of(" \t\r\n\v\f") == std::string::npos) return 0;
+  // Kept as typed: an exact decimal never goes through a double.
+  if (decimal) return NumberText::IsDecimalText(text) ? Platform::Value(text) : Platform::Value();
   auto number = NumberText::ReadWhole(text);
   if (!number || *number < std::numeric_limits<int32_t>::min() || *number > std::numeric_limits<int32_t>::max())
     return nullptr;
@@ -124,14 +126,14 @@ std::vector<int> DetailScreenDataSource::UnreadNumbers() const {
   for (std::size_t i = 0; i < items.size() && i < editors_.size(); ++i) {
     if (items[i]->Kind != DetailItemKind::Number) continue;
     auto field = std::dynamic_pointer_cast<Platform::TextField>(editors_[i]);
-    if (field && NumberValue(field->Text()).is_null()) unread.push_back(static_cast<int>(i));
+    if (field && NumberValue(field->Text(), items[i]->Decimal).is_null()) unread.push_back(static_cast<int>(i));
   }
   return unread;
 }
 
 std::string DetailScreenDataSource::DateText(const Platform::DateTime& value, bool withTime) {
   std::string text = fmt::format("{:04}-{:02}-{:02}", value.Year(), value.Month(), value.Day());
-  if (withTime) text += fmt::format(" {:02}:{:02}", value.Hour(), value.Minute());
+  if (withTime) text += fmt::format(" {:02}:{:02}:{:02}", value.Hour(), value.Minute(), value.Second());
   return text;
 }
 
@@ -165,6 +167,7 @@ std::shared_ptr<Platform::View> DetailScreenDataSource::CreateTextField(const De
   field->SetPlaceholder(item.Placeholder);
   const std::string key = item.Key;
   const int32_t kind = item.Kind;
+  const bool decimal = item.Decimal;
   std::weak_ptr<DetailScreenDataSource> weak = std::static_pointer_cast<DetailScreenDataSource>(shared_from_this());
   std::weak_ptr<Platform::TextField> weakField = field;
   if (kind == DetailItemKind::Number) field->SetKeyboardType(Platform::KeyboardType::NumbersAndPunctuation);
@@ -190,11 +193,12 @@ std::shared_ptr<Platform::View> DetailScreenDataSource::CreateTextField(const De
     field->SetInputView(picker);
   }
   field->AddTarget(
-      [weak, weakField, key, kind] {
+      [weak, weakField, key, kind, decimal] {
         auto self = weak.lock();
         auto editor = weakField.lock();
         if (!self || !editor) return;
-        self->SetValue(key, kind == DetailItemKind::Number ? NumberValue(editor->Text()) : Platform::Value(editor->Text()));
+        self->SetValue(key, kind == DetailItemKind::Number ? NumberValue(editor->Text(), decimal)
+                                                           : Platform::Value(editor->Text()));
       },
       Platform::ControlEvent::EditingChanged);
   return field;

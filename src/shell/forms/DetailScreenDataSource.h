@@ -70,7 +70,7 @@ class DetailScreenDataSource : public Platform::Object, public Platform::TableVi
 
   // The number row's rule: empty text 0, a 32-bit integer as itself (white
   // space around it and a leading + allowed), anything else null.
-  static Platform::Value NumberValue(const std::string& text);
+  static Platform::Value NumberValue(const std::string& text, bool decimal = false);
   // The indexes of the Number items whose text is no number: a typed
   // member would take their null as 0, so the form refuses to save them.
   std::vector<int> UnreadNumbers() const;

@@ -27,7 +27,9 @@ namespace QuarnLib {
 class BaseScreenController;
 class BridgeQueryResponse;
 class ChildParameter;
+class FilterCondition;
 class ResultTable;
+class SortCondition;
 class TileItem;
 
 using ObjectPtr = std::shared_ptr<Platform::Object>;
@@ -62,6 +64,13 @@ class BaseListModel : public Platform::Object, public CommandTarget {
   // The last script, statement or command answer the model keeps for its
   // screen and its child screens; absent at first.
   ObjectPtr LastAnswer;
+  // The table's filter and sort conditions, sent with every page request;
+  // the condition list screens edit these same lists.
+  std::vector<std::shared_ptr<FilterCondition>> FilterConditions;
+  std::vector<std::shared_ptr<SortCondition>> SortConditions;
+  // The next page load runs the query again instead of reading the
+  // bridge's cached result.
+  bool ReloadRequested = false;
 
   const std::optional<std::vector<ObjectPtr>>& Rows() const { return rows_; }
   // Re-applies the filter while filtered, and drops the column cache: the

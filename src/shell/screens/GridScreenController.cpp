@@ -23,12 +23,18 @@
 #include "shell/app/AppUtil.h"
 #include "shell/lists/BaseListModel.h"
 #include "shell/grid/ColumnAdapter.h"
+#include "shell/screens/ColumnSelectOrderScreenController.h"
 #include "shell/forms/DetailScreenController.h"
 #include "shell/grid/GridAdapter.h"
 #include "shell/screens/GridScreenDelegate.h"
 #include "shell/grid/GridView.h"
 #include "shell/forms/HorizontalPickerView.h"
+#include "shell/nodes/KindTable.h"
 #include "shell/nodes/NodeNames.h"
+#include "shell/nodes/TableModeTarget.h"
+#include "shell/lists/StatementRunner.h"
+#include "model/protocol/BridgeQueryResponse.h"
+#include "model/protocol/ExecutionResult.h"
 #include "shell/app/QuarnLibApplication.h"
 #include "shell/screens/RowDetailScreenController.h"
 #include "shell/theme/Theme.h"
@@ -216,6 +222,11 @@ void GridScreenController::ShowDetailScreen(const std::shared_ptr<Platform::Obje
   auto detail = Platform::CheckedCast<DetailScreenController>(
       Platform::TypeRegistry::App().CreateWithOwner(detailType, SelfAs<GridScreenController>()));
   detail->SetItem(item);
+  PresentForm(detail, detail->PreferredSize(), forcePush);
+}
+
+void GridScreenController::PresentForm(const std::shared_ptr<Platform::ViewController>& form, Platform::Size size,
+                                       bool forcePush) {
   if (UIHelper::IsPad() && !forcePush) {
     double y = 0;
     if (auto navigation = NavigationController()) {
@@ -223,10 +234,21 @@ void GridScreenController::ShowDetailScreen(const std::shared_ptr<Platform::Obje
       y = bar.Origin.Y + bar.Size.Height;
     }
     if (auto bar = SearchBar()) y += bar->Frame().Size.Height;
-    ShowPopup(detail, detail->PreferredSize(), 0, nullptr, {0, y}, true, false, true);
+    ShowPopup(form, size, 0, nullptr, {0, y}, true, false, true);
   } else {
-    Push(detail);
+    Push(form);
   }
+}
+
+void GridScreenController::ShowColumnChooser(std::function<void(const std::vector<std::string>& names)> callback) {
+  // Only the columns the grid shows: a hidden one never reaches an export.
+  std::vector<ResultColumn> columns;
+  if (Data && Data->ResultTable)
+    for (const auto& column : Data->ResultTable->Columns)
+      if (column.SourceType != HiddenSourceType) columns.push_back(column);
+  auto chooser = std::make_shared<ColumnSelectOrderScreenController>(SelfAs<GridScreenController>(), columns,
+                                                                     std::move(callback));
+  PresentForm(chooser, ColumnChooserSize, false);
 }
 
 void GridScreenController::UpdatePager() {
@@ -266,6 +288,37 @@ void GridScreenController::OpenTableDataAlternate() {
 void GridScreenController::OpenRowDetail() {
   Push(Platform::CheckedCast<Platform::ViewController>(Platform::TypeRegistry::App().CreateWithOwner(
       RowDetailScreenController::TypeName, SelfAs<GridScreenController>())));
+}
+
+void GridScreenController::RunStatement(const std::string& text) {
+  const KindInfo* kind = Node && Node->KindName ? KindTable::FindByKindName(*Node->KindName) : nullptr;
+  if (!kind || kind->StudioModelType.empty()) throw Platform::NotSupported("This kind runs no row statements");
+  auto commands = Platform::TypeRegistry::App().Create(std::string(kind->StudioModelType));
+  auto runner = std::dynamic_pointer_cast<StatementRunner>(commands);
+  auto model = std::dynamic_pointer_cast<BaseListModel>(commands);
+  if (!runner || !model) throw Platform::NotSupported("The kind's command class runs no row statements");
+  model->SetScreen(SelfAs<GridScreenController>());
+  std::weak_ptr<GridScreenController> weak = SelfAs<GridScreenController>();
+  // The command class lives until its answer is in.
+  runner->RunStatementText(text, [weak, commands](const ExecutionResult& result) {
+    auto self = weak.lock();
+    if (!self || !result.QueryAnswer || !result.QueryAnswer->Success) return;
+    self->AfterStatement();
+  });
+}
+
+void GridScreenController::AfterStatement() {
+  if (auto navigation = NavigationController()) {
+    auto form = std::dynamic_pointer_cast<DetailScreenController>(navigation->TopViewController());
+    if (form && form->Owner().get() == this && Node && Node->Name) NavigateBack(*Node->Name);
+  }
+  ActionCode = 0;
+  if (!Data) return;
+  Data->ReloadRequested = true;
+  if (auto pages = std::dynamic_pointer_cast<TableModeTarget>(Data))
+    pages->LoadPage(Data->ResultTable && Data->ResultTable->PageNumber > 0 ? Data->ResultTable->PageNumber : 1);
+  else
+    ReloadData();
 }
 
 void GridScreenController::ApplyTheme() {

@@ -5,7 +5,10 @@
 // (normally MainGridScreenController).
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "shell/screens/BaseScreenController.h"
 
@@ -66,12 +69,23 @@ class GridScreenController : public BaseScreenController {
   // popup on a pad unless `forcePush`.
   void ShowDetailScreen(const std::shared_ptr<Platform::Object>& item, const std::string& detailType,
                         bool forcePush);
+  static constexpr Platform::Size ColumnChooserSize{250, 500};
+  // Opens the column chooser for the current table's columns the grid
+  // shows (all ticked); the callback gets the ticked names in the order left
+  // on screen. A popup on a pad, pushed on a phone.
+  void ShowColumnChooser(std::function<void(const std::vector<std::string>& names)> callback);
   void UpdatePager();
   // The table-data nodes of the screen's kind (catalogue nodes).
   void OpenTableData();
   void OpenTableDataAlternate();
   // Pushes the read-only view of the selected row, owned by this screen.
   void OpenRowDetail();
+  // Runs one row statement through the kind's command class. Success closes
+  // the record form this screen opened, clears ActionCode and reloads the
+  // page shown with a new query; a failure (its message already shown)
+  // leaves the form open with the input. NotSupported for a kind whose
+  // command class runs no statements.
+  void RunStatement(const std::string& text);
 
   void ApplyTheme() override;
   void AfterViewDidLoad() override;
@@ -80,7 +94,11 @@ class GridScreenController : public BaseScreenController {
                              const std::shared_ptr<Platform::TransitionCoordinator>& coordinator) override;
 
  private:
+  void AfterStatement();
   void CreateAdapter(const std::optional<std::string>& type);
+  // A form over this screen: in a popup below the bars on a pad (unless
+  // forcePush), else pushed.
+  void PresentForm(const std::shared_ptr<Platform::ViewController>& form, Platform::Size size, bool forcePush);
 
   std::shared_ptr<QuarnLib::GridView> gridView_;
 };

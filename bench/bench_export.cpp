@@ -1,0 +1,154 @@
+// Export speed and memory, side by side in one run: a 1,000,000-row x
+// 8-column result (texts, integers, doubles, dates, flags, nulls, every
+// tenth row a long text) written as CSV and as a workbook, the same strings
+// written straight through libxlsxwriter for comparison, and a 20,000-row
+// result as PDF. Each export runs in a child process of its own, so its
+// peak memory is its own; the figure shown is the peak resident memory the
+// export added over the rows it was given.
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xlsxwriter.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tools/export/CsvExporter.h"
+#include "tools/export/ExportColumns.h"
+#include "tools/export/ExportMeasurer.h"
+#include "tools/export/PdfExporter.h"
+#include "tools/export/SpreadsheetExporter.h"
+
+using namespace QuarnLib;
+
+namespace {
+
+ExportSnapshot MakeResult(int rows) {
+  ExportSnapshot result;
+  const char* names[] = {"Id", "Name", "Amount", "Placed", "Paid", "Remark", "City", "Count"};
+  for (int i = 0; i < 8; ++i) {
+    ResultColumn column;
+    column.Name = names[i];
+    column.Caption = names[i];
+    column.Index = i;
+    column.SourceType = ShownSourceType;
+    result.Columns.push_back(column);
+  }
+  const std::string longText(180, 'l');
+  result.Rows.reserve(rows);
+  for (int r = 0; r < rows; ++r) {
+    ResultRow row;
+    char date[32];
+    std::snprintf(date, sizeof date, "2024-%02d-%02d %02d:%02d:%02d", r % 12 + 1, r % 28 + 1, r % 24, r % 60, r % 59);
+    row.Cells = {{0, r},
+                 {1, "Customer " + std::to_string(r * 7919 % 100000)},
+                 {2, (r % 1000) * 1.25},
+                 {3, std::string(date)},
+                 {4, r % 2 == 0},
+                 {5, r % 3 == 0 ? Platform::Value(nullptr) : Platform::Value(r % 10 == 0 ? longText : "note")},
+                 {6, "City " + std::to_string(r % 400)},
+                 {7, r % 97}};
+    result.Rows.push_back(std::move(row));
+  }
+  result.Title = "Orders";
+  result.HeaderBackground = {.Value1 = 30, .Value2 = 60, .Value3 = 120};
+  result.HeaderText = {.Value1 = 255, .Value2 = 255, .Value3 = 255};
+  return result;
+}
+
+long ResidentKb(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size()));
+  return 0;
+}
+
+struct Outcome {
+  double Seconds = 0;
+  long ExtraKb = 0;
+};
+
+// Runs the export in a child; the child reports its time and memory.
+Outcome Measure(const std::function<void()>& work) {
+  int channel[2];
+  if (pipe(channel) != 0) throw std::runtime_error("pipe");
+  const pid_t child = fork();
+  if (child == 0) {
+    close(channel[0]);
+    const long before = ResidentKb("VmRSS:");
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    Outcome outcome{std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                    ResidentKb("VmHWM:") - before};
+    if (write(channel[1], &outcome, sizeof outcome) != sizeof outcome) _exit(1);
+    _exit(0);
+  }
+  close(channel[1]);
+  Outcome outcome;
+  const bool read = ::read(channel[0], &outcome, sizeof outcome) == sizeof outcome;
+  close(channel[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!read || status != 0) throw std::runtime_error("the export failed");
+  return outcome;
+}
+
+// The same cells written by libxlsxwriter alone, in constant-memory mode.
+void DirectWorkbook(const ExportSnapshot& result, const std::string& path) {
+  lxw_workbook_options options{};
+  options.constant_memory = LXW_TRUE;
+  lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
+  lxw_worksheet* sheet = workbook_add_worksheet(book, "Orders");
+  const auto columns = ExportColumns::Select(result.Columns, std::nullopt);
+  for (size_t i = 0; i < columns.size(); ++i)
+    worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(i), columns[i].Caption.c_str(), nullptr);
+  for (size_t r = 0; r < result.Rows.size(); ++r)
+    for (size_t i = 0; i < columns.size(); ++i) {
+      const std::string text = ExportColumns::CellText(result.Rows[r], columns[i]);
+      if (!text.empty())
+        worksheet_write_string(sheet, static_cast<lxw_row_t>(r + 1), static_cast<lxw_col_t>(i), text.c_str(), nullptr);
+    }
+  workbook_close(book);
+}
+
+void Report(const char* format, int rows, const Outcome& outcome) {
+  std::printf("%-22s %9d rows %8.2f s %12.0f rows/s  peak +%6.1f MB\n", format, rows, outcome.Seconds,
+              rows / outcome.Seconds, outcome.ExtraKb / 1024.0);
+}
+
+}  // namespace
+
+// bench_export [rows]: the large result's row count (1,000,000 unless given).
+int main(int argc, char** argv) {
+  const std::string folder = std::filesystem::temp_directory_path() / ("bench_export_" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const int Large = argc > 1 ? std::stoi(argv[1]) : 1'000'000;
+  constexpr int PdfRows = 20'000;
+  const ExportSnapshot large = MakeResult(Large);
+  std::printf("rows in memory: %.0f MB\n", ResidentKb("VmRSS:") / 1024.0);
+
+  const Outcome csv = Measure([&] {
+    std::ofstream out(folder + "/out.csv", std::ios::binary);
+    CsvExporter::Write(large, out);
+  });
+  const Outcome sheet = Measure([&] { SpreadsheetExporter::WriteFile(large, folder + "/out.xlsx", ExportMeasurer()); });
+  const Outcome direct = Measure([&] { DirectWorkbook(large, folder + "/direct.xlsx"); });
+  const ExportSnapshot small = MakeResult(PdfRows);
+  const Outcome pdf = Measure([&] {
+    std::ofstream out(folder + "/out.pdf", std::ios::binary);
+    PdfExporter::Write(small, out, ExportMeasurer());
+  });
+
+  Report("CSV", Large, csv);
+  Report("spreadsheet", Large, sheet);
+  Report("libxlsxwriter alone", Large, direct);
+  Report("PDF", PdfRows, pdf);
+  std::printf("spreadsheet / libxlsxwriter alone: %.2fx\n", sheet.Seconds / direct.Seconds);
+  std::filesystem::remove_all(folder);
+  return 0;
+}

@@ -1,0 +1,130 @@
+// TableDataExtensions: node items, titles, the two table menus and the
+// condition lists.
+#include "tools/TableDataExtensions.h"
+
+#include <nlohmann/json.hpp>
+
+#include "model/records/ChildParameter.h"
+#include "model/records/DatabaseNodeDescriptor.h"
+#include "model/records/ResultTable.h"
+#include "model/records/TileItem.h"
+#include "platform/BarButtonItem.h"
+#include "platform/Errors.h"
+#include "platform/View.h"
+#include "shell/grid/TileAdapter.h"
+#include "shell/lists/BaseListModel.h"
+#include "shell/menus/ModeCommandMenu.h"
+#include "shell/menus/PopupPlacement.h"
+#include "shell/menus/ResultSetMenu.h"
+#include "shell/nodes/NodeFactory.h"
+#include "shell/nodes/NodeNames.h"
+#include "shell/screens/GridScreenController.h"
+#include "shell/theme/UIHelper.h"
+#include "tools/tabledata/TableDataTexts.h"
+
+namespace QuarnLib {
+
+namespace {
+
+std::string TextOf(const Platform::Value& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+
+void ShowMenuFrom(PopupMenu& menu, const std::shared_ptr<Platform::Object>& sender) {
+  if (auto item = std::dynamic_pointer_cast<Platform::BarButtonItem>(sender))
+    menu.ShowPopupMenu(*item);
+  else if (auto view = std::dynamic_pointer_cast<Platform::View>(sender))
+    menu.ShowPopupMenu(view);
+  else
+    throw Platform::ArgumentError("A menu opens from a button or a view");
+}
+
+}  // namespace
+
+std::shared_ptr<TileItem> TableDataExtensions::GetResultRowItem(BaseListModel& model, int index) {
+  auto item = model.GetItem(index);
+  if (auto tile = std::dynamic_pointer_cast<TileItem>(item)) return tile;
+  auto row = std::dynamic_pointer_cast<ResultRow>(item);
+  auto screen = RequireGridScreen(model);
+  if (!row || !std::dynamic_pointer_cast<TileAdapter>(screen->Adapter)) return nullptr;
+  auto node = std::dynamic_pointer_cast<DatabaseNodeDescriptor>(screen->Node);
+  if (!node || !node->ParameterNames || node->ParameterNames->empty())
+    throw Platform::ArgumentError("The node names no parameter column to title its rows");
+  const Platform::Value* value =
+      model.ResultTable ? model.ResultTable->GetValue(*row, node->ParameterNames->front()) : nullptr;
+  std::string title = value && !value->is_null() ? TextOf(*value) : TableDataTexts::UntitledText();
+  return std::make_shared<TileItem>(title, model.DefaultRowImageName(), row);
+}
+
+std::optional<std::string> TableDataExtensions::GetRowImageName(BaseListModel& model) {
+  auto screen = RequireGridScreen(model);
+  const auto& node = screen->Node;
+  if (!node) return std::nullopt;
+  if (node->ChildNodeName && !node->ChildNodeName->empty()) {
+    auto child = NodeFactory::GetNode(*node->ChildNodeName, screen->GetChildParameter());
+    const bool nodeHasSubNodes = node->ChildNames && !node->ChildNames->empty();
+    const bool childHasSubNodes = child && child->ChildNames && !child->ChildNames->empty();
+    if (child && (nodeHasSubNodes || childHasSubNodes)) return child->ImageName;
+  }
+  return node->ImageName;
+}
+
+std::string TableDataExtensions::BuildTitle(BaseListModel& model) {
+  auto screen = RequireGridScreen(model);
+  std::string title = screen->Node ? screen->Node->Title.value_or("") : "";
+  auto node = std::dynamic_pointer_cast<DatabaseNodeDescriptor>(screen->Node);
+  if (!node || !node->CommandText4 || node->CommandText4->empty() || !screen->Parent) return title;
+  // A tab host's level stands between the list and the row that names it.
+  std::shared_ptr<ChildParameter> level = screen->Parent;
+  if (level->Node && level->Node->IsMenu) {
+    auto above = std::dynamic_pointer_cast<ChildParameter>(level->Parent.lock());
+    if (above) level = above;
+  }
+  // The title column is looked up on the level the row was taken from.
+  auto source = GetParentModel(level);
+  if (auto row = std::dynamic_pointer_cast<ResultRow>(level->Item)) {
+    if (source && source->ResultTable)
+      if (const Platform::Value* value = source->ResultTable->GetValue(*row, *node->CommandText4);
+          value && !value->is_null())
+        return TextOf(*value);
+    return title;
+  }
+  if (auto record = std::dynamic_pointer_cast<Platform::Record>(level->Item)) {
+    Platform::Value values = Platform::ToJson(*record);
+    if (values.contains(*node->CommandText4) && !values[*node->CommandText4].is_null())
+      return TextOf(values[*node->CommandText4]);
+  }
+  return title;
+}
+
+void TableDataExtensions::ShowOwnerMenu(BaseListModel& model, const std::shared_ptr<Platform::Object>& sender) {
+  auto owner = model.Screen();
+  if (!owner) throw Platform::ObjectDisposed("The list's screen is gone");
+  ShowMenuFrom(*ModeCommandMenu::Create(owner), sender);
+}
+
+void TableDataExtensions::ShowGridMenu(BaseListModel& model, const std::shared_ptr<Platform::Object>& sender) {
+  ShowMenuFrom(*ResultSetMenu::Create(RequireGridScreen(model)), sender);
+}
+
+void TableDataExtensions::OpenConditionList(BaseListModel& model, int code) {
+  const char* nodeName = code == FilterList ? NodeNames::FilterNode : code == SortList ? NodeNames::SortNode : nullptr;
+  if (!nodeName) return;
+  auto screen = RequireGridScreen(model);
+  if (screen->Node && screen->Node->Name == nodeName) return;
+  if (UIHelper::IsPad()) {
+    auto list = BaseScreenController::Create(nodeName, screen->GetChildParameter());
+    screen->ShowPopup(list, {ConditionListSide, ConditionListSide}, 0, nullptr, PopupPlacement::FixedAnchor, true,
+                      false, false);
+    return;
+  }
+  auto kept = screen->Node->ChildNodeName;
+  screen->Node->ChildNodeName = nodeName;
+  try {
+    screen->OpenChildNode(true);
+  } catch (...) {
+    screen->Node->ChildNodeName = kept;
+    throw;
+  }
+  screen->Node->ChildNodeName = kept;
+}
+
+}  // namespace QuarnLib

@@ -1,0 +1,110 @@
+// TableDataExtensions: the table's name, its form fields, the row maps of the
+// record form and the creation of form fields from the result shown.
+#include "tools/TableDataExtensions.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "model/Constants.h"
+#include "model/RowMap.h"
+#include "model/records/FormFieldType.h"
+#include "model/records/ResultTable.h"
+#include "model/store/FormField.h"
+#include "model/store/LocalStore.h"
+#include "model/validation/MessageTexts.h"
+#include "platform/CompositeFormat.h"
+#include "platform/Errors.h"
+#include "platform/data/DateText.h"
+#include "shell/lists/BaseListModel.h"
+#include "shell/screens/GridScreenController.h"
+#include "shell/theme/AlertHelper.h"
+#include "tools/tabledata/FieldValues.h"
+#include "tools/tabledata/TableDataTexts.h"
+#include "tools/tabledata/TableNameRules.h"
+#include "tools/tabledata/TableParts.h"
+
+namespace QuarnLib {
+
+std::optional<std::string> TableDataExtensions::TableName(BaseListModel& model) {
+  auto screen = RequireGridScreen(model);
+  const TableNameRule* rule = TableNameRules::Find(screen->GetDatabaseKind());
+  auto parts = TableParts::Of(model);
+  if (!rule || !parts) return std::nullopt;
+  std::vector<Platform::Value> arguments(parts->begin(), parts->end());
+  return Platform::FormatComposite(std::string(rule->Format), arguments);
+}
+
+std::vector<std::shared_ptr<FormField>> TableDataExtensions::GetFormColumns(BaseListModel& model) {
+  auto screen = RequireGridScreen(model);
+  auto fields = LocalStore::GetFormFields(screen->GetDatabaseKind(), TableName(model));
+  std::stable_sort(fields.begin(), fields.end(),
+                   [](const auto& a, const auto& b) { return a->Position < b->Position; });
+  return fields;
+}
+
+std::shared_ptr<RowMap> TableDataExtensions::SelectedRowValues(BaseListModel& model) {
+  auto screen = RequireGridScreen(model);
+  std::shared_ptr<ResultRow> row;
+  if (screen->SelectedIndex >= 0 && screen->SelectedIndex < model.Count())
+    row = std::dynamic_pointer_cast<ResultRow>(model.GetItem(screen->SelectedIndex));
+  auto map = std::make_shared<RowMap>();
+  for (const auto& field : GetFormColumns(model)) {
+    const std::string name = field->Name.value_or("");
+    const Platform::Value* cell = row && model.ResultTable ? model.ResultTable->GetValue(*row, name) : nullptr;
+    map->Values.Add(name, FieldValues::Stored(field->FieldType, cell ? *cell : Platform::Value()));
+  }
+  return map;
+}
+
+void TableDataExtensions::AddRowWithForm(BaseListModel& model) {
+  auto fields = GetFormColumns(model);
+  if (fields.empty()) {
+    AlertHelper::ShowMessage(TableDataTexts::NoFormFieldsText(), false);
+    return;
+  }
+  auto map = std::make_shared<RowMap>();
+  for (const auto& field : fields)
+    if (!field->IsExcluded) map->Values.Add(field->Name.value_or(""), FieldValues::Default(field->FieldType));
+  RequireGridScreen(model)->ShowDetail(map, true);
+}
+
+void TableDataExtensions::EditRowWithForm(BaseListModel& model) {
+  RequireGridScreen(model)->ShowDetail(SelectedRowValues(model), true);
+}
+
+bool TableDataExtensions::CheckTableForm(BaseListModel& model) {
+  auto fields = GetFormColumns(model);
+  if (fields.empty()) {
+    std::weak_ptr<BaseListModel> weak = std::static_pointer_cast<BaseListModel>(model.shared_from_this());
+    AlertHelper::Confirm(TableDataTexts::FormFieldsTitle(), TableDataTexts::NoFormFieldsText(),
+                         MessageTexts::YesText().value_or(""), MessageTexts::NoText().value_or(""), [weak] {
+                           if (auto target = weak.lock()) CreateFormFields(*target);
+                         });
+    return false;
+  }
+  if (std::any_of(fields.begin(), fields.end(), [](const auto& field) { return field->IsKey; })) return true;
+  AlertHelper::ShowMessage(TableDataTexts::NoKeyFieldText(), false);
+  return false;
+}
+
+void TableDataExtensions::CreateFormFields(BaseListModel& model) {
+  auto screen = RequireGridScreen(model);
+  const auto table = TableName(model);
+  const int32_t kind = screen->GetDatabaseKind();
+  int32_t position = 1;
+  if (model.ResultTable)
+    for (const auto& column : model.ResultTable->Columns) {
+      const std::string type = column.DisplayTypeName().value_or(FormFieldType::Excluded);
+      if (type == FormFieldType::Excluded) continue;
+      FormField field;
+      field.Position = position++;
+      field.Name = column.Name;
+      field.FieldType = type;
+      LocalStore::InsertFormField(kind, table, field);
+    }
+  AlertHelper::ShowMessage(TableDataTexts::FormFieldsCreatedText(), false);
+}
+
+}  // namespace QuarnLib

@@ -1,0 +1,49 @@
+#include "tools/export/ExportColumns.h"
+
+#include <nlohmann/json.hpp>
+
+#include "shell/grid/ValueText.h"
+
+namespace QuarnLib {
+
+namespace {
+
+bool Exportable(const ResultColumn& column) {
+  return column.SourceType != HiddenSourceType && column.Name.value_or("") != ExportColumns::ReservedColumnName;
+}
+
+// The first column of the name decides the value, as a row's value map does.
+int32_t CellIndexOf(const std::vector<ResultColumn>& columns, const std::string& name) {
+  for (const auto& column : columns)
+    if (column.Name == name) return column.Index;
+  return -1;
+}
+
+ExportColumns::Selected Select(const std::vector<ResultColumn>& columns, const ResultColumn& column) {
+  const std::string name = column.Name.value_or("");
+  return {.Caption = column.Caption.value_or(name), .CellIndex = CellIndexOf(columns, name)};
+}
+
+}  // namespace
+
+std::vector<ExportColumns::Selected> ExportColumns::Select(const std::vector<ResultColumn>& columns,
+                                                           const std::optional<std::vector<std::string>>& names) {
+  std::vector<Selected> selected;
+  if (!names) {
+    for (const auto& column : columns)
+      if (Exportable(column)) selected.push_back(QuarnLib::Select(columns, column));
+    return selected;
+  }
+  for (const auto& name : *names)
+    for (const auto& column : columns)
+      if (column.Name == name && Exportable(column)) selected.push_back(QuarnLib::Select(columns, column));
+  return selected;
+}
+
+std::string ExportColumns::CellText(const ResultRow& row, const Selected& column) {
+  const Platform::Value* value = row.CellValue(column.CellIndex);
+  if (!value) return {};
+  return ValueText(*value).value_or("");
+}
+
+}  // namespace QuarnLib

@@ -1,0 +1,37 @@
+// The columns an export writes, and the text of one cell. Shared by the
+// three exporters so they always agree on which columns appear.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/records/ResultColumn.h"
+#include "model/records/ResultRow.h"
+
+namespace QuarnLib {
+
+class ExportColumns {
+ public:
+  // A column the grid keeps for itself; never exported.
+  static constexpr const char* ReservedColumnName = "__RowKey";
+
+  struct Selected {
+    std::string Caption;
+    // The Index of the first column of the selected column's name: a row's
+    // value for a name is the cell of that column.
+    int32_t CellIndex = 0;
+  };
+
+  // The exportable columns (not hidden by source type, not the reserved
+  // name): in the order of `names` when given (a name without such a column
+  // is skipped, a name given twice repeats its column), else in table order.
+  static std::vector<Selected> Select(const std::vector<ResultColumn>& columns,
+                                      const std::optional<std::vector<std::string>>& names);
+
+  // The row's value in the column as the grid shows it; empty for a missing
+  // or null value.
+  static std::string CellText(const ResultRow& row, const Selected& column);
+};
+
+}  // namespace QuarnLib

@@ -1,0 +1,29 @@
+#include "tools/export/ExportTexts.h"
+
+#include <quarn/BuildSettings.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/CompositeFormat.h"
+#include "platform/KeyedTexts.h"
+
+namespace QuarnLib {
+
+namespace {
+std::string Localize(const std::string& key) {
+  static const Platform::KeyedTexts tables(std::string(QuarnBuild::ResourceDir) + "/texts", "ExportTexts");
+  return tables.Find(key, Platform::KeyedTexts::CurrentLanguage()).value_or(key);
+}
+}  // namespace
+
+#define QUARN_DEFINE_EXPORT_TEXT(name) \
+  std::string ExportTexts::name() { return Localize(#name); }
+QUARN_EXPORT_TEXTS(QUARN_DEFINE_EXPORT_TEXT)
+#undef QUARN_DEFINE_EXPORT_TEXT
+
+std::string ExportTexts::CellTooLongText(size_t row, const std::string& caption) {
+  return Platform::FormatComposite(Localize("CellTooLongText"),
+                                   std::vector<Platform::Value>{Platform::Value(row), Platform::Value(caption)});
+}
+
+}  // namespace QuarnLib

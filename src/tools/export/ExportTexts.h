@@ -1,0 +1,30 @@
+// The texts of the exports in the user's language (base name "ExportTexts"
+// in the resource folder); a key no table holds comes back as the key
+// itself.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Value.h"
+
+#define QUARN_EXPORT_TEXTS(X)                                                                      \
+  X(CsvName) X(SpreadsheetName) X(PdfName) X(ChoiceSeparator) X(CsvExtension) X(SpreadsheetExtension) \
+  X(PdfExtension) X(MailSubjectText) X(CsvMailBody) X(SpreadsheetMailBody) X(PdfMailBody)           \
+  X(MailRecipient) X(SaveConfirmTitle) X(SaveConfirmMessage) X(SaveConfirmText) X(SaveCancelText)   \
+  X(DefaultSheetName) X(TooManyRowsText) X(WorkbookFailedText) X(CsvFailedText) X(PdfFailedText) X(PageMailSubject)  \
+  X(PageMailBody) X(PageAttachmentName)
+
+namespace QuarnLib {
+
+class ExportTexts {
+ public:
+#define QUARN_DECLARE_EXPORT_TEXT(name) static std::string name();
+  QUARN_EXPORT_TEXTS(QUARN_DECLARE_EXPORT_TEXT)
+#undef QUARN_DECLARE_EXPORT_TEXT
+  // The message of a value too long for a spreadsheet cell: its row (from 1)
+  // and column caption.
+  static std::string CellTooLongText(size_t row, const std::string& caption);
+};
+
+}  // namespace QuarnLib

@@ -1,0 +1,66 @@
+#include "tools/export/GridExportHelper.h"
+
+#include "model/records/NodeDescriptor.h"
+#include "model/records/ResultTable.h"
+#include "platform/Errors.h"
+#include "shell/lists/BaseListModel.h"
+#include "shell/screens/GridScreenController.h"
+
+namespace QuarnLib {
+
+std::shared_ptr<GridScreenController> GridExportHelper::OwnerGridScreen() const {
+  return std::dynamic_pointer_cast<GridScreenController>(ExportOwner());
+}
+
+std::shared_ptr<BaseListModel> GridExportHelper::Model() const {
+  auto owner = OwnerGridScreen();
+  return owner ? owner->Data : nullptr;
+}
+
+void GridExportHelper::Attach() {
+  auto grid = OwnerGridScreen();
+  if (!grid) return;
+  auto self = std::static_pointer_cast<GridExportHelper>(shared_from_this());
+  grid->ShowColumnChooser([self](const std::vector<std::string>& names) { self->ShowExport(names); });
+}
+
+void GridExportHelper::ShowExport(const std::vector<std::string>& names) {
+  ColumnNames = names;
+  if (names.empty()) {
+    ColumnNames.emplace();
+    auto model = Model();
+    if (model && model->ResultTable)
+      for (const auto& column : model->ResultTable->Columns) ColumnNames->push_back(column.Name.value_or(""));
+  }
+  ShowExportMenu();
+}
+
+std::vector<std::shared_ptr<Platform::Object>> GridExportHelper::GetExportRows() const {
+  auto model = Model();
+  if (!model) return {};
+  if (model->IsFiltered) return model->FilteredRows.value_or(std::vector<std::shared_ptr<Platform::Object>>{});
+  return model->Rows().value_or(std::vector<std::shared_ptr<Platform::Object>>{});
+}
+
+bool GridExportHelper::CanExport() const {
+  auto model = Model();
+  return model && model->ResultTable && model->Rows().has_value();
+}
+
+ExportSnapshot GridExportHelper::Snapshot(const std::string& title) const {
+  auto model = Model();
+  if (!model) throw Platform::InvalidOperation("The grid's rows are gone");
+  return TakeSnapshot(*model, GetExportRows(), ColumnNames, title);
+}
+
+std::string GridExportHelper::DocumentTitle() const {
+  auto owner = ExportOwner();
+  return owner ? owner->Title() : std::string();
+}
+
+void GridExportHelper::ReturnToOwner() {
+  auto owner = OwnerGridScreen();
+  if (owner) owner->NavigateBack(owner->Node ? owner->Node->Name.value_or("") : "");
+}
+
+}  // namespace QuarnLib

@@ -1,0 +1,38 @@
+// The export operations of TableDataExtensions, beside the exporters they
+// start.
+#include "model/records/ResultTable.h"
+#include "platform/Errors.h"
+#include "shell/lists/BaseListModel.h"
+#include "shell/screens/GridScreenController.h"
+#include "tools/TableDataExtensions.h"
+#include "tools/export/CsvExporter.h"
+#include "tools/export/ExportOutlets.h"
+#include "tools/export/ExportTexts.h"
+#include "tools/export/GridExportHelper.h"
+
+namespace QuarnLib {
+
+namespace {
+std::shared_ptr<GridScreenController> RequireGrid(const BaseListModel& model) {
+  auto grid = TableDataExtensions::GridScreen(model);
+  if (!grid) throw Platform::InvalidOperation("The grid of the rows is gone");
+  return grid;
+}
+}  // namespace
+
+void TableDataExtensions::ExportRows(BaseListModel& model) {
+  std::make_shared<GridExportHelper>(RequireGrid(model))->Attach();
+}
+
+void TableDataExtensions::MailPageAsCsv(BaseListModel& model) {
+  auto grid = RequireGrid(model);
+  if (!model.ResultTable || model.ResultTable->Rows.empty()) return;
+  ExportSnapshot page;
+  page.Columns = model.ResultTable->Columns;
+  page.Rows = model.ResultTable->Rows;
+  ExportOutlets::Current().SendMail(ExportTexts::PageMailSubject(), ExportTexts::PageMailBody(), grid,
+                                    CsvExporter::Export(page), ExportTexts::PageAttachmentName(),
+                                    ExportTexts::MailRecipient());
+}
+
+}  // namespace QuarnLib

@@ -1,0 +1,74 @@
+#include "tools/tabledata/FieldValues.h"
+
+#include <nlohmann/json.hpp>
+
+#include "model/Constants.h"
+#include "model/records/FormFieldType.h"
+#include "platform/Errors.h"
+#include "platform/data/DateText.h"
+#include "toolkit/LocalTime.h"
+#include "toolkit/NumberText.h"
+
+namespace QuarnLib {
+
+namespace {
+
+bool Is(const std::optional<std::string>& type, const char* name) { return type && *type == name; }
+
+std::string TextOf(const Platform::Value& cell) {
+  if (cell.is_null()) return "";
+  return cell.is_string() ? cell.get<std::string>() : cell.dump();
+}
+
+Platform::Value Number(const Platform::Value& cell) {
+  if (cell.is_null() || (cell.is_string() && cell.get<std::string>().empty())) return 0;
+  if (cell.is_number()) return cell;
+  // Kept as the text it came as: an exact decimal never goes through a double.
+  if (cell.is_string() && NumberText::IsDecimalText(cell.get<std::string>())) return cell;
+  throw Platform::FormatError("\"" + TextOf(cell) + "\" is not a number");
+}
+
+Platform::Value DateOf(const Platform::Value& cell, bool withTime) {
+  const std::string text = TextOf(cell);
+  if (text.empty()) return "";
+  const Platform::DateTime value = Platform::ParseDateText(text);
+  std::string form = Platform::DateTextForm(value);
+  return withTime ? form : form.substr(0, 10);
+}
+
+Platform::Value Flag(const Platform::Value& cell) {
+  if (cell.is_null()) return false;
+  if (cell.is_boolean()) return cell;
+  if (cell.is_number_integer()) return cell.get<int64_t>() != 0;
+  const std::string text = TextOf(cell);
+  if (text == TrueText || text == "true" || text == "1") return true;
+  if (text == FalseText || text == "false" || text == "0" || text.empty()) return false;
+  throw Platform::FormatError("\"" + text + "\" is not a flag");
+}
+
+}  // namespace
+
+Platform::Value FieldValues::Stored(const std::optional<std::string>& type, const Platform::Value& cell) {
+  if (Is(type, FormFieldType::Text)) return TextOf(cell);
+  if (Is(type, FormFieldType::LongText)) return cell;
+  if (Is(type, FormFieldType::Number)) return Number(cell);
+  if (Is(type, FormFieldType::Date)) return DateOf(cell, false);
+  if (Is(type, FormFieldType::Time)) return DateOf(cell, true);
+  if (Is(type, FormFieldType::Boolean)) return Flag(cell);
+  return cell;
+}
+
+Platform::Value FieldValues::Default(const std::optional<std::string>& type) {
+  if (Is(type, FormFieldType::Text) || Is(type, FormFieldType::LongText)) return "";
+  if (Is(type, FormFieldType::Number)) return 0;
+  if (Is(type, FormFieldType::Date)) return Today(false);
+  if (Is(type, FormFieldType::Time)) return Today(true);
+  if (Is(type, FormFieldType::Boolean)) return false;
+  return nullptr;
+}
+
+std::string FieldValues::Today(bool withTime) {
+  return Toolkit::FormatLocalNow(withTime ? "%Y-%m-%d %H:%M:%S" : "%Y-%m-%d");
+}
+
+}  // namespace QuarnLib

@@ -1,0 +1,24 @@
+// The values of a row map by form-field type: a stored cell converted for
+// the record form and the key row, and the defaults of a new row. Numbers
+// stay exact (a decimal text, or the JSON number as it came); dates are
+// "yyyy-MM-dd", dates with times "yyyy-MM-dd HH:mm:ss".
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/Value.h"
+
+namespace QuarnLib {
+
+class FieldValues {
+ public:
+  // FormatError for a cell that is no number, date or flag where the type
+  // asks for one.
+  static Platform::Value Stored(const std::optional<std::string>& fieldType, const Platform::Value& cell);
+  static Platform::Value Default(const std::optional<std::string>& fieldType);
+  // "yyyy-MM-dd" and "yyyy-MM-dd HH:mm:ss" of the current local time.
+  static std::string Today(bool withTime);
+};
+
+}  // namespace QuarnLib

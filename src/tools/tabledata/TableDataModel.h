@@ -1,0 +1,65 @@
+// The list model of a table's paged rows, the same for every database kind:
+// it pages through the node's query (later pages come from the bridge's
+// cached result), keeps the table's filter and sort conditions, offers the
+// page picker and the table menu, and adds, edits and deletes rows through
+// the record form. Each change is one statement that the kind's row
+// statement maker builds and the grid screen runs; the page then reloads.
+#pragma once
+
+#include <memory>
+
+#include "shell/forms/HorizontalPickerView.h"
+#include "shell/lists/BaseListModel.h"
+#include "shell/nodes/TableModeTarget.h"
+
+namespace QuarnLib {
+
+class RowStatementMaker;
+
+class TableDataModel : public BaseListModel,
+                       public TableModeTarget,
+                       public HorizontalPickerDataSource,
+                       public HorizontalPickerDelegate {
+ public:
+  static constexpr const char* TypeName = "TableDataModel";
+
+  // The first page.
+  void Load(const std::shared_ptr<ChildParameter>& parent) override;
+  std::optional<std::string> Title() override;
+  bool Match(const ObjectPtr& item, const std::string& filter) override;
+
+  // The table menu.
+  void MovePage(int move) override;
+  void OpenConditionList(int list) override;
+  void LoadPage(int pageNumber) override;
+
+  // The page picker.
+  int NumberOfItems(HorizontalPickerView& picker) override;
+  std::string TitleForItem(HorizontalPickerView& picker, int index) override;
+  void DidSelectItem(HorizontalPickerView& picker, int index) override;
+
+  // Code 7: the table menu at the button.
+  void OnCode7(const ObjectPtr& sender) override;
+  // Add and edit open the record form once the table has a usable form.
+  void OnAdd() override;
+  void OnEdit() override;
+  // Delete asks first.
+  void OnCode3() override;
+  // Export of the rows (20), and the page mailed as CSV (9).
+  void OnCode20() override;
+  void OnCode9() override;
+  bool CanEdit() override;
+  bool CanDelete() override;
+  // DELETE of the selected row's key.
+  bool DeleteItem() override;
+  // INSERT (add) or UPDATE (edit) of the record form's row map. Always false:
+  // the statement runner closes the form once the server took the statement.
+  bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen) override;
+
+  static void Register(Platform::TypeRegistry& registry);
+
+ private:
+  std::shared_ptr<RowStatementMaker> StatementMaker();
+};
+
+}  // namespace QuarnLib

@@ -1,0 +1,38 @@
+// The table-data screens' own texts in the user's language (base name
+// "TableDataTexts" in the resource folder); a key no table holds comes back
+// as the key itself.
+#pragma once
+
+#include <string>
+
+namespace QuarnLib {
+
+class TableDataTexts {
+ public:
+  // "page / pages" of the page picker's entries.
+  static std::string PageTitle(int page, int pages);
+  // The title of a row whose title column is empty.
+  static std::string UntitledText();
+  // The table has no form fields (also the question whether to create them).
+  static std::string NoFormFieldsText();
+  static std::string FormFieldsTitle();
+  static std::string NoKeyFieldText();
+  static std::string FormFieldsCreatedText();
+  // The condition lists and forms.
+  static std::string JoinerTitle();
+  static std::string ColumnTitle();
+  static std::string OperatorTitle();
+  static std::string ValueTitle();
+  static std::string AscendingTitle();
+  static std::string DescendingTitle();
+  static std::string ConditionRequiredText();
+  // The form-field list and form.
+  static std::string PositionTitle();
+  static std::string TypeTitle();
+  static std::string KeyTitle();
+  static std::string ExcludedTitle();
+  static std::string Number1Title();
+  static std::string Number2Title();
+};
+
+}  // namespace QuarnLib

@@ -1,0 +1,41 @@
+#include "tools/tabledata/TableNameRules.h"
+
+#include "model/Constants.h"
+#include "model/protocol/BridgeProtocol.h"
+#include "model/protocol/PostgreSqlProtocol.h"
+#include "model/protocol/SqlServerProtocol.h"
+
+namespace QuarnLib {
+
+namespace {
+
+namespace Pg = PostgreSqlProtocol::Columns;
+namespace Ss = SqlServerProtocol::Columns;
+
+// The node names are the catalogues' own; a test holds them equal.
+const std::vector<TableNameRule> Rules = {
+    {.Kind = DatabaseKind::SqlServer,
+     .Format = "{0}.{1}.{2}",
+     .Levels = {{"DatabaseListNode", Ss::Database}, {"TableListNode", Ss::Schema}, {"TableListNode", Ss::TableName}},
+     .StatementsType = "SqlServerRowStatements",
+     .Columns = {SqlServerProtocol::Types::Browser, "TableColumnNames", {2, 1, 0}, BridgeProtocol::NameColumn}},
+    {.Kind = DatabaseKind::PostgreSql,
+     .Format = "{0}.{1}.{2}",
+     .Levels = {{"PostgreSqlDatabaseListNode", Pg::Database},
+                {"PostgreSqlSchemaListNode", Pg::Schema},
+                {"PostgreSqlTableListNode", Pg::TableName}},
+     .StatementsType = "PostgreSqlRowStatements",
+     .Columns = {PostgreSqlProtocol::Types::Tables, "Columns", {0, 2, 1}, Pg::ColumnName}},
+};
+
+}  // namespace
+
+const TableNameRule* TableNameRules::Find(int32_t kind) {
+  for (const auto& rule : Rules)
+    if (rule.Kind == kind) return &rule;
+  return nullptr;
+}
+
+const std::vector<TableNameRule>& TableNameRules::All() { return Rules; }
+
+}  // namespace QuarnLib

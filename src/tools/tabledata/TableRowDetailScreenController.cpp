@@ -1,0 +1,57 @@
+#include "tools/tabledata/TableRowDetailScreenController.h"
+
+#include "model/records/FormFieldType.h"
+#include "model/store/FormField.h"
+#include "model/validation/MessageTexts.h"
+#include "platform/Errors.h"
+#include "shell/lists/BaseListModel.h"
+#include "shell/screens/BaseScreenController.h"
+#include "tools/TableDataExtensions.h"
+#include "tools/tabledata/TableDataForms.h"
+
+namespace QuarnLib {
+
+namespace {
+
+struct TypeRow {
+  const char* Type;
+  int32_t Kind;
+};
+
+const TypeRow TypeRows[] = {
+    {.Type = FormFieldType::Text, .Kind = DetailItemKind::Text},
+    {.Type = FormFieldType::LongText, .Kind = DetailItemKind::LongText},
+    {.Type = FormFieldType::Number, .Kind = DetailItemKind::Number},
+    {.Type = FormFieldType::Date, .Kind = DetailItemKind::Date},
+    {.Type = FormFieldType::Time, .Kind = DetailItemKind::DateTime},
+    {.Type = FormFieldType::Boolean, .Kind = DetailItemKind::Switch},
+};
+
+}  // namespace
+
+int32_t TableRowDetailScreenController::RowKindOf(const std::optional<std::string>& fieldType) {
+  for (const auto& row : TypeRows)
+    if (fieldType && *fieldType == row.Type) return row.Kind;
+  return DetailItemKind::Text;
+}
+
+TableRowDetailScreenController::TableRowDetailScreenController(const std::shared_ptr<BaseScreenController>& owner)
+    : DetailScreenController(owner) {
+  TitleText = MessageTexts::RowDetailTitle().value_or("");
+  auto model = owner ? owner->Data : nullptr;
+  if (!model) throw Platform::InvalidCast("The record form's owner shows no list");
+  for (const auto& field : TableDataExtensions::GetFormColumns(*model)) {
+    if (field->IsExcluded) continue;
+    const std::string name = field->Name.value_or("");
+    auto row = std::make_shared<DetailItem>(RowKindOf(field->FieldType), name, name);
+    // Numbers stay exact decimals.
+    row->Decimal = row->Kind == DetailItemKind::Number;
+    Items.push_back(row);
+  }
+}
+
+void TableRowDetailScreenController::Register(Platform::TypeRegistry& registry) {
+  TableDataForms::Register<TableRowDetailScreenController>(registry);
+}
+
+}  // namespace QuarnLib

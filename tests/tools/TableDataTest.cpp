@@ -1,0 +1,730 @@
+// A table's paged rows, its condition lists, its form fields and the record
+// form, on a phone and on a pad, through the real shell, data tools and
+// in-process bridge dispatcher. The bridge side is a small table served by
+// operations of this test (paging, filter and sort are the dispatcher's
+// own), and a stand-in of the kind's command class that sends row
+// statements to an operation that records them or refuses them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <mutex>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "model/Constants.h"
+#include "model/RowMap.h"
+#include "model/protocol/BridgeCommand.h"
+#include "model/protocol/BridgeQueryResponse.h"
+#include "model/protocol/ExecutionResult.h"
+#include "model/protocol/RequestExecutor.h"
+#include "model/records/ChildParameter.h"
+#include "model/records/DatabaseNodeDescriptor.h"
+#include "model/records/FilterCondition.h"
+#include "model/records/FormFieldType.h"
+#include "model/records/QueryResultSet.h"
+#include "model/records/ResultTable.h"
+#include "model/records/SortCondition.h"
+#include "model/store/AppSettings.h"
+#include "model/store/FormField.h"
+#include "model/store/LocalStore.h"
+#include "model/validation/MessageTexts.h"
+#include "platform/BridgeOperationRegistry.h"
+#include "platform/NavigationController.h"
+#include "platform/TypeRegistry.h"
+#include "platform/Window.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/DataTable.h"
+#include "shell/app/QuarnLibApplication.h"
+#include "shell/forms/DetailItem.h"
+#include "shell/lists/StatementRunner.h"
+#include "shell/nodes/KindTable.h"
+#include "shell/nodes/NodeFactory.h"
+#include "shell/nodes/NodeNames.h"
+#include "shell/screens/GridScreenController.h"
+#include "shell/screens/PopupScreenController.h"
+#include "shell/theme/TextTable.h"
+#include "support/FormsDriverTest.h"
+#include "tools/TableDataExtensions.h"
+#include "tools/tabledata/FieldValues.h"
+#include "tools/tabledata/FilterDetailScreenController.h"
+#include "tools/tabledata/FilterListModel.h"
+#include "tools/tabledata/FormFieldDetailScreenController.h"
+#include "tools/tabledata/FormFieldListModel.h"
+#include "tools/tabledata/SortListModel.h"
+#include "tools/tabledata/TableDataModel.h"
+#include "tools/tabledata/TableDataTexts.h"
+#include "tools/tabledata/TableRowDetailScreenController.h"
+
+using namespace QuarnLib;
+using Tables = TableDataExtensions;
+
+namespace {
+
+constexpr const char* BridgeType = "TableDataTest";
+constexpr const char* RowsNode = "TableDataTestRowsNode";
+constexpr int RowCount = 45;
+constexpr int PageSize = 10;
+
+// What the bridge side serves and what it was sent.
+struct Served {
+  std::mutex Lock;
+  int RowQueries = 0;
+  bool FailRows = false;
+  std::vector<Platform::Value> RowParameters;
+  std::vector<Platform::Value> ColumnParameters;
+  std::vector<std::string> Statements;
+};
+
+Served& Bridge() {
+  static Served served;
+  return served;
+}
+
+// Orders: Id, Name, Amount; names run "n00".."n44", amounts 0, 5, 10, ...
+std::shared_ptr<Platform::DataTable> Orders() {
+  auto table = std::make_shared<Platform::DataTable>("orders");
+  table->Columns().Add("Id", Platform::DataType::Int32());
+  table->Columns().Add("Name");
+  table->Columns().Add("Amount", Platform::DataType::Int32());
+  for (int i = 0; i < RowCount; ++i)
+    table->AddRow({int64_t{i}, fmt::format("n{:02}", i), int64_t{i * 5}});
+  table->AcceptChanges();
+  return table;
+}
+
+std::shared_ptr<Platform::DataTable> OneColumn(const std::string& column, const std::vector<std::string>& values) {
+  auto table = std::make_shared<Platform::DataTable>(column);
+  table->Columns().Add(column);
+  for (const auto& value : values) table->AddRow({value});
+  table->AcceptChanges();
+  return table;
+}
+
+void RegisterOperations() {
+  auto& operations = Platform::BridgeOperationRegistry::Default();
+  operations.Clear();
+  using Args = std::vector<Platform::Value>;
+  operations.RegisterObject(BridgeType, "Databases", -1, [](const Args&) { return OneColumn("datname", {"shop"}); });
+  operations.RegisterObject(BridgeType, "Schemas", -1, [](const Args&) { return OneColumn("nspname", {"public"}); });
+  operations.RegisterObject(BridgeType, "Tables", -1, [](const Args&) { return OneColumn("relname", {"orders"}); });
+  operations.RegisterObject(BridgeType, "Rows", -1, [](const Args& arguments) -> std::shared_ptr<Platform::Object> {
+    std::lock_guard lock(Bridge().Lock);
+    if (Bridge().FailRows) throw Platform::InvalidOperation("the rows are not there");
+    ++Bridge().RowQueries;
+    Bridge().RowParameters = arguments;
+    return Orders();
+  });
+  operations.RegisterObject("PostgreSql.Tables", "Columns", -1, [](const Args& arguments) {
+    std::lock_guard lock(Bridge().Lock);
+    Bridge().ColumnParameters = arguments;
+    return OneColumn("attname", {"Id", "Name", "Amount"});
+  });
+  // Answers the affected count, as a statement's answer does.
+  operations.RegisterObject(BridgeType, "Run", -1, [](const Args& arguments) -> std::shared_ptr<Platform::Object> {
+    const std::string text = arguments.at(1).get<std::string>();
+    if (text.find("'dup'") != std::string::npos)
+      throw Platform::InvalidOperation("duplicate key value violates unique constraint");
+    std::lock_guard lock(Bridge().Lock);
+    Bridge().Statements.push_back(text);
+    return std::make_shared<QueryResultSet>("1", std::make_shared<Platform::DataSet>("Results"));
+  });
+}
+
+// The kind's command class as far as row statements go: the text is run as
+// a non-query by the bridge's run operation.
+class TestCommands : public BaseListModel, public StatementRunner {
+ public:
+  static constexpr const char* TypeName = "TableDataTest.Commands";
+  void RunStatementText(const std::string& text, Completion completion) override {
+    Platform::Value options = Platform::Value::object();
+    options["PageSize"] = -1;
+    auto command = BridgeCommand::CreateTokenQueryCommand(BridgeType, "Run", {text, std::string(TrueText)}, options,
+                                                          false);
+    command->SetCallbacks(std::dynamic_pointer_cast<CommandObserver>(Screen()), std::move(completion));
+    RequestExecutor::Execute(command);
+  }
+};
+
+std::shared_ptr<DatabaseNodeDescriptor> ListNode(const std::string& name, const std::string& method,
+                                                 const std::string& child) {
+  auto node = std::make_shared<DatabaseNodeDescriptor>();
+  node->Name = name;
+  node->Title = name;
+  node->KindName = std::string(KindTable::PostgreSql.KindName);
+  node->ModelType = TableDataModel::TypeName;
+  node->ChildNodeName = child;
+  node->CommandText1 = BridgeType;
+  node->CommandText2 = method;
+  node->Actions = std::vector<int32_t>{12, 7};
+  NodeFactory::ApplyAdapters(*node, AdapterChoice::ColumnsOnly);
+  return node;
+}
+
+// The tree down to the table's rows: database, schema, table, rows.
+std::shared_ptr<NodeDescriptor> TestCatalog(const std::string& name, const std::shared_ptr<ChildParameter>&) {
+  if (name == "PostgreSqlDatabaseListNode") return ListNode(name, "Databases", "PostgreSqlSchemaListNode");
+  if (name == "PostgreSqlSchemaListNode") return ListNode(name, "Schemas", "PostgreSqlTableListNode");
+  if (name == "PostgreSqlTableListNode") return ListNode(name, "Tables", RowsNode);
+  auto node = ListNode(RowsNode, "Rows", "");
+  node->Title = "Rows";
+  node->ParameterMap = {{"datname", "PostgreSqlDatabaseListNode"},
+                        {"relname", "PostgreSqlTableListNode"},
+                        {"nspname", "PostgreSqlSchemaListNode"}};
+  node->ParameterNames = std::vector<std::string>{"Name"};
+  node->CommandText4 = "relname";
+  node->DetailType = TableRowDetailScreenController::TypeName;
+  node->Actions = std::vector<int32_t>{12, 7, 1, 2, 3};
+  NodeFactory::ApplyAdapters(*node, AdapterChoice::ColumnsOnly);
+  return node;
+}
+
+class TableDataTest : public QuarnTest::FormsDeviceTest {
+ protected:
+  void SetUp() override {
+    FormsDeviceTest::SetUp();
+    auto& registry = Platform::TypeRegistry::App();
+    registry.Register<TestCommands>(TestCommands::TypeName, BaseListModel::TypeName).WithFactory([] {
+      return std::make_shared<TestCommands>();
+    });
+    registry.SubstituteForTest(std::string(KindTable::PostgreSql.StudioModelType), TestCommands::TypeName);
+    RegisterOperations();
+    {
+      std::lock_guard lock(Bridge().Lock);
+      Bridge().RowQueries = 0;
+      Bridge().FailRows = false;
+      Bridge().Statements.clear();
+    }
+    RequestExecutor::ResetForTest();
+    NodeCatalogs::RegisterCatalog(KindTable::PostgreSql.KindName, TestCatalog);
+    LaunchApp(Device());
+    auto application = QuarnLibApplication::Current();
+    application->Settings->InProcessBridge = true;
+    application->Settings->PageSize = PageSize;
+  }
+  void TearDown() override {
+    FormsDeviceTest::TearDown();
+    Platform::BridgeOperationRegistry::Default().Clear();
+    RequestExecutor::ResetForTest();
+  }
+
+  // Walks down to the table's rows: each level's first row opens the next.
+  void OpenRows() {
+    auto root = TopScreen();
+    root->Push(BaseScreenController::Create(NodeNames::PostgreSqlConnectionsNode, root->GetChildParameter()));
+    RunUntilIdle();
+    for (const char* level : {"PostgreSqlDatabaseListNode", "PostgreSqlSchemaListNode", "PostgreSqlTableListNode"}) {
+      auto screen = TopScreen();
+      screen->Push(BaseScreenController::Create(level, screen->GetChildParameter()));
+      RunUntilIdle();
+      TopScreen()->SelectedIndex = 0;
+    }
+    TopScreen()->OpenChildNode(false);
+    RunUntilIdle();
+    rows_ = std::dynamic_pointer_cast<GridScreenController>(TopScreen());
+    ASSERT_TRUE(rows_ && rows_->Node->Name == RowsNode);
+    model_ = std::dynamic_pointer_cast<TableDataModel>(rows_->Data);
+    ASSERT_TRUE(model_);
+  }
+  int Queries() {
+    std::lock_guard lock(Bridge().Lock);
+    return Bridge().RowQueries;
+  }
+  std::vector<std::string> Statements() {
+    std::lock_guard lock(Bridge().Lock);
+    return Bridge().Statements;
+  }
+  // The Id of each row shown.
+  std::vector<int> Ids() {
+    std::vector<int> ids;
+    for (int i = 0; i < model_->Count(); ++i) {
+      auto row = std::dynamic_pointer_cast<ResultRow>(model_->GetItem(i));
+      ids.push_back(model_->ResultTable->GetValue(*row, "Id")->get<int>());
+    }
+    return ids;
+  }
+  // The list or form in front: pushed, or in the popup of the screen in front.
+  template <class T>
+  std::shared_ptr<T> Front() {
+    auto window = QuarnLibApplication::Current()->Window();
+    auto navigation = std::dynamic_pointer_cast<Platform::NavigationController>(window->RootViewController());
+    std::shared_ptr<Platform::ViewController> front = navigation->TopViewController();
+    for (;;) {
+      auto screen = std::dynamic_pointer_cast<OrientationScreenController>(front);
+      if (!screen || !screen->OpenPopup()) break;
+      auto content = screen->OpenPopup()->Content();
+      auto inner = std::dynamic_pointer_cast<Platform::NavigationController>(content);
+      front = inner ? inner->TopViewController() : content;
+    }
+    return std::dynamic_pointer_cast<T>(front);
+  }
+  void StoreFields(const std::vector<FormField>& fields) {
+    for (auto field : fields)
+      LocalStore::InsertFormField(DatabaseKind::PostgreSql, std::string("shop.public.orders"), field);
+  }
+  static FormField Field(int position, const std::string& name, const char* type, bool key = false,
+                         bool excluded = false) {
+    FormField field;
+    field.Position = position;
+    field.Name = name;
+    field.FieldType = type;
+    field.IsKey = key;
+    field.IsExcluded = excluded;
+    return field;
+  }
+  // Answers the alert in front once it is fully shown.
+  Platform::VerbOutcome Answer(const std::string& action) {
+    RunUntilIdle();
+    return Alert(action);
+  }
+  void ExpectNoAlert() {
+    RunUntilIdle();
+    auto alert = Scene().Alert;
+    EXPECT_FALSE(alert.has_value()) << (alert ? alert->Message : "");
+  }
+
+  std::shared_ptr<GridScreenController> rows_;
+  std::shared_ptr<TableDataModel> model_;
+};
+
+TEST_P(TableDataTest, PagesComeFromTheCachedAnswerUntilAReloadIsForced) {
+  OpenRows();
+  EXPECT_EQ(Queries(), 1);
+  EXPECT_EQ(model_->ResultTable->PageCount, 5);
+  EXPECT_EQ(Ids().front(), 0);
+  EXPECT_EQ(model_->Title(), "orders");  // the title column of the row it was opened from
+  struct Move {
+    int Code;
+    bool Started;
+    int Page;
+    int Queries;
+  };
+  const Move moves[] = {
+      {.Code = Tables::PreviousPage, .Started = false, .Page = 1, .Queries = 1},
+      {.Code = Tables::NextPage, .Started = true, .Page = 2, .Queries = 1},
+      {.Code = Tables::LastPage, .Started = true, .Page = 5, .Queries = 1},
+      {.Code = Tables::NextPage, .Started = false, .Page = 5, .Queries = 1},
+      {.Code = 9, .Started = false, .Page = 5, .Queries = 1},
+      {.Code = Tables::FirstPage, .Started = true, .Page = 1, .Queries = 1},
+  };
+  for (const auto& move : moves) {
+    EXPECT_EQ(Tables::MovePage(*model_, move.Code), move.Started) << move.Code;
+    RunUntilIdle();
+    EXPECT_EQ(model_->ResultTable->PageNumber, move.Page) << move.Code;
+    EXPECT_EQ(Queries(), move.Queries) << move.Code;
+  }
+  // The last page holds the five rows left.
+  Tables::MovePage(*model_, Tables::LastPage);
+  RunUntilIdle();
+  EXPECT_EQ(Ids(), (std::vector<int>{40, 41, 42, 43, 44}));
+  // A forced reload runs the query again for the page shown, once.
+  model_->ReloadRequested = true;
+  EXPECT_TRUE(Tables::MovePage(*model_, Tables::NextPage));
+  RunUntilIdle();
+  EXPECT_FALSE(model_->ReloadRequested);
+  EXPECT_EQ(Queries(), 2);
+  EXPECT_EQ(model_->ResultTable->PageNumber, 5);
+  // The page picker offers every page.
+  EXPECT_EQ(Tables::GetPageCount(*model_), 5);
+  EXPECT_EQ(Tables::GetPageTitle(*model_, 1), "2 / 5");
+  ExpectNoAlert();
+}
+
+TEST_P(TableDataTest, TheMapGivesTheQueryParametersInItsOrder) {
+  OpenRows();
+  std::vector<Platform::Value> sent;
+  {
+    std::lock_guard lock(Bridge().Lock);
+    sent = Bridge().RowParameters;
+  }
+  ASSERT_EQ(sent.size(), 4u);  // the token first
+  EXPECT_EQ(std::vector<Platform::Value>(sent.begin() + 1, sent.end()),
+            (std::vector<Platform::Value>{"shop", "orders", "public"}));
+  NodeParameterMap map = {{"*", "any node"}, {"nspname", "PostgreSqlSchemaListNode"}, {"nope", "NoSuchNode"}};
+  EXPECT_EQ(Tables::GetParametersFromMap(*model_, map),
+            (std::vector<Platform::Value>{"*", "public", nullptr}));
+  EXPECT_EQ(Tables::TableName(*model_), "shop.public.orders");
+}
+
+TEST_P(TableDataTest, AFailedAnswerChangesNothing) {
+  OpenRows();
+  Tables::MovePage(*model_, Tables::NextPage);
+  RunUntilIdle();
+  auto answer = model_->DataObject;
+  auto table = model_->ResultTable;
+  {
+    std::lock_guard lock(Bridge().Lock);
+    Bridge().FailRows = true;
+  }
+  model_->ReloadRequested = true;
+  Tables::MovePage(*model_, Tables::NextPage);
+  RunUntilIdle();
+  EXPECT_EQ(model_->DataObject, answer);
+  EXPECT_EQ(model_->ResultTable, table);
+  EXPECT_EQ(Ids().front(), 10);
+  RunUntilIdle();
+  auto alert = Scene().Alert;
+  ASSERT_TRUE(alert.has_value());
+  EXPECT_NE(alert->Message.find("the rows are not there"), std::string::npos);
+}
+
+TEST_P(TableDataTest, ALateAnswerForAClosedScreenIsDropped) {
+  OpenRows();
+  std::weak_ptr<TableDataModel> weak = model_;
+  Tables::MovePage(*model_, Tables::NextPage);
+  model_.reset();
+  rows_.reset();
+  ASSERT_TRUE(Back().Ok);
+  RunUntilIdle();
+  EXPECT_TRUE(weak.expired());
+  ExpectNoAlert();
+}
+
+TEST_P(TableDataTest, AnActionOnAScreenThatIsGoneRaisesTheScreenGoneError) {
+  auto model = std::make_shared<TableDataModel>();
+  EXPECT_THROW(Tables::MovePage(*model, Tables::NextPage), Platform::ObjectDisposed);
+  EXPECT_EQ(Tables::GridScreen(*model), nullptr);
+}
+
+TEST_P(TableDataTest, FilterAndSortConditionsTravelWithTheNextPageRequest) {
+  OpenRows();
+  Tables::OpenConditionList(*model_, Tables::FilterList);
+  RunUntilIdle();
+  auto filters = Front<GridScreenController>();
+  ASSERT_TRUE(filters && std::dynamic_pointer_cast<FilterListModel>(filters->Data));
+  // The form offers the shown columns and refuses an empty value.
+  filters->ActionCode = 1;
+  filters->Data->OnAdd();
+  RunUntilIdle();
+  auto form = Front<FilterDetailScreenController>();
+  ASSERT_TRUE(form);
+  EXPECT_EQ(form->GetColumnOptions(), (std::vector<std::string>{"Id", "Name", "Amount"}));
+  auto condition = std::dynamic_pointer_cast<FilterCondition>(form->Item());
+  condition->Joiner = "AND";
+  condition->ColumnName = "Amount";
+  condition->Operator = "Greater";
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  ASSERT_TRUE(Answer("OK").Ok);
+  condition->Value = "100";
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  RunUntilIdle();
+  ASSERT_EQ(model_->FilterConditions.size(), 1u);
+  EXPECT_EQ(model_->FilterConditions[0]->Text, "AND Amount Greater 100");
+  ASSERT_TRUE(model_->FilterConditions[0]->Column);
+  EXPECT_EQ(model_->FilterConditions[0]->Column->Name, "Amount");
+  std::dynamic_pointer_cast<FilterListModel>(filters->Data)->CloseList();
+  RunUntilIdle();
+  // Amount > 100: ids 21..44, 24 rows in three pages, cut from the cached answer.
+  EXPECT_EQ(Queries(), 1);
+  EXPECT_EQ(model_->ResultTable->PageCount, 3);
+  EXPECT_EQ(Ids().front(), 21);
+
+  // A descending sort on the text column.
+  Tables::OpenConditionList(*model_, Tables::SortList);
+  RunUntilIdle();
+  auto sorts = Front<GridScreenController>();
+  ASSERT_TRUE(sorts && std::dynamic_pointer_cast<SortListModel>(sorts->Data));
+  sorts->ActionCode = 1;
+  sorts->Data->OnAdd();
+  RunUntilIdle();
+  auto sortForm = Front<DetailScreenController>();
+  auto sort = std::dynamic_pointer_cast<SortCondition>(sortForm->Item());
+  ASSERT_TRUE(sort);
+  EXPECT_TRUE(sort->DirectionFlag);  // a new condition sorts ascending
+  sort->ColumnName = "Name";
+  sort->DirectionFlag = false;
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  RunUntilIdle();
+  std::dynamic_pointer_cast<SortListModel>(sorts->Data)->CloseList();
+  RunUntilIdle();
+  EXPECT_EQ(Queries(), 1);
+  EXPECT_EQ(Ids(), (std::vector<int>{44, 43, 42, 41, 40, 39, 38, 37, 36, 35}));
+  ExpectNoAlert();
+}
+
+TEST_P(TableDataTest, ConditionsChangedUnderASearchAreTheOnesShown) {
+  OpenRows();
+  for (const char* value : {"1", "2", "3"}) {
+    auto condition = std::make_shared<FilterCondition>();
+    condition->Joiner = "OR";
+    condition->ColumnName = "Id";
+    condition->Operator = "Equal";
+    condition->Value = value;
+    model_->FilterConditions.push_back(condition);
+  }
+  auto third = model_->FilterConditions[2];
+  Tables::OpenConditionList(*model_, Tables::FilterList);
+  RunUntilIdle();
+  auto filters = Front<GridScreenController>();
+  auto list = std::dynamic_pointer_cast<FilterListModel>(filters->Data);
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->ColumnWidths(), (std::vector<int32_t>{3, 3, 6, 2}));
+  filters->FilterRows("3");
+  ASSERT_EQ(list->Count(), 1);
+  // Edit the only condition shown: a copy replaces the third of the list.
+  filters->SelectedIndex = 0;
+  auto edited = std::make_shared<FilterCondition>(*third);
+  edited->Value = "30";
+  filters->ActionCode = 2;
+  EXPECT_TRUE(list->SaveItem(edited, nullptr));
+  ASSERT_EQ(model_->FilterConditions.size(), 3u);
+  EXPECT_EQ(model_->FilterConditions[2]->Value, "30");
+  EXPECT_EQ(model_->FilterConditions[0]->Value, "1");
+  // Delete under the same search removes that condition only, after the question.
+  filters->FilterRows("30");
+  filters->SelectedIndex = 0;
+  list->OnCode3();
+  ASSERT_TRUE(Answer(TextTable::DeleteConfirmText()).Ok);
+  RunUntilIdle();
+  ASSERT_EQ(model_->FilterConditions.size(), 2u);
+  EXPECT_EQ(model_->FilterConditions[1]->Value, "2");
+  EXPECT_EQ(rows_->SelectedIndex, -1);
+  // The empty list's widths.
+  model_->FilterConditions.clear();
+  list->Load(nullptr);
+  EXPECT_EQ(list->ColumnWidths(), (std::vector<int32_t>{6, 25, 40, 30}));
+}
+
+TEST_P(TableDataTest, OnlyShownColumnsAreOfferedToConditions) {
+  OpenRows();
+  auto& columns = model_->ResultTable->Columns;
+  columns[1].SourceType = HiddenSourceType;
+  ResultColumn image;
+  image.Name = "@picture";
+  image.Caption = "Picture";
+  image.SourceType = ShownSourceType;
+  columns.push_back(image);
+  Tables::OpenConditionList(*model_, Tables::SortList);
+  RunUntilIdle();
+  auto sorts = Front<GridScreenController>();
+  sorts->ActionCode = 1;
+  sorts->Data->OnAdd();
+  RunUntilIdle();
+  auto form = Front<DetailScreenController>();
+  ASSERT_TRUE(form);
+  std::vector<Platform::Value> options = form->Items.at(0)->Options;
+  EXPECT_EQ(options, (std::vector<Platform::Value>{"Id", "Amount"}));
+  // Code 6 opens nothing.
+  auto before = TopScreen();
+  Tables::OpenConditionList(*model_, 6);
+  EXPECT_EQ(TopScreen(), before);
+}
+
+TEST_P(TableDataTest, FormFieldsComeFromTheColumnsShown) {
+  OpenRows();
+  // Without fields: the question, and nothing is made until it is confirmed.
+  rows_->ActionCode = 1;
+  EXPECT_FALSE(Tables::CheckTableForm(*model_));
+  EXPECT_TRUE(Tables::GetFormColumns(*model_).empty());
+  ASSERT_TRUE(Answer(MessageTexts::YesText().value_or("")).Ok);
+  ASSERT_TRUE(Answer("OK").Ok);  // "the form fields were created"
+  auto fields = Tables::GetFormColumns(*model_);
+  ASSERT_EQ(fields.size(), 3u);
+  EXPECT_EQ(fields[2]->Name, "Amount");
+  EXPECT_EQ(fields[2]->Position, 3);
+  EXPECT_EQ(fields[2]->FieldType, FormFieldType::Number);
+  // Without a key: the no-key message, and no form.
+  EXPECT_FALSE(Tables::CheckTableForm(*model_));
+  RunUntilIdle();
+  auto alert = Scene().Alert;
+  ASSERT_TRUE(alert);
+  EXPECT_EQ(alert->Message, TableDataTexts::NoKeyFieldText());
+  ASSERT_TRUE(Answer("OK").Ok);
+}
+
+TEST_P(TableDataTest, AnExcludedColumnLeavesNoGapInThePositions) {
+  OpenRows();
+  model_->ResultTable->Columns[1].TypeName = "Other";
+  Tables::CreateFormFields(*model_);
+  ASSERT_TRUE(Answer("OK").Ok);
+  auto fields = Tables::GetFormColumns(*model_);
+  ASSERT_EQ(fields.size(), 2u);
+  EXPECT_EQ(fields[0]->Name, "Id");
+  EXPECT_EQ(fields[1]->Name, "Amount");
+  EXPECT_EQ(fields[1]->Position, 2);
+}
+
+TEST_P(TableDataTest, RowMapsFollowTheFieldTypes) {
+  OpenRows();
+  StoreFields({Field(1, "A", FormFieldType::Text, false, true), Field(2, "B", FormFieldType::Number),
+               Field(3, "C", FormFieldType::Time), Field(4, "D", "Spatial")});
+  // The record form: three rows, by type.
+  rows_->ActionCode = 1;
+  Tables::AddRowWithForm(*model_);
+  RunUntilIdle();
+  auto form = Front<TableRowDetailScreenController>();
+  ASSERT_TRUE(form);
+  std::vector<std::pair<std::string, int32_t>> kinds;
+  for (const auto& item : form->Items) kinds.emplace_back(item->Key, item->Kind);
+  EXPECT_EQ(kinds, (std::vector<std::pair<std::string, int32_t>>{
+                       {"B", DetailItemKind::Number}, {"C", DetailItemKind::DateTime}, {"D", DetailItemKind::Text}}));
+  auto map = std::dynamic_pointer_cast<RowMap>(form->Item());
+  ASSERT_TRUE(map);
+  EXPECT_EQ(map->Values.Count(), 3);
+  EXPECT_EQ(map->Values.Get("B"), 0);
+  EXPECT_EQ(map->Values.Get("C").get<std::string>().size(), 19u);
+  EXPECT_TRUE(map->Values.Get("D").is_null());
+  form->NavigateBack("");
+  RunUntilIdle();
+
+  // Stored cells by type: absent, and present.
+  struct Case {
+    const char* Type;
+    Platform::Value Cell;
+    Platform::Value Expected;
+  };
+  const Case cases[] = {
+      {FormFieldType::Text, nullptr, ""},
+      {FormFieldType::Text, "O'Brien", "O'Brien"},
+      {FormFieldType::LongText, nullptr, nullptr},
+      {FormFieldType::Number, nullptr, 0},
+      {FormFieldType::Number, "123456789012345678.25", "123456789012345678.25"},
+      {FormFieldType::Number, 7, 7},
+      {FormFieldType::Date, nullptr, ""},
+      {FormFieldType::Date, "2024-02-29T13:14:15", "2024-02-29"},
+      {FormFieldType::Time, "2024-02-29T13:14:15", "2024-02-29 13:14:15"},
+      {FormFieldType::Boolean, nullptr, false},
+      {FormFieldType::Boolean, std::string(TrueText), true},
+      {"Spatial", "x", "x"},
+  };
+  for (const auto& test : cases)
+    EXPECT_EQ(FieldValues::Stored(test.Type, test.Cell), test.Expected) << test.Type << " " << test.Cell.dump();
+  EXPECT_THROW(FieldValues::Stored(FormFieldType::Number, "12,5"), Platform::FormatError);
+  EXPECT_THROW(FieldValues::Stored(FormFieldType::Date, "yesterday"), Platform::FormatError);
+}
+
+TEST_P(TableDataTest, RowsAreAddedEditedAndDeletedAsOneStatementEach) {
+  OpenRows();
+  StoreFields({Field(1, "Id", FormFieldType::Number, true), Field(2, "Name", FormFieldType::Text),
+               Field(3, "Amount", FormFieldType::Number)});
+  // Add: the form, a refused statement keeps it open with the input.
+  rows_->ActionCode = 1;
+  model_->OnAdd();
+  RunUntilIdle();
+  auto form = Front<TableRowDetailScreenController>();
+  ASSERT_TRUE(form);
+  auto map = std::dynamic_pointer_cast<RowMap>(form->Item());
+  map->Values.Set("Id", 99);
+  map->Values.Set("Name", "dup");
+  map->Values.Set("Amount", "12.50");
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  RunUntilIdle();
+  auto alert = Scene().Alert;
+  ASSERT_TRUE(alert);
+  EXPECT_NE(alert->Message.find("duplicate key"), std::string::npos);
+  ASSERT_TRUE(Answer("OK").Ok);
+  EXPECT_EQ(Front<TableRowDetailScreenController>(), form);
+  EXPECT_EQ(map->Values.Get("Name"), "dup");
+  EXPECT_EQ(Queries(), 1);
+  // The same form, accepted: one statement, the form closes, the page reloads.
+  map->Values.Set("Name", "O'Brien");
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  RunUntilIdle();
+  EXPECT_EQ(Statements(), (std::vector<std::string>{
+                              R"(INSERT INTO "public"."orders" ("Id", "Name", "Amount") VALUES ('99', 'O''Brien', '12.50'))"}));
+  EXPECT_EQ(TopScreen(), rows_);
+  EXPECT_EQ(rows_->ActionCode, 0);
+  EXPECT_EQ(Queries(), 2);
+
+  // Edit the second row: the key comes from the row as it was shown.
+  rows_->SelectedIndex = 1;
+  rows_->ActionCode = 2;
+  ASSERT_TRUE(model_->CanEdit());
+  model_->OnEdit();
+  RunUntilIdle();
+  form = Front<TableRowDetailScreenController>();
+  ASSERT_TRUE(form);
+  map = std::dynamic_pointer_cast<RowMap>(form->Item());
+  EXPECT_EQ(map->Values.Get("Name"), "n01");
+  map->Values.Set("Amount", "0.1");
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  RunUntilIdle();
+  ASSERT_EQ(Statements().size(), 2u);
+  EXPECT_EQ(Statements()[1], R"(UPDATE "public"."orders" SET "Id" = '1', "Name" = 'n01', "Amount" = '0.1' WHERE "Id" = '1')");
+
+  // Delete asks first; then one statement, and the selection moves.
+  rows_->SelectedIndex = 4;
+  model_->OnCode3();
+  EXPECT_EQ(Statements().size(), 2u);
+  ASSERT_TRUE(Answer(TextTable::DeleteConfirmText()).Ok);
+  RunUntilIdle();
+  ASSERT_EQ(Statements().size(), 3u);
+  EXPECT_EQ(Statements()[2], R"(DELETE FROM "public"."orders" WHERE "Id" = '4')");
+  ExpectNoAlert();
+}
+
+TEST_P(TableDataTest, TheSelectionAfterADeleteNeverGoesBelowNone) {
+  OpenRows();
+  StoreFields({Field(1, "Id", FormFieldType::Number, true)});
+  struct Case {
+    int Rows;
+    bool Searched;
+    int Selected;
+  };
+  const Case cases[] = {{.Rows = 1, .Searched = false, .Selected = -1},
+                        {.Rows = 5, .Searched = false, .Selected = 3},
+                        {.Rows = 5, .Searched = true, .Selected = -1}};
+  for (const auto& test : cases) {
+    auto rows = *model_->Rows();
+    rows.resize(static_cast<size_t>(test.Rows));
+    model_->SetRows(rows);
+    if (test.Searched) rows_->FilterRows("n0");
+    rows_->SelectedIndex = 0;
+    Tables::DeleteAndReselect(*model_);
+    EXPECT_EQ(rows_->SelectedIndex, test.Selected) << test.Rows << " " << test.Searched;
+    rows_->FilterRows("");
+    RunUntilIdle();
+  }
+}
+
+TEST_P(TableDataTest, TheFieldFormAsksTheBridgeForTheColumns) {
+  OpenRows();
+  StoreFields({Field(1, "Id", FormFieldType::Number, true), Field(2, "LongerName12", FormFieldType::Text)});
+  // The form-field list of the same table, opened from the rows.
+  auto screen = BaseScreenController::Create(RowsNode, rows_->Parent);
+  screen->Node->ModelType = FormFieldListModel::TypeName;
+  screen->Node->DetailType = FormFieldDetailScreenController::TypeName;
+  std::dynamic_pointer_cast<DatabaseNodeDescriptor>(screen->Node)->CommandText2.reset();
+  screen->CreateModel();
+  rows_->Push(screen);
+  RunUntilIdle();
+  auto listScreen = std::dynamic_pointer_cast<GridScreenController>(TopScreen());
+  ASSERT_TRUE(listScreen);
+  auto fields = std::dynamic_pointer_cast<FormFieldListModel>(listScreen->Data);
+  ASSERT_TRUE(fields);
+  fields->Load(nullptr);
+  EXPECT_EQ(fields->ColumnWidths(), (std::vector<int32_t>{6, 13, 7}));
+  listScreen->SelectedIndex = -1;
+  listScreen->FilterRows("NAME1");
+  EXPECT_EQ(fields->Count(), 1);
+  listScreen->FilterRows("Text");
+  EXPECT_EQ(fields->Count(), 0);
+  listScreen->FilterRows("");
+  listScreen->ActionCode = 1;
+  fields->OnAdd();
+  RunUntilIdle();
+  auto form = Front<FormFieldDetailScreenController>();
+  ASSERT_TRUE(form);
+  EXPECT_EQ(std::dynamic_pointer_cast<FormField>(form->Item())->Position, 3);
+  EXPECT_EQ(form->Items.at(0)->Options, (std::vector<Platform::Value>{"Id", "Name", "Amount"}));
+  {
+    std::lock_guard lock(Bridge().Lock);
+    // Database, table, schema, after the token.
+    EXPECT_EQ(std::vector<Platform::Value>(Bridge().ColumnParameters.begin() + 1, Bridge().ColumnParameters.end()),
+              (std::vector<Platform::Value>{"shop", "orders", "public"}));
+  }
+  // A name that differs only in case is refused on add.
+  auto field = std::dynamic_pointer_cast<FormField>(form->Item());
+  field->Name = "ID";
+  field->FieldType = FormFieldType::Number;
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  ASSERT_TRUE(Answer("OK").Ok);
+  field->Name = "Amount";
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  RunUntilIdle();
+  EXPECT_EQ(Tables::GetFormColumns(*model_).size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TableDataTest, ::testing::Values("phone", "pad"));
+
+}  // namespace

@@ -43,8 +43,7 @@ const std::set<std::string> Pending = {
     "FilterDetailScreenController", "SortListModel", "SortDetailScreenController", "QueryScreenController",
     "QueryStudioScreenController", "QueryResultModel", "FileListModel", "FolderBrowseModel",
     "FileBrowserScreenController", "RemoteFileListModel", "RemoteFileBrowserScreenController", "ColorOptionListModel",
-    "ColorPickListModel", "ColorDetailScreenController", "ColorScreenController", "ChartListModel",
-    "ChartDetailScreenController", "FormFieldListModel", "FormFieldDetailScreenController", "DetailExportHelper",
+    "ColorPickListModel", "ColorDetailScreenController", "ColorScreenController", "FormFieldListModel", "FormFieldDetailScreenController", "DetailExportHelper",
 };
 
 // The application nodes that code opens by name rather than through a row.

@@ -7,6 +7,15 @@
 #include "tools/charts/ChartDetailScreenController.h"
 #include "tools/charts/ChartListModel.h"
 #include "tools/charts/PlotChartScreenController.h"
+#include "tools/files/DirectoryDetailScreenController.h"
+#include "tools/files/FileBrowserScreenController.h"
+#include "tools/files/FileListModel.h"
+#include "tools/files/RemoteFileBrowserScreenController.h"
+#include "tools/files/RemoteFileListModel.h"
+#include "tools/studio/QueryScreenController.h"
+#include "tools/studio/QueryStudioActions.h"
+#include "tools/studio/QueryStudioScreenController.h"
+#include "tools/studio/SqlKeyBoardScreenController.h"
 
 namespace QuarnLib {
 
@@ -20,6 +29,17 @@ void RegisterToolTypes(Platform::TypeRegistry& registry) {
   });
   ChartDetailScreenController::Register(registry);
   PlotChartScreenController::Register(registry);
+  // Files.
+  FileListModel::Register(registry);
+  RemoteFileListModel::Register(registry);
+  FileBrowserScreenController::Register(registry);
+  RemoteFileBrowserScreenController::Register(registry);
+  DirectoryDetailScreenController::Register(registry);
+  // The query studio.
+  QueryStudioActions::Register(registry);
+  QueryScreenController::Register(registry);
+  QueryStudioScreenController::Register(registry);
+  SqlKeyBoardScreenController::Register(registry);
 }
 
 }  // namespace QuarnLib

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/View.h"
@@ -28,6 +29,10 @@ class ChartView : public View {
   // Draws the axes, series, data labels and legend into `bounds`.
   void Render(GraphicsContext& context, const Rect& bounds) const;
   void DrawRect(GraphicsContext& context, const Rect& rect) override;
+  // What the driver shows: the axes' kinds and titles, the legend's
+  // placement, and each series' kind, label, point count and first three
+  // points.
+  std::vector<std::string> DescriptionLines() const;
 };
 
 }  // namespace Platform

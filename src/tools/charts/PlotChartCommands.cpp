@@ -1,7 +1,7 @@
 #include "tools/charts/PlotChartCommands.h"
 
 #include "platform/Errors.h"
-#include "platform/FileSystem.h"
+#include "model/records/FileNode.h"
 #include "platform/ViewSnapshot.h"
 #include "platform/chart/ChartView.h"
 #include "platform/graphics/Image.h"
@@ -9,11 +9,11 @@
 #include "shell/theme/AlertHelper.h"
 #include "tools/charts/ChartTexts.h"
 #include "tools/charts/PlotChartScreenController.h"
+#include "tools/files/FileBrowserOpeners.h"
+#include "tools/files/LocalFiles.h"
+#include "tools/files/PreviewScreenController.h"
 
 namespace QuarnLib {
-
-PlotChartCommands::FileBrowserOpener PlotChartCommands::OpenFileBrowser;
-PlotChartCommands::PreviewOpener PlotChartCommands::ShowPreview;
 
 bool PlotChartCommands::HandlesCommand(int32_t code) const { return code == CloseCode || code == SaveCode; }
 
@@ -36,11 +36,13 @@ void PlotChartCommands::CloseChart() {
 void PlotChartCommands::SaveImage() {
   auto owner = Owner();
   if (!owner) return;
-  if (!OpenFileBrowser) throw Platform::InvalidOperation("no file browser is available to save the chart");
   std::weak_ptr<PlotChartCommands> weak = std::static_pointer_cast<PlotChartCommands>(shared_from_this());
-  OpenFileBrowser(*owner, owner->Title() + ChartTexts::Get("ImageExtension"), [weak](const std::string& path) {
-    if (auto self = weak.lock()) self->SaveImageTo(path);
-  });
+  FileBrowserOpeners::OpenLocalFileBrowser(*owner, FileBrowserMode::Save,
+                                           owner->Title() + ChartTexts::Get("ImageExtension"),
+                                           [weak](const std::shared_ptr<FileNode>& file) {
+                                             if (auto self = weak.lock()) self->SaveImageTo(file);
+                                           },
+                                           "");
 }
 
 std::string PlotChartCommands::ChartPng(PlotChartScreenController& owner) {
@@ -50,21 +52,22 @@ std::string PlotChartCommands::ChartPng(PlotChartScreenController& owner) {
   return std::string(png.begin(), png.end());
 }
 
-void PlotChartCommands::SaveImageTo(const std::string& path) {
+void PlotChartCommands::SaveImageTo(const std::shared_ptr<FileNode>& file) {
   auto owner = Owner();
   if (!owner) return;
   owner->ReturnToChart();
+  if (!file) return;
   try {
-    Platform::FileSystem::AtomicWrite(path, ChartPng(*owner));
+    LocalFiles::WriteBytes(*file, ChartPng(*owner));
   } catch (...) {
     AlertHelper::ShowException(std::current_exception());
     return;
   }
   std::weak_ptr<PlotChartScreenController> weakOwner = owner;
+  const std::string path = file->FullPath.value_or("");
   AlertHelper::Confirm(ChartTexts::Get("SavedTitle"), ChartTexts::Get("SavedMessage"), ChartTexts::Get("SavedConfirm"),
                        ChartTexts::Get("SavedCancel"), [weakOwner, path] {
-                         auto owner = weakOwner.lock();
-                         if (owner && ShowPreview) ShowPreview(path, *owner);
+                         if (auto owner = weakOwner.lock()) PreviewScreenController::ShowPreview(path, *owner);
                        });
 }
 

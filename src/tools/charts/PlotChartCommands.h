@@ -2,13 +2,12 @@
 // as a picture (31). Holds its screen weakly: once the screen is gone every
 // command does nothing.
 //
-// Saving asks where through the file browser (save mode, the proposed name
-// is the screen's title plus ".png"), then SaveImageTo writes the picture
-// there and offers to preview it.
+// Saving asks where through the local file browser (save mode, the proposed
+// name is the screen's title plus ".png"), then SaveImageTo writes the
+// picture there and offers to preview it.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,22 +16,13 @@
 
 namespace QuarnLib {
 
+class FileNode;
 class PlotChartScreenController;
 
 class PlotChartCommands : public Platform::Object, public CommandTarget {
  public:
   static constexpr int32_t CloseCode = 12;
   static constexpr int32_t SaveCode = 31;
-
-  // Opens the file browser from `owner` in save mode with a proposed file
-  // name; the browser calls `chosen` with the full path the user picked.
-  using FileBrowserOpener = std::function<void(PlotChartScreenController& owner, const std::string& fileName,
-                                               std::function<void(const std::string& path)> chosen)>;
-  // Shows the file at `path` in the preview, from `owner`.
-  using PreviewOpener = std::function<void(const std::string& path, PlotChartScreenController& owner)>;
-  // Set by the module that owns the file browser and the preview.
-  static FileBrowserOpener OpenFileBrowser;
-  static PreviewOpener ShowPreview;
 
   explicit PlotChartCommands(const std::shared_ptr<PlotChartScreenController>& owner) : owner_(owner) {}
 
@@ -45,9 +35,9 @@ class PlotChartCommands : public Platform::Object, public CommandTarget {
   void CloseChart();
   void SaveImage();
   // Returns to the chart, writes the chart's picture (PNG, one pixel per
-  // point) to `path` and asks whether to preview it. A failed write is shown
-  // and nothing is offered.
-  void SaveImageTo(const std::string& path);
+  // point) to the chosen file and asks whether to preview it. A failed write
+  // is shown and nothing is offered; no file (none chosen) writes nothing.
+  void SaveImageTo(const std::shared_ptr<FileNode>& file);
 
   // The chart's picture as PNG bytes: its bounds at scale 1.
   static std::string ChartPng(PlotChartScreenController& owner);

@@ -77,6 +77,11 @@ void PlotChartScreenController::AfterLayoutSubviews() {
   if (mainViewLeadingConstraint->Constant() != inset) mainViewLeadingConstraint->SetConstant(inset);
 }
 
+void PlotChartScreenController::AfterViewWillAppear() {
+  OrientationScreenController::AfterViewWillAppear();
+  if (ActionBar) ActionBar->Show(Commands, *this, ActionCodes);
+}
+
 void PlotChartScreenController::CreateCommands() {
   ActionCodes = {PlotChartCommands::CloseCode, PlotChartCommands::SaveCode};
   Commands = std::make_shared<PlotChartCommands>(SelfAs<PlotChartScreenController>());

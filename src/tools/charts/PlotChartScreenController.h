@@ -56,6 +56,9 @@ class PlotChartScreenController : public OrientationScreenController {
   void AfterViewDidLoad() override;
   // The main view's leading inset follows the safe area (iOS 11 and later).
   void AfterLayoutSubviews() override;
+  // The toolbar belongs to the navigation controller: coming back from the
+  // file browser, the chart's commands are shown again.
+  void AfterViewWillAppear() override;
 
  private:
   void CreateCommands();

@@ -38,8 +38,7 @@ const std::set<std::string> Pending = {
     // The data tools: table data, conditions, query screens and results,
     // files, colours, charts and form fields.
     "QueryResultModel", "ColorOptionListModel",
-    "ColorPickListModel", "ColorDetailScreenController", "ColorScreenController", "ChartListModel",
-    "ChartDetailScreenController",
+    "ColorPickListModel", "ColorDetailScreenController", "ColorScreenController",
 };
 
 // The application nodes that code opens by name rather than through a row.

@@ -1,9 +1,19 @@
 #include "tools/ToolTypes.h"
 
 #include "platform/TypeRegistry.h"
+#include "shell/app/QuarnLibApplication.h"
 #include "shell/lists/ConnectionListBase.h"
 #include "tools/BridgeDetailScreenController.h"
 #include "tools/BridgeListModel.h"
+#include "tools/colours/ColorDetailScreenController.h"
+#include "tools/colours/ColorOptionListModel.h"
+#include "tools/colours/ColorPickListModel.h"
+#include "tools/colours/ColorScreenController.h"
+#include "tools/results/QueryResultModel.h"
+#include "tools/settings/PreferencesDetailScreenController.h"
+#include "tools/settings/SettingsLauncherModel.h"
+#include "tools/settings/SettingsNodes.h"
+#include "tools/web/WebViewScreenController.h"
 
 namespace QuarnLib {
 
@@ -12,6 +22,18 @@ void RegisterToolTypes(Platform::TypeRegistry& registry) {
     return std::make_shared<BridgeListModel>();
   });
   BridgeDetailScreenController::Register(registry);
+  // The settings, the named colours, the web page and query results.
+  SettingsLauncherModel::Register(registry);
+  PreferencesDetailScreenController::Register(registry);
+  ColorOptionListModel::Register(registry);
+  ColorPickListModel::Register(registry);
+  ColorScreenController::Register(registry);
+  ColorDetailScreenController::Register(registry);
+  WebViewScreenController::Register(registry);
+  QueryResultModel::Register(registry);
+  SettingsNodes::Register();
+  // The stored colours exist before the theme looks any up by name.
+  QuarnLibApplication::SetSettingsLoadedStep(&ColorOptionListModel::EnsureDefaultColors);
 }
 
 }  // namespace QuarnLib

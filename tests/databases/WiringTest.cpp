@@ -11,6 +11,7 @@
 #include "shell/app/ShellTypes.h"
 #include "shell/forms/ColorPickRequest.h"
 #include "shell/forms/NamedColorPickRequest.h"
+#include "tools/settings/SettingsNodes.h"
 #include "shell/lists/BaseListModel.h"
 #include "shell/nodes/NodeNames.h"
 #include "shell/screens/RowDetailScreenController.h"
@@ -41,9 +42,8 @@ const std::set<std::string> Pending = {
     // files, colours, charts and form fields.
     "TableDataModel", "TableDataScreen", "TableRowDetailScreenController", "FilterListModel",
     "FilterDetailScreenController", "SortListModel", "SortDetailScreenController", "QueryScreenController",
-    "QueryStudioScreenController", "QueryResultModel", "FileListModel", "FolderBrowseModel",
-    "FileBrowserScreenController", "RemoteFileListModel", "RemoteFileBrowserScreenController", "ColorOptionListModel",
-    "ColorPickListModel", "ColorDetailScreenController", "ColorScreenController", "ChartListModel",
+    "QueryStudioScreenController", "FileListModel", "FolderBrowseModel",
+    "FileBrowserScreenController", "RemoteFileListModel", "RemoteFileBrowserScreenController", "ChartListModel",
     "ChartDetailScreenController", "FormFieldListModel", "FormFieldDetailScreenController", "DetailExportHelper",
 };
 
@@ -54,7 +54,7 @@ const char* const OpenedByName[] = {
     NodeNames::FolderBrowseNode,     NodeNames::QueryNode,         NodeNames::SelectNode,
     NodeNames::TableMenuNode,        NodeNames::RemoteFileBrowserNode, NodeNames::QueryStudioNode,
     NodeNames::ObjectResultNode,     NodeNames::TableDataScreenNode, NodeNames::TableDataAlternateNode,
-    NodeNames::ChartListNode,
+    NodeNames::ChartListNode,        SettingsNodes::SettingsNode,  SettingsNodes::WebViewNode,
 };
 
 // A node as built, with the node of the level that opened it.

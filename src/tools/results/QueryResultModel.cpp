@@ -6,9 +6,11 @@
 #include "model/records/ChildParameter.h"
 #include "model/records/NodeDescriptor.h"
 #include "model/records/ResultRow.h"
+#include "model/records/TileItem.h"
 #include "model/store/ChartDefinition.h"
 #include "platform/Errors.h"
 #include "platform/TypeRegistry.h"
+#include "shell/grid/ValueText.h"
 #include "shell/nodes/NodeNames.h"
 #include "shell/screens/GridScreenController.h"
 #include "shell/theme/AlertHelper.h"
@@ -34,6 +36,15 @@ void QueryResultModel::Load(const std::shared_ptr<ChildParameter>& parent) {
     for (const auto& row : ResultTable->Rows) rows.push_back(std::make_shared<ResultRow>(row));
   }
   SetRows(std::move(rows));
+}
+
+std::shared_ptr<TileItem> QueryResultModel::GetTileItem(int index) {
+  auto row = GetItem(index);
+  if (!row || !ResultTable || ResultTable->Columns.empty()) return nullptr;
+  const auto values = GetColumnValues(index, {ResultTable->Columns.front()});
+  auto screen = Screen();
+  return std::make_shared<TileItem>(ValueText(values.front()),
+                                    screen && screen->Node ? screen->Node->ImageName : std::nullopt, row);
 }
 
 void QueryResultModel::OnAdd() { NewChart(); }

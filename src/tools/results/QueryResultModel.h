@@ -20,6 +20,8 @@ class QueryResultModel : public BaseListModel {
   // The answer from the opening level: an absent answer, one that is no
   // query answer or one without tables gives an empty grid.
   void Load(const std::shared_ptr<ChildParameter>& parent) override;
+  // A tile shows the row's first column.
+  std::shared_ptr<TileItem> GetTileItem(int index) override;
   // NewChart: a new empty chart definition in the chart form.
   void OnAdd() override;
   void NewChart();

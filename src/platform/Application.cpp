@@ -1,6 +1,5 @@
 #include "platform/Application.h"
 
-
 #include <algorithm>
 #include <chrono>
 #include <exception>
@@ -16,6 +15,8 @@
 #include "platform/KeyStore.h"
 #include "platform/Keyboard.h"
 #include "platform/Loop.h"
+#include "platform/mail/MailComposer.h"
+#include "platform/preview/PreviewController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Sandbox.h"
 #include "platform/Transitions.h"
@@ -137,6 +138,8 @@ void Application::Reset(std::shared_ptr<Clock> clock) {
   Bundle::Main().Reset();
   KeyedTexts::SetCurrentLanguage("");
   Keyboard::Reset();
+  MailComposer::ResetOutbox();
+  PreviewController::ResetLast();
   // Windows, controllers and views go with the application; the fresh loop
   // drops timers and queued work (whose closures may hold more of them).
   auto old = std::move(Slot());

@@ -9,10 +9,19 @@
 #include "tools/colours/ColorOptionListModel.h"
 #include "tools/colours/ColorPickListModel.h"
 #include "tools/colours/ColorScreenController.h"
+#include "tools/files/DirectoryDetailScreenController.h"
+#include "tools/files/FileBrowserScreenController.h"
+#include "tools/files/FileListModel.h"
+#include "tools/files/RemoteFileBrowserScreenController.h"
+#include "tools/files/RemoteFileListModel.h"
 #include "tools/results/QueryResultModel.h"
 #include "tools/settings/PreferencesDetailScreenController.h"
 #include "tools/settings/SettingsLauncherModel.h"
 #include "tools/settings/SettingsNodes.h"
+#include "tools/studio/QueryScreenController.h"
+#include "tools/studio/QueryStudioActions.h"
+#include "tools/studio/QueryStudioScreenController.h"
+#include "tools/studio/SqlKeyBoardScreenController.h"
 #include "tools/web/WebViewScreenController.h"
 
 namespace QuarnLib {
@@ -22,6 +31,17 @@ void RegisterToolTypes(Platform::TypeRegistry& registry) {
     return std::make_shared<BridgeListModel>();
   });
   BridgeDetailScreenController::Register(registry);
+  // Files.
+  FileListModel::Register(registry);
+  RemoteFileListModel::Register(registry);
+  FileBrowserScreenController::Register(registry);
+  RemoteFileBrowserScreenController::Register(registry);
+  DirectoryDetailScreenController::Register(registry);
+  // The query studio.
+  QueryStudioActions::Register(registry);
+  QueryScreenController::Register(registry);
+  QueryStudioScreenController::Register(registry);
+  SqlKeyBoardScreenController::Register(registry);
   // The settings, the named colours, the web page and query results.
   SettingsLauncherModel::Register(registry);
   PreferencesDetailScreenController::Register(registry);

@@ -32,18 +32,15 @@ const std::set<std::string> Pending = {
     "DB2DetailScreenController", "AccessConnectionListModel", "AccessDetailScreenController",
     "MongoDBConnectionListModel", "MongoDBDetailScreenController",
     // The kinds' query models (command classes).
-    "MySqlQueryStudioActions", "SqlServerCommandHelper", "OracleQueryStudioActions", "PostgreSqlCommandHelper",
+    "MySqlQueryStudioActions", "SqlServerCommandHelper", "OracleQueryStudioActions",
     "DB2QueryStudioActions", "AccessQueryStudioActions", "MongoDBQueryStudioActions",
     // The SQL Server and PostgreSQL browsers, table data and table designer.
     "SqlServerDatabaseBrowserModel", "SqlServerTableDataModel", "SqlServerTableColumnsModel",
-    "SqlServerTableAddEditScreenController", "SqlServerColumnDetailScreenController", "PostgreSqlDatabaseBrowserModel",
-    "PostgreSqlTableDataModel",
+    "SqlServerTableAddEditScreenController", "SqlServerColumnDetailScreenController", "PostgreSqlTableDataModel",
     // The data tools: table data, conditions, query screens and results,
     // files, colours, charts and form fields.
     "TableDataModel", "TableDataScreen", "TableRowDetailScreenController", "FilterListModel",
-    "FilterDetailScreenController", "SortListModel", "SortDetailScreenController", "QueryScreenController",
-    "QueryStudioScreenController", "FileListModel", "FolderBrowseModel",
-    "FileBrowserScreenController", "RemoteFileListModel", "RemoteFileBrowserScreenController", "ChartListModel",
+    "FilterDetailScreenController", "SortListModel", "SortDetailScreenController", "ChartListModel",
     "ChartDetailScreenController", "FormFieldListModel", "FormFieldDetailScreenController", "DetailExportHelper",
 };
 

@@ -10,12 +10,14 @@
 #include <atomic>
 #include <thread>
 
+#include "platform/MailComposer.h"
 #include "platform/WebView.h"
 #include "shell/screens/BaseScreenController.h"
 #include "platform/BusyIndicator.h"
 #include "tools/settings/SettingsNodes.h"
 #include "tools/web/WebViewScreenController.h"
 #include "SettingsTestSupport.h"
+#include "support/MailParse.h"
 
 using namespace QuarnLib;
 
@@ -167,8 +169,15 @@ TEST_P(WebViewTest, TheSystemBrowserOpensOnlyWebAddresses) {
 TEST_P(WebViewTest, TheMailCarriesTheTitleAndTheAddressTheScreenOpenedWith) {
   auto screen = Open(server_.Url("/a"));
   Follow(*screen, "/c");
-  EXPECT_EQ(screen->MailSubject(), "Page C");
-  EXPECT_EQ(screen->MailBody(), server_.Url("/a"));
+  ASSERT_TRUE(Tap("t9").Ok) << Render();
+  const auto& outbox = Platform::MailComposer::Outbox();
+  ASSERT_EQ(outbox.size(), 1u) << Render();
+  const auto parsed = QuarnTest::ParseMailDraft(outbox[0].Path);
+  ASSERT_FALSE(parsed.is_null());
+  EXPECT_EQ(parsed["subject"], "Page C");
+  EXPECT_EQ(parsed["body"], server_.Url("/a"));
+  EXPECT_TRUE(parsed["attachments"].empty());
+  ASSERT_TRUE(Do("mail cancel").Ok);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, WebViewTest, ::testing::Values("phone", "pad"));

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/driver/SceneBuilder.h"
+#include "platform/mail/MailComposer.h"
 #include "platform/driver/VerbText.h"
 
 namespace Platform {
@@ -43,6 +44,22 @@ Driver::VerbHandler OnId(VerbOutcome (Driver::*verb)(const std::string&), std::s
   return [=](Driver& driver, const Words&, const std::string& rest) {
     return rest.empty() ? Usage(name, arguments) : (driver.*verb)(rest);
   };
+}
+
+// Finishes the presented mail composer with the named result.
+VerbOutcome FinishMail(Driver& driver, const Words& words) {
+  static const std::pair<const char*, MailComposeResult> Results[] = {{"send", MailComposeResult::Sent},
+                                                                      {"save", MailComposeResult::Saved},
+                                                                      {"cancel", MailComposeResult::Cancelled},
+                                                                      {"fail", MailComposeResult::Failed}};
+  for (const auto& [word, result] : Results) {
+    if (words.empty() || words[0] != word) continue;
+    auto composer = MailComposer::Presented();
+    if (!composer) return VerbOutcome::Failure("no mail composer is shown");
+    driver.Run([composer, result = result] { composer->Finish(result); });
+    return VerbOutcome{};
+  }
+  return Usage("mail", "<send | save | cancel | fail>");
 }
 
 Driver::VerbHandler OnAccessory(std::string name) {
@@ -145,6 +162,10 @@ const std::vector<DriverVerb>& BuiltIn() {
        .Run = [](Driver& driver, const Words& words, const std::string&) {
          return words.empty() ? Usage("device", "<phone | pad | phone-notch>") : driver.Device(words[0]);
        }},
+      {.Name = "mail",
+       .Arguments = "<send | save | cancel | fail>",
+       .Summary = "finish the mail composer with that result",
+       .Run = [](Driver& driver, const Words& words, const std::string&) { return FinishMail(driver, words); }},
       {.Name = "wait",
        .Arguments = "<ms>",
        .Summary = "let time pass (network waits take real time in any case)",

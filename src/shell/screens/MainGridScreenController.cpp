@@ -70,6 +70,7 @@ Platform::NibInstance BuildInterface(const std::shared_ptr<Platform::Object>& ow
 }  // namespace
 
 MainGridScreenController::MainGridScreenController() : GridScreenController(NibName) {}
+MainGridScreenController::MainGridScreenController(std::string nibName) : GridScreenController(std::move(nibName)) {}
 
 MainGridScreenController::~MainGridScreenController() {
   TearDownViews();

@@ -20,6 +20,8 @@ class MainGridScreenController : public GridScreenController {
   static constexpr double StripHeight = 44;
 
   MainGridScreenController();
+  // For screens whose interface builds on this one's.
+  explicit MainGridScreenController(std::string nibName);
   // The view tree is torn down and the outlets released.
   ~MainGridScreenController() override;
 

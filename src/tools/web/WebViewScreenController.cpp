@@ -9,11 +9,13 @@
 #include "shell/app/AppUtil.h"
 #include "shell/nodes/ActionCode.h"
 #include "shell/nodes/CommandTable.h"
+#include "tools/ToolTexts.h"
+#include "tools/mail/MailHelper.h"
 
 namespace QuarnLib {
 
-const std::vector<int32_t> WebViewScreenController::Actions = {ActionCode::Back, ActionCode::Previous,
-                                                               ActionCode::Next, ActionCode::Refresh, 16};
+const std::vector<int32_t> WebViewScreenController::Actions = {
+    ActionCode::Back, ActionCode::Previous, ActionCode::Next, ActionCode::Refresh, ActionCode::Mail, 16};
 
 namespace {
 constexpr int32_t OpenCode = 16;
@@ -66,7 +68,8 @@ void WebViewScreenController::PageLoaded() {
 std::string WebViewScreenController::MailSubject() const { return Title(); }
 
 void WebViewScreenController::MailPage() {
-  throw Platform::NotSupported("mailing a page needs the mail composer");
+  MailHelper::SendMail(MailSubject(), MailBody(), SelfAs<WebViewScreenController>(), std::nullopt, std::nullopt,
+                       ToolTexts::MailRecipient());
 }
 
 void WebViewScreenController::OpenInBrowser() {

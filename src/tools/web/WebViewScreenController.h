@@ -24,8 +24,8 @@ namespace QuarnLib {
 class WebViewScreenController : public BaseScreenController, public CommandTarget {
  public:
   static constexpr const char* TypeName = "QuarnLib_Controllers_Screen_WebViewScreenController";
-  // The toolbar: back to the list, previous and next page, reload, the
-  // system browser.
+  // The toolbar: back to the list, previous and next page, reload, mail,
+  // the system browser.
   static const std::vector<int32_t> Actions;
 
   std::shared_ptr<Platform::WebView> WebView;

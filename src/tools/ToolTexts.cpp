@@ -1,0 +1,37 @@
+#include "tools/ToolTexts.h"
+
+#include <quarn/BuildSettings.h>
+
+#include "platform/CompositeFormat.h"
+#include "platform/KeyedTexts.h"
+
+namespace QuarnLib {
+
+namespace {
+const Platform::KeyedTexts& Tables() {
+  static const Platform::KeyedTexts tables(std::string(QuarnBuild::ResourceDir) + "/texts", "ToolTexts");
+  return tables;
+}
+}  // namespace
+
+std::string ToolTexts::Localize(const std::string& key) {
+  return Tables().Find(key, Platform::KeyedTexts::CurrentLanguage()).value_or(key);
+}
+
+std::string ToolTexts::Format(const std::string& key, const std::vector<Platform::Value>& arguments) {
+  return Platform::FormatComposite(Localize(key), arguments);
+}
+
+const std::vector<std::string>& ToolTexts::Keys() {
+#define QUARN_TOOL_TEXT_KEY(name) #name,
+  static const std::vector<std::string> keys = {QUARN_TOOL_TEXTS(QUARN_TOOL_TEXT_KEY)};
+#undef QUARN_TOOL_TEXT_KEY
+  return keys;
+}
+
+#define QUARN_DEFINE_TOOL_TEXT(name) \
+  std::string ToolTexts::name() { return Localize(#name); }
+QUARN_TOOL_TEXTS(QUARN_DEFINE_TOOL_TEXT)
+#undef QUARN_DEFINE_TOOL_TEXT
+
+}  // namespace QuarnLib

@@ -1,0 +1,39 @@
+// The data tools' own user-visible texts (query studio, files, mail) in the
+// user's language: base name "ToolTexts" in the resource folder. A key that
+// no table holds comes back as the key itself; a test checks that every key
+// has a neutral text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Value.h"
+
+#define QUARN_TOOL_TEXTS(X)                                                                           \
+  /* Mail. The recipient of the tools' mails is empty: the draft gets no To. */                       \
+  X(MailUnavailableText) X(MailRecipient)                                                             \
+  /* The query screen and the studio. */                                                              \
+  X(QueryRequiredText) X(QueryRunTitle) X(QueryBackTitle) X(QueryTableTitle) X(NonQueryCaption)       \
+  X(ResultCaption) X(DefaultTabTitle) X(QueryFileExtension) X(QueryFileName) X(QueryMailBody)         \
+  X(FileSavedText)                                                                                     \
+  /* Local files. */                                                                                   \
+  X(FilesRootName) X(FolderExistsText) X(InvalidNameText) X(SaveFolderName)          \
+  /* The file browsers. */                                                                             \
+  X(FileNameCaption) X(BadFileNameText) X(OverwriteText) X(FolderFormTitle) X(FolderText) X(FileText)  \
+  X(NameTitle) X(PathTitle) X(TypeTitle)
+
+namespace QuarnLib {
+
+class ToolTexts {
+ public:
+  static std::string Localize(const std::string& key);
+  // Localize(key) with {0}-style placeholders filled in.
+  static std::string Format(const std::string& key, const std::vector<Platform::Value>& arguments);
+  static const std::vector<std::string>& Keys();
+
+#define QUARN_DECLARE_TOOL_TEXT(name) static std::string name();
+  QUARN_TOOL_TEXTS(QUARN_DECLARE_TOOL_TEXT)
+#undef QUARN_DECLARE_TOOL_TEXT
+};
+
+}  // namespace QuarnLib

@@ -1,0 +1,86 @@
+#include "tools/files/FileBrowserOpeners.h"
+
+#include "model/records/ChildParameter.h"
+#include "model/records/NodeDescriptor.h"
+#include "platform/Errors.h"
+#include "platform/NavigationController.h"
+#include "shell/menus/PopupPlacement.h"
+#include "shell/nodes/NodeNames.h"
+#include "shell/screens/BaseScreenController.h"
+#include "shell/theme/UIHelper.h"
+#include "tools/files/FileBrowserScreenController.h"
+#include "tools/files/RemoteFileBrowserScreenController.h"
+
+namespace QuarnLib {
+
+namespace {
+
+template <class Browser>
+std::shared_ptr<Browser> MakeBrowser(BaseScreenController& from, const char* nodeName, int32_t mode,
+                                     std::optional<std::string> proposedName, FileCompletion completion,
+                                     const std::string& title) {
+  auto browser = Platform::CheckedCast<Browser>(BaseScreenController::Create(nodeName, from.GetChildParameter()));
+  if (!browser) throw Platform::InvalidCast(std::string("The screen of ") + nodeName + " must be a file browser");
+  browser->Mode = mode;
+  browser->ProposedName = std::move(proposedName);
+  browser->Completion = std::move(completion);
+  // Deeper levels keep the screen that opened the first one.
+  auto level = dynamic_cast<FileBrowserScreenController*>(&from);
+  browser->Opener = level ? level->Opener : std::static_pointer_cast<BaseScreenController>(from.shared_from_this());
+  if (!title.empty() && browser->Node) browser->Node->Title = title;
+  return browser;
+}
+
+// A popup on a pad unless a browser of this kind is already on top.
+template <class Browser>
+void Show(BaseScreenController& from, const std::shared_ptr<Browser>& browser) {
+  auto navigation = from.NavigationController();
+  auto top = navigation ? navigation->TopViewController() : nullptr;
+  if (UIHelper::IsPad() && !std::dynamic_pointer_cast<Browser>(top)) {
+    from.ShowPopup(browser,
+                   {FileBrowserOpeners::PopupWidth, FileBrowserOpeners::PopupHeightShare * UIHelper::ScreenHeight()}, 0,
+                   nullptr, PopupPlacement::FixedAnchor, true, false, false);
+    return;
+  }
+  from.Push(browser);
+}
+
+}  // namespace
+
+void FileBrowserOpeners::OpenLocalFileBrowser(BaseScreenController& from, int32_t mode,
+                                              std::optional<std::string> proposedName, FileCompletion completion,
+                                              const std::string& title) {
+  Show(from, MakeBrowser<FileBrowserScreenController>(from, NodeNames::FileBrowserNode, mode, std::move(proposedName),
+                                                      std::move(completion), title));
+}
+
+void FileBrowserOpeners::OpenRemoteFileBrowser(BaseScreenController& from, int32_t mode,
+                                               std::optional<std::string> proposedName,
+                                               std::optional<std::string> startPath, FileCompletion completion,
+                                               const std::string& title) {
+  auto browser = MakeBrowser<RemoteFileBrowserScreenController>(from, NodeNames::RemoteFileBrowserNode, mode,
+                                                                std::move(proposedName), std::move(completion), title);
+  browser->StartPath = std::move(startPath);
+  Show(from, browser);
+}
+
+void FileBrowserOpeners::OpenFolderBrowser(BaseScreenController& from) {
+  auto browser = MakeBrowser<FileBrowserScreenController>(from, NodeNames::FolderBrowseNode, FileBrowserMode::Browse,
+                                                          std::nullopt, nullptr, "");
+  from.Push(browser);
+}
+
+void FileBrowserOpeners::CloseBrowser(BaseScreenController& level) {
+  auto browser = dynamic_cast<FileBrowserScreenController*>(&level);
+  if (auto opener = browser ? browser->Opener.lock() : nullptr) {
+    opener->NavigateBack(opener->Node ? opener->Node->Name.value_or("") : "");
+    return;
+  }
+  const std::string own = level.Node ? level.Node->Name.value_or("") : "";
+  auto parameter = level.Parent;
+  while (parameter && parameter->Node && parameter->Node->Name.value_or("") == own)
+    parameter = std::dynamic_pointer_cast<ChildParameter>(parameter->Parent.lock());
+  level.NavigateBack(parameter && parameter->Node ? parameter->Node->Name.value_or("") : "");
+}
+
+}  // namespace QuarnLib

@@ -1,0 +1,60 @@
+// The operations on the app's own file area: folders and files below the
+// Documents folder, seen as FileNode values. The file browsers list, create
+// and delete nodes with them; the query-file, export and chart-image flows
+// write and read the node the user chose. Every path is checked to stay
+// below Documents; files are written by atomic replace, so a failed write
+// never truncates the file it replaces. Synchronous, on the UI thread.
+// Platform errors reach the caller (its action guard shows them).
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace QuarnLib {
+
+class FileNode;
+using FileNodePtr = std::shared_ptr<FileNode>;
+
+class LocalFiles {
+ public:
+  // Listed entries whose name contains one of these, ignoring case, are
+  // hidden: the local database and the log folder.
+  static constexpr std::array<const char*, 2> ExcludedNameParts = {"quarn.sqlite", "Logs"};
+
+  // The folders, then the files, directly inside the node's folder (each
+  // group as the platform lists it), less the excluded names.
+  static std::vector<FileNodePtr> GetChildren(const FileNodePtr& node);
+  // Creates the node's folder (and missing parents). False, with a message,
+  // for a folder that exists (no message when quiet) and for a name the
+  // file-name rule refuses (always a message).
+  static bool CreateDirectory(const FileNode& node, bool quiet);
+  static bool Exists(const FileNode& node);
+  // Removes the node's folder when it is a folder node and exists (an
+  // empty one only: removing a folder with content fails), else the file
+  // at its path; nothing when neither is there.
+  static void Delete(const FileNode& node);
+  // UTF-8 without a byte-order mark.
+  static void WriteText(const FileNode& node, const std::string& text);
+  static void WriteBytes(const FileNode& node, const std::string& bytes);
+  // None when no file is at the path.
+  static std::optional<std::string> ReadText(const FileNode& node);
+
+  // The Documents folder.
+  static FileNodePtr GetRootNode();
+  // The folder `name` directly below Documents, created when missing.
+  static FileNodePtr GetFolder(const std::string& name, bool quiet);
+  static FileNodePtr GetLogFolder();
+  // Today's log file in the log folder.
+  static FileNodePtr GetLogFile();
+  // One log entry (one line; line breaks escaped), stamped with the time.
+  static void AppendLog(const std::string& message);
+  static std::optional<std::string> ReadLog();
+  // Saves the text as `fileName` in the save folder, replacing an older file
+  // of that name; the file's full path.
+  static std::string SaveTextFile(const std::string& text, const std::string& fileName);
+};
+
+}  // namespace QuarnLib

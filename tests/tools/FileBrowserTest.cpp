@@ -1,0 +1,187 @@
+// The local file browser through the driver, on a phone and a pad: the
+// file-name strip by mode, the save field's refusals, the overwrite
+// question, nested levels handing the caller's completion down, folders
+// made and deleted through the folder form, and browse mode's preview.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "model/records/FileNode.h"
+#include "platform/Button.h"
+#include "platform/LayoutConstraint.h"
+#include "platform/TextField.h"
+#include "platform/NavigationController.h"
+#include "platform/Sandbox.h"
+#include "platform/preview/PreviewController.h"
+#include "shell/nodes/ActionCode.h"
+#include "shell/screens/BaseScreenController.h"
+#include "shell/screens/PopupScreenController.h"
+#include "support/FormsDriverTest.h"
+#include "support/TempFolder.h"
+#include "tools/ToolTexts.h"
+#include "tools/files/FileBrowserOpeners.h"
+#include "tools/files/FileBrowserScreenController.h"
+#include "tools/files/FileListModel.h"
+
+using namespace QuarnLib;
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileBrowserTest : public QuarnTest::FormsDeviceTest {
+ protected:
+  void SetUp() override {
+    FormsDeviceTest::SetUp();
+    LaunchApp(Device());
+    documents_ = Platform::Sandbox::Documents();
+  }
+  std::string Doc(const std::string& relative) const { return documents_ + "/" + relative; }
+  // Opens the browser from the root screen; chosen files are collected.
+  void Open(int32_t mode, std::optional<std::string> proposed = std::nullopt) {
+    auto root = TopScreen();
+    Driver().Run([&] {
+      FileBrowserOpeners::OpenLocalFileBrowser(*root, mode, std::move(proposed),
+                                               [this](const std::shared_ptr<FileNode>& file) {
+                                                 chosen_.push_back(file->FullPath.value_or(""));
+                                               },
+                                               "Pick");
+    });
+  }
+  // The browser level in front: on top of the stack, or of the popup's.
+  std::shared_ptr<FileBrowserScreenController> Browser() {
+    auto top = TopScreen();
+    if (auto browser = std::dynamic_pointer_cast<FileBrowserScreenController>(top)) return browser;
+    auto popup = top ? top->OpenPopup() : nullptr;
+    auto navigation = popup ? std::dynamic_pointer_cast<Platform::NavigationController>(popup->Content()) : nullptr;
+    return navigation ? std::dynamic_pointer_cast<FileBrowserScreenController>(navigation->TopViewController()) : nullptr;
+  }
+  // The grid row whose cells show `name`.
+  std::string Row(const std::string& name) {
+    const auto scene = Scene();
+    for (const auto& row : scene.Front().GridRows)
+      for (const auto& cell : row.Cells)
+        if (cell == name) return std::to_string(row.Index);
+    // Tiles: "name (image)".
+    for (const auto& item : scene.Front().Items)
+      if (item.Title == name || item.Title.rfind(name + " (", 0) == 0) return item.Id;
+    ADD_FAILURE() << "no row " << name << "\n" << Render();
+    return "";
+  }
+  std::string documents_;
+  std::vector<std::string> chosen_;
+};
+
+TEST_P(FileBrowserTest, TheFileStripShowsOnlyInSaveModeWithTheProposedName) {
+  Open(FileBrowserMode::Save, "report.sql");
+  auto save = Browser();
+  ASSERT_TRUE(save) << Render();
+  EXPECT_EQ(save->fileViewLayoutConstraint->Constant(), FileBrowserScreenController::FileStripHeight);
+  EXPECT_EQ(save->FileName(), "report.sql");
+  EXPECT_NE(Render().find("report.sql"), std::string::npos) << Render();
+  Driver().Run([&] { save->NavigateBack(""); });
+  Open(FileBrowserMode::Open, "ignored");
+  auto open = Browser();
+  ASSERT_TRUE(open);
+  EXPECT_EQ(open->fileViewLayoutConstraint->Constant(), 0);
+  EXPECT_TRUE(open->buttonSave->Hidden());
+  EXPECT_TRUE(open->txtFileName->Hidden());
+  EXPECT_EQ(Render().find("ignored"), std::string::npos) << Render();
+  // No files: the fixed widths.
+  EXPECT_EQ(open->Data->ColumnWidths(), (std::vector<int32_t>{30, 50, 10}));
+}
+
+TEST_P(FileBrowserTest, SaveRefusesBadNamesAndAsksBeforeReplacingAFile) {
+  fs::create_directories(Doc("folder"));
+  QuarnTest::WriteFileBytes(Doc("old.sql"), "old");
+  Open(FileBrowserMode::Save, "");
+  for (const char* bad : {"", "a/b", "..", "folder"}) {
+    SCOPED_TRACE(bad);
+    ASSERT_TRUE(Clear("i1").Ok) << Render();
+    if (*bad) {
+      ASSERT_TRUE(Type(bad, "i1").Ok);
+    }
+    ASSERT_TRUE(TapTitle("Save").Ok) << Render();
+    ASSERT_TRUE(Scene().Alert) << Render();
+    EXPECT_EQ(Scene().Alert->Message, ToolTexts::BadFileNameText());
+    Alert("0");
+  }
+  EXPECT_TRUE(chosen_.empty());
+  // An existing file: the question; cancelling calls nothing.
+  Clear("i1");
+  Type("old.sql", "i1");
+  TapTitle("Save");
+  ASSERT_TRUE(Scene().Alert) << Render();
+  EXPECT_EQ(Scene().Alert->Message, ToolTexts::OverwriteText());
+  Alert("1");
+  EXPECT_TRUE(chosen_.empty());
+  // Tapping the existing file's row asks too; confirming hands it over.
+  ASSERT_TRUE(Tap("d" + Row("old.sql")).Ok) << Render();
+  ASSERT_TRUE(Scene().Alert);
+  Alert("0");
+  ASSERT_EQ(chosen_.size(), 1u);
+  EXPECT_EQ(fs::path(chosen_[0]).filename(), "old.sql");
+  // A new name goes straight to the completion.
+  Clear("i1");
+  Type("new.sql", "i1");
+  TapTitle("Save");
+  EXPECT_FALSE(Scene().Alert) << Render();
+  ASSERT_EQ(chosen_.size(), 2u);
+  EXPECT_EQ(chosen_[1], fs::weakly_canonical(Doc("new.sql")).string());
+}
+
+TEST_P(FileBrowserTest, NestedLevelsPassTheCallersCompletionDown) {
+  fs::create_directories(Doc("A/B"));
+  QuarnTest::WriteFileBytes(Doc("A/B/deep.sql"), "select 1");
+  Open(FileBrowserMode::Open);
+  EXPECT_EQ(FrontTitle(), "Pick");
+  ASSERT_TRUE(Tap("d" + Row("A")).Ok) << Render();
+  EXPECT_EQ(FrontTitle(), "A");
+  ASSERT_TRUE(Tap("d" + Row("B")).Ok) << Render();
+  EXPECT_EQ(FrontTitle(), "B");
+  ASSERT_TRUE(Tap("d" + Row("deep.sql")).Ok) << Render();
+  ASSERT_EQ(chosen_.size(), 1u);
+  EXPECT_EQ(chosen_[0], Doc("A/B/deep.sql"));
+  // Back leaves every level at once.
+  auto browser = Browser();
+  ASSERT_TRUE(browser);
+  Driver().Run([&] { browser->Data->OnCode12(); });
+  EXPECT_FALSE(Browser()) << Render();
+}
+
+TEST_P(FileBrowserTest, FoldersAreMadeInTheFormAndDeletedAfterTheQuestion) {
+  Open(FileBrowserMode::Browse);
+  auto browser = Browser();
+  ASSERT_TRUE(browser);
+  Driver().Run([&] { browser->Data->RunCommandHandler(ActionCode::Add, nullptr); });
+  ASSERT_TRUE(Type("../escape", "f0").Ok) << Render();
+  ASSERT_TRUE(TapTitle("Save").Ok) << Render();
+  ASSERT_TRUE(Scene().Alert) << Render();
+  EXPECT_EQ(Scene().Alert->Message, ToolTexts::InvalidNameText());
+  Alert("0");
+  EXPECT_FALSE(fs::exists(Platform::Sandbox::Root() + "/escape"));
+  Clear("f0");
+  Type("Reports", "f0");
+  TapTitle("Save");
+  EXPECT_TRUE(fs::is_directory(Doc("Reports"))) << Render();
+  ASSERT_TRUE(Tap(Row("Reports")).Ok) << Render();
+  Driver().Run([&] { browser->Data->RunCommandHandler(ActionCode::Delete, nullptr); });
+  ASSERT_TRUE(Scene().Alert) << Render();
+  Alert("0");
+  EXPECT_FALSE(fs::exists(Doc("Reports"))) << Render();
+}
+
+TEST_P(FileBrowserTest, BrowseModePreviewsAFileAndCallsNothing) {
+  QuarnTest::WriteFileBytes(Doc("rows 1.csv"), "Id,Name\n1,Ada\n");
+  auto root = TopScreen();
+  Driver().Run([&] { FileBrowserOpeners::OpenFolderBrowser(*root); });
+  ASSERT_TRUE(Tap("d" + Row("rows 1.csv")).Ok) << Render();
+  const auto& shown = Platform::PreviewController::Last();
+  ASSERT_TRUE(shown) << Render();
+  EXPECT_EQ(shown->Url.find("rows%201.csv"), shown->Url.size() - 12) << shown->Url;
+  EXPECT_NE(Render().find("Preview: rows 1.csv (CSV, 14 bytes) \"Id,Name\""), std::string::npos) << Render();
+  EXPECT_TRUE(chosen_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, FileBrowserTest, ::testing::Values("phone", "pad"));
+
+}  // namespace

@@ -1,0 +1,129 @@
+// The app's own file area: listing order and the hidden names, folder
+// creation (quiet and loud), deletes, atomic text saves, the log, and names
+// that try to leave the Documents folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "model/records/FileNode.h"
+#include "platform/Sandbox.h"
+#include "support/FormsDriverTest.h"
+#include "support/TempFolder.h"
+#include "tools/ToolTexts.h"
+#include "tools/files/FileNameRule.h"
+#include "tools/files/LocalFiles.h"
+
+using namespace QuarnLib;
+namespace fs = std::filesystem;
+
+namespace {
+
+class LocalFilesTest : public QuarnTest::FormsDriverTest {
+ protected:
+  void SetUp() override {
+    FormsDriverTest::SetUp();
+    LaunchApp();
+    documents_ = Platform::Sandbox::Documents();
+  }
+  std::string Doc(const std::string& relative) const { return documents_ + "/" + relative; }
+  static FileNode Node(const std::string& name, const std::string& path, bool folder) {
+    FileNode node;
+    node.Name = name;
+    node.FullPath = path;
+    node.IsDirectory = folder;
+    return node;
+  }
+  // Everything below the sandbox root outside Documents.
+  std::set<std::string> OutsideDocuments() const {
+    std::set<std::string> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(Platform::Sandbox::Root())) {
+      const std::string path = entry.path().string();
+      if (path.rfind(documents_, 0) != 0) paths.insert(path);
+    }
+    return paths;
+  }
+  std::string documents_;
+};
+
+TEST_F(LocalFilesTest, ChildrenAreFoldersThenFilesWithoutTheHiddenNames) {
+  for (const char* folder : {"b", "a", "logs", "Old quarn.SQLITE backups"}) fs::create_directories(Doc(folder));
+  for (const char* file : {"y.txt", "x.csv", "copy of QUARN.sqlite"}) QuarnTest::WriteFileBytes(Doc(file), "1");
+  std::vector<std::string> seen;
+  for (const auto& child : LocalFiles::GetChildren(LocalFiles::GetRootNode()))
+    seen.push_back(*child->Name + (child->IsDirectory ? "/" : "") + (child->Parent ? "" : " (no parent)"));
+  // The local database itself is hidden too.
+  EXPECT_EQ(seen, (std::vector<std::string>{"a/", "b/", "x.csv", "y.txt"}));
+}
+
+TEST_F(LocalFilesTest, CreatingAFolderThatExistsIsRefusedQuietlyOrWithTheMessage) {
+  FileNode node = Node("Reports", Doc("Reports"), true);
+  EXPECT_TRUE(LocalFiles::CreateDirectory(node, false));
+  EXPECT_TRUE(fs::is_directory(Doc("Reports")));
+  EXPECT_FALSE(LocalFiles::CreateDirectory(node, true));
+  RunUntilIdle();
+  EXPECT_FALSE(Scene().Alert) << "quiet: no message";
+  Driver().Run([&] { EXPECT_FALSE(LocalFiles::CreateDirectory(node, false)); });
+  ASSERT_TRUE(Scene().Alert);
+  EXPECT_EQ(Scene().Alert->Message, ToolTexts::FolderExistsText());
+}
+
+TEST_F(LocalFilesTest, DeleteRemovesAnEmptyFolderOrAFileAndNeverAFolderWithContent) {
+  fs::create_directories(Doc("empty"));
+  fs::create_directories(Doc("full"));
+  QuarnTest::WriteFileBytes(Doc("full/keep.txt"), "keep");
+  QuarnTest::WriteFileBytes(Doc("was-a-folder"), "file now");
+  LocalFiles::Delete(Node("empty", Doc("empty"), true));
+  EXPECT_FALSE(fs::exists(Doc("empty")));
+  EXPECT_THROW(LocalFiles::Delete(Node("full", Doc("full"), true)), fs::filesystem_error);
+  EXPECT_TRUE(fs::exists(Doc("full/keep.txt")));
+  // A folder node whose path now holds a file removes the file.
+  LocalFiles::Delete(Node("was-a-folder", Doc("was-a-folder"), true));
+  EXPECT_FALSE(fs::exists(Doc("was-a-folder")));
+  // Missing: nothing happens.
+  EXPECT_NO_THROW(LocalFiles::Delete(Node("gone", Doc("gone"), false)));
+}
+
+TEST_F(LocalFilesTest, SavingTheSameNameTwiceLeavesTheSecondText) {
+  const std::string first = LocalFiles::SaveTextFile("first", "note.txt");
+  const std::string second = LocalFiles::SaveTextFile("second ü", "note.txt");
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(QuarnTest::ReadFileBytes(second), "second ü");
+  EXPECT_EQ(LocalFiles::ReadText(Node("note.txt", second, false)), "second ü");
+  EXPECT_EQ(LocalFiles::ReadText(Node("none", Doc("none.txt"), false)), std::nullopt);
+}
+
+TEST_F(LocalFilesTest, TheLogIsEmptyUntilSomethingIsLoggedThenOneLinePerEntry) {
+  EXPECT_EQ(LocalFiles::ReadLog(), std::nullopt);
+  LocalFiles::AppendLog("first\nline");
+  LocalFiles::AppendLog("second");
+  const auto log = LocalFiles::ReadLog();
+  ASSERT_TRUE(log);
+  EXPECT_NE(log->find("first\\nline\n"), std::string::npos) << *log;
+  EXPECT_EQ(std::count(log->begin(), log->end(), '\n'), 2);
+}
+
+TEST_F(LocalFilesTest, HostileNamesNeverReachOutsideDocuments) {
+  const auto before = OutsideDocuments();
+  using namespace std::string_literals;
+  const std::string names[] = {"", ".", "..", "../x", "a/b", "line\nbreak", "nul\0x"s, "/etc/passwd", "tab\there"};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(FileNameRule::IsValid(name));
+    EXPECT_THROW(FileNameRule::Join(documents_, name), Platform::ArgumentError);
+    EXPECT_THROW(LocalFiles::SaveTextFile("x", name), Platform::ArgumentError);
+    Driver().Run([&] { EXPECT_FALSE(LocalFiles::CreateDirectory(Node(name, documents_ + "/" + name, true), true)); });
+    Alert("0");
+  }
+  // A link inside Documents that points outside is not followed.
+  fs::create_directory_symlink(Platform::Sandbox::Root(), Doc("escape"));
+  EXPECT_THROW(FileNameRule::Join(Doc("escape"), "x.txt"), Platform::ArgumentError);
+  EXPECT_THROW(LocalFiles::WriteText(Node("x", Doc("escape/x.txt"), false), "x"), Platform::ArgumentError);
+  // Deleting the link removes the link, not what it points to.
+  LocalFiles::Delete(Node("escape", Doc("escape"), false));
+  EXPECT_FALSE(fs::exists(Doc("escape")));
+  EXPECT_EQ(OutsideDocuments(), before);
+  for (const char* good : {"report", "report.sql", "Bericht ü", ".hidden", "a..b"})
+    EXPECT_TRUE(FileNameRule::IsValid(std::string(good))) << good;
+}
+
+}  // namespace

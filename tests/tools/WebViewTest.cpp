@@ -10,7 +10,7 @@
 #include <atomic>
 #include <thread>
 
-#include "platform/MailComposer.h"
+#include "platform/mail/MailComposer.h"
 #include "platform/WebView.h"
 #include "shell/screens/BaseScreenController.h"
 #include "platform/BusyIndicator.h"

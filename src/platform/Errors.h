@@ -34,6 +34,7 @@ QUARN_PLATFORM_ERROR(MissingConstructor)  // the type lacks the factory asked fo
 QUARN_PLATFORM_ERROR(UrlFormat)           // text that is no absolute URL
 QUARN_PLATFORM_ERROR(NotSupported)        // an operation the object does not offer
 QUARN_PLATFORM_ERROR(DivideByZero)        // an arithmetic division by zero
+QUARN_PLATFORM_ERROR(OverflowError)       // an arithmetic result outside its type's range
 
 #undef QUARN_PLATFORM_ERROR
 

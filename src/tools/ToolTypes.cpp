@@ -5,6 +5,9 @@
 #include "shell/lists/ConnectionListBase.h"
 #include "tools/BridgeDetailScreenController.h"
 #include "tools/BridgeListModel.h"
+#include "tools/charts/ChartDetailScreenController.h"
+#include "tools/charts/ChartListModel.h"
+#include "tools/charts/PlotChartScreenController.h"
 #include "tools/colours/ColorDetailScreenController.h"
 #include "tools/colours/ColorOptionListModel.h"
 #include "tools/colours/ColorPickListModel.h"
@@ -31,6 +34,11 @@ void RegisterToolTypes(Platform::TypeRegistry& registry) {
     return std::make_shared<BridgeListModel>();
   });
   BridgeDetailScreenController::Register(registry);
+  registry.Register<ChartListModel>(ChartListModel::TypeName, BaseListModel::TypeName).WithFactory([] {
+    return std::make_shared<ChartListModel>();
+  });
+  ChartDetailScreenController::Register(registry);
+  PlotChartScreenController::Register(registry);
   // Files.
   FileListModel::Register(registry);
   RemoteFileListModel::Register(registry);

@@ -40,8 +40,8 @@ const std::set<std::string> Pending = {
     // The data tools: table data, conditions, query screens and results,
     // files, colours, charts and form fields.
     "TableDataModel", "TableDataScreen", "TableRowDetailScreenController", "FilterListModel",
-    "FilterDetailScreenController", "SortListModel", "SortDetailScreenController", "ChartListModel",
-    "ChartDetailScreenController", "FormFieldListModel", "FormFieldDetailScreenController", "DetailExportHelper",
+    "FilterDetailScreenController", "SortListModel", "SortDetailScreenController", "FormFieldListModel",
+    "FormFieldDetailScreenController", "DetailExportHelper",
 };
 
 // The application nodes that code opens by name rather than through a row.

@@ -13,8 +13,11 @@
 #include "model/store/ChartDefinition.h"
 #include "platform/TypeRegistry.h"
 #include "shell/screens/GridScreenController.h"
-#include "shell/app/ShellTypeNames.h"
 #include "shell/nodes/NodeNames.h"
+#include "platform/NavigationController.h"
+#include "platform/Window.h"
+#include "tools/charts/ChartDetailScreenController.h"
+#include "tools/charts/PlotChartScreenController.h"
 #include "tools/results/QueryResultModel.h"
 #include "SettingsTestSupport.h"
 
@@ -22,45 +25,34 @@ using namespace QuarnLib;
 
 namespace {
 
+ResultColumn Column(const std::string& name, const std::string& type, int32_t index) {
+  ResultColumn column;
+  column.Name = name;
+  column.Caption = name;
+  column.Width = 10;
+  column.TypeName = type;
+  column.Index = index;
+  column.SourceType = ShownSourceType;
+  return column;
+}
+
+// A table of a text column of `values` and a number column (1, 2, ...).
 ResultTable Table(const std::string& name, const std::vector<std::string>& values) {
   ResultTable table;
   table.Name = name;
-  ResultColumn column;
-  column.Name = "Value";
-  column.Caption = "Value";
-  column.Width = 10;
-  column.SourceType = ShownSourceType;
-  table.Columns.push_back(column);
+  table.Columns = {Column("Value", "Text", 0), Column("Amount", "Number", 1)};
   for (size_t i = 0; i < values.size(); ++i) {
     ResultRow row;
     row.Index = static_cast<int32_t>(i);
     row.Cells.emplace_back(0, values[i]);
+    row.Cells.emplace_back(1, static_cast<int>(i + 1));
     table.Rows.push_back(row);
   }
   return table;
 }
 
-// The chart form until the charts are built, under this test's own name.
-class ChartForm : public DetailScreenController {
- public:
-  static constexpr const char* TypeName = "QueryResultTest.ChartForm";
-  explicit ChartForm(const std::shared_ptr<BaseScreenController>& owner) : DetailScreenController(owner) {
-    TitleText = "Chart";
-  }
-};
-
 class QueryResultTest : public QuarnTest::SettingsDriverTest {
  protected:
-  void SetUp() override {
-    SettingsDriverTest::SetUp();
-    auto& registry = Platform::TypeRegistry::App();
-    registry.Register<ChartForm>(ChartForm::TypeName, DetailScreenController::TypeName)
-        .WithOwnerFactory([](const std::shared_ptr<Platform::Object>& owner) -> std::shared_ptr<Platform::Object> {
-          return std::make_shared<ChartForm>(Platform::CheckedCast<BaseScreenController>(owner));
-        });
-    registry.SubstituteForTest(TypeNames::ChartDetailScreenController, ChartForm::TypeName);
-  }
-
   // The result grid opened from a level showing `nodeName` whose model
   // keeps `studioAnswer` (the studio's) and `lastAnswer`.
   std::shared_ptr<QueryResultModel> OpenFrom(const std::string& nodeName, ObjectPtr studioAnswer,
@@ -137,14 +129,32 @@ TEST_P(QueryResultTest, AnswersWithoutATableGiveAnEmptyGrid) {
   }
 }
 
-TEST_P(QueryResultTest, ANewChartOpensTheChartFormPushed) {
-  auto model = OpenFrom(NodeNames::QueryStudioNode, Answer({Table("first", {"one"})}));
+TEST_P(QueryResultTest, ANewChartOpensTheFormPushedAndItsSavePlotsTheShownTable) {
+  auto model = OpenFrom(NodeNames::QueryStudioNode, Answer({Table("first", {"one", "two", "one"}), Table("x", {})}));
   ASSERT_TRUE(Tap("t33").Ok) << Render();
   // Pushed on a pad too, never in a popup.
-  EXPECT_TRUE(std::dynamic_pointer_cast<ChartForm>(Front()) && !TopScreen()) << Render();
-  auto form = std::dynamic_pointer_cast<ChartForm>(Front());
-  ASSERT_TRUE(form);
-  EXPECT_TRUE(std::dynamic_pointer_cast<ChartDefinition>(form->Item()));
+  auto window = QuarnLibApplication::Current()->Window();
+  auto navigation = std::dynamic_pointer_cast<Platform::NavigationController>(window->RootViewController());
+  auto form = std::dynamic_pointer_cast<ChartDetailScreenController>(navigation->TopViewController());
+  ASSERT_TRUE(form) << Render();
+  auto definition = std::dynamic_pointer_cast<ChartDefinition>(form->Item());
+  ASSERT_TRUE(definition);
+  EXPECT_FALSE(definition->Name);
+  definition->Name = "Amounts";
+  definition->ChartType = ChartDetailScreenController::ChartTypeOptions().front().get<std::string>();
+  definition->ChartOption = ChartDetailScreenController::PlacementOptions().front().get<std::string>();
+  definition->XColumn = "Value";
+  definition->YColumn1 = "Amount";
+  definition->Aggregate = ChartDetailScreenController::AggregateOptions().front().get<std::string>();
+  ASSERT_TRUE(TapTitle("Save").Ok) << Render();
+  ASSERT_FALSE(Scene().Alert) << Render();
+  // The chart of the shown table is on top; the form stays below it.
+  auto plot = std::dynamic_pointer_cast<PlotChartScreenController>(navigation->TopViewController());
+  ASSERT_TRUE(plot) << Render();
+  const auto& stack = navigation->ViewControllers();
+  ASSERT_GE(stack.size(), 2u);
+  EXPECT_EQ(stack[stack.size() - 2], form);
+  EXPECT_NE(Render().find("Amounts"), std::string::npos) << Render();
 }
 
 TEST_P(QueryResultTest, TheCheckOpensTheChildOnlyOnATrueAnswer) {

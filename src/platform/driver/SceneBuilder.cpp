@@ -10,6 +10,7 @@
 #include "platform/Application.h"
 #include "platform/BarButtonItem.h"
 #include "platform/BusyIndicator.h"
+#include "platform/chart/ChartView.h"
 #include "platform/Button.h"
 #include "platform/CollectionView.h"
 #include "platform/CollectionViewCell.h"
@@ -299,6 +300,10 @@ class Walker {
       covered_ = covered;
       excluded_ = excluded;
       blocks.push_back(Block{at.Y(), at.X(), inner.Lines});
+      return;
+    }
+    if (auto chart = std::dynamic_pointer_cast<ChartView>(self)) {
+      blocks.push_back(Block{at.Y(), at.X(), chart->DescriptionLines()});
       return;
     }
     if (auto bar = std::dynamic_pointer_cast<SearchBar>(self)) return Search(*bar, out, blocks);

@@ -16,7 +16,7 @@ namespace QuarnLib {
 namespace {
 
 template <class Browser>
-std::shared_ptr<Browser> MakeBrowser(BaseScreenController& from, const char* nodeName, int32_t mode,
+std::shared_ptr<Browser> MakeBrowser(OrientationScreenController& from, const char* nodeName, int32_t mode,
                                      std::optional<std::string> proposedName, FileCompletion completion,
                                      const std::string& title) {
   auto browser = Platform::CheckedCast<Browser>(BaseScreenController::Create(nodeName, from.GetChildParameter()));
@@ -26,14 +26,14 @@ std::shared_ptr<Browser> MakeBrowser(BaseScreenController& from, const char* nod
   browser->Completion = std::move(completion);
   // Deeper levels keep the screen that opened the first one.
   auto level = dynamic_cast<FileBrowserScreenController*>(&from);
-  browser->Opener = level ? level->Opener : std::static_pointer_cast<BaseScreenController>(from.shared_from_this());
+  browser->Opener = level ? level->Opener : std::static_pointer_cast<OrientationScreenController>(from.shared_from_this());
   if (!title.empty() && browser->Node) browser->Node->Title = title;
   return browser;
 }
 
 // A popup on a pad unless a browser of this kind is already on top.
 template <class Browser>
-void Show(BaseScreenController& from, const std::shared_ptr<Browser>& browser) {
+void Show(OrientationScreenController& from, const std::shared_ptr<Browser>& browser) {
   auto navigation = from.NavigationController();
   auto top = navigation ? navigation->TopViewController() : nullptr;
   if (UIHelper::IsPad() && !std::dynamic_pointer_cast<Browser>(top)) {
@@ -47,14 +47,14 @@ void Show(BaseScreenController& from, const std::shared_ptr<Browser>& browser) {
 
 }  // namespace
 
-void FileBrowserOpeners::OpenLocalFileBrowser(BaseScreenController& from, int32_t mode,
+void FileBrowserOpeners::OpenLocalFileBrowser(OrientationScreenController& from, int32_t mode,
                                               std::optional<std::string> proposedName, FileCompletion completion,
                                               const std::string& title) {
   Show(from, MakeBrowser<FileBrowserScreenController>(from, NodeNames::FileBrowserNode, mode, std::move(proposedName),
                                                       std::move(completion), title));
 }
 
-void FileBrowserOpeners::OpenRemoteFileBrowser(BaseScreenController& from, int32_t mode,
+void FileBrowserOpeners::OpenRemoteFileBrowser(OrientationScreenController& from, int32_t mode,
                                                std::optional<std::string> proposedName,
                                                std::optional<std::string> startPath, FileCompletion completion,
                                                const std::string& title) {
@@ -73,7 +73,17 @@ void FileBrowserOpeners::OpenFolderBrowser(BaseScreenController& from) {
 void FileBrowserOpeners::CloseBrowser(BaseScreenController& level) {
   auto browser = dynamic_cast<FileBrowserScreenController*>(&level);
   if (auto opener = browser ? browser->Opener.lock() : nullptr) {
-    opener->NavigateBack(opener->Node ? opener->Node->Name.value_or("") : "");
+    if (auto list = std::dynamic_pointer_cast<BaseScreenController>(opener)) {
+      list->NavigateBack(list->Node ? list->Node->Name.value_or("") : "");
+      return;
+    }
+    // Another screen (the plot screen): its popup closes, or every level
+    // above it is popped.
+    if (opener->OpenPopup()) {
+      opener->NavigateBack("");
+    } else if (auto navigation = opener->NavigationController()) {
+      navigation->PopToViewController(opener, true);
+    }
     return;
   }
   const std::string own = level.Node ? level.Node->Name.value_or("") : "";

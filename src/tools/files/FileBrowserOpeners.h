@@ -14,6 +14,7 @@
 namespace QuarnLib {
 
 class BaseScreenController;
+class OrientationScreenController;
 
 class FileBrowserOpeners {
  public:
@@ -21,11 +22,12 @@ class FileBrowserOpeners {
   static constexpr double PopupHeightShare = 0.7;
 
   // The local browser over Documents. An empty title keeps the node's.
-  static void OpenLocalFileBrowser(BaseScreenController& from, int32_t mode, std::optional<std::string> proposedName,
+  // `from` may be any screen (the plot screen saves its picture this way).
+  static void OpenLocalFileBrowser(OrientationScreenController& from, int32_t mode, std::optional<std::string> proposedName,
                                    FileCompletion completion, const std::string& title);
   // The bridge's folders, from `startPath` (the listing's first parameter on
   // the first level; the proposed name is its second).
-  static void OpenRemoteFileBrowser(BaseScreenController& from, int32_t mode, std::optional<std::string> proposedName,
+  static void OpenRemoteFileBrowser(OrientationScreenController& from, int32_t mode, std::optional<std::string> proposedName,
                                     std::optional<std::string> startPath, FileCompletion completion,
                                     const std::string& title);
   // The local folders in browse mode (files are previewed); always pushed.

@@ -44,7 +44,7 @@ class FileBrowserScreenController : public MainGridScreenController {
   std::optional<std::string> ProposedName;
   // The screen that opened the first level; closing the browser goes back
   // to it (or closes its popup on a pad).
-  std::weak_ptr<BaseScreenController> Opener;
+  std::weak_ptr<OrientationScreenController> Opener;
 
   std::string FileName() const;
   void SetFileName(const std::string& name);

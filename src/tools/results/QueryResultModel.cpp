@@ -15,6 +15,7 @@
 #include "shell/screens/GridScreenController.h"
 #include "shell/theme/AlertHelper.h"
 #include "tools/TableDataExtensions.h"
+#include "tools/charts/ChartDataBuilder.h"
 #include "tools/settings/SettingsTexts.h"
 
 namespace QuarnLib {
@@ -56,7 +57,9 @@ void QueryResultModel::NewChart() {
 bool QueryResultModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>&) {
   auto definition = Platform::CheckedCast<ChartDefinition>(item);
   if (!definition) throw Platform::ArgumentError("a chart needs a chart definition");
-  throw Platform::NotSupported("plotting a chart needs the chart screen");
+  ChartDataBuilder::BuildChart(ResultTable, *definition, TableDataExtensions::GridScreen(*this));
+  // The form stays open under the chart.
+  return false;
 }
 
 void QueryResultModel::OnCheckCompleted(const ExecutionResult& result) {

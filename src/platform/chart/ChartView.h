@@ -1,0 +1,38 @@
+// The chart control kit's view: ordered series over a primary (X) and a
+// secondary (value) axis, a legend, and recorded interaction behaviours. It
+// draws itself fully (Render), so a snapshot of it is the chart picture.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/View.h"
+#include "platform/chart/ChartAxis.h"
+#include "platform/chart/ChartBehavior.h"
+#include "platform/chart/ChartLegend.h"
+#include "platform/chart/ChartSeries.h"
+
+namespace Platform {
+
+class ChartView : public View {
+ public:
+  ChartView() = default;
+  explicit ChartView(const Rect& frame) : View(frame) {}
+
+  std::vector<std::shared_ptr<ChartSeries>> Series;
+  std::shared_ptr<ChartAxis> PrimaryAxis;
+  std::shared_ptr<ChartAxis> SecondaryAxis;
+  ChartLegend Legend;
+  std::vector<std::shared_ptr<ChartBehavior>> Behaviors;
+
+  // Draws the axes, series, data labels and legend into `bounds`.
+  void Render(GraphicsContext& context, const Rect& bounds) const;
+  void DrawRect(GraphicsContext& context, const Rect& rect) override;
+  // What the driver shows: the axes' kinds and titles, the legend's
+  // placement, and each series' kind, label, point count and first three
+  // points.
+  std::vector<std::string> DescriptionLines() const;
+};
+
+}  // namespace Platform

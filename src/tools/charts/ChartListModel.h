@@ -1,0 +1,55 @@
+// The saved charts of one table (per database kind and table name): list,
+// add and edit in the chart form, delete after a question, search by name,
+// and open a chart over the rows the table's data screen (the parent
+// screen) holds right now.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/lists/BaseListModel.h"
+
+namespace QuarnLib {
+
+class ChartListModel : public BaseListModel {
+ public:
+  static constexpr const char* TypeName = "ChartListModel";
+  // The image name of a chart row: the table nodes' image.
+  static constexpr const char* ChartRowNode = "table";
+
+  // The object name of the table the list belongs to, from the model of a
+  // screen below the table's data screen. Set by the table data module.
+  static std::function<std::optional<std::string>(const BaseListModel& model)> TableNameOf;
+
+  std::optional<std::string> TableName() const;
+  // The list model of the parent screen (the table's data screen); null
+  // when it is gone.
+  std::shared_ptr<BaseListModel> ParentModel() const;
+
+  std::vector<std::string> ColumnTitles() override;
+  std::vector<std::string> ColumnKeys() override;
+  std::vector<int32_t> ColumnWidths() override;
+  void Load(const std::shared_ptr<ChildParameter>& parent) override;
+  // The name contains the text, ignoring case.
+  bool Match(const ObjectPtr& item, const std::string& filter) override;
+  // A new definition of this table in the form.
+  void OnAdd() override;
+  bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen) override;
+  bool DeleteItem() override;
+  // Delete: asks first.
+  void OnCode3() override;
+  // Refresh: the stored charts are read again.
+  void OnCode4() override;
+  // The layout switches between tiles and columns.
+  void OnCode19() override;
+  std::shared_ptr<TileItem> GetTileItem(int index) override;
+  void OnRowSelected(int index) override { OpenItem(index); }
+  // Builds the chart of the row's definition from the parent screen's
+  // current rows, pushed from this list's screen.
+  void OpenItem(int index);
+};
+
+}  // namespace QuarnLib

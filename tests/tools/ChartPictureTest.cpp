@@ -1,0 +1,153 @@
+// The chart pictures: every kind draws a picture of the view's size in
+// points that is not blank, with the legend and the series colours where
+// they belong; one golden picture per family (cartesian, pie and doughnut,
+// pyramid and funnel) catches drawing faults within a small tolerance.
+// QUARN_UPDATE_GOLDENS=1 writes the goldens anew; QUARN_CHART_PICTURES=<folder>
+// writes every kind's picture there, to look at.
+#include <cstdlib>
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/DecimalValue.h"
+#include "platform/ViewSnapshot.h"
+#include "platform/chart/ChartPalette.h"
+#include "platform/chart/ChartView.h"
+#include "platform/graphics/Image.h"
+#include "support/ChartFixtures.h"
+#include "support/ImageFixtures.h"
+#include "tools/charts/ChartNames.h"
+#include "tools/charts/ChartViewBuilder.h"
+
+using namespace QuarnLib;
+using QuarnTest::ChartOf;
+
+namespace {
+
+constexpr double Width = 320, Height = 400;
+
+std::vector<std::shared_ptr<ChartPoint>> SamplePoints() {
+  auto d = [](const char* text) { return Platform::DecimalToValue(Platform::Decimal::Parse(text)); };
+  return {std::make_shared<ChartPoint>("North", d("120.5"), d("80"), d("40")),
+          std::make_shared<ChartPoint>("South", d("95"), d("60.25"), d("30")),
+          std::make_shared<ChartPoint>("East", d("150"), d("110"), d("20")),
+          std::make_shared<ChartPoint>("West", d("70"), d("45"), d("35"))};
+}
+
+const std::vector<ResultColumn> Columns =
+    QuarnTest::ChartTable({{"Region", "Text"}, {"Amount", "Number"}, {"Cost", "Number"}, {"Tax", "Number"}}, {})
+        ->Columns;
+
+Platform::ImagePtr Picture(const std::string& type, const std::string& placement = {}) {
+  auto definition = ChartOf("Region", "Amount", "Cost", "Tax", "Sum", "", type);
+  definition.ChartOption = placement;
+  auto chart = ChartViewBuilder::Build(definition, SamplePoints(), Columns, {0, 0, Width, Height});
+  return Platform::ViewSnapshot::Take(*chart, 1);
+}
+
+bool Near(Platform::Pixel pixel, const Platform::Rgba& color, int tolerance = 3) {
+  auto close = [&](std::uint8_t channel, double wanted) { return std::abs(channel - wanted * 255) <= tolerance; };
+  return pixel.Alpha == 255 && close(pixel.Red, color.Red) && close(pixel.Green, color.Green) &&
+         close(pixel.Blue, color.Blue);
+}
+
+// Pixels of `color` within rows [top, bottom) of the picture.
+int CountColor(const Platform::Image& image, const Platform::Rgba& color, int top, int bottom) {
+  int count = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = 0; x < static_cast<int>(Width); ++x)
+      if (Near(image.GetPixel(x, y), color)) ++count;
+  return count;
+}
+
+TEST(ChartPictureTest, EveryKindDrawsItsSeriesAndLegendAtTheViewsSize) {
+  const auto& first = Platform::ChartPalette::SeriesColor(0);
+  for (const auto& kind : ChartNames::ChartTypes) {
+    const std::string type(kind);
+    const auto image = Picture(type);
+    ASSERT_TRUE(image) << type;
+    EXPECT_EQ(image->GetSize().Width, Width) << type;
+    EXPECT_EQ(image->GetSize().Height, Height) << type;
+    EXPECT_EQ(image->Scale(), 1) << type;
+    const auto png = image->ToPng();
+    EXPECT_GT(png.size(), 1000u) << type;
+    if (const char* folder = std::getenv("QUARN_CHART_PICTURES"))
+      std::ofstream(std::string(folder) + "/" + type + ".png", std::ios::binary)
+          .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    // The legend sits at the bottom by default: its first swatch is there.
+    EXPECT_GT(CountColor(*image, first, static_cast<int>(Height) - 40, static_cast<int>(Height)), 30) << type;
+    // The plot shows the first colour (or, for areas, its tint) in its middle.
+    const bool tinted = type == "Area" || type == "SplineArea";
+    const Platform::Rgba tint{1 - 0.45 * (1 - first.Red), 1 - 0.45 * (1 - first.Green), 1 - 0.45 * (1 - first.Blue), 1};
+    EXPECT_GT(CountColor(*image, tinted ? tint : first, 40, static_cast<int>(Height) - 60), 20) << type;
+  }
+}
+
+TEST(ChartPictureTest, TheLegendGoesWhereThePlacementSays) {
+  const auto& first = Platform::ChartPalette::SeriesColor(0);
+  const auto top = Picture("Line", "Top");
+  EXPECT_GT(CountColor(*top, first, 0, 30), 30);
+  EXPECT_EQ(CountColor(*top, first, static_cast<int>(Height) - 30, static_cast<int>(Height)), 0);
+  const auto right = Picture("Pie", "Right");
+  int swatch = 0;
+  for (int y = 0; y < static_cast<int>(Height); ++y)
+    for (int x = static_cast<int>(Width) - 60; x < static_cast<int>(Width); ++x)
+      if (Near(right->GetPixel(x, y), first)) ++swatch;
+  EXPECT_GT(swatch, 30);
+}
+
+TEST(ChartPictureTest, OneGoldenPerFamilyMatchesWithinASmallTolerance) {
+  for (const char* type : {"Column", "Doughnut", "Funnel"}) {
+    const auto image = Picture(type, "Right");
+    const std::string path = QuarnTest::SourcePath(std::string("tests/fixtures/charts/") + type + ".png");
+    if (std::getenv("QUARN_UPDATE_GOLDENS")) {
+      const auto png = image->ToPng();
+      std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+                                                  static_cast<std::streamsize>(png.size()));
+      continue;
+    }
+    const auto golden = Platform::Image::FromFile(path);
+    ASSERT_TRUE(golden) << path;
+    ASSERT_EQ(golden->GetSize().Width, Width);
+    ASSERT_EQ(golden->GetSize().Height, Height);
+    // Text edges may shift a step with the font build; shapes may not.
+    int off = 0;
+    for (int y = 0; y < static_cast<int>(Height); ++y)
+      for (int x = 0; x < static_cast<int>(Width); ++x)
+        if (!QuarnTest::PixelNear(image->GetPixel(x, y), golden->GetPixel(x, y), 12)) ++off;
+    EXPECT_LT(off, static_cast<int>(Width * Height / 200)) << type << ": " << off << " pixels differ";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChartPictureTest, DateAndNumberAxesPlaceThePointsByValue) {
+  const auto columns = QuarnTest::ChartTable({{"Day", "DateTime"}, {"Size", "Number"}, {"Amount", "Number"}}, {})->Columns;
+  auto d = [](const char* text) { return Platform::DecimalToValue(Platform::Decimal::Parse(text)); };
+  const std::vector<std::shared_ptr<ChartPoint>> dated = {
+      std::make_shared<ChartPoint>("2024-01-03", d("10"), nullptr, nullptr),
+      std::make_shared<ChartPoint>("2024-01-10 12:00:00", d("25"), nullptr, nullptr),
+      std::make_shared<ChartPoint>("2024-02-20", d("5"), nullptr, nullptr)};
+  const std::vector<std::shared_ptr<ChartPoint>> sized = {
+      std::make_shared<ChartPoint>(1.5, d("10"), nullptr, nullptr), std::make_shared<ChartPoint>(2, d("12"), nullptr, nullptr),
+      std::make_shared<ChartPoint>(7, d("3"), nullptr, nullptr)};
+  const std::pair<const char*, const std::vector<std::shared_ptr<ChartPoint>>*> charts[] = {{"Day", &dated},
+                                                                                            {"Size", &sized}};
+  for (const auto& [x, points] : charts) {
+    auto chart = ChartViewBuilder::Build(ChartOf(x, "Amount", "", "", "Sum", "", "Line"), *points, columns,
+                                         {0, 0, Width, Height});
+    const auto image = Platform::ViewSnapshot::Take(*chart, 1);
+    const auto& first = Platform::ChartPalette::SeriesColor(0);
+    EXPECT_GT(CountColor(*image, first, 20, static_cast<int>(Height) - 60), 20) << x;
+    if (const char* folder = std::getenv("QUARN_CHART_PICTURES")) {
+      const auto png = image->ToPng();
+      std::ofstream(std::string(folder) + "/axis-" + x + ".png", std::ios::binary)
+          .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+  }
+}
+
+}  // namespace

@@ -25,6 +25,7 @@
 #include "toolkit/Utf8Text.h"
 #include "tools/TableDataExtensions.h"
 #include "tools/TokenAnswer.h"
+#include "tools/settings/RootMenu.h"
 
 namespace QuarnLib {
 
@@ -117,6 +118,10 @@ void BridgeListModel::OnCode13() {
 }
 
 void BridgeListModel::OnCode19() { TableDataExtensions::ResetGrid(*this); }
+
+void BridgeListModel::OnCode30(const ObjectPtr& sender) {
+  if (auto screen = Screen()) RootMenu::Create(screen)->ShowPopupMenuAt(sender);
+}
 
 std::shared_ptr<TileItem> BridgeListModel::GetTileItem(int index) {
   auto profile = std::dynamic_pointer_cast<BridgeProfile>(GetItem(index));

@@ -45,6 +45,8 @@ class BridgeListModel : public ConnectionListBase {
   void OnCode13() override;
   // The layout switches between tiles and columns.
   void OnCode19() override;
+  // The menu: the list actions and the settings.
+  void OnCode30(const ObjectPtr& sender) override;
   std::shared_ptr<TileItem> GetTileItem(int index) override;
   // Opening a row logs into its bridge; when its stored password cannot be
   // read, the row's form opens and asks for it instead.

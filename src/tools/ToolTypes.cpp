@@ -1,18 +1,27 @@
 #include "tools/ToolTypes.h"
 
 #include "platform/TypeRegistry.h"
+#include "shell/app/QuarnLibApplication.h"
 #include "shell/lists/ConnectionListBase.h"
 #include "tools/BridgeDetailScreenController.h"
 #include "tools/BridgeListModel.h"
 #include "tools/charts/ChartDetailScreenController.h"
 #include "tools/charts/ChartListModel.h"
 #include "tools/charts/PlotChartScreenController.h"
+#include "tools/colours/ColorDetailScreenController.h"
+#include "tools/colours/ColorOptionListModel.h"
+#include "tools/colours/ColorPickListModel.h"
+#include "tools/colours/ColorScreenController.h"
 #include "tools/export/DetailExportHelper.h"
 #include "tools/files/DirectoryDetailScreenController.h"
 #include "tools/files/FileBrowserScreenController.h"
 #include "tools/files/FileListModel.h"
 #include "tools/files/RemoteFileBrowserScreenController.h"
 #include "tools/files/RemoteFileListModel.h"
+#include "tools/results/QueryResultModel.h"
+#include "tools/settings/PreferencesDetailScreenController.h"
+#include "tools/settings/SettingsLauncherModel.h"
+#include "tools/settings/SettingsNodes.h"
 #include "tools/studio/QueryScreenController.h"
 #include "tools/studio/QueryStudioActions.h"
 #include "tools/studio/QueryStudioScreenController.h"
@@ -26,6 +35,7 @@
 #include "tools/tabledata/TableDataModel.h"
 #include "tools/tabledata/TableDataScreen.h"
 #include "tools/tabledata/TableRowDetailScreenController.h"
+#include "tools/web/WebViewScreenController.h"
 
 namespace QuarnLib {
 
@@ -62,6 +72,18 @@ void RegisterToolTypes(Platform::TypeRegistry& registry) {
   SortDetailScreenController::Register(registry);
   FormFieldListModel::Register(registry);
   FormFieldDetailScreenController::Register(registry);
+  // The settings, the named colours, the web page and query results.
+  SettingsLauncherModel::Register(registry);
+  PreferencesDetailScreenController::Register(registry);
+  ColorOptionListModel::Register(registry);
+  ColorPickListModel::Register(registry);
+  ColorScreenController::Register(registry);
+  ColorDetailScreenController::Register(registry);
+  WebViewScreenController::Register(registry);
+  QueryResultModel::Register(registry);
+  SettingsNodes::Register();
+  // The stored colours exist before the theme looks any up by name.
+  QuarnLibApplication::SetSettingsLoadedStep(&ColorOptionListModel::EnsureDefaultColors);
 }
 
 }  // namespace QuarnLib

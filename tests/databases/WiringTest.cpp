@@ -11,6 +11,7 @@
 #include "shell/app/ShellTypes.h"
 #include "shell/forms/ColorPickRequest.h"
 #include "shell/forms/NamedColorPickRequest.h"
+#include "tools/settings/SettingsNodes.h"
 #include "shell/lists/BaseListModel.h"
 #include "shell/nodes/NodeNames.h"
 #include "shell/screens/RowDetailScreenController.h"
@@ -35,10 +36,6 @@ const std::set<std::string> Pending = {
     "DB2QueryStudioActions", "AccessQueryStudioActions", "MongoDBQueryStudioActions",
     // The SQL Server and PostgreSQL browsers, table data and table designer.
     "SqlServerTableDataModel",
-    // The data tools: table data, conditions, query screens and results,
-    // files, colours, charts and form fields.
-    "QueryResultModel", "ColorOptionListModel",
-    "ColorPickListModel", "ColorDetailScreenController", "ColorScreenController",
 };
 
 // The application nodes that code opens by name rather than through a row.
@@ -48,7 +45,7 @@ const char* const OpenedByName[] = {
     NodeNames::FolderBrowseNode,     NodeNames::QueryNode,         NodeNames::SelectNode,
     NodeNames::TableMenuNode,        NodeNames::RemoteFileBrowserNode, NodeNames::QueryStudioNode,
     NodeNames::ObjectResultNode,     NodeNames::TableDataScreenNode, NodeNames::TableDataAlternateNode,
-    NodeNames::ChartListNode,
+    NodeNames::ChartListNode,        SettingsNodes::SettingsNode,  SettingsNodes::WebViewNode,
 };
 
 // A node as built, with the node of the level that opened it.

@@ -79,6 +79,8 @@ struct SceneScreen {
   std::vector<std::string> Texts;  // labels, buttons and other texts in reading order
   std::optional<std::string> Page;  // "2/5" of a page picker
   bool Busy = false;
+  // The web view's line: address, title, loading, back and forward.
+  std::string Web;
   std::vector<std::string> Lines;
 };
 

@@ -30,6 +30,7 @@
 #include "platform/TextField.h"
 #include "platform/TextView.h"
 #include "platform/Toolbar.h"
+#include "platform/WebView.h"
 #include "platform/Window.h"
 #include "platform/driver/DriverHints.h"
 #include "platform/driver/VerbText.h"
@@ -306,6 +307,12 @@ class Walker {
       return;
     }
     if (auto bar = std::dynamic_pointer_cast<SearchBar>(self)) return Search(*bar, out, blocks);
+    if (auto web = std::dynamic_pointer_cast<WebView>(self)) {
+      auto lines = web->Describe();
+      out.Web = lines.front();
+      blocks.push_back(Block{at.Y(), at.X(), std::move(lines)});
+      return;
+    }
     if (auto collection = std::dynamic_pointer_cast<CollectionView>(self)) return Collection(*collection, out, blocks);
     if (auto table = std::dynamic_pointer_cast<TableView>(self)) return Form(*table, out, blocks);
     if (auto toolbar = std::dynamic_pointer_cast<Toolbar>(self)) {

@@ -1,5 +1,7 @@
 #include "shell/app/QuarnLibApplication.h"
 
+#include <atomic>
+
 #include "colours/ColorHelper.h"
 #include "model/protocol/AlertPresenter.h"
 #include "model/store/AppSettings.h"
@@ -41,7 +43,9 @@ class ApplicationSettingsSource final : public BridgeSettingsSource {
  public:
   bool InProcessBridge() const override {
     auto application = QuarnLibApplication::Current();
-    return application && application->Settings && application->Settings->InProcessBridge;
+    if (!application) return false;
+    auto settings = application->LiveSettings();
+    return settings && settings->InProcessBridge;
   }
 };
 
@@ -66,6 +70,12 @@ std::shared_ptr<QuarnLibApplication> QuarnLibApplication::Current() {
   return std::static_pointer_cast<QuarnLibApplication>(self);
 }
 
+std::shared_ptr<AppSettings> QuarnLibApplication::LiveSettings() const { return std::atomic_load(&Settings); }
+
+void QuarnLibApplication::ReplaceSettings(std::shared_ptr<AppSettings> settings) {
+  std::atomic_store(&Settings, std::move(settings));
+}
+
 const AppSettings& QuarnLibApplication::RequireSettings() const {
   if (!Settings) throw Platform::InvalidOperation("the settings are not loaded yet");
   return *Settings;
@@ -83,6 +93,13 @@ Platform::ColorPtr QuarnLibApplication::SecondaryColor() const {
 Platform::ColorPtr QuarnLibApplication::PanelColor() const {
   return UIHelper::GetColor(RequireSettings().PanelColorHex.value_or(""));
 }
+
+std::function<void()>& QuarnLibApplication::SettingsLoadedStep() {
+  static std::function<void()> step;
+  return step;
+}
+
+void QuarnLibApplication::SetSettingsLoadedStep(std::function<void()> step) { SettingsLoadedStep() = std::move(step); }
 
 std::string QuarnLibApplication::AppKindText() {
   return Platform::Bundle::Main().InfoText(AppKindInfoKey).value_or("");
@@ -112,6 +129,7 @@ void QuarnLibApplication::Launch() {
   // damaged or read-only database ends the launch with its message.
   auto defaults = UIHelper::CreateDefaultSettings();
   Settings = LocalStore::Init(UIHelper::GetDocumentsPath(), *defaults);
+  if (SettingsLoadedStep()) SettingsLoadedStep()();
   // 2. What the user must know about the stored secrets, looked at before
   // any screen reads one (a read narrows a key file quietly) and shown once
   // the window exists.

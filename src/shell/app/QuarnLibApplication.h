@@ -35,12 +35,23 @@ class QuarnLibApplication : public Platform::ApplicationDelegate {
   std::shared_ptr<AppSettings> Settings;
   std::shared_ptr<QuarnLib::Theme> Theme;
 
+  // The live settings as one object: a reader on another thread (the HTTP
+  // sender reading the in-process switch) sees the old or the new object
+  // whole, never a half-written one. Editors swap in a stored copy.
+  std::shared_ptr<AppSettings> LiveSettings() const;
+  void ReplaceSettings(std::shared_ptr<AppSettings> settings);
+
   // Computed on every read: the theme colour from ThemeColorName, the three
   // scheme colours from the settings' hex texts.
   Platform::ColorPtr ThemeColor() const;
   Platform::ColorPtr PrimaryColor() const;
   Platform::ColorPtr SecondaryColor() const;
   Platform::ColorPtr PanelColor() const;
+
+  // A launch step of a higher layer that runs once the settings are loaded
+  // and before the theme is built (the data tools seed the named colours).
+  // Setting it again replaces it.
+  static void SetSettingsLoadedStep(std::function<void()> step);
 
   // The main bundle's text that names the build ("" when it has none).
   static std::string AppKindText();
@@ -50,6 +61,7 @@ class QuarnLibApplication : public Platform::ApplicationDelegate {
 
  private:
   static QuarnLibApplication*& Instance();
+  static std::function<void()>& SettingsLoadedStep();
   void Launch();
   void CreateThemeOrFallBack();
   static std::function<void()> CheckStoredSecrets();

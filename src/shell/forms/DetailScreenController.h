@@ -138,10 +138,11 @@ class DetailScreenController : public OrientationScreenController, public Keyboa
   void AfterViewWillAppear() override;
   void AfterViewWillDisappear() override;
 
- private:
-  void SetUpTable();
   // False, with one message per row, when a Number row's text is no number.
   bool NumbersRead();
+
+ private:
+  void SetUpTable();
   void BuildBarButtons();
   void RemoveKeyboardObservers();
 

@@ -30,7 +30,9 @@ Platform::ColorPtr GridAdapter::GetRowColor(int) {
 int GridAdapter::SettingsPageSize() {
   auto application = QuarnLibApplication::Current();
   int size = application && application->Settings ? application->Settings->PageSize : 0;
-  return size != 0 ? size : -1;
+  // 0 asks for all rows; so does a negative size, which the bridge must
+  // never receive.
+  return size > 0 ? size : -1;
 }
 
 void GridAdapter::OnDetailTapped(ImageView& sender) {

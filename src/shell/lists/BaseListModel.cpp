@@ -99,24 +99,12 @@ void BaseListModel::OnEdit() {
   screen->ShowDetail(item, false);
 }
 
-namespace {
-
-// Shows a provider's menu at the control that ran the command.
-void ShowMenuAt(PopupMenu& menu, const ObjectPtr& sender) {
-  if (auto item = std::dynamic_pointer_cast<Platform::BarButtonItem>(sender))
-    menu.ShowPopupMenu(*item);
-  else
-    menu.ShowPopupMenu(Platform::CheckedCast<Platform::View>(sender));
-}
-
-}  // namespace
-
 void BaseListModel::OnCode25(const ObjectPtr& sender) {
-  if (auto screen = Screen()) ShowMenuAt(*ModelCommandMenu::Create(screen), sender);
+  if (auto screen = Screen()) ModelCommandMenu::Create(screen)->ShowPopupMenuAt(sender);
 }
 
 void BaseListModel::OnCode30(const ObjectPtr& sender) {
-  if (auto screen = Screen()) ShowMenuAt(*ListActionMenu::Create(screen), sender);
+  if (auto screen = Screen()) ListActionMenu::Create(screen)->ShowPopupMenuAt(sender);
 }
 
 std::vector<ResultColumn> BaseListModel::Columns() {

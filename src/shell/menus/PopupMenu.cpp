@@ -40,6 +40,13 @@ void PopupMenu::ShowPopupMenu(const std::shared_ptr<Platform::View>& sender) {
   popup_->ShowFrom(sender);
 }
 
+void PopupMenu::ShowPopupMenuAt(const std::shared_ptr<Platform::Object>& sender) {
+  if (auto item = std::dynamic_pointer_cast<Platform::BarButtonItem>(sender))
+    ShowPopupMenu(*item);
+  else
+    ShowPopupMenu(Platform::CheckedCast<Platform::View>(sender));
+}
+
 void PopupMenu::ShowPopupMenu(const Platform::BarButtonItem& sender) {
   auto view = sender.View();
   if (!view) throw Platform::InvalidCast("The bar button item is not shown, so it has no view to point at");

@@ -14,6 +14,7 @@
 
 namespace Platform {
 class BarButtonItem;
+class Object;
 class View;
 }  // namespace Platform
 
@@ -41,6 +42,8 @@ class PopupMenu : public MenuOwner {
   // The same against the view that displays the bar button item; an item
   // that is not shown has none (InvalidCast).
   void ShowPopupMenu(const Platform::BarButtonItem& sender);
+  // Against whatever ran the command: a bar button item, else a view.
+  void ShowPopupMenuAt(const std::shared_ptr<Platform::Object>& sender);
   // Closes the popup and releases it and the menu screen. Nothing happens
   // when the menu is not shown.
   void Dismiss() override;

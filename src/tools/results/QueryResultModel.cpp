@@ -1,0 +1,82 @@
+#include "tools/results/QueryResultModel.h"
+
+#include "model/Constants.h"
+#include "model/protocol/BridgeQueryResponse.h"
+#include "model/protocol/ExecutionResult.h"
+#include "model/records/ChildParameter.h"
+#include "model/records/NodeDescriptor.h"
+#include "model/records/ResultRow.h"
+#include "model/records/TileItem.h"
+#include "model/store/ChartDefinition.h"
+#include "platform/Errors.h"
+#include "platform/TypeRegistry.h"
+#include "shell/grid/ValueText.h"
+#include "shell/nodes/NodeNames.h"
+#include "shell/screens/GridScreenController.h"
+#include "shell/theme/AlertHelper.h"
+#include "tools/TableDataExtensions.h"
+#include "tools/charts/ChartDataBuilder.h"
+#include "tools/settings/SettingsTexts.h"
+
+namespace QuarnLib {
+
+void QueryResultModel::Load(const std::shared_ptr<ChildParameter>& parent) {
+  // Kept once loaded: the studio running again does not change this grid.
+  if (DataObject) return;
+  ObjectPtr answer;
+  auto opener = parent ? std::dynamic_pointer_cast<BaseListModel>(parent->Data.lock()) : nullptr;
+  if (opener) {
+    const bool fromStudio = parent->Node && parent->Node->Name == NodeNames::QueryStudioNode;
+    answer = fromStudio ? opener->DataObject : opener->LastAnswer;
+  }
+  auto query = std::dynamic_pointer_cast<BridgeQueryResponse>(answer);
+  DataObject = query;
+  std::vector<ObjectPtr> rows;
+  if (query && !query->Tables.empty()) {
+    ResultTable = std::make_shared<QuarnLib::ResultTable>(query->Tables.front());
+    for (const auto& row : ResultTable->Rows) rows.push_back(std::make_shared<ResultRow>(row));
+  }
+  SetRows(std::move(rows));
+}
+
+std::shared_ptr<TileItem> QueryResultModel::GetTileItem(int index) {
+  auto row = GetItem(index);
+  if (!row || !ResultTable || ResultTable->Columns.empty()) return nullptr;
+  const auto values = GetColumnValues(index, {ResultTable->Columns.front()});
+  auto screen = Screen();
+  return std::make_shared<TileItem>(ValueText(values.front()),
+                                    screen && screen->Node ? screen->Node->ImageName : std::nullopt, row);
+}
+
+void QueryResultModel::OnAdd() { NewChart(); }
+
+void QueryResultModel::NewChart() {
+  if (auto screen = TableDataExtensions::GridScreen(*this)) screen->ShowDetail(std::make_shared<ChartDefinition>(), true);
+}
+
+bool QueryResultModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>&) {
+  auto definition = Platform::CheckedCast<ChartDefinition>(item);
+  if (!definition) throw Platform::ArgumentError("a chart needs a chart definition");
+  ChartDataBuilder::BuildChart(ResultTable, *definition, TableDataExtensions::GridScreen(*this));
+  // The form stays open under the chart.
+  return false;
+}
+
+void QueryResultModel::OnCheckCompleted(const ExecutionResult& result) {
+  const auto& answer = result.InvokeAnswer;
+  const bool yes = answer && answer->Success && answer->Data && !answer->Data->empty() &&
+                   answer->Data->front().is_string() && answer->Data->front().get<std::string>() == TrueText;
+  auto screen = Screen();
+  if (yes && screen)
+    screen->OpenChildNode(false);
+  else
+    AlertHelper::ShowMessage(SettingsTexts::ResultCheckFailedText(), false);
+}
+
+void QueryResultModel::Register(Platform::TypeRegistry& registry) {
+  registry.Register<QueryResultModel>(TypeName, BaseListModel::TypeName).WithFactory([] {
+    return std::make_shared<QueryResultModel>();
+  });
+}
+
+}  // namespace QuarnLib

@@ -1,0 +1,38 @@
+// The result grid of a query: the rows of the first table of the answer it
+// was opened with (what the query studio's Table button kept, or the
+// opening level's last answer), kept while the grid is open even when the
+// studio runs again. A new chart definition opens in the chart form, always
+// pushed; the form's save plots the shown table and leaves the form open.
+#pragma once
+
+#include <memory>
+
+#include "shell/lists/BaseListModel.h"
+
+namespace QuarnLib {
+
+struct ExecutionResult;
+
+class QueryResultModel : public BaseListModel {
+ public:
+  static constexpr const char* TypeName = "QueryResultModel";
+
+  // The answer from the opening level: an absent answer, one that is no
+  // query answer or one without tables gives an empty grid.
+  void Load(const std::shared_ptr<ChildParameter>& parent) override;
+  // A tile shows the row's first column.
+  std::shared_ptr<TileItem> GetTileItem(int index) override;
+  // NewChart: a new empty chart definition in the chart form.
+  void OnAdd() override;
+  void NewChart();
+  // PlotChart: charts the shown table; false, so the form stays open.
+  bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen) override;
+  // The chart command opens a new chart.
+  void OnCode33() override { NewChart(); }
+  // The grid opens its child when the check answered true; otherwise a message.
+  void OnCheckCompleted(const ExecutionResult& result);
+
+  static void Register(Platform::TypeRegistry& registry);
+};
+
+}  // namespace QuarnLib

@@ -1,5 +1,10 @@
 #include "databases/DatabaseTypes.h"
 
+#include "databases/access/AccessConnectionTypes.h"
+#include "databases/db2/DB2ConnectionTypes.h"
+#include "databases/mongodb/MongoDBConnectionTypes.h"
+#include "databases/mysql/MySqlConnectionTypes.h"
+#include "databases/oracle/OracleConnectionTypes.h"
 #include "databases/postgresql/PostgreSqlConnectionTypes.h"
 #include "databases/sqlserver/SqlServerConnectionTypes.h"
 
@@ -8,6 +13,11 @@ namespace QuarnLib {
 void RegisterDatabaseTypes(Platform::TypeRegistry& registry) {
   RegisterSqlServerConnectionTypes(registry);
   RegisterPostgreSqlConnectionTypes(registry);
+  RegisterMySqlConnectionTypes(registry);
+  RegisterOracleConnectionTypes(registry);
+  RegisterDB2ConnectionTypes(registry);
+  RegisterMongoDBConnectionTypes(registry);
+  RegisterAccessConnectionTypes(registry);
 }
 
 }  // namespace QuarnLib

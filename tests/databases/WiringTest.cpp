@@ -25,11 +25,6 @@ using namespace CatalogTest;
 // Named by nodes or by the shell, registered by work still to come. A name
 // registered meanwhile must leave this list (the test says so).
 const std::set<std::string> Pending = {
-    // The saved connections of the seven kinds: list models and forms.
-    "MySqlConnectionListModel", "MySqlDetailScreenController", "OracleConnectionListModel",
-    "OracleDetailScreenController", "DB2ConnectionListModel",
-    "DB2DetailScreenController", "AccessConnectionListModel", "AccessDetailScreenController",
-    "MongoDBConnectionListModel", "MongoDBDetailScreenController",
     // The kinds' query models (command classes).
     "MySqlQueryStudioActions", "SqlServerCommandHelper", "OracleQueryStudioActions", "PostgreSqlCommandHelper",
     "DB2QueryStudioActions", "AccessQueryStudioActions", "MongoDBQueryStudioActions",
@@ -37,6 +32,8 @@ const std::set<std::string> Pending = {
     "SqlServerDatabaseBrowserModel", "SqlServerTableDataModel", "SqlServerTableColumnsModel",
     "SqlServerTableAddEditScreenController", "SqlServerColumnDetailScreenController", "PostgreSqlDatabaseBrowserModel",
     "PostgreSqlTableDataModel",
+    // The MySQL table designer.
+    "MySqlTableColumnsModel", "MySqlTableAddEditScreenController", "MySqlColumnDetailScreenController",
     // The data tools: table data, conditions, query screens and results,
     // files, colours, charts and form fields.
     "TableDataModel", "TableDataScreen", "TableRowDetailScreenController", "FilterListModel",

@@ -115,11 +115,11 @@ TEST(FirstRoadScript, AddAProfileQuitComeBackLogInAndReachTheKindChooser) {
 }
 
 // The newcomer's road by ids alone, on both devices: every verb works (no
-// error line), the password never shows, and the kind whose screens are not
-// built yet says so plainly.
+// error line), the password never shows, and a kind opens its saved
+// connections.
 class NewcomerScript : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(NewcomerScript, AddsAProfileByIdsLogsInWithTheRowsButtonAndReadsThatTheKindIsNotAvailable) {
+TEST_P(NewcomerScript, AddsAProfileByIdsLogsInWithTheRowsButtonAndOpensAKindsConnections) {
   QuarnTest::TempFolder folder;
   const int port = QuarnTest::UnusedLoopbackPort();
   BridgeProcess bridge(port, "ada", Password);
@@ -133,10 +133,11 @@ TEST_P(NewcomerScript, AddsAProfileByIdsLogsInWithTheRowsButtonAndReadsThatTheKi
   ASSERT_NE(row, std::string::npos) << out;
   EXPECT_NE(out.substr(row, out.find('\n', row) - row).find("[d0]"), std::string::npos) << out;
   const auto kinds = out.find("== Databases ==");
-  const auto message = out.find("Oracle is not available yet.");
+  const auto connections = out.find("== Oracle ==");
   ASSERT_NE(kinds, std::string::npos) << out;
-  ASSERT_NE(message, std::string::npos) << out;
-  EXPECT_LT(kinds, message);
+  ASSERT_NE(connections, std::string::npos) << out;
+  EXPECT_LT(kinds, connections);
+  EXPECT_EQ(out.find("not available yet"), std::string::npos) << out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, NewcomerScript, ::testing::Values("phone", "pad"));

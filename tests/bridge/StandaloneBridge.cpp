@@ -1,7 +1,7 @@
 // The test bridge as a program a person can start: it serves the bridge
 // protocol on 127.0.0.1 with the dispatcher's own operations, the test data
-// operations and the login of one account given on the command line, until
-// it is interrupted.
+// operations, the database backends and the login of one account given on
+// the command line, until it is interrupted.
 //
 //   quarn_test_bridge --user NAME --password TEXT [--port N]
 #include <signal.h>
@@ -9,12 +9,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bridge/lib/AccountLogin.h"
 #include "bridge/lib/TestBridge.h"
 #include "bridge/lib/TestOperations.h"
+#include "bridge/mysql/MySqlBackend.h"
+#include "bridge/postgresql/PostgreSqlBackend.h"
 #include "model/protocol/BridgeDispatcher.h"
 #include "platform/BridgeOperationRegistry.h"
 
@@ -98,9 +101,15 @@ int main(int argc, char** argv) {
 
   Platform::BridgeOperationRegistry operations;
   QuarnLib::BridgeDispatcher::RegisterOperations(operations);
-  QuarnTest::AccountLogin::Register(operations, options.User, options.Password);
+  auto tokens = std::make_shared<QuarnTest::LoginTokens>();
+  QuarnTest::AccountLogin::Register(operations, options.User, options.Password, tokens);
   QuarnTest::TestOperations data;
   data.Register(operations);
+  // The database backends check their connects against the login's tokens.
+  QuarnTest::PostgreSqlBackend postgreSql(tokens);
+  postgreSql.Register(operations);
+  QuarnTest::MySqlBackend mySql(tokens);
+  mySql.Register(operations);
   try {
     QuarnTest::TestBridge bridge(operations, options.Port);
     // The password is never printed.

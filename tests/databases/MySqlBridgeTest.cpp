@@ -11,9 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include "bridge/lib/LoginTokens.h"
 #include "bridge/lib/TestBridge.h"
 #include "bridge/mysql/MySqlBackend.h"
-#include "bridge/mysql/MySqlSample.h"
+#include "support/MySqlSample.h"
 #include "databases/catalog/CatalogTexts.h"
 #include "model/bridge/DataQueryRequest.h"
 #include "model/bridge/InvokeResponse.h"
@@ -38,7 +39,6 @@ namespace T = CatalogTitles;
 namespace Type = MySqlProtocol::Types;
 namespace Method = DictionaryProtocol::Methods;
 
-constexpr const char* LoginToken = "a-login-token-of-this-bridge";
 
 std::string TextOf(const Platform::Value& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
@@ -75,7 +75,8 @@ class MySqlBridgeTest : public QuarnTest::ServerSuite<QuarnTest::MariaDbServer> 
   }
 
   Bridge::InvokeResponse Connect(const std::string& user, const std::string& password,
-                                 const std::string& host = "127.0.0.1", const std::string& token = LoginToken) {
+                                 const std::string& host = "127.0.0.1", std::string token = "") {
+    if (token.empty()) token = LoginToken;
     Bridge::MethodCallRequest request;
     request.TypeName = std::string(BridgeProtocol::MySqlConnectionType);
     request.MethodName = std::string(BridgeProtocol::ConnectMethod);
@@ -112,9 +113,9 @@ class MySqlBridgeTest : public QuarnTest::ServerSuite<QuarnTest::MariaDbServer> 
 
   static inline std::string sampleError_;
   Platform::BridgeOperationRegistry operations_;
-  QuarnTest::MySqlBackend backend_{[](const std::string& token) {
-    if (token != LoginToken) throw Platform::InvalidOperation("unknown login token");
-  }};
+  std::shared_ptr<QuarnTest::LoginTokens> tokens_ = std::make_shared<QuarnTest::LoginTokens>();
+  const std::string LoginToken = tokens_->Issue();
+  QuarnTest::MySqlBackend backend_{tokens_};
 };
 
 TEST_F(MySqlBridgeTest, ConnectChecksTheLoginTokenThePasswordAndTheHost) {
@@ -129,7 +130,8 @@ TEST_F(MySqlBridgeTest, ConnectChecksTheLoginTokenThePasswordAndTheHost) {
   };
   const Case refused[] = {
       {"wrong password", "not it", "127.0.0.1", LoginToken, "Access denied"},
-      {"unknown login token", MySqlSample::ReaderPassword, "127.0.0.1", "someone-elses", "unknown login token"},
+      {"unknown login token", MySqlSample::ReaderPassword, "127.0.0.1", "someone-elses",
+       QuarnTest::LoginTokens::UnknownTokenText},
       {"host off this machine", MySqlSample::ReaderPassword, "10.1.2.3", LoginToken, "this machine only"},
   };
   for (const Case& c : refused) {

@@ -26,12 +26,11 @@ using namespace CatalogTest;
 // registered meanwhile must leave this list (the test says so).
 const std::set<std::string> Pending = {
     // The kinds' query models (command classes).
-    "MySqlQueryStudioActions", "SqlServerCommandHelper", "OracleQueryStudioActions", "PostgreSqlCommandHelper",
+    "MySqlQueryStudioActions", "SqlServerCommandHelper", "OracleQueryStudioActions",
     "DB2QueryStudioActions", "AccessQueryStudioActions", "MongoDBQueryStudioActions",
     // The SQL Server and PostgreSQL browsers, table data and table designer.
     "SqlServerDatabaseBrowserModel", "SqlServerTableDataModel", "SqlServerTableColumnsModel",
-    "SqlServerTableAddEditScreenController", "SqlServerColumnDetailScreenController", "PostgreSqlDatabaseBrowserModel",
-    "PostgreSqlTableDataModel",
+    "SqlServerTableAddEditScreenController", "SqlServerColumnDetailScreenController", "PostgreSqlTableDataModel",
     // The MySQL table designer.
     "MySqlTableColumnsModel", "MySqlTableAddEditScreenController", "MySqlColumnDetailScreenController",
     // The data tools: table data, conditions, query screens and results,

@@ -1,6 +1,10 @@
 #include "servers/PostgreSqlServer.h"
 
 #include <libpq-fe.h>
+
+#include <array>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "servers/ServerProcess.h"
@@ -79,6 +83,37 @@ int64_t PostgreSqlServer::Execute(const std::string& sql) const {
     throw std::runtime_error("PostgreSQL: " + std::string(PQresultErrorMessage(result.get())) + "in: " + sql);
   const std::string count = PQcmdTuples(result.get());
   return count.empty() ? 0 : std::stoll(count);
+}
+
+void PostgreSqlServer::ExecuteIn(const std::string& database, const std::string& sql) const {
+  const std::string port = std::to_string(port_);
+  const std::string user = User();
+  const std::array<const char*, 5> keywords = {"host", "port", "user", "dbname", nullptr};
+  const std::array<const char*, 5> values = {"127.0.0.1", port.c_str(), user.c_str(), database.c_str(), nullptr};
+  std::unique_ptr<PGconn, decltype(&PQfinish)> connection(PQconnectdbParams(keywords.data(), values.data(), 0),
+                                                          &PQfinish);
+  if (PQstatus(connection.get()) != CONNECTION_OK)
+    throw std::runtime_error("PostgreSQL: " + std::string(PQerrorMessage(connection.get())));
+  Result result(PQexec(connection.get(), sql.c_str()), &PQclear);
+  const auto status = PQresultStatus(result.get());
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+    throw std::runtime_error("PostgreSQL: " + std::string(PQresultErrorMessage(result.get())));
+}
+
+void PostgreSqlServer::RequirePasswordFor(const std::string& role) const {
+  // The first matching line decides, so the role's line goes first.
+  const std::string path = folder_ / "data/pg_hba.conf";
+  std::ifstream in(path);
+  std::stringstream rest;
+  rest << in.rdbuf();
+  in.close();
+  std::ofstream out(path, std::ios::trunc);
+  out << "host all \"" << role << "\" 127.0.0.1/32 scram-sha-256\n"
+      << "host all \"" << role << "\" ::1/128 scram-sha-256\n"
+      << rest.str();
+  out.close();
+  if (!out) throw std::runtime_error("could not write " + path);
+  Query("SELECT pg_reload_conf()");
 }
 
 QueryRows PostgreSqlServer::Query(const std::string& sql) const {

@@ -35,6 +35,13 @@ class PostgreSqlServer {
   // std::runtime_error with the server's message when it fails.
   int64_t Execute(const std::string& sql) const;
   QueryRows Query(const std::string& sql) const;
+  // Runs SQL text (several statements may follow each other) in another
+  // database of the server, on a connection of its own.
+  void ExecuteIn(const std::string& database, const std::string& sql) const;
+
+  // Makes the server ask this role for its password on loopback connections
+  // (the superuser stays trusted), from the next connection on.
+  void RequirePasswordFor(const std::string& role) const;
 
  private:
   struct Client;

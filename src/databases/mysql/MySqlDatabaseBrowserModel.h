@@ -1,13 +1,13 @@
-// The list model of the MySQL tree's database lists. The rows come from the
-// list-model base's node query; the list commands come later.
+// The list model of the MySQL tree's database lists: the rows of the node's
+// query; the list commands come later.
 #pragma once
 
 #include "databases/mysql/MySqlCatalogTexts.h"
-#include "shell/lists/BaseListModel.h"
+#include "databases/catalog/DatabaseListModel.h"
 
 namespace QuarnLib {
 
-class MySqlDatabaseBrowserModel : public BaseListModel {
+class MySqlDatabaseBrowserModel : public DatabaseListModel {
  public:
   static constexpr const char* TypeName = MySqlCatalogTexts::Types::BrowserModel;
 };

@@ -16,6 +16,9 @@ inline constexpr std::string_view Tables = "PostgreSql.Tables";
 inline constexpr std::string_view Functions = "PostgreSql.Functions";
 inline constexpr std::string_view Views = "PostgreSql.Views";
 inline constexpr std::string_view Users = "PostgreSql.Users";
+// The query studio's statements (BridgeProtocol::RunMethod); a node's own
+// command goes to the Browser type (BridgeProtocol::NodeScriptMethod).
+inline constexpr std::string_view Query = "PostgreSql.Query";
 }  // namespace Types
 
 // Query methods. Most lists query the method named like their title (the
@@ -57,6 +60,8 @@ inline constexpr std::string_view SchemaObject = "objname";
 inline constexpr std::string_view TriggerTable = "event_object_table";
 inline constexpr std::string_view IndexTable = "tablename";
 inline constexpr std::string_view Rule = "rulename";
+// The one column of a node command's answer: the script text.
+inline constexpr std::string_view Script = "script";
 }  // namespace Columns
 
 }  // namespace QuarnLib::PostgreSqlProtocol

@@ -1,5 +1,6 @@
 #include "bridge/mysql/MySqlBackend.h"
 
+#include "bridge/lib/LoginTokens.h"
 #include "bridge/mysql/MySqlNodeQueries.h"
 #include "bridge/mysql/MySqlSession.h"
 #include "databases/catalog/CatalogTexts.h"
@@ -60,7 +61,7 @@ void MySqlBackend::Register(Platform::BridgeOperationRegistry& operations) {
 std::string MySqlBackend::Connect(const std::string& host, int port, const std::string& user,
                                   const std::string& database, const std::string& encryptedPassword,
                                   const std::string& loginToken) {
-  checkLogin_(loginToken);
+  tokens_->Check(loginToken);
   MySqlLogin login{host, port, user,
                    QuarnLib::Toolkit::CryptoHelpers::DecryptWithKey(encryptedPassword, loginToken), database};
   auto session = std::make_shared<MySqlSession>(login);

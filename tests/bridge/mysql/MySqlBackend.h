@@ -11,7 +11,6 @@
 // parameters are never logged or shown.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -24,14 +23,13 @@ class DataTable;
 
 namespace QuarnTest {
 
+class LoginTokens;
 class MySqlSession;
 
 class MySqlBackend {
  public:
-  // Throws for a login token the bridge did not hand out.
-  using LoginCheck = std::function<void(const std::string& loginToken)>;
-
-  explicit MySqlBackend(LoginCheck checkLogin) : checkLogin_(std::move(checkLogin)) {}
+  // Connects are checked against the tokens the bridge's login handed out.
+  explicit MySqlBackend(std::shared_ptr<const LoginTokens> tokens) : tokens_(std::move(tokens)) {}
 
   // `this` must outlive the registration.
   void Register(Platform::BridgeOperationRegistry& operations);
@@ -44,7 +42,7 @@ class MySqlBackend {
   std::shared_ptr<Platform::DataTable> TableRows(MySqlSession& session, const std::string& table,
                                                  const std::string& database);
 
-  LoginCheck checkLogin_;
+  std::shared_ptr<const LoginTokens> tokens_;
   mutable std::mutex mutex_;
   std::map<std::string, std::shared_ptr<MySqlSession>> sessions_;
 };

@@ -1,4 +1,4 @@
-#include "bridge/mysql/MySqlSample.h"
+#include "support/MySqlSample.h"
 
 #include <sstream>
 #include <string>

@@ -1,0 +1,61 @@
+#include "databases/catalog/NodeQuery.h"
+
+#include <nlohmann/json.hpp>
+
+#include "model/protocol/BridgeCommand.h"
+#include "model/protocol/BridgeQueryResponse.h"
+#include "model/protocol/ExecutionResult.h"
+#include "model/protocol/RequestExecutor.h"
+#include "model/records/DatabaseNodeDescriptor.h"
+#include "model/records/ResultTable.h"
+#include "shell/lists/BaseListModel.h"
+#include "shell/screens/GridScreenController.h"
+
+namespace QuarnLib {
+
+namespace {
+
+std::shared_ptr<DatabaseNodeDescriptor> NodeOf(const BaseListModel& model) {
+  auto screen = model.Screen();
+  return screen ? std::dynamic_pointer_cast<DatabaseNodeDescriptor>(screen->Node) : nullptr;
+}
+
+}  // namespace
+
+Platform::Value NodeQuery::AsText(Platform::Value value) {
+  return value.is_null() || value.is_string() ? value : Platform::Value(value.dump());
+}
+
+std::vector<Platform::Value> NodeQuery::MapValues(BaseListModel& model,
+                                                            const std::shared_ptr<ChildParameter>& parent) {
+  std::vector<Platform::Value> values;
+  auto node = NodeOf(model);
+  if (!node) return values;
+  for (const auto& [column, ancestor] : node->ParameterMap)
+    values.push_back(AsText(model.GetAncestorValue(ancestor, column, parent)));
+  return values;
+}
+
+void NodeQuery::Run(BaseListModel& model, const std::shared_ptr<ChildParameter>& parent) {
+  auto node = NodeOf(model);
+  if (!node || !node->CommandText2 || node->CommandText2->empty()) return;
+  Platform::Value options = {{"PageSize", -1}};
+  auto command = BridgeCommand::CreateTokenQueryCommand(node->CommandText1.value_or(""), *node->CommandText2,
+                                                        MapValues(model, parent), options, false);
+  std::weak_ptr<BaseListModel> weak = std::static_pointer_cast<BaseListModel>(model.shared_from_this());
+  command->SetCallbacks(model.Screen(), [weak](const ExecutionResult& result) {
+    auto target = weak.lock();
+    const auto& answer = result.QueryAnswer;
+    if (!target || !answer || !answer->Success) return;
+    target->DataObject = answer;
+    target->ResultTable = answer->Tables.empty() ? nullptr : std::make_shared<ResultTable>(answer->Tables.front());
+    std::vector<ObjectPtr> rows;
+    if (target->ResultTable)
+      for (const auto& row : target->ResultTable->Rows) rows.push_back(std::make_shared<ResultRow>(row));
+    target->SetRows(std::move(rows));
+    if (auto grid = std::dynamic_pointer_cast<GridScreenController>(target->Screen())) grid->DataLoaded();
+  });
+  RequestExecutor::Execute(command);
+}
+
+}  // namespace QuarnLib

@@ -1,0 +1,22 @@
+// The command class of PostgreSQL: the list model of the kind's query studio
+// node, which sends a query screen's texts as a PostgreSQL query command
+// against the database selected above.
+#pragma once
+
+#include <string>
+
+#include "model/protocol/BridgeCommand.h"
+#include "shell/lists/BaseListModel.h"
+
+namespace QuarnLib {
+
+class PostgreSqlCommandHelper : public BaseListModel {
+ public:
+  static constexpr const char* TypeName = "PostgreSqlCommandHelper";
+
+  // Parameters [query text, non-query flag text, database or the empty
+  // text]; every row in one page.
+  void RunQuery(const std::string& queryText, const std::string& nonQueryText, BridgeCommand::Completion completion);
+};
+
+}  // namespace QuarnLib

@@ -14,7 +14,9 @@
 #include <string>
 
 #include "bridge/lib/TestBridge.h"
+#include "servers/MariaDbServer.h"
 #include "support/ImageFixtures.h"
+#include "support/MySqlSample.h"
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 #include "toolkit/TextHelpers.h"
@@ -141,5 +143,36 @@ TEST_P(NewcomerScript, AddsAProfileByIdsLogsInWithTheRowsButtonAndOpensAKindsCon
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, NewcomerScript, ::testing::Values("phone", "pad"));
+
+// The MySQL road by ids, on both devices, through the standalone bridge to a
+// real MariaDB server holding the sample: the walk ends on the customers
+// table's columns, read from the server; the passwords never show.
+class MySqlRoadScript : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(MySqlRoadScript, AddsAMySqlConnectionConnectsAndWalksToATablesColumns) {
+  QuarnTest::MariaDbServer server;
+  QuarnTest::MySqlSample::Load(server);
+  QuarnTest::TempFolder folder;
+  const int port = QuarnTest::UnusedLoopbackPort();
+  BridgeProcess bridge(port, "ada", Password);
+  ASSERT_NE(bridge.FirstLine().find("listening"), std::string::npos) << bridge.FirstLine();
+
+  std::string script = ScriptText("mysql-road.quarn", port);
+  script = Substitute(script, "${MYSQL_PORT}", std::to_string(server.Port()));
+  script = Substitute(script, "${MYSQL_PASSWORD}", QuarnTest::MySqlSample::AdminPassword);
+  const std::string out = RunScript(folder, folder / "data", script, GetParam());
+  EXPECT_EQ(out.find("\nerror"), std::string::npos) << out;
+  EXPECT_EQ(out.find(Password), std::string::npos) << out;
+  EXPECT_EQ(out.find(QuarnTest::MySqlSample::AdminPassword), std::string::npos) << out;
+  const auto tables = out.find("customers");
+  const auto columns = out.rfind("== Columns ==");
+  ASSERT_NE(tables, std::string::npos) << out;
+  ASSERT_NE(columns, std::string::npos) << out;
+  EXPECT_LT(tables, columns);
+  for (const char* column : {"COLUMN_NAME", "balance", "decimal(10,2)", "auto_increment"})
+    EXPECT_NE(out.find(column, columns), std::string::npos) << column << "\n" << out.substr(columns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, MySqlRoadScript, ::testing::Values("phone", "pad"));
 
 }  // namespace

@@ -221,15 +221,7 @@ class SavedConnectionsTest
   // A stored bridge profile, logged into with its detail icon; then the
   // kind's connections from the kind chooser.
   void LogIn() {
-    BridgeProfile profile = bridge_->Profile();
-    profile.UserName = BridgeUser;
-    profile.Password = Toolkit::TextHelpers::ToBase64Text(BridgePassword);
-    LocalStore::InsertBridgeProfile(profile);
-    ASSERT_TRUE(Tap("t4").Ok);
-    ASSERT_TRUE(Tap("d0").Ok) << Render();
-    ASSERT_FALSE(Scene().Alert) << Render();
-    ASSERT_TRUE(RequestExecutor::LoginToken);
-    ASSERT_TRUE(Tap(Road().ChooserRow).Ok) << Render();
+    LogInAndChoose(*bridge_, BridgeUser, BridgePassword, Road().ChooserRow);
     ASSERT_EQ(FrontTitle(), Road().Title) << Render();
   }
   void AddConnection(const std::string& name) {

@@ -35,4 +35,8 @@ std::shared_ptr<TileItem> DatabaseListModel::GetTileItem(int index) {
   return std::make_shared<TileItem>(title, DefaultRowImageName(), item);
 }
 
+void DatabaseListModel::OnRowSelected(int) {
+  if (auto screen = Screen()) screen->OpenChildNode(false);
+}
+
 }  // namespace QuarnLib

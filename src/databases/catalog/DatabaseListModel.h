@@ -1,7 +1,7 @@
 // The list model every kind's database lists share: the node's query loads
-// the rows, the search looks at every text of a row, and a row's tile is
-// titled by the node's first identifying column. The kinds' browser models
-// add their list commands on top.
+// the rows, the search looks at every text of a row, a row's tile is titled
+// by the node's first identifying column, and opening a row opens the
+// node's child. The kinds' browser models add their list commands on top.
 #pragma once
 
 #include <memory>
@@ -19,6 +19,8 @@ class DatabaseListModel : public BaseListModel {
   bool Match(const ObjectPtr& item, const std::string& filter) override;
   // A row's tile is titled by the node's first identifying column.
   std::shared_ptr<TileItem> GetTileItem(int index) override;
+  // Opening a row opens the node's child for it (nothing when it has none).
+  void OnRowSelected(int index) override;
 };
 
 }  // namespace QuarnLib

@@ -18,6 +18,7 @@
 #include "model/protocol/RequestExecutor.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "servers/MariaDbServer.h"
+#include "shell/app/AppUtil.h"
 #include "shell/nodes/NodeFactory.h"
 #include "support/FormsDriverTest.h"
 #include "support/MySqlSample.h"
@@ -56,6 +57,7 @@ class MySqlWalkTest : public QuarnTest::FormsDeviceTest {
   }
   void TearDown() override {
     FormsDeviceTest::TearDown();
+    AppUtil::SetCompactNavigation(false);
     NodeCatalogs::Clear();
     RequestExecutor::ResetForTest();
     bridge_.reset();
@@ -127,6 +129,20 @@ TEST_P(MySqlWalkTest, AddConnectAndWalkDatabasesTablesAndColumns) {
   Open("Columns");
   EXPECT_EQ(Listed(), (std::vector<std::string>{"id", "name", "city", "born", "active", "balance", "seen", "photo"}))
       << Render();
+}
+
+TEST_P(MySqlWalkTest, CompactNavigationGoesFromTheConnectionToTheDatabasesAndTheirTables) {
+  // The connections screen opened before the switch: open it again.
+  AppUtil::SetCompactNavigation(true);
+  ASSERT_TRUE(Back().Ok);
+  ASSERT_TRUE(Tap("d0").Ok);
+  AddConnection("Sample", MySqlSample::AdminPassword);
+  ASSERT_TRUE(Tap("d0").Ok) << Render();
+  EXPECT_EQ(FrontTitle(), "Databases");
+  Open(MySqlSample::Database);
+  EXPECT_EQ(FrontTitle(), "Tables");
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"customers", "numbers", "orders"})) << Render();
+  AppUtil::SetCompactNavigation(false);
 }
 
 TEST_P(MySqlWalkTest, AWrongPasswordIsTheServersRefusalAndOpensNothing) {

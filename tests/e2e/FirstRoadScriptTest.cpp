@@ -4,69 +4,28 @@
 // of database kinds. The data folder's database holds no readable password.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
 #include <string>
 
 #include "bridge/lib/TestBridge.h"
 #include "servers/MariaDbServer.h"
+#include "support/BridgeProcess.h"
 #include "support/ImageFixtures.h"
 #include "support/MySqlSample.h"
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 #include "toolkit/TextHelpers.h"
 
-extern char** environ;
-
 namespace {
 
 constexpr const char* Password = "s3cret-pass";
 
-std::string Substitute(std::string text, const std::string& name, const std::string& value) {
-  for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size()))
-    text.replace(at, name.size(), value);
-  return text;
-}
+using QuarnTest::Substitute;
 
 // The standalone bridge, running until the object goes.
-class BridgeProcess {
+class BridgeProcess : public QuarnTest::BridgeProcess {
  public:
-  BridgeProcess(int port, const std::string& user, const std::string& password) {
-    int out[2];
-    if (pipe(out) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string portText = std::to_string(port);
-    std::array<const char*, 8> argv = {QUARN_TEST_BRIDGE_PROGRAM, "--user", user.c_str(), "--password",
-                                       password.c_str(), "--port", portText.c_str(), nullptr};
-    posix_spawn(&pid_, QUARN_TEST_BRIDGE_PROGRAM, &actions, nullptr, const_cast<char* const*>(argv.data()), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    // The first line says that it listens.
-    output_ = fdopen(out[0], "r");
-    char line[256] = {};
-    if (output_ && fgets(line, sizeof line, output_)) firstLine_ = line;
-  }
-  ~BridgeProcess() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (output_) fclose(output_);
-  }
-  const std::string& FirstLine() const { return firstLine_; }
-
- private:
-  pid_t pid_ = -1;
-  FILE* output_ = nullptr;
-  std::string firstLine_;
+  BridgeProcess(int port, const std::string& user, const std::string& password)
+      : QuarnTest::BridgeProcess(QUARN_TEST_BRIDGE_PROGRAM, port, user, password) {}
 };
 
 // Runs a script in the terminal program on the data folder; its output.

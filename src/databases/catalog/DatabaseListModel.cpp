@@ -4,6 +4,7 @@
 
 #include "databases/catalog/NodeQuery.h"
 #include "model/records/DatabaseNodeDescriptor.h"
+#include "model/records/NodeDescriptor.h"
 #include "model/records/ResultRow.h"
 #include "model/records/ResultTable.h"
 #include "model/records/TileItem.h"
@@ -36,7 +37,9 @@ std::shared_ptr<TileItem> DatabaseListModel::GetTileItem(int index) {
 }
 
 void DatabaseListModel::OnRowSelected(int) {
-  if (auto screen = Screen()) screen->OpenChildNode(false);
+  auto screen = Screen();
+  if (screen && screen->Node && screen->Node->ChildNodeName && !screen->Node->ChildNodeName->empty())
+    screen->OpenChildNode(false);
 }
 
 }  // namespace QuarnLib

@@ -94,6 +94,10 @@ void PostgreSqlDatabaseBrowserModel::RunNodeCommand() {
   RequestExecutor::Execute(command);
 }
 
+void PostgreSqlDatabaseBrowserModel::OnCode4() {
+  if (auto screen = Screen()) Load(screen->Parent);
+}
+
 void PostgreSqlDatabaseBrowserModel::OnCode22(const ObjectPtr&) { RunNodeCommand(); }
 
 }  // namespace QuarnLib

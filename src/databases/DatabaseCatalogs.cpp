@@ -1,5 +1,6 @@
 #include "databases/DatabaseCatalogs.h"
 
+#include "databases/mysql/MySqlNodeCatalog.h"
 #include "databases/postgresql/PostgreSqlNodeCatalog.h"
 #include "databases/sqlserver/SqlServerNodeCatalog.h"
 #include "shell/nodes/KindTable.h"
@@ -10,6 +11,7 @@ namespace QuarnLib {
 void RegisterDatabaseCatalogs() {
   NodeCatalogs::RegisterCatalog(KindTable::SqlServer.KindName, &SqlServerNodeCatalog::GetNode);
   NodeCatalogs::RegisterCatalog(KindTable::PostgreSql.KindName, &PostgreSqlNodeCatalog::GetNode);
+  NodeCatalogs::RegisterCatalog(KindTable::MySql.KindName, &MySqlNodeCatalog::GetNode);
 }
 
 }  // namespace QuarnLib

@@ -1,5 +1,10 @@
 #include "databases/DatabaseTypes.h"
 
+#include "databases/access/AccessConnectionTypes.h"
+#include "databases/db2/DB2ConnectionTypes.h"
+#include "databases/mongodb/MongoDBConnectionTypes.h"
+#include "databases/mysql/MySqlConnectionTypes.h"
+#include "databases/oracle/OracleConnectionTypes.h"
 #include "databases/postgresql/PostgreSqlConnectionTypes.h"
 #include "databases/rowscripts/RowStatementTypes.h"
 #include "databases/sqlserver/SqlServerBrowserTypes.h"
@@ -12,6 +17,11 @@ void RegisterDatabaseTypes(Platform::TypeRegistry& registry) {
   RegisterSqlServerBrowserTypes(registry);
   RegisterPostgreSqlConnectionTypes(registry);
   RegisterRowStatementTypes(registry);
+  RegisterMySqlConnectionTypes(registry);
+  RegisterOracleConnectionTypes(registry);
+  RegisterDB2ConnectionTypes(registry);
+  RegisterMongoDBConnectionTypes(registry);
+  RegisterAccessConnectionTypes(registry);
 }
 
 }  // namespace QuarnLib

@@ -16,6 +16,7 @@
 #include "bridge/lib/AccountLogin.h"
 #include "bridge/lib/TestBridge.h"
 #include "bridge/lib/TestOperations.h"
+#include "bridge/mysql/MySqlBackend.h"
 #include "bridge/sqlserver/ScriptedSqlServer.h"
 #include "bridge/postgresql/PostgreSqlBackend.h"
 #include "model/protocol/BridgeDispatcher.h"
@@ -110,6 +111,8 @@ int main(int argc, char** argv) {
   // The database backends check their connects against the login's tokens.
   QuarnTest::PostgreSqlBackend postgreSql(tokens);
   postgreSql.Register(operations);
+  QuarnTest::MySqlBackend mySql(tokens);
+  mySql.Register(operations);
   // SQL Server connections reach the scripted catalogue of the fixtures.
   QuarnTest::ScriptedSqlServer sqlServer;
   sqlServer.Register(operations);

@@ -6,6 +6,7 @@
 #include "CatalogTestSupport.h"
 #include "databases/catalog/CatalogActionLists.h"
 #include "databases/catalog/CatalogTexts.h"
+#include "databases/mysql/MySqlActionLists.h"
 #include "databases/postgresql/PostgreSqlActionLists.h"
 #include "databases/sqlserver/SqlServerActionLists.h"
 #include "databases/postgresql/PostgreSqlNodeNames.h"
@@ -87,6 +88,7 @@ TEST_F(CatalogTablesTest, ActionListsHaveTheirLengthsAndOnlyKnownCodesOnce) {
   namespace S = CatalogActions;
   namespace Q = SqlServerActions;
   namespace P = PostgreSqlActions;
+  namespace M = MySqlActions;
   struct Case {
     const char* name;
     const ActionList& list;
@@ -102,6 +104,9 @@ TEST_F(CatalogTablesTest, ActionListsHaveTheirLengthsAndOnlyKnownCodesOnce) {
       {"DefinitionList", S::DefinitionList, 7},         {"TableData", S::TableData, 4},
       {"PostgreSqlList", P::List, 7},                   {"PostgreSqlParentList", P::ParentList, 8},
       {"PostgreSqlLeafList", P::LeafList, 8},
+      {"MySqlList", M::List, 7},                        {"MySqlParentList", M::ParentList, 8},
+      {"MySqlTableListWide", M::TableListWide, 11},     {"MySqlTableListNarrow", M::TableListNarrow, 9},
+      {"MySqlTableDesign", M::TableDesign, 7},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.list.size(), c.length) << c.name;
@@ -116,6 +121,7 @@ TEST_F(CatalogTablesTest, ActionListsHaveTheirLengthsAndOnlyKnownCodesOnce) {
   EXPECT_EQ(S::TabHost, (ActionList{ActionCode::Query, ActionCode::Back}));
   EXPECT_EQ(S::TabHostBackFirst, (ActionList{ActionCode::Back, ActionCode::Query}));
   EXPECT_EQ(S::TableDataAlternate, (ActionList{ActionCode::Mail, ActionCode::Back}));
+  EXPECT_EQ(S::TableDataAlternateBackFirst, (ActionList{ActionCode::Back, ActionCode::Mail}));
   // The table data pages (the page picker needs the code).
   EXPECT_TRUE(std::count(S::TableData.begin(), S::TableData.end(), ActionCode::Pages));
 }
@@ -126,7 +132,7 @@ TEST_F(CatalogTablesTest, TabHostsOfferTheStudioAndBackAndListTheirTabs) {
       if (!row.SubNodes) continue;
       EXPECT_TRUE(row.RowButton) << row.Name;
       EXPECT_EQ(row.Adapters, AdapterChoice::TilesOnly) << row.Name;
-      bool backFirst = row.Name == SqlServerNodes::SqlServerServerObjectHostNode;
+      bool backFirst = row.Name == SqlServerNodes::SqlServerServerObjectHostNode || kind.Info == &KindTable::MySql;
       EXPECT_EQ(row.Actions, backFirst ? CatalogActions::TabHostBackFirst : CatalogActions::TabHost) << row.Name;
       // Every host's rows are its tabs, but the SQL Server connection home
       // lists them through the browser model.

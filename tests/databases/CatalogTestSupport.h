@@ -1,4 +1,4 @@
-// Shared set-up of the catalogue tests: the two kinds with their tables,
+// Shared set-up of the catalogue tests: the catalogued kinds with their tables,
 // parents made of a node, and a fixture that registers the catalogues and
 // restores the navigation mode and screen afterwards.
 #pragma once
@@ -13,6 +13,7 @@
 
 #include "databases/DatabaseCatalogs.h"
 #include "databases/catalog/CatalogRows.h"
+#include "databases/mysql/MySqlNodeCatalog.h"
 #include "databases/postgresql/PostgreSqlNodeCatalog.h"
 #include "databases/sqlserver/SqlServerNodeCatalog.h"
 #include "model/records/ChildParameter.h"
@@ -46,9 +47,14 @@ inline std::shared_ptr<DatabaseNodeDescriptor> PostgreSqlGet(const std::string& 
   return PostgreSqlNodeCatalog::GetNode(name, parent);
 }
 
+inline std::shared_ptr<DatabaseNodeDescriptor> MySqlGet(const std::string& name, const Parent& parent) {
+  return MySqlNodeCatalog::GetNode(name, parent);
+}
+
 inline std::vector<Kind> Kinds() {
   return {{&KindTable::SqlServer, SqlServerNodeCatalog::Tables(), &SqlServerGet, 69, 52},
-          {&KindTable::PostgreSql, PostgreSqlNodeCatalog::Tables(), &PostgreSqlGet, 29, 22}};
+          {&KindTable::PostgreSql, PostgreSqlNodeCatalog::Tables(), &PostgreSqlGet, 29, 22},
+          {&KindTable::MySql, MySqlNodeCatalog::Tables(), &MySqlGet, 27, 20}};
 }
 
 // The parameter a screen showing `node` hands to the screens it opens.

@@ -26,16 +26,13 @@ using namespace CatalogTest;
 // Named by nodes or by the shell, registered by work still to come. A name
 // registered meanwhile must leave this list (the test says so).
 const std::set<std::string> Pending = {
-    // The saved connections of the seven kinds: list models and forms.
-    "MySqlConnectionListModel", "MySqlDetailScreenController", "OracleConnectionListModel",
-    "OracleDetailScreenController", "DB2ConnectionListModel",
-    "DB2DetailScreenController", "AccessConnectionListModel", "AccessDetailScreenController",
-    "MongoDBConnectionListModel", "MongoDBDetailScreenController",
     // The kinds' query models (command classes).
     "MySqlQueryStudioActions", "OracleQueryStudioActions",
     "DB2QueryStudioActions", "AccessQueryStudioActions", "MongoDBQueryStudioActions",
     // The SQL Server and PostgreSQL browsers, table data and table designer.
     "SqlServerTableDataModel",
+    // The MySQL table designer.
+    "MySqlTableColumnsModel", "MySqlTableAddEditScreenController", "MySqlColumnDetailScreenController",
 };
 
 // The application nodes that code opens by name rather than through a row.

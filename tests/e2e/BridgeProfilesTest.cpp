@@ -407,16 +407,14 @@ TEST_P(NewcomerRoadTest, ATouchUnderAnAlertSaysInWordsWhereItWent) {
   EXPECT_EQ(outcome.CoveredBy.find("::"), std::string::npos) << outcome.CoveredBy;
 }
 
-TEST_P(NewcomerRoadTest, AKindWhoseScreensAreNotBuiltYetSaysSoPlainly) {
+TEST_P(NewcomerRoadTest, AKindOpensItsSavedConnections) {
   AddProfile();
   ASSERT_TRUE(Do("tap d0").Ok);
   ASSERT_EQ(FrontTitle(), "Databases") << Render();
   ASSERT_TRUE(Do("tap d2").Ok);  // Oracle's open button
   auto scene = Scene();
-  ASSERT_TRUE(scene.Alert) << scene.Render();
-  EXPECT_EQ(scene.Alert->Message, "Oracle is not available yet.");
-  ASSERT_TRUE(Do("alert OK").Ok);
-  EXPECT_EQ(FrontTitle(), "Databases");
+  EXPECT_FALSE(scene.Alert) << scene.Render();
+  EXPECT_EQ(FrontTitle(), "Oracle");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, NewcomerRoadTest, ::testing::Values("phone", "pad"));

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "bridge/lib/TestBridge.h"
+#include "servers/MariaDbServer.h"
 #include "support/BridgeProcess.h"
 #include "support/ImageFixtures.h"
+#include "support/MySqlSample.h"
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 #include "toolkit/TextHelpers.h"
@@ -74,11 +76,11 @@ TEST(FirstRoadScript, AddAProfileQuitComeBackLogInAndReachTheKindChooser) {
 }
 
 // The newcomer's road by ids alone, on both devices: every verb works (no
-// error line), the password never shows, and the kind whose screens are not
-// built yet says so plainly.
+// error line), the password never shows, and a kind opens its saved
+// connections.
 class NewcomerScript : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(NewcomerScript, AddsAProfileByIdsLogsInWithTheRowsButtonAndReadsThatTheKindIsNotAvailable) {
+TEST_P(NewcomerScript, AddsAProfileByIdsLogsInWithTheRowsButtonAndOpensAKindsConnections) {
   QuarnTest::TempFolder folder;
   const int port = QuarnTest::UnusedLoopbackPort();
   BridgeProcess bridge(port, "ada", Password);
@@ -92,12 +94,44 @@ TEST_P(NewcomerScript, AddsAProfileByIdsLogsInWithTheRowsButtonAndReadsThatTheKi
   ASSERT_NE(row, std::string::npos) << out;
   EXPECT_NE(out.substr(row, out.find('\n', row) - row).find("[d0]"), std::string::npos) << out;
   const auto kinds = out.find("== Databases ==");
-  const auto message = out.find("Oracle is not available yet.");
+  const auto connections = out.find("== Oracle ==");
   ASSERT_NE(kinds, std::string::npos) << out;
-  ASSERT_NE(message, std::string::npos) << out;
-  EXPECT_LT(kinds, message);
+  ASSERT_NE(connections, std::string::npos) << out;
+  EXPECT_LT(kinds, connections);
+  EXPECT_EQ(out.find("not available yet"), std::string::npos) << out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, NewcomerScript, ::testing::Values("phone", "pad"));
+
+// The MySQL road by ids, on both devices, through the standalone bridge to a
+// real MariaDB server holding the sample: the walk ends on the customers
+// table's columns, read from the server; the passwords never show.
+class MySqlRoadScript : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(MySqlRoadScript, AddsAMySqlConnectionConnectsAndWalksToATablesColumns) {
+  QuarnTest::MariaDbServer server;
+  QuarnTest::MySqlSample::Load(server);
+  QuarnTest::TempFolder folder;
+  const int port = QuarnTest::UnusedLoopbackPort();
+  BridgeProcess bridge(port, "ada", Password);
+  ASSERT_NE(bridge.FirstLine().find("listening"), std::string::npos) << bridge.FirstLine();
+
+  std::string script = ScriptText("mysql-road.quarn", port);
+  script = Substitute(script, "${MYSQL_PORT}", std::to_string(server.Port()));
+  script = Substitute(script, "${MYSQL_PASSWORD}", QuarnTest::MySqlSample::AdminPassword);
+  const std::string out = RunScript(folder, folder / "data", script, GetParam());
+  EXPECT_EQ(out.find("\nerror"), std::string::npos) << out;
+  EXPECT_EQ(out.find(Password), std::string::npos) << out;
+  EXPECT_EQ(out.find(QuarnTest::MySqlSample::AdminPassword), std::string::npos) << out;
+  const auto tables = out.find("customers");
+  const auto columns = out.rfind("== Columns ==");
+  ASSERT_NE(tables, std::string::npos) << out;
+  ASSERT_NE(columns, std::string::npos) << out;
+  EXPECT_LT(tables, columns);
+  for (const char* column : {"COLUMN_NAME", "balance", "decimal(10,2)", "auto_increment"})
+    EXPECT_NE(out.find(column, columns), std::string::npos) << column << "\n" << out.substr(columns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, MySqlRoadScript, ::testing::Values("phone", "pad"));
 
 }  // namespace

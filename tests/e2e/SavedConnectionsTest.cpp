@@ -1,4 +1,4 @@
-// The saved SQL Server and PostgreSQL connections through the driver, on a
+// The saved connections of the seven kinds through the driver, on a
 // phone and on a pad, behind a login to a loopback test bridge: the kind's
 // form, a good save listed, an edit cancelled (nothing changes), the
 // connect (the bridge receives the kind's parameters with the password it
@@ -39,7 +39,7 @@ constexpr const char* BridgePassword = "bridge pass";
 constexpr const char* DatabasePassword = "s3cret pässwörd";
 constexpr const char* HomeTitle = "Connection Home";
 
-// What differs between the two kinds' roads.
+// What differs between the kinds' roads.
 struct KindRoad {
   const char* Title;
   const KindInfo* Kind;
@@ -48,7 +48,8 @@ struct KindRoad {
   std::string_view ConnectType;
   // The form's captions, in order.
   std::vector<std::string> Captions;
-  // The user field, and the switch field to turn on (empty: none).
+  // The user field, and the switch field to turn on (empty: none) with the
+  // profile member it sets.
   std::string UserField;
   std::string SwitchField;
   // Where the connect parameters carry the password.
@@ -56,26 +57,105 @@ struct KindRoad {
   // The parameters the bridge receives (the password decrypted, the login
   // token left off).
   std::vector<std::string> Received;
+  bool ConnectionProfile::*Switch = &ConnectionProfile::OptionB;
+  // The form's title without its add or edit prefix.
+  std::string FormTitle = std::string(Title) + " Connection";
+  // A database field to fill in (empty: none).
+  std::string DatabaseField = "";
+  // The name and host fields (a form without a first header starts at f0).
+  std::string NameField = "f1";
+  std::string HostField = "f2";
+  // The name in test names.
+  const char* Id = "";
 };
 
-const KindRoad PostgreSqlRoad{"PostgreSQL",
-                              &KindTable::PostgreSql,
-                              "d3",
-                              BridgeProtocol::PostgreSqlConnectionType,
-                              {"Name", "Host", "Port", "User", "Password", "Database"},
-                              "f5",
-                              "",
-                              4,
-                              {"127.0.0.1", "5432", "reader", "postgres", DatabasePassword}};
-const KindRoad SqlServerRoad{"SQL Server",
-                             &KindTable::SqlServer,
-                             "d1",
-                             BridgeProtocol::SqlServerConnectionType,
-                             {"Name", "Server", "Encrypt", "User", "Password"},
-                             "f5",
-                             "f3",
-                             2,
-                             {"127.0.0.1", "reader", DatabasePassword, std::string(TrueText)}};
+const KindRoad PostgreSqlRoad{
+    .Title = "PostgreSQL",
+    .Kind = &KindTable::PostgreSql,
+    .ChooserRow = "d3",
+    .ConnectType = BridgeProtocol::PostgreSqlConnectionType,
+    .Captions = {"Name", "Host", "Port", "User", "Password", "Database"},
+    .UserField = "f5",
+    .SwitchField = "",
+    .PasswordAt = 4,
+    .Received = {"127.0.0.1", "5432", "reader", "postgres", DatabasePassword},
+    .Id = "PostgreSql"};
+const KindRoad SqlServerRoad{
+    .Title = "SQL Server",
+    .Kind = &KindTable::SqlServer,
+    .ChooserRow = "d1",
+    .ConnectType = BridgeProtocol::SqlServerConnectionType,
+    .Captions = {"Name", "Server", "Encrypt", "User", "Password"},
+    .UserField = "f5",
+    .SwitchField = "f3",
+    .PasswordAt = 2,
+    .Received = {"127.0.0.1", "reader", DatabasePassword, std::string(TrueText)},
+    .Id = "SqlServer"};
+const KindRoad MySqlRoad{
+    .Title = "MySQL",
+    .Kind = &KindTable::MySql,
+    .ChooserRow = "d0",
+    .ConnectType = BridgeProtocol::MySqlConnectionType,
+    .Captions = {"Name", "Host", "Port", "MySQL Database", "User", "Password"},
+    .UserField = "f6",
+    .SwitchField = "",
+    .PasswordAt = 4,
+    .Received = {"127.0.0.1", "3306", "reader", "mysql", DatabasePassword},
+    .Id = "MySql"};
+const KindRoad OracleRoad{
+    .Title = "Oracle",
+    .Kind = &KindTable::Oracle,
+    .ChooserRow = "d2",
+    .ConnectType = BridgeProtocol::OracleConnectionType,
+    .Captions = {"Name", "Server", "Encrypt", "User", "Password"},
+    .UserField = "f5",
+    .SwitchField = "f3",
+    .PasswordAt = 2,
+    .Received = {"127.0.0.1", "reader", DatabasePassword, std::string(TrueText)},
+    .Id = "Oracle"};
+const KindRoad DB2Road{
+    .Title = "DB2",
+    .Kind = &KindTable::DB2,
+    .ChooserRow = "d4",
+    .ConnectType = BridgeProtocol::DB2ConnectionType,
+    .Captions = {"Name", "Host", "Database", "Port", "User", "Password"},
+    .UserField = "f6",
+    .SwitchField = "",
+    .PasswordAt = 4,
+    .Received = {"127.0.0.1", "50000", "SAMPLE", "reader", DatabasePassword},
+    .DatabaseField = "f3",
+    .Id = "DB2"};
+const KindRoad MongoDBRoad{
+    .Title = "MongoDB",
+    .Kind = &KindTable::MongoDB,
+    .ChooserRow = "d6",
+    .ConnectType = BridgeProtocol::MongoDBConnectionType,
+    .Captions = {"Name", "MongoDB Host", "User", "Password", "Use TLS"},
+    .UserField = "f2",
+    .SwitchField = "f4",
+    .PasswordAt = 2,
+    .Received = {"127.0.0.1", "reader", DatabasePassword, std::string(TrueText)},
+    .Switch = &ConnectionProfile::OptionA,
+    .FormTitle = "MongoDB",
+    .NameField = "f0",
+    .HostField = "f1",
+    .Id = "MongoDB"};
+// The file row is typed here; the picker on the bridge's files comes with
+// the remote file browser.
+const KindRoad AccessRoad{
+    .Title = "Access",
+    .Kind = &KindTable::Access,
+    .ChooserRow = "d5",
+    .ConnectType = BridgeProtocol::AccessConnectionType,
+    .Captions = {"Name", "Database", "User", "Password", "Database Password"},
+    .UserField = "f2",
+    .SwitchField = "",
+    .PasswordAt = 2,
+    .Received = {"127.0.0.1", "reader", DatabasePassword, ""},
+    .FormTitle = "Access",
+    .NameField = "f0",
+    .HostField = "f1",
+    .Id = "Access"};
 
 std::string TextOf(const Platform::Value& value) {
   return value.is_string() ? value.get<std::string>() : value.dump();
@@ -141,23 +221,18 @@ class SavedConnectionsTest
   // A stored bridge profile, logged into with its detail icon; then the
   // kind's connections from the kind chooser.
   void LogIn() {
-    BridgeProfile profile = bridge_->Profile();
-    profile.UserName = BridgeUser;
-    profile.Password = Toolkit::TextHelpers::ToBase64Text(BridgePassword);
-    LocalStore::InsertBridgeProfile(profile);
-    ASSERT_TRUE(Tap("t4").Ok);
-    ASSERT_TRUE(Tap("d0").Ok) << Render();
-    ASSERT_FALSE(Scene().Alert) << Render();
-    ASSERT_TRUE(RequestExecutor::LoginToken);
-    ASSERT_TRUE(Tap(Road().ChooserRow).Ok) << Render();
+    LogInAndChoose(*bridge_, BridgeUser, BridgePassword, Road().ChooserRow);
     ASSERT_EQ(FrontTitle(), Road().Title) << Render();
   }
   void AddConnection(const std::string& name) {
     ASSERT_TRUE(Tap("t1").Ok);
-    ASSERT_TRUE(Type(name, "f1").Ok);
-    ASSERT_TRUE(Type("127.0.0.1", "f2").Ok);
+    ASSERT_TRUE(Type(name, Road().NameField).Ok);
+    ASSERT_TRUE(Type("127.0.0.1", Road().HostField).Ok);
     if (!Road().SwitchField.empty()) {
       ASSERT_TRUE(Toggle(Road().SwitchField).Ok);
+    }
+    if (!Road().DatabaseField.empty()) {
+      ASSERT_TRUE(Type("SAMPLE", Road().DatabaseField).Ok);
     }
     ASSERT_TRUE(Clear(Road().UserField).Ok);
     ASSERT_TRUE(Type("reader").Ok);
@@ -191,12 +266,22 @@ class SavedConnectionsTest
 TEST_P(SavedConnectionsTest, AddListEditCancelConnectAndDeleteAfterTheQuestion) {
   // The form of a new connection, with the kind's rows and defaults.
   ASSERT_TRUE(Tap("t1").Ok);
-  EXPECT_EQ(FrontTitle(), "New " + std::string(Road().Title) + " Connection");
+  EXPECT_EQ(FrontTitle(), "New " + Road().FormTitle);
   EXPECT_EQ(FormCaptions(), Road().Captions);
   if (Road().Kind == &KindTable::PostgreSql) {
     EXPECT_EQ(FormRow("Port").Value, "5432");
     EXPECT_EQ(FormRow("User").Value, "postgres");
     EXPECT_EQ(FormRow("Database").Value, "postgres");
+  }
+  if (Road().Kind == &KindTable::MySql) {
+    EXPECT_EQ(FormRow("Port").Value, "3306");
+    EXPECT_EQ(FormRow("MySQL Database").Value, "mysql");
+  }
+  if (Road().Kind == &KindTable::DB2) {
+    EXPECT_EQ(FormRow("Port").Value, "50000");
+  }
+  if (Road().Kind == &KindTable::Access) {
+    EXPECT_EQ(FormRow("User").Value, "Admin");
   }
   // Nothing typed: the validator's messages, and nothing stored.
   ASSERT_TRUE(TapTitle("Save").Ok);
@@ -211,7 +296,7 @@ TEST_P(SavedConnectionsTest, AddListEditCancelConnectAndDeleteAfterTheQuestion) 
   const auto saved = Stored().front();
   EXPECT_EQ(saved->Name, "Sales");
   EXPECT_EQ(saved->UserName, "reader");
-  EXPECT_EQ(saved->OptionB, !Road().SwitchField.empty());
+  EXPECT_EQ((*saved).*Road().Switch, !Road().SwitchField.empty());
   EXPECT_EQ(Toolkit::TextHelpers::FromBase64Text(saved->Password.value_or("")), DatabasePassword);
   EXPECT_EQ(FrontTitle(), Road().Title);
   EXPECT_EQ(Listed(), std::vector<std::string>{"Sales"});
@@ -221,10 +306,10 @@ TEST_P(SavedConnectionsTest, AddListEditCancelConnectAndDeleteAfterTheQuestion) 
   const std::string before = Platform::ToJsonText(*Stored().front());
   ASSERT_TRUE(Tap("0").Ok);
   ASSERT_TRUE(Tap("t2").Ok);
-  EXPECT_EQ(FrontTitle(), "Edit " + std::string(Road().Title) + " Connection");
+  EXPECT_EQ(FrontTitle(), "Edit " + Road().FormTitle);
   EXPECT_EQ(FormRow("Name").Value, "Sales");
   EXPECT_EQ(FormRow("Password").Value, "");
-  ASSERT_TRUE(Clear("f1").Ok);
+  ASSERT_TRUE(Clear(Road().NameField).Ok);
   ASSERT_TRUE(Type("Changed").Ok);
   CloseForm();
   EXPECT_EQ(FrontTitle(), Road().Title);
@@ -281,13 +366,13 @@ TEST_P(SavedConnectionsTest, TheSearchFindsNameOrHostButNotTheUser) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<SavedConnectionsTest::ParamType>& info) {
-  std::string kind = std::get<1>(info.param) == &PostgreSqlRoad ? "PostgreSql" : "SqlServer";
-  return std::get<0>(info.param) + "_" + kind;
+  return std::get<0>(info.param) + "_" + std::get<1>(info.param)->Id;
 }
 
 INSTANTIATE_TEST_SUITE_P(DevicesAndKinds, SavedConnectionsTest,
                          ::testing::Combine(::testing::Values("phone", "pad"),
-                                            ::testing::Values(&PostgreSqlRoad, &SqlServerRoad)),
+                                            ::testing::Values(&PostgreSqlRoad, &SqlServerRoad, &MySqlRoad,
+                                                              &OracleRoad, &DB2Road, &MongoDBRoad, &AccessRoad)),
                          CaseName);
 
 }  // namespace

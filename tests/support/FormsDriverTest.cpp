@@ -1,5 +1,11 @@
 #include "support/FormsDriverTest.h"
 
+#include "bridge/lib/TestBridge.h"
+#include "model/protocol/RequestExecutor.h"
+#include "model/store/BridgeProfile.h"
+#include "model/store/LocalStore.h"
+#include "toolkit/TextHelpers.h"
+
 #include "databases/DatabaseTypes.h"
 #include "platform/NavigationController.h"
 #include "platform/TypeRegistry.h"
@@ -52,5 +58,18 @@ std::vector<std::string> FormsDriverTest::FormCaptions() {
 std::string FormsDriverTest::FrontTitle() { return Scene().Front().Title; }
 
 Platform::VerbOutcome FormsDriverTest::TapTitle(const std::string& title) { return Tap("\"" + title + "\""); }
+
+void FormsDriverTest::LogInAndChoose(const TestBridge& bridge, const std::string& user, const std::string& password,
+                                     const std::string& chooserRow) {
+  QuarnLib::BridgeProfile profile = bridge.Profile();
+  profile.UserName = user;
+  profile.Password = QuarnLib::Toolkit::TextHelpers::ToBase64Text(password);
+  QuarnLib::LocalStore::InsertBridgeProfile(profile);
+  ASSERT_TRUE(Tap("t4").Ok);
+  ASSERT_TRUE(Tap("d0").Ok) << Render();
+  ASSERT_FALSE(Scene().Alert) << Render();
+  ASSERT_TRUE(QuarnLib::RequestExecutor::LoginToken);
+  ASSERT_TRUE(Tap(chooserRow).Ok) << Render();
+}
 
 }  // namespace QuarnTest

@@ -17,6 +17,8 @@ class BaseScreenController;
 
 namespace QuarnTest {
 
+class TestBridge;
+
 class FormsDriverTest : public ShellDriverTest {
  protected:
   void SetUp() override;
@@ -31,6 +33,11 @@ class FormsDriverTest : public ShellDriverTest {
   std::string FrontTitle();
   // Taps an element by its visible title.
   Platform::VerbOutcome TapTitle(const std::string& title);
+  // Stores a profile of the bridge with the account, logs in with its
+  // detail icon (no alert, a login token) and opens the chooser row of a
+  // database kind.
+  void LogInAndChoose(const TestBridge& bridge, const std::string& user, const std::string& password,
+                      const std::string& chooserRow);
 };
 
 // The same on a phone and on a pad.

@@ -24,5 +24,6 @@ inline const ActionList DefinitionList = {C::Back, C::Refresh, C::Add, C::Edit, 
 // The paged data of a table, and its alternate grid.
 inline const ActionList TableData = {C::Back, C::Pages, C::Export, C::Chart};
 inline const ActionList TableDataAlternate = {C::Mail, C::Back};
+inline const ActionList TableDataAlternateBackFirst = {C::Back, C::Mail};
 
 }  // namespace QuarnLib::CatalogActions

@@ -23,6 +23,8 @@ inline constexpr std::string_view FormFields = "FormFields";
 inline constexpr std::string_view Views = "Views";
 inline constexpr std::string_view Parameters = "Parameters";
 inline constexpr std::string_view Functions = "Functions";
+inline constexpr std::string_view Procedures = "Procedures";
+inline constexpr std::string_view Design = "Design";
 inline constexpr std::string_view Types = "Types";
 inline constexpr std::string_view Rules = "Rules";
 inline constexpr std::string_view Security = "Security";
@@ -58,5 +60,15 @@ inline constexpr std::string_view Roles = "roles";
 inline constexpr std::string_view SecurityList = "permissions";
 inline constexpr std::string_view Logs = "logs";
 inline constexpr std::string_view Agent = "agent";
+// One object of a kind (the rows of a list whose own image is the object's).
+inline constexpr std::string_view Table = "table";
+inline constexpr std::string_view View = "view";
+inline constexpr std::string_view Constraint = "constraint";
+inline constexpr std::string_view Column = "column";
+inline constexpr std::string_view Procedure = "procedure";
+inline constexpr std::string_view Parameter = "parameter";
+inline constexpr std::string_view Function = "function";
+inline constexpr std::string_view Trigger = "trigger";
+inline constexpr std::string_view Index = "index";
 
 }  // namespace QuarnLib::CatalogImages

@@ -4,7 +4,6 @@
 // these; the list model and the form read nothing else of their kind.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,6 +25,7 @@ inline constexpr const char* Port = "Port";
 inline constexpr const char* Database = "Database";
 inline constexpr const char* UserName = "UserName";
 inline constexpr const char* Password = "Password";
+inline constexpr const char* OptionA = "OptionA";
 inline constexpr const char* OptionB = "OptionB";
 }  // namespace ConnectionKeys
 
@@ -56,11 +56,17 @@ struct SavedConnectionKind {
   // The kind table's row: the DatabaseKind loaded and given to new
   // profiles, and the image of every row.
   const KindInfo& Info;
-  std::array<ConnectionColumn, 4> Columns;
+  std::vector<ConnectionColumn> Columns;
   // Columns showing a switch (rendered yes / no).
   std::vector<std::string> SwitchKeys;
   std::vector<ConnectionFormRow> FormRows;
+  // The form's title; none: the caption of the kind's connection node.
   ConnectionTextOf FormTitle;
+  // The search also looks at the database text.
+  bool SearchesDatabase = false;
+  // A new connection starts from a database file picked on the bridge's
+  // machine (the connection token is cleared first).
+  bool PicksFile = false;
   // The kind's defaults of a new profile (beside its Kind).
   void (*Preset)(ConnectionProfile& profile);
   // The kind's connect builder and the bridge type of its connect.

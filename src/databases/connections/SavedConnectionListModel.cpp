@@ -6,6 +6,8 @@
 #include "model/protocol/BridgeCommand.h"
 #include "model/protocol/BridgeProtocol.h"
 #include "model/protocol/RequestExecutor.h"
+#include "model/records/FileNode.h"
+#include "model/records/NodeDescriptor.h"
 #include "model/records/TileItem.h"
 #include "model/store/ConnectionProfile.h"
 #include "model/store/LocalStore.h"
@@ -78,14 +80,28 @@ bool SavedConnectionListModel::Match(const ObjectPtr& item, const std::string& f
   const auto contains = [&filter](const std::optional<std::string>& text) {
     return text && ContainsIgnoringCase(*text, filter);
   };
-  return contains(profile->Name) || contains(profile->Host);
+  return contains(profile->Name) || contains(profile->Host) || (kind_.SearchesDatabase && contains(profile->Database));
 }
 
 void SavedConnectionListModel::OnAdd() {
+  // A file kind's commands until the next connect run on the login alone.
+  if (kind_.PicksFile) RequestExecutor::ConnectionToken.reset();
   auto profile = std::make_shared<ConnectionProfile>();
   profile->Kind = kind_.Info.Kind;
   if (kind_.Preset) kind_.Preset(*profile);
   if (auto screen = TableDataExtensions::GridScreen(*this)) screen->ShowDetail(profile, false);
+}
+
+void SavedConnectionListModel::OnFilePicked(const FileNode& file) {
+  auto screen = TableDataExtensions::GridScreen(*this);
+  if (!screen) return;
+  if (screen->Node && screen->Node->Name) screen->NavigateBack(*screen->Node->Name);
+  auto profile = std::make_shared<ConnectionProfile>();
+  profile->Kind = kind_.Info.Kind;
+  profile->Name = file.Name;
+  profile->Host = file.FullPath;
+  if (kind_.Preset) kind_.Preset(*profile);
+  screen->ShowDetail(profile, false);
 }
 
 bool SavedConnectionListModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>&) {
@@ -99,9 +115,10 @@ bool SavedConnectionListModel::SaveItem(const ObjectPtr& item, const std::shared
 
 bool SavedConnectionListModel::DeleteItem() {
   auto screen = Screen();
-  if (!screen) return true;
-  if (auto profile = std::dynamic_pointer_cast<ConnectionProfile>(GetItem(screen->SelectedIndex)))
-    LocalStore::DeleteConnection(*profile);
+  if (!screen || screen->SelectedIndex < 0) return false;
+  auto profile = std::dynamic_pointer_cast<ConnectionProfile>(GetItem(screen->SelectedIndex));
+  if (!profile) return false;
+  LocalStore::DeleteConnection(*profile);
   return true;
 }
 
@@ -141,10 +158,15 @@ void SavedConnectionListModel::Connect(const ConnectionProfile& profile) {
 }
 
 void SavedConnectionListModel::OnConnected(const ExecutionResult& result) {
-  auto token = TokenAnswer::TokenOf(result);
-  if (!token) return;
-  RequestExecutor::ConnectionToken = std::move(*token);
-  if (auto screen = Screen()) screen->OpenChildNode(false);
+  try {
+    auto token = TokenAnswer::TokenOf(result);
+    if (!token) return;
+    RequestExecutor::ConnectionToken = std::move(*token);
+    if (auto screen = Screen()) screen->OpenChildNode(false);
+  } catch (const std::exception& error) {
+    // A completion runs outside the command handlers' guard.
+    AlertHelper::ShowException(error);
+  }
 }
 
 }  // namespace QuarnLib

@@ -1,5 +1,6 @@
 // The grid of one kind's saved connections: loads the kind's profiles from
-// the local store, describes the four columns, searches by name or host,
+// the local store, describes the kind's columns, searches by name or host
+// (some kinds also by database),
 // adds and edits through the kind's connection form (edits work on a copy),
 // deletes after a question, and connects: the kind's connect command goes to
 // the bridge, and a successful answer's token becomes the connection token
@@ -15,6 +16,7 @@
 namespace QuarnLib {
 
 class ConnectionProfile;
+class FileNode;
 struct ExecutionResult;
 struct SavedConnectionKind;
 
@@ -30,15 +32,21 @@ class SavedConnectionListModel : public ConnectionListBase {
   ColumnFormatterMap ColumnFormatters() override;
   // The kind's stored profiles.
   void Load(const std::shared_ptr<ChildParameter>& parent) override;
-  // The name, or else the host, contains the text ignoring case; the user
-  // name never counts, and an absent text matches nothing.
+  // The name, or else the host (or the database where the kind says so),
+  // contains the text ignoring case; the user name never counts, and an
+  // absent text matches nothing.
   bool Match(const ObjectPtr& item, const std::string& filter) override;
-  // A new profile of the kind, with its defaults, in the form.
+  // A new profile of the kind, with its defaults, in the form. A file kind
+  // clears the connection token first.
   void OnAdd() override;
+  // A file kind's picked database file: the picker closes and the form
+  // opens on a new profile named after the file, its full path as host.
+  void OnFilePicked(const FileNode& file);
   // Inserts (add) or updates (edit); any other code stores nothing. True, so
   // the form closes and the list reloads.
   bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen) override;
-  // Deletes the selected profile; the question came before.
+  // Deletes the selected profile (the question came before); false, and
+  // nothing deleted, without a selection.
   bool DeleteItem() override;
   // Delete: asks first.
   void OnCode3() override;
@@ -52,7 +60,8 @@ class SavedConnectionListModel : public ConnectionListBase {
   // be built (no bridge login yet) is shown as the failure it is.
   void Connect(const ConnectionProfile& profile);
   // Keeps the answer's token as the connection token and opens the selected
-  // row's tree; a failed answer or a protocol fault changes nothing.
+  // row's tree; a failed answer or a protocol fault changes nothing, and a
+  // failure while opening is shown, not thrown.
   void OnConnected(const ExecutionResult& result);
 
   const SavedConnectionKind& Kind() const { return kind_; }

@@ -30,12 +30,12 @@ const SavedConnectionKind& PostgreSqlConnectionKind() {
   using P = ConnectionProfile;
   static const SavedConnectionKind kind{
       .Info = KindTable::PostgreSql,
-      .Columns = {{
+      .Columns = {
           {.Title = &M::NameTitle, .Key = Key::Name, .Measured = &P::Name, .EmptyWidth = 20},
           {.Title = &M::HostTitle, .Key = Key::Host, .Measured = &P::Host, .EmptyWidth = 20},
           {.Title = &M::PortTitle, .Key = Key::Port, .Measured = nullptr, .EmptyWidth = 6},
           {.Title = &M::UserTitle, .Key = Key::UserName, .Measured = &P::UserName, .EmptyWidth = 20},
-      }},
+      },
       .SwitchKeys = {},
       .FormRows =
           {

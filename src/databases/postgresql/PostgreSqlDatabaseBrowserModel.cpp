@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "databases/catalog/NodeQuery.h"
 #include "databases/catalog/PostgreSqlNodeDescriptor.h"
 #include "databases/postgresql/PostgreSqlNodeNames.h"
-#include "databases/postgresql/PostgreSqlNodeQuery.h"
 #include "model/protocol/BridgeCommand.h"
 #include "model/protocol/BridgeProtocol.h"
 #include "model/protocol/BridgeQueryResponse.h"
@@ -14,8 +14,6 @@
 #include "model/records/AnswerValue.h"
 #include "model/records/ResultRow.h"
 #include "model/records/ResultTable.h"
-#include "model/records/TileItem.h"
-#include "model/validation/TextCompare.h"
 #include "platform/Errors.h"
 #include "shell/screens/BaseScreenController.h"
 #include "shell/theme/AlertHelper.h"
@@ -43,32 +41,7 @@ std::shared_ptr<PostgreSqlNodeDescriptor> PostgreSqlDatabaseBrowserModel::Node()
 
 Platform::Value PostgreSqlDatabaseBrowserModel::AncestorText(const std::string& node, std::string_view column) {
   auto screen = Screen();
-  return PostgreSqlNodeQuery::AsText(GetAncestorValue(node, std::string(column), screen ? screen->Parent : nullptr));
-}
-
-void PostgreSqlDatabaseBrowserModel::Load(const std::shared_ptr<ChildParameter>& parent) {
-  PostgreSqlNodeQuery::Run(*this, parent);
-}
-
-bool PostgreSqlDatabaseBrowserModel::Match(const ObjectPtr& item, const std::string& filter) {
-  auto row = std::dynamic_pointer_cast<ResultRow>(item);
-  if (!row) return BaseListModel::Match(item, filter);
-  for (const auto& cell : row->Cells)
-    if (cell.Value.is_string() && ContainsIgnoringCase(cell.Value.get<std::string>(), filter)) return true;
-  return false;
-}
-
-std::shared_ptr<TileItem> PostgreSqlDatabaseBrowserModel::GetTileItem(int index) {
-  auto item = GetItem(index);
-  auto row = std::dynamic_pointer_cast<ResultRow>(item);
-  if (!row) return BaseListModel::GetTileItem(index);
-  std::optional<std::string> title;
-  auto screen = Screen();
-  auto node = screen ? std::dynamic_pointer_cast<DatabaseNodeDescriptor>(screen->Node) : nullptr;
-  if (node && node->ParameterNames && !node->ParameterNames->empty() && ResultTable)
-    if (const Platform::Value* value = ResultTable->GetValue(*row, node->ParameterNames->front()))
-      title = Text(*value);
-  return std::make_shared<TileItem>(title, DefaultRowImageName(), item);
+  return NodeQuery::AsText(GetAncestorValue(node, std::string(column), screen ? screen->Parent : nullptr));
 }
 
 std::vector<Platform::Value> PostgreSqlDatabaseBrowserModel::NodeCommandParameters() {
@@ -119,12 +92,6 @@ void PostgreSqlDatabaseBrowserModel::RunNodeCommand() {
     AlertHelper::ShowMessage(Text(static_cast<AnswerValue&>(*self->LastAnswer).Value), false);
   });
   RequestExecutor::Execute(command);
-}
-
-void PostgreSqlDatabaseBrowserModel::OnRowSelected(int) {
-  auto screen = Screen();
-  if (screen && screen->Node && screen->Node->ChildNodeName && !screen->Node->ChildNodeName->empty())
-    screen->OpenChildNode(false);
 }
 
 void PostgreSqlDatabaseBrowserModel::OnCode4() {

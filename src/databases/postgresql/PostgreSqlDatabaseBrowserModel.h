@@ -10,26 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "shell/lists/BaseListModel.h"
+#include "databases/catalog/DatabaseListModel.h"
 
 namespace QuarnLib {
 
 struct ExecutionResult;
 class PostgreSqlNodeDescriptor;
 
-class PostgreSqlDatabaseBrowserModel : public BaseListModel {
+class PostgreSqlDatabaseBrowserModel : public DatabaseListModel {
  public:
   static constexpr const char* TypeName = "PostgreSqlDatabaseBrowserModel";
-
-  // The node's query's rows.
-  void Load(const std::shared_ptr<ChildParameter>& parent) override;
-  // A row matches when one of its texts contains the search text.
-  bool Match(const ObjectPtr& item, const std::string& filter) override;
-  // A row's tile is titled by the node's first identifying column.
-  std::shared_ptr<TileItem> GetTileItem(int index) override;
-
-  // A selected row opens the node's child level, when it has one.
-  void OnRowSelected(int index) override;
 
   // The node's own command on the selected row; the answer's script is kept
   // in LastAnswer and shown.

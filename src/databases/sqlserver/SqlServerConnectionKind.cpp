@@ -19,12 +19,12 @@ const SavedConnectionKind& SqlServerConnectionKind() {
   // The switch binds OptionB: the flag the SQL Server connect sends.
   static const SavedConnectionKind kind{
       .Info = KindTable::SqlServer,
-      .Columns = {{
+      .Columns = {
           {.Title = &M::NameTitle, .Key = Key::Name, .Measured = &P::Name, .EmptyWidth = 20},
           {.Title = &M::ServerTitle, .Key = Key::Host, .Measured = &P::Host, .EmptyWidth = 20},
           {.Title = &M::EncryptTitle, .Key = Key::OptionB, .Measured = nullptr, .EmptyWidth = 6},
           {.Title = &M::UserTitle, .Key = Key::UserName, .Measured = &P::UserName, .EmptyWidth = 20},
-      }},
+      },
       .SwitchKeys = {Key::OptionB},
       .FormRows =
           {

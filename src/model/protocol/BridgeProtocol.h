@@ -29,6 +29,16 @@ inline constexpr std::string_view DefaultPostgreSqlDatabase = "postgres";
 // The bridge types whose connect operation opens a connection of a kind.
 inline constexpr std::string_view SqlServerConnectionType = "SqlServer.Connection";
 inline constexpr std::string_view PostgreSqlConnectionType = "PostgreSql.Connection";
+inline constexpr std::string_view MySqlConnectionType = "MySql.Connection";
+inline constexpr std::string_view OracleConnectionType = "Oracle.Connection";
+inline constexpr std::string_view DB2ConnectionType = "DB2.Connection";
+inline constexpr std::string_view MongoDBConnectionType = "MongoDB.Connection";
+inline constexpr std::string_view AccessConnectionType = "Access.Connection";
+// The database a new MySQL connection names; the user a new Access
+// connection names; the database files the Access picker lists.
+inline constexpr std::string_view DefaultMySqlDatabase = "mysql";
+inline constexpr std::string_view DefaultAccessUser = "Admin";
+inline constexpr std::string_view AccessFileFilter = "*.mdb;*.accdb";
 
 // The bridge login (over HTTP, and the in-process start with the build's
 // in-process login text as user name and password).

@@ -62,6 +62,17 @@
   X(DatabaseTitle)             \
   X(SqlServerConnectionTitle)  \
   X(PostgreSqlConnectionTitle) \
+  X(MySqlConnectionTitle)      \
+  X(MySqlHostPlaceholder)      \
+  X(MySqlDatabaseTitle)        \
+  X(MySqlDatabasePlaceholder)  \
+  X(OracleConnectionTitle)     \
+  X(DB2ConnectionTitle)        \
+  X(MongoHostTitle)            \
+  X(MongoHostPlaceholder)      \
+  X(MongoSslTitle)             \
+  X(AccessSecretTitle)         \
+  X(AccessPickTitle)           \
   X(NodeLinkTitle1)            \
   X(NodeLinkTitle2)            \
   X(StoredColorsPaletteName)   \

@@ -1,4 +1,4 @@
-// The rows of a PostgreSQL database node: the node's query sent with one
+// The rows of a database node of any kind: the node's query sent with one
 // parameter per entry of its parameter map (the entry's column in the row
 // selected on the level that shows the entry's node), every row in one page,
 // and the answer's first table kept in the model for its grid.
@@ -14,7 +14,7 @@ namespace QuarnLib {
 class BaseListModel;
 class ChildParameter;
 
-class PostgreSqlNodeQuery {
+class NodeQuery {
  public:
   // A selected value as it travels: text, numbers and flags in their JSON
   // form, null as null.

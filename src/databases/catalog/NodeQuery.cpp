@@ -1,4 +1,4 @@
-#include "databases/postgresql/PostgreSqlNodeQuery.h"
+#include "databases/catalog/NodeQuery.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,11 +22,11 @@ std::shared_ptr<DatabaseNodeDescriptor> NodeOf(const BaseListModel& model) {
 
 }  // namespace
 
-Platform::Value PostgreSqlNodeQuery::AsText(Platform::Value value) {
+Platform::Value NodeQuery::AsText(Platform::Value value) {
   return value.is_null() || value.is_string() ? value : Platform::Value(value.dump());
 }
 
-std::vector<Platform::Value> PostgreSqlNodeQuery::MapValues(BaseListModel& model,
+std::vector<Platform::Value> NodeQuery::MapValues(BaseListModel& model,
                                                             const std::shared_ptr<ChildParameter>& parent) {
   std::vector<Platform::Value> values;
   auto node = NodeOf(model);
@@ -36,7 +36,7 @@ std::vector<Platform::Value> PostgreSqlNodeQuery::MapValues(BaseListModel& model
   return values;
 }
 
-void PostgreSqlNodeQuery::Run(BaseListModel& model, const std::shared_ptr<ChildParameter>& parent) {
+void NodeQuery::Run(BaseListModel& model, const std::shared_ptr<ChildParameter>& parent) {
   auto node = NodeOf(model);
   if (!node || !node->CommandText2 || node->CommandText2->empty()) return;
   Platform::Value options = {{"PageSize", -1}};

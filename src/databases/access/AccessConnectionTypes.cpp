@@ -1,0 +1,13 @@
+#include "databases/access/AccessConnectionTypes.h"
+
+#include "databases/connections/SavedConnectionTypes.h"
+#include "databases/access/AccessConnectionListModel.h"
+#include "databases/access/AccessDetailScreenController.h"
+
+namespace QuarnLib {
+
+void RegisterAccessConnectionTypes(Platform::TypeRegistry& registry) {
+  RegisterSavedConnectionTypes<AccessConnectionListModel, AccessDetailScreenController>(registry);
+}
+
+}  // namespace QuarnLib

@@ -1,0 +1,13 @@
+// Registers the Access saved-connection list and form. Called once at start-up
+// (and in test set-up).
+#pragma once
+
+namespace Platform {
+class TypeRegistry;
+}
+
+namespace QuarnLib {
+
+void RegisterAccessConnectionTypes(Platform::TypeRegistry& registry);
+
+}  // namespace QuarnLib

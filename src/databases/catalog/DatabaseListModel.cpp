@@ -1,0 +1,45 @@
+#include "databases/catalog/DatabaseListModel.h"
+
+#include <nlohmann/json.hpp>
+
+#include "databases/catalog/NodeQuery.h"
+#include "model/records/DatabaseNodeDescriptor.h"
+#include "model/records/NodeDescriptor.h"
+#include "model/records/ResultRow.h"
+#include "model/records/ResultTable.h"
+#include "model/records/TileItem.h"
+#include "model/validation/TextCompare.h"
+#include "shell/screens/BaseScreenController.h"
+
+namespace QuarnLib {
+
+void DatabaseListModel::Load(const std::shared_ptr<ChildParameter>& parent) { NodeQuery::Run(*this, parent); }
+
+bool DatabaseListModel::Match(const ObjectPtr& item, const std::string& filter) {
+  auto row = std::dynamic_pointer_cast<ResultRow>(item);
+  if (!row) return BaseListModel::Match(item, filter);
+  for (const auto& cell : row->Cells)
+    if (cell.Value.is_string() && ContainsIgnoringCase(cell.Value.get<std::string>(), filter)) return true;
+  return false;
+}
+
+std::shared_ptr<TileItem> DatabaseListModel::GetTileItem(int index) {
+  auto item = GetItem(index);
+  auto row = std::dynamic_pointer_cast<ResultRow>(item);
+  if (!row) return BaseListModel::GetTileItem(index);
+  std::optional<std::string> title;
+  auto screen = Screen();
+  auto node = screen ? std::dynamic_pointer_cast<DatabaseNodeDescriptor>(screen->Node) : nullptr;
+  if (node && node->ParameterNames && !node->ParameterNames->empty() && ResultTable)
+    if (const Platform::Value* value = ResultTable->GetValue(*row, node->ParameterNames->front()))
+      title = value->is_null() ? std::string() : value->is_string() ? value->get<std::string>() : value->dump();
+  return std::make_shared<TileItem>(title, DefaultRowImageName(), item);
+}
+
+void DatabaseListModel::OnRowSelected(int) {
+  auto screen = Screen();
+  if (screen && screen->Node && screen->Node->ChildNodeName && !screen->Node->ChildNodeName->empty())
+    screen->OpenChildNode(false);
+}
+
+}  // namespace QuarnLib

@@ -1,0 +1,26 @@
+// The list model every kind's database lists share: the node's query loads
+// the rows, the search looks at every text of a row, a row's tile is titled
+// by the node's first identifying column, and opening a row opens the
+// node's child. The kinds' browser models add their list commands on top.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "shell/lists/BaseListModel.h"
+
+namespace QuarnLib {
+
+class DatabaseListModel : public BaseListModel {
+ public:
+  // The node's query's rows.
+  void Load(const std::shared_ptr<ChildParameter>& parent) override;
+  // A row matches when one of its texts contains the search text.
+  bool Match(const ObjectPtr& item, const std::string& filter) override;
+  // A row's tile is titled by the node's first identifying column.
+  std::shared_ptr<TileItem> GetTileItem(int index) override;
+  // Opening a row opens the node's child for it (nothing when it has none).
+  void OnRowSelected(int index) override;
+};
+
+}  // namespace QuarnLib

@@ -1,0 +1,13 @@
+#include "databases/db2/DB2ConnectionTypes.h"
+
+#include "databases/connections/SavedConnectionTypes.h"
+#include "databases/db2/DB2ConnectionListModel.h"
+#include "databases/db2/DB2DetailScreenController.h"
+
+namespace QuarnLib {
+
+void RegisterDB2ConnectionTypes(Platform::TypeRegistry& registry) {
+  RegisterSavedConnectionTypes<DB2ConnectionListModel, DB2DetailScreenController>(registry);
+}
+
+}  // namespace QuarnLib

@@ -1,0 +1,13 @@
+// Registers the DB2 saved-connection list and form. Called once at start-up
+// (and in test set-up).
+#pragma once
+
+namespace Platform {
+class TypeRegistry;
+}
+
+namespace QuarnLib {
+
+void RegisterDB2ConnectionTypes(Platform::TypeRegistry& registry);
+
+}  // namespace QuarnLib

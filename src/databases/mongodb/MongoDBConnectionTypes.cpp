@@ -1,0 +1,13 @@
+#include "databases/mongodb/MongoDBConnectionTypes.h"
+
+#include "databases/connections/SavedConnectionTypes.h"
+#include "databases/mongodb/MongoDBConnectionListModel.h"
+#include "databases/mongodb/MongoDBDetailScreenController.h"
+
+namespace QuarnLib {
+
+void RegisterMongoDBConnectionTypes(Platform::TypeRegistry& registry) {
+  RegisterSavedConnectionTypes<MongoDBConnectionListModel, MongoDBDetailScreenController>(registry);
+}
+
+}  // namespace QuarnLib

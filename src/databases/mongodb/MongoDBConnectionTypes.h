@@ -1,0 +1,13 @@
+// Registers the MongoDB saved-connection list and form. Called once at start-up
+// (and in test set-up).
+#pragma once
+
+namespace Platform {
+class TypeRegistry;
+}
+
+namespace QuarnLib {
+
+void RegisterMongoDBConnectionTypes(Platform::TypeRegistry& registry);
+
+}  // namespace QuarnLib

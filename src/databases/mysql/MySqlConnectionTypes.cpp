@@ -1,0 +1,16 @@
+#include "databases/mysql/MySqlConnectionTypes.h"
+
+#include "databases/catalog/BrowserModelTypes.h"
+#include "databases/connections/SavedConnectionTypes.h"
+#include "databases/mysql/MySqlDatabaseBrowserModel.h"
+#include "databases/mysql/MySqlConnectionListModel.h"
+#include "databases/mysql/MySqlDetailScreenController.h"
+
+namespace QuarnLib {
+
+void RegisterMySqlConnectionTypes(Platform::TypeRegistry& registry) {
+  RegisterSavedConnectionTypes<MySqlConnectionListModel, MySqlDetailScreenController>(registry);
+  RegisterBrowserModel<MySqlDatabaseBrowserModel>(registry);
+}
+
+}  // namespace QuarnLib

@@ -1,0 +1,36 @@
+// The texts of the MySQL tree that travel to the bridge and back and are
+// the MySQL tree's own (the ones it shares with Oracle are in
+// DictionaryProtocol.h): the bridge types, one per area of the server, and
+// the column names of information_schema and mysql.user it answers.
+#pragma once
+
+#include <string_view>
+
+namespace QuarnLib::MySqlProtocol {
+
+namespace Types {
+inline constexpr std::string_view User = "MySql.User";
+inline constexpr std::string_view Server = "MySql.Server";
+inline constexpr std::string_view Table = "MySql.Table";
+inline constexpr std::string_view View = "MySql.View";
+inline constexpr std::string_view Procedure = "MySql.Procedure";
+inline constexpr std::string_view Function = "MySql.Function";
+}  // namespace Types
+
+namespace Columns {
+inline constexpr std::string_view User = "USER_NAME";
+inline constexpr std::string_view Database = "SCHEMA_NAME";
+inline constexpr std::string_view Routine = "ROUTINE_NAME";
+inline constexpr std::string_view Parameter = "PARAMETER_NAME";
+}  // namespace Columns
+
+// The flags of a table's columns as the columns query answers them: the
+// primary-key flag as the common pair, the identity flag as its own.
+namespace Flags {
+inline constexpr std::string_view CommonTrue = "YES";
+inline constexpr std::string_view CommonFalse = "NO";
+inline constexpr std::string_view IdentityTrue = "auto_increment";
+inline constexpr std::string_view IdentityFalse = "";
+}  // namespace Flags
+
+}  // namespace QuarnLib::MySqlProtocol

@@ -1,0 +1,217 @@
+#include "bridge/mysql/MySqlSession.h"
+
+#include <mysql.h>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+#include "platform/DateTime.h"
+#include "platform/Errors.h"
+#include "platform/data/DataTable.h"
+
+namespace QuarnTest {
+
+namespace {
+
+using Platform::CellValue;
+using Platform::DataType;
+
+// Character data carries a character set; binary data the number 63.
+constexpr unsigned BinaryCharset = 63;
+
+[[noreturn]] void Refuse(const char* message) { throw Platform::InvalidOperation(std::string("MySQL: ") + message); }
+
+DataType TypeOf(const MYSQL_FIELD& field) {
+  switch (field.type) {
+    case MYSQL_TYPE_TINY:
+    case MYSQL_TYPE_SHORT:
+    case MYSQL_TYPE_INT24:
+    case MYSQL_TYPE_LONG:
+    case MYSQL_TYPE_LONGLONG:
+    case MYSQL_TYPE_YEAR: return (field.flags & UNSIGNED_FLAG) ? DataType::UInt64() : DataType::Int64();
+    case MYSQL_TYPE_DECIMAL:
+    case MYSQL_TYPE_NEWDECIMAL: return DataType::Decimal();
+    case MYSQL_TYPE_FLOAT:
+    case MYSQL_TYPE_DOUBLE: return DataType::Double();
+    case MYSQL_TYPE_DATE:
+    case MYSQL_TYPE_DATETIME:
+    case MYSQL_TYPE_TIMESTAMP: return DataType::DateTime();
+    case MYSQL_TYPE_BIT: return field.length == 1 ? DataType::Boolean() : DataType::Bytes();
+    case MYSQL_TYPE_STRING:
+    case MYSQL_TYPE_VAR_STRING:
+    case MYSQL_TYPE_VARCHAR:
+    case MYSQL_TYPE_ENUM:
+    case MYSQL_TYPE_SET:
+    case MYSQL_TYPE_TINY_BLOB:
+    case MYSQL_TYPE_MEDIUM_BLOB:
+    case MYSQL_TYPE_LONG_BLOB:
+    case MYSQL_TYPE_BLOB: return field.charsetnr == BinaryCharset ? DataType::Bytes() : DataType::String();
+    default: return DataType::Bytes();
+  }
+}
+
+// The server's text of a value in the column's type; absent when the text
+// is no value of the type (a zero date).
+CellValue ValueOf(DataType type, const std::string& text) {
+  switch (type.Code()) {
+    case Platform::TypeCode::Int64: return static_cast<int64_t>(std::stoll(text));
+    case Platform::TypeCode::UInt64: return static_cast<uint64_t>(std::stoull(text));
+    case Platform::TypeCode::Boolean: return text.find_first_not_of(std::string("\0", 1)) != std::string::npos &&
+                                             text != "0";
+    case Platform::TypeCode::DateTime: {
+      std::string iso = text;
+      if (iso.size() == 10) iso += " 00:00:00";
+      std::replace(iso.begin(), iso.end(), ' ', 'T');
+      auto date = Platform::DateTime::TryParseIso(iso);
+      if (!date) return std::monostate{};
+      return *date;
+    }
+    case Platform::TypeCode::String: return text;
+    case Platform::TypeCode::Decimal:
+    case Platform::TypeCode::Double: return text;  // the table reads the number from its exact text
+    default: return Platform::Bytes(text.begin(), text.end());
+  }
+}
+
+void LoadLibrary() {
+  static std::once_flag once;
+  std::call_once(once, [] { mysql_library_init(0, nullptr, nullptr); });
+}
+
+// A prepared statement, closed when it goes.
+struct Statement {
+  explicit Statement(MYSQL* connection) : Handle(mysql_stmt_init(connection)) {
+    if (!Handle) Refuse(mysql_error(connection));
+  }
+  ~Statement() { mysql_stmt_close(Handle); }
+  [[noreturn]] void Fail() const { Refuse(mysql_stmt_error(Handle)); }
+  MYSQL_STMT* Handle;
+};
+
+// The result metadata, freed when it goes.
+struct Metadata {
+  explicit Metadata(MYSQL_RES* result) : Result(result) {}
+  ~Metadata() {
+    if (Result) mysql_free_result(Result);
+  }
+  MYSQL_RES* Result;
+};
+
+}  // namespace
+
+struct MySqlSession::Handle {
+  MYSQL* Connection = nullptr;
+  ~Handle() {
+    if (Connection) mysql_close(Connection);
+  }
+};
+
+bool MySqlSession::IsLoopback(const std::string& host) {
+  return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
+}
+
+MySqlSession::MySqlSession(const MySqlLogin& login) : handle_(std::make_unique<Handle>()) {
+  if (!IsLoopback(login.Host))
+    throw Platform::InvalidOperation("The test bridge connects to database servers on this machine only");
+  LoadLibrary();
+  MYSQL* connection = handle_->Connection = mysql_init(nullptr);
+  if (!connection) throw Platform::InvalidOperation("MySQL: out of memory");
+  const unsigned timeout = ConnectTimeoutSeconds;
+  const unsigned protocol = MYSQL_PROTOCOL_TCP;
+  const unsigned noInfile = 0;
+  mysql_options(connection, MYSQL_OPT_CONNECT_TIMEOUT, &timeout);
+  mysql_options(connection, MYSQL_OPT_PROTOCOL, &protocol);
+  mysql_options(connection, MYSQL_OPT_LOCAL_INFILE, &noInfile);
+  mysql_options(connection, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+  // localhost would mean the server's socket; the port is what was asked for.
+  const std::string host = login.Host == "localhost" ? "127.0.0.1" : login.Host;
+  if (!mysql_real_connect(connection, host.c_str(), login.User.c_str(), login.Password.c_str(),
+                          login.Database.empty() ? nullptr : login.Database.c_str(),
+                          static_cast<unsigned>(login.Port), nullptr, 0))
+    Refuse(mysql_error(connection));
+  // Dates in UTC; the row builder escapes with backslashes, so they must count.
+  for (const char* setting : {"SET time_zone = '+00:00'",
+                              "SET sql_mode = REPLACE(@@sql_mode, 'NO_BACKSLASH_ESCAPES', '')"})
+    if (mysql_query(connection, setting) != 0) Refuse(mysql_error(connection));
+}
+
+MySqlSession::~MySqlSession() = default;
+
+std::shared_ptr<Platform::DataTable> MySqlSession::Query(const std::string& name, const std::string& sql,
+                                                         const std::vector<std::string>& values) {
+  std::lock_guard lock(mutex_);
+  Statement statement(handle_->Connection);
+  if (mysql_stmt_prepare(statement.Handle, sql.data(), sql.size()) != 0) statement.Fail();
+  if (mysql_stmt_param_count(statement.Handle) != values.size())
+    throw Platform::InvalidOperation("MySQL: the statement takes another number of values");
+  std::vector<MYSQL_BIND> parameters(values.size());
+  std::vector<unsigned long> parameterLengths(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    parameterLengths[i] = static_cast<unsigned long>(values[i].size());
+    std::memset(&parameters[i], 0, sizeof(MYSQL_BIND));
+    parameters[i].buffer_type = MYSQL_TYPE_STRING;
+    parameters[i].buffer = const_cast<char*>(values[i].data());
+    parameters[i].buffer_length = parameterLengths[i];
+    parameters[i].length = &parameterLengths[i];
+  }
+  if (!values.empty() && mysql_stmt_bind_param(statement.Handle, parameters.data()) != 0) statement.Fail();
+
+  Metadata metadata(mysql_stmt_result_metadata(statement.Handle));
+  if (mysql_stmt_execute(statement.Handle) != 0) statement.Fail();
+  auto table = std::make_shared<Platform::DataTable>(name);
+  if (!metadata.Result) return table;
+
+  const unsigned count = mysql_num_fields(metadata.Result);
+  const MYSQL_FIELD* fields = mysql_fetch_fields(metadata.Result);
+  std::vector<DataType> types;
+  for (unsigned c = 0; c < count; ++c) {
+    types.push_back(TypeOf(fields[c]));
+    table->Columns().Add(std::string(fields[c].name, fields[c].name_length), types.back());
+  }
+  // Every value is fetched as the server's text; a longer one than the
+  // buffer is fetched again in full.
+  std::vector<MYSQL_BIND> results(count);
+  std::vector<std::string> buffers(count, std::string(256, '\0'));
+  std::vector<unsigned long> lengths(count);
+  std::vector<my_bool> nulls(count), errors(count);
+  for (unsigned c = 0; c < count; ++c) {
+    std::memset(&results[c], 0, sizeof(MYSQL_BIND));
+    results[c].buffer_type = MYSQL_TYPE_STRING;
+    results[c].buffer = buffers[c].data();
+    results[c].buffer_length = buffers[c].size();
+    results[c].length = &lengths[c];
+    results[c].is_null = &nulls[c];
+    results[c].error = &errors[c];
+  }
+  if (mysql_stmt_bind_result(statement.Handle, results.data()) != 0) statement.Fail();
+  std::vector<CellValue> row(count);
+  for (;;) {
+    const int fetched = mysql_stmt_fetch(statement.Handle);
+    if (fetched == MYSQL_NO_DATA) break;
+    if (fetched == 1) statement.Fail();
+    for (unsigned c = 0; c < count; ++c) {
+      if (nulls[c]) {
+        row[c] = std::monostate{};
+        continue;
+      }
+      std::string text;
+      if (lengths[c] > buffers[c].size()) {
+        text.assign(lengths[c], '\0');
+        MYSQL_BIND whole{};
+        whole.buffer_type = MYSQL_TYPE_STRING;
+        whole.buffer = text.data();
+        whole.buffer_length = text.size();
+        if (mysql_stmt_fetch_column(statement.Handle, &whole, c, 0) != 0) statement.Fail();
+      } else {
+        text.assign(buffers[c].data(), lengths[c]);
+      }
+      row[c] = ValueOf(types[c], text);
+    }
+    table->AddRow(row);
+  }
+  table->AcceptChanges();
+  return table;
+}
+
+}  // namespace QuarnTest

@@ -163,6 +163,19 @@ class SqlServerBrowserTest : public QuarnTest::FormsDeviceTest {
     if (!AppUtil::CompactNavigation()) Open("Tables");
     ASSERT_EQ(Top()->Node->Name, N::TableListNode) << Render();
   }
+  // An object query or text whose answer opens the result node: the result
+  // shows, and going back returns to the list it was asked from.
+  void CommandShowingResult(int32_t code) {
+    auto list = Top();
+    Command(code);
+    if (Scene().Alert) {
+      ASSERT_TRUE(Alert("OK").Ok);
+    }
+    if (Top() == list) return;
+    EXPECT_EQ(*Top()->Node->Name, NodeNames::ObjectResultNode);
+    GoBack();
+    ASSERT_EQ(Top(), list);
+  }
   // The list's back command.
   void GoBack() {
     auto screen = Top();
@@ -208,10 +221,15 @@ TEST_P(SqlServerBrowserTest, EveryScriptedNodeAnswersWithTheCataloguesQuery) {
       RunUntilIdle();
       if (Scene().Alert) {
         // A node of a later area (its model is not built yet) says so; a
-        // node the script does not answer shows the bridge's refusal.
+        // node the script does not answer shows the bridge's refusal; the
+        // table's form fields, kept locally, say when there are none yet.
         ASSERT_TRUE(Alert("OK").Ok);
         if (Top() != opener) {
           auto shown = std::dynamic_pointer_cast<DatabaseNodeDescriptor>(Top()->Node);
+          if (*Top()->Node->Name == N::SqlServerFormFieldListNode) {
+            GoBack();
+            continue;
+          }
           ASSERT_TRUE(shown && shown->CommandText2) << Render();
           const auto& scripted = server_.Queries();
           EXPECT_EQ(std::count(scripted.begin(), scripted.end(), *shown->CommandText1 + "." + *shown->CommandText2), 0)
@@ -250,19 +268,15 @@ TEST_P(SqlServerBrowserTest, NodeCommandAndObjectQueriesSendTheEscapedTexts) {
   // The table's SELECT and object statement, with a hostile schema and name.
   const std::string node = *Top()->Node->Name;
   Select("Bob's]Table");
-  Command(23);
-  Command(24);
+  CommandShowingResult(23);
+  CommandShowingResult(24);
   auto queries = Sent(P::Types::Query, BridgeProtocol::RunMethod);
   ASSERT_EQ(queries.size(), 2u);
   EXPECT_EQ(Texts(queries[0].Parameters),
             (std::vector<std::string>{"SELECT * FROM [we]]ird'].[Bob's]]Table]", std::string(FalseText), "shop"}));
   EXPECT_EQ(Texts(queries[1].Parameters),
             (std::vector<std::string>{"EXEC sp_help N'[we]]ird''].[Bob''s]]Table]'", std::string(FalseText), "shop"}));
-  // The result node's model comes with the query tools: it says so, and the
-  // node's own child is as it was.
-  if (Scene().Alert) {
-    ASSERT_TRUE(Alert("OK").Ok);
-  }
+  // Back from the result, the node's own child is as it was.
   EXPECT_EQ(*Top()->Node->Name, node);
   EXPECT_TRUE(std::dynamic_pointer_cast<BridgeQueryResponse>(Top()->Data->LastAnswer));
   const auto expectedChild = AppUtil::CompactNavigation() ? std::string(NodeNames::TableDataScreenNode)
@@ -463,10 +477,7 @@ TEST_P(SqlServerBrowserTest, ObjectTextsFallBackToTheTablesSchemaAndSaveAndDelet
   Open("Orders");
   Open("Indexes");
   Select("IX_Orders_Amount");
-  Command(24);
-  if (Scene().Alert) {
-    ASSERT_TRUE(Alert("OK").Ok);
-  }
+  CommandShowingResult(24);
   auto queries = Sent(P::Types::Query, BridgeProtocol::RunMethod);
   ASSERT_EQ(queries.size(), 1u);
   EXPECT_EQ(TextOf(queries[0].Parameters[0]), "EXEC sp_helpindex N'[dbo].[Orders]'");
@@ -478,10 +489,7 @@ TEST_P(SqlServerBrowserTest, ObjectTextsFallBackToTheTablesSchemaAndSaveAndDelet
   Open("Users");
   Select("reporter");
   server_.ClearRequests();
-  Command(24);
-  if (Scene().Alert) {
-    ASSERT_TRUE(Alert("OK").Ok);
-  }
+  CommandShowingResult(24);
   queries = Sent(P::Types::Query, BridgeProtocol::RunMethod);
   ASSERT_EQ(queries.size(), 1u);
   EXPECT_EQ(Texts(queries[0].Parameters), (std::vector<std::string>{"EXEC sp_helpuser N'[reporter]'",

@@ -58,14 +58,6 @@ class MySqlBridgeTest : public QuarnTest::ServerSuite<QuarnTest::MariaDbServer> 
       sampleError_ = error.what();
     }
   }
-  static bool HasServer() {
-    try {
-      TestServer();
-      return true;
-    } catch (...) {
-      return false;
-    }
-  }
 
   void SetUp() override {
     ServerSuite::SetUp();

@@ -32,8 +32,11 @@ constexpr int StartTries = 3;
 constexpr auto ReadyTimeout = std::chrono::seconds(60);
 
 // Small and without durability: the data lives only as long as the test.
+// Native asynchronous I/O is off: many servers started at once by parallel
+// tests can run out of the kernel's shared AIO contexts.
 const std::vector<std::string> StorageOptions = {"--innodb-buffer-pool-size=16M", "--innodb-log-file-size=4M",
-                                                 "--innodb-flush-log-at-trx-commit=0", "--skip-log-bin"};
+                                                 "--innodb-flush-log-at-trx-commit=0", "--skip-log-bin",
+                                                 "--innodb-use-native-aio=0"};
 
 std::string FileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

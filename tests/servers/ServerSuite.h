@@ -33,6 +33,8 @@ class ServerSuite : public testing::Test {
   }
 
   static Server& TestServer() { return *server_; }
+  // False when the server did not start; SetUp then fails with the reason.
+  static bool HasServer() { return server_ != nullptr; }
 
  private:
   static inline std::unique_ptr<Server> server_;

@@ -4,22 +4,14 @@
 // of database kinds. The data folder's database holds no readable password.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
 #include <string>
 
 #include "bridge/lib/TestBridge.h"
+#include "support/BridgeProcess.h"
 #include "support/ImageFixtures.h"
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 #include "toolkit/TextHelpers.h"
-
-extern char** environ;
 
 namespace {
 
@@ -30,42 +22,6 @@ std::string Substitute(std::string text, const std::string& name, const std::str
     text.replace(at, name.size(), value);
   return text;
 }
-
-// The standalone bridge, running until the object goes.
-class BridgeProcess {
- public:
-  BridgeProcess(int port, const std::string& user, const std::string& password) {
-    int out[2];
-    if (pipe(out) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string portText = std::to_string(port);
-    std::array<const char*, 8> argv = {QUARN_TEST_BRIDGE_PROGRAM, "--user", user.c_str(), "--password",
-                                       password.c_str(), "--port", portText.c_str(), nullptr};
-    posix_spawn(&pid_, QUARN_TEST_BRIDGE_PROGRAM, &actions, nullptr, const_cast<char* const*>(argv.data()), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    // The first line says that it listens.
-    output_ = fdopen(out[0], "r");
-    char line[256] = {};
-    if (output_ && fgets(line, sizeof line, output_)) firstLine_ = line;
-  }
-  ~BridgeProcess() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-    if (output_) fclose(output_);
-  }
-  const std::string& FirstLine() const { return firstLine_; }
-
- private:
-  pid_t pid_ = -1;
-  FILE* output_ = nullptr;
-  std::string firstLine_;
-};
 
 // Runs a script in the terminal program on the data folder; its output.
 std::string RunScript(const QuarnTest::TempFolder& folder, const std::string& data, const std::string& script,
@@ -84,7 +40,7 @@ TEST(FirstRoadScript, AddAProfileQuitComeBackLogInAndReachTheKindChooser) {
   QuarnTest::TempFolder folder;
   const std::string data = folder / "data";
   const int port = QuarnTest::UnusedLoopbackPort();
-  BridgeProcess bridge(port, "ada", Password);
+  QuarnTest::BridgeProcess bridge(QUARN_TEST_BRIDGE_PROGRAM, port, "ada", Password);
   ASSERT_NE(bridge.FirstLine().find("listening on 127.0.0.1:" + std::to_string(port)), std::string::npos)
       << bridge.FirstLine();
 
@@ -122,7 +78,7 @@ class NewcomerScript : public ::testing::TestWithParam<std::string> {};
 TEST_P(NewcomerScript, AddsAProfileByIdsLogsInWithTheRowsButtonAndReadsThatTheKindIsNotAvailable) {
   QuarnTest::TempFolder folder;
   const int port = QuarnTest::UnusedLoopbackPort();
-  BridgeProcess bridge(port, "ada", Password);
+  QuarnTest::BridgeProcess bridge(QUARN_TEST_BRIDGE_PROGRAM, port, "ada", Password);
   ASSERT_NE(bridge.FirstLine().find("listening"), std::string::npos) << bridge.FirstLine();
 
   const std::string out = RunScript(folder, folder / "data", ScriptText("newcomer-road.quarn", port), GetParam());

@@ -178,7 +178,7 @@ TEST_P(QueryStudioTest, SaveAsksBeforeReplacingAndOpenAddsATab) {
   // The first tab has the host's default title.
   ASSERT_NE(Render().find("[Query Studio.sql]"), std::string::npos) << Render();
   // On a pad the browser's field is in a popup over the studio's.
-  const std::string field = IsPad() ? "i1#2" : "i1";
+  const std::string field = "i50";
   ASSERT_TRUE(Clear(field).Ok);
   Type("report", field);
   TapTitle("Save");

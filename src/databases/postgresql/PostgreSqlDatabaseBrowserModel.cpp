@@ -20,6 +20,7 @@
 #include "shell/screens/BaseScreenController.h"
 #include "shell/theme/AlertHelper.h"
 #include "tools/TableDataExtensions.h"
+#include "tools/studio/QueryStudioActions.h"
 
 namespace QuarnLib {
 
@@ -122,5 +123,7 @@ void PostgreSqlDatabaseBrowserModel::RunNodeCommand() {
 }
 
 void PostgreSqlDatabaseBrowserModel::OnCode22(const ObjectPtr&) { RunNodeCommand(); }
+
+void PostgreSqlDatabaseBrowserModel::OnCode5() { QueryStudioActions::OpenStudio(*this); }
 
 }  // namespace QuarnLib

@@ -47,6 +47,8 @@ class PostgreSqlDatabaseBrowserModel : public BaseListModel {
   bool CanDelete() override { return false; }
 
   void OnCode22(const ObjectPtr& sender) override;
+  // Query: the kind's query studio.
+  void OnCode5() override;
 
  private:
   std::shared_ptr<PostgreSqlNodeDescriptor> Node() const;

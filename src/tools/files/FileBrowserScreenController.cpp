@@ -48,8 +48,9 @@ Platform::NibInstance BuildInterface(const std::shared_ptr<Platform::Object>& ow
   auto caption = std::make_shared<Platform::Label>(Platform::Rect{8, 5, 90, 30});
   auto field = std::make_shared<Platform::TextField>(Platform::Rect{100, 5, w - 190, 30});
   auto save = std::make_shared<Platform::Button>(Platform::Rect{w - 82, 5, 74, 30});
-  // The driver names the field i1.
-  field->SetTag(1);
+  // The driver names the field i50 (apart from a query screen's i1 and i2
+  // under a popup).
+  field->SetTag(Screen::FileNameTag);
   for (const auto& view : std::vector<std::shared_ptr<Platform::View>>{caption, field, save}) strip->AddSubview(view);
   auto host = std::make_shared<Platform::View>(Platform::Rect{0, h, w, bounds.Height() - h});
   container->AddSubview(strip);

@@ -60,7 +60,7 @@ class RemoteFileBrowserTest : public QuarnTest::FormsDeviceTest {
   std::string Row(const std::string& name) {
     const auto scene = Scene();
     for (const auto& item : scene.Front().Items)
-      if (item.Title.rfind(name + " (", 0) == 0) return item.Id;
+      if (item.Title == name || item.Title.rfind(name + " (", 0) == 0) return item.Id;
     ADD_FAILURE() << "no row " << name << "\n" << scene.Render();
     return "";
   }

@@ -17,11 +17,14 @@ namespace {
 
 constexpr const char* Password = "s3cret-pass";
 
-std::string Substitute(std::string text, const std::string& name, const std::string& value) {
-  for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size()))
-    text.replace(at, name.size(), value);
-  return text;
-}
+using QuarnTest::Substitute;
+
+// The standalone bridge, running until the object goes.
+class BridgeProcess : public QuarnTest::BridgeProcess {
+ public:
+  BridgeProcess(int port, const std::string& user, const std::string& password)
+      : QuarnTest::BridgeProcess(QUARN_TEST_BRIDGE_PROGRAM, port, user, password) {}
+};
 
 // Runs a script in the terminal program on the data folder; its output.
 std::string RunScript(const QuarnTest::TempFolder& folder, const std::string& data, const std::string& script,
@@ -40,7 +43,7 @@ TEST(FirstRoadScript, AddAProfileQuitComeBackLogInAndReachTheKindChooser) {
   QuarnTest::TempFolder folder;
   const std::string data = folder / "data";
   const int port = QuarnTest::UnusedLoopbackPort();
-  QuarnTest::BridgeProcess bridge(QUARN_TEST_BRIDGE_PROGRAM, port, "ada", Password);
+  BridgeProcess bridge(port, "ada", Password);
   ASSERT_NE(bridge.FirstLine().find("listening on 127.0.0.1:" + std::to_string(port)), std::string::npos)
       << bridge.FirstLine();
 
@@ -78,7 +81,7 @@ class NewcomerScript : public ::testing::TestWithParam<std::string> {};
 TEST_P(NewcomerScript, AddsAProfileByIdsLogsInWithTheRowsButtonAndReadsThatTheKindIsNotAvailable) {
   QuarnTest::TempFolder folder;
   const int port = QuarnTest::UnusedLoopbackPort();
-  QuarnTest::BridgeProcess bridge(QUARN_TEST_BRIDGE_PROGRAM, port, "ada", Password);
+  BridgeProcess bridge(port, "ada", Password);
   ASSERT_NE(bridge.FirstLine().find("listening"), std::string::npos) << bridge.FirstLine();
 
   const std::string out = RunScript(folder, folder / "data", ScriptText("newcomer-road.quarn", port), GetParam());

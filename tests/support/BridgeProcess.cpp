@@ -1,28 +1,27 @@
-#include "support/BridgeProcess.h"
+#include "BridgeProcess.h"
 
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+
 extern char** environ;
 
 namespace QuarnTest {
 
-BridgeProcess::BridgeProcess(const std::string& program, int port, const std::string& user,
-                             const std::string& password, const std::vector<std::string>& more) {
+BridgeProcess::BridgeProcess(const char* program, int port, const std::string& user, const std::string& password) {
   int out[2];
   if (pipe(out) != 0) return;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, out[0]);
-  std::vector<std::string> words = {program, "--user", user, "--password", password, "--port", std::to_string(port)};
-  words.insert(words.end(), more.begin(), more.end());
-  std::vector<char*> argv;
-  for (auto& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
+  const std::string portText = std::to_string(port);
+  std::array<const char*, 8> argv = {program, "--user", user.c_str(), "--password", password.c_str(),
+                                     "--port", portText.c_str(), nullptr};
+  posix_spawn(&pid_, program, &actions, nullptr, const_cast<char* const*>(argv.data()), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   // The first line says that it listens.
@@ -37,6 +36,12 @@ BridgeProcess::~BridgeProcess() {
     waitpid(pid_, nullptr, 0);
   }
   if (output_) fclose(output_);
+}
+
+std::string Substitute(std::string text, const std::string& name, const std::string& value) {
+  for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size()))
+    text.replace(at, name.size(), value);
+  return text;
 }
 
 }  // namespace QuarnTest

@@ -1,24 +1,24 @@
-// The standalone test bridge program, started as a person would and
-// stopped when the object goes.
+// The standalone test bridge as a separate process, as a person starts it,
+// running until the object goes; and the fill-in of the ${NAME} fields of
+// the e2e scripts.
 #pragma once
 
 #include <sys/types.h>
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace QuarnTest {
 
 class BridgeProcess {
  public:
-  // The program with --user, --password and --port, then `more` arguments.
-  BridgeProcess(const std::string& program, int port, const std::string& user, const std::string& password,
-                const std::vector<std::string>& more = {});
+  // `program` is the test bridge's executable.
+  BridgeProcess(const char* program, int port, const std::string& user, const std::string& password);
   ~BridgeProcess();
   BridgeProcess(const BridgeProcess&) = delete;
   BridgeProcess& operator=(const BridgeProcess&) = delete;
-  // The program's first line ("... listening on 127.0.0.1:PORT ...").
+
+  // The first line it printed (that it listens, or why not).
   const std::string& FirstLine() const { return firstLine_; }
 
  private:
@@ -26,5 +26,8 @@ class BridgeProcess {
   FILE* output_ = nullptr;
   std::string firstLine_;
 };
+
+// Every occurrence of `name` in `text` replaced by `value`.
+std::string Substitute(std::string text, const std::string& name, const std::string& value);
 
 }  // namespace QuarnTest

@@ -122,6 +122,16 @@ void PostgreSqlDatabaseBrowserModel::RunNodeCommand() {
   RequestExecutor::Execute(command);
 }
 
+void PostgreSqlDatabaseBrowserModel::OnRowSelected(int) {
+  auto screen = Screen();
+  if (screen && screen->Node && screen->Node->ChildNodeName && !screen->Node->ChildNodeName->empty())
+    screen->OpenChildNode(false);
+}
+
+void PostgreSqlDatabaseBrowserModel::OnCode4() {
+  if (auto screen = Screen()) Load(screen->Parent);
+}
+
 void PostgreSqlDatabaseBrowserModel::OnCode22(const ObjectPtr&) { RunNodeCommand(); }
 
 void PostgreSqlDatabaseBrowserModel::OnCode5() { QueryStudioActions::OpenStudio(*this); }

@@ -28,6 +28,9 @@ class PostgreSqlDatabaseBrowserModel : public BaseListModel {
   // A row's tile is titled by the node's first identifying column.
   std::shared_ptr<TileItem> GetTileItem(int index) override;
 
+  // A selected row opens the node's child level, when it has one.
+  void OnRowSelected(int index) override;
+
   // The node's own command on the selected row; the answer's script is kept
   // in LastAnswer and shown.
   void RunNodeCommand();
@@ -46,6 +49,8 @@ class PostgreSqlDatabaseBrowserModel : public BaseListModel {
   bool CanEdit() override { return false; }
   bool CanDelete() override { return false; }
 
+  // Refresh: the node's query runs again.
+  void OnCode4() override;
   void OnCode22(const ObjectPtr& sender) override;
   // Query: the kind's query studio.
   void OnCode5() override;

@@ -28,9 +28,7 @@ constexpr const char* BridgeUser = "ada";
 constexpr const char* BridgePassword = "bridge s3cret";
 
 std::string Filled(std::string text, const std::vector<std::pair<std::string, std::string>>& values) {
-  for (const auto& [name, value] : values)
-    for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size()))
-      text.replace(at, name.size(), value);
+  for (const auto& [name, value] : values) text = QuarnTest::Substitute(std::move(text), name, value);
   return text;
 }
 

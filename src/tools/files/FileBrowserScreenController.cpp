@@ -12,6 +12,7 @@
 #include "platform/TypeRegistry.h"
 #include "shell/app/AppUtil.h"
 #include "shell/app/ViewDisposer.h"
+#include "shell/screens/OutletBinding.h"
 #include "shell/theme/AlertHelper.h"
 #include "shell/theme/TextTable.h"
 #include "shell/theme/UIHelper.h"
@@ -25,15 +26,6 @@ namespace QuarnLib {
 namespace {
 
 using Screen = FileBrowserScreenController;
-
-template <class T>
-void Outlet(Platform::TypeEntry& entry, const std::string& name, std::shared_ptr<T> Screen::*member) {
-  entry.WithOutlet(name, [member, name](Platform::Object& self, const std::shared_ptr<Platform::Object>& value) {
-    auto typed = std::dynamic_pointer_cast<T>(value);
-    if (value && !typed) throw Platform::InvalidCast("the outlet " + name + " has another type");
-    static_cast<Screen&>(self).*member = typed;
-  });
-}
 
 // The main grid screen's interface with the file strip on top of the grid:
 // the grid's container holds the strip and a new grid host below it, whose
@@ -102,11 +94,11 @@ void FileBrowserScreenController::ReleaseDesignerOutlets() {
 void FileBrowserScreenController::Register(Platform::TypeRegistry& registry) {
   auto& entry = registry.Register<FileBrowserScreenController>(TypeName, MainGridScreenController::TypeName)
                     .WithFactory([] { return std::make_shared<FileBrowserScreenController>(); });
-  Outlet(entry, "buttonSave", &Screen::buttonSave);
-  Outlet(entry, "fileView", &Screen::fileView);
-  Outlet(entry, "fileViewLayoutConstraint", &Screen::fileViewLayoutConstraint);
-  Outlet(entry, "labelFileName", &Screen::labelFileName);
-  Outlet(entry, "txtFileName", &Screen::txtFileName);
+  BindOutlet(entry, "buttonSave", &Screen::buttonSave);
+  BindOutlet(entry, "fileView", &Screen::fileView);
+  BindOutlet(entry, "fileViewLayoutConstraint", &Screen::fileViewLayoutConstraint);
+  BindOutlet(entry, "labelFileName", &Screen::labelFileName);
+  BindOutlet(entry, "txtFileName", &Screen::txtFileName);
   if (!Platform::NibRegistry::Has(NibName)) Platform::NibRegistry::Register(NibName, BuildInterface);
 }
 

@@ -1,8 +1,9 @@
 // The query studio's road as a person walks it in the terminal program, on
 // a phone and on a pad, against the real PostgreSQL server behind the
-// standalone test bridge: open the studio from the sample database's table
-// list, run a SELECT with two result sets and open the result, run an
-// UPDATE and read the affected count (checked on the server), run a
+// standalone test bridge: open the studio from the database list with the
+// sample database selected, run a SELECT with two result sets (the Table
+// button shows), run an UPDATE and read the affected count (checked on the
+// server), run a
 // statement with a syntax error and read the server's message, save the
 // query as `report` (stored as report.sql), overwrite it after the
 // question, open it into a new tab, and mail it: the outbox draft parses

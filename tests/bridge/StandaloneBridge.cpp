@@ -3,7 +3,7 @@
 // operations, the database backends and the login of one account given on
 // the command line, until it is interrupted.
 //
-//   quarn_test_bridge --user NAME --password TEXT [--port N]
+//   quarn_test_bridge --user NAME --password TEXT [--port N] [--files DIR]
 #include <signal.h>
 
 #include <cstdio>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bridge/lib/AccountLogin.h"
+#include "bridge/lib/FolderListing.h"
 #include "bridge/lib/TestBridge.h"
 #include "bridge/lib/TestOperations.h"
 #include "bridge/mysql/MySqlBackend.h"
@@ -27,16 +28,18 @@ namespace {
 constexpr int DefaultPort = 12345;
 
 const char* const Usage =
-    "usage: quarn_test_bridge --user NAME --password TEXT [--port N]\n"
+    "usage: quarn_test_bridge --user NAME --password TEXT [--port N] [--files DIR]\n"
     "Serves the bridge protocol on 127.0.0.1 (port 12345 unless given) until interrupted.\n"
     "The login accepts exactly this user and password.\n"
     "A SQL Server connection (user sa, password \"Str0ng p\u00e4ssw\u00f6rd\") is answered by the\n"
-    "scripted catalogue of tests/fixtures/sqlserver.\n";
+    "scripted catalogue of tests/fixtures/sqlserver.\n"
+    "With --files, the remote file browser lists DIR (nothing outside it).\n";
 
 struct Options {
   std::string User;
   std::string Password;
   int Port = DefaultPort;
+  std::string Files;
 };
 
 bool ParsePort(const std::string& text, int& port) {
@@ -67,6 +70,8 @@ bool Parse(const std::vector<std::string>& args, Options& options, std::string& 
     } else if (arg == "--password") {
       options.Password = value;
       password = true;
+    } else if (arg == "--files") {
+      options.Files = value;
     } else if (arg == "--port") {
       if (!ParsePort(value, options.Port)) {
         error = "the port must be a number from 1 to 65535";
@@ -116,6 +121,8 @@ int main(int argc, char** argv) {
   // SQL Server connections reach the scripted catalogue of the fixtures.
   QuarnTest::ScriptedSqlServer sqlServer;
   sqlServer.Register(operations);
+  QuarnTest::FolderListing files(options.Files);
+  if (!options.Files.empty()) files.Register(operations);
   try {
     QuarnTest::TestBridge bridge(operations, options.Port);
     // The password is never printed.

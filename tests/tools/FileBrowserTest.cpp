@@ -96,9 +96,9 @@ TEST_P(FileBrowserTest, SaveRefusesBadNamesAndAsksBeforeReplacingAFile) {
   Open(FileBrowserMode::Save, "");
   for (const char* bad : {"", "a/b", "..", "folder"}) {
     SCOPED_TRACE(bad);
-    ASSERT_TRUE(Clear("i1").Ok) << Render();
+    ASSERT_TRUE(Clear("i50").Ok) << Render();
     if (*bad) {
-      ASSERT_TRUE(Type(bad, "i1").Ok);
+      ASSERT_TRUE(Type(bad, "i50").Ok);
     }
     ASSERT_TRUE(TapTitle("Save").Ok) << Render();
     ASSERT_TRUE(Scene().Alert) << Render();
@@ -107,8 +107,8 @@ TEST_P(FileBrowserTest, SaveRefusesBadNamesAndAsksBeforeReplacingAFile) {
   }
   EXPECT_TRUE(chosen_.empty());
   // An existing file: the question; cancelling calls nothing.
-  Clear("i1");
-  Type("old.sql", "i1");
+  Clear("i50");
+  Type("old.sql", "i50");
   TapTitle("Save");
   ASSERT_TRUE(Scene().Alert) << Render();
   EXPECT_EQ(Scene().Alert->Message, ToolTexts::OverwriteText());
@@ -121,8 +121,8 @@ TEST_P(FileBrowserTest, SaveRefusesBadNamesAndAsksBeforeReplacingAFile) {
   ASSERT_EQ(chosen_.size(), 1u);
   EXPECT_EQ(fs::path(chosen_[0]).filename(), "old.sql");
   // A new name goes straight to the completion.
-  Clear("i1");
-  Type("new.sql", "i1");
+  Clear("i50");
+  Type("new.sql", "i50");
   TapTitle("Save");
   EXPECT_FALSE(Scene().Alert) << Render();
   ASSERT_EQ(chosen_.size(), 2u);

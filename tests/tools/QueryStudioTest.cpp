@@ -178,7 +178,7 @@ TEST_P(QueryStudioTest, SaveAsksBeforeReplacingAndOpenAddsATab) {
   // The first tab has the host's default title.
   ASSERT_NE(Render().find("[Query Studio.sql]"), std::string::npos) << Render();
   // On a pad the browser's field is in a popup over the studio's.
-  const std::string field = IsPad() ? "i1#2" : "i1";
+  const std::string field = "i50";
   ASSERT_TRUE(Clear(field).Ok);
   Type("report", field);
   TapTitle("Save");
@@ -238,6 +238,28 @@ TEST_P(QueryStudioTest, TheFirstTabTakesTheOpenersTextAndASecondAppearanceAddsNo
 TEST_P(QueryStudioTest, AnOpenerWithoutATextGivesAnEmptyFirstTab) {
   Open(std::make_shared<AnswerValue>(Platform::Value(42)));
   EXPECT_EQ(Page()->QueryText(), "");
+}
+
+// The query node's screen on its own: preset texts after the view-load
+// step, runs through its own model, save and mail on its own query.
+TEST_P(QueryStudioTest, TheStandaloneQueryScreenWorksThroughItsOwnModel) {
+  LaunchApp(Device());
+  auto root = TopScreen();
+  auto parent = std::make_shared<ChildParameter>();
+  parent->Node = std::make_shared<NodeDescriptor>();
+  parent->Node->KindName = std::string(KindTable::PostgreSql.KindName);
+  auto screen = Platform::CheckedCast<QueryScreenController>(BaseScreenController::Create(NodeNames::QueryNode, parent));
+  screen->SetPresetTexts("SELECT 42", "preset answer");
+  Driver().Run([&] { root->Push(screen); });
+  EXPECT_EQ(screen->QueryText(), "SELECT 42");
+  EXPECT_EQ(screen->ResultText(), "preset answer");
+  ASSERT_TRUE(std::dynamic_pointer_cast<StudioCommands>(screen->Data));
+  ASSERT_TRUE(TapTitle("Run").Ok) << Render();
+  ASSERT_EQ(StudioCommands::Requests.size(), 1u) << Render();
+  EXPECT_EQ(StudioCommands::Requests[0].QueryText, "SELECT 42");
+  Driver().Run([&] { screen->Data->RunCommandHandler(ActionCode::Mail, nullptr); });
+  ASSERT_EQ(Platform::MailComposer::Outbox().size(), 1u) << Render();
+  EXPECT_EQ(Platform::MailComposer::Outbox()[0].Draft.Attachment->Bytes, "SELECT 42");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, QueryStudioTest, ::testing::Values("phone", "pad"));

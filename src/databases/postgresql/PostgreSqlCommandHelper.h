@@ -6,17 +6,21 @@
 #include <string>
 
 #include "model/protocol/BridgeCommand.h"
-#include "shell/lists/BaseListModel.h"
+#include "tools/studio/QueryStudioActions.h"
 
 namespace QuarnLib {
 
-class PostgreSqlCommandHelper : public BaseListModel {
+class PostgreSqlCommandHelper : public QueryStudioActions {
  public:
   static constexpr const char* TypeName = "PostgreSqlCommandHelper";
 
   // Parameters [query text, non-query flag text, database or the empty
   // text]; every row in one page.
   void RunQuery(const std::string& queryText, const std::string& nonQueryText, BridgeCommand::Completion completion);
+  // A query screen's run: its two texts as they are.
+  void RunQuery(const QueryRequest& request, BridgeCommand::Completion completion) override {
+    RunQuery(request.QueryText, request.NonQueryText, std::move(completion));
+  }
 };
 
 }  // namespace QuarnLib

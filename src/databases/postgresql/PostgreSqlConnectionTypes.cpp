@@ -13,7 +13,7 @@ void RegisterPostgreSqlConnectionTypes(Platform::TypeRegistry& registry) {
   RegisterSavedConnectionTypes<PostgreSqlConnectionListModel, PostgreSqlDetailScreenController>(registry);
   registry.Register<PostgreSqlDatabaseBrowserModel>(PostgreSqlDatabaseBrowserModel::TypeName, BaseListModel::TypeName)
       .WithFactory([] { return std::make_shared<PostgreSqlDatabaseBrowserModel>(); });
-  registry.Register<PostgreSqlCommandHelper>(PostgreSqlCommandHelper::TypeName, BaseListModel::TypeName)
+  registry.Register<PostgreSqlCommandHelper>(PostgreSqlCommandHelper::TypeName, QueryStudioActions::TypeName)
       .WithFactory([] { return std::make_shared<PostgreSqlCommandHelper>(); });
 }
 

@@ -18,6 +18,7 @@
 #include "shell/screens/BaseScreenController.h"
 #include "shell/theme/AlertHelper.h"
 #include "tools/TableDataExtensions.h"
+#include "tools/studio/QueryStudioActions.h"
 
 namespace QuarnLib {
 
@@ -99,5 +100,7 @@ void PostgreSqlDatabaseBrowserModel::OnCode4() {
 }
 
 void PostgreSqlDatabaseBrowserModel::OnCode22(const ObjectPtr&) { RunNodeCommand(); }
+
+void PostgreSqlDatabaseBrowserModel::OnCode5() { QueryStudioActions::OpenStudio(*this); }
 
 }  // namespace QuarnLib

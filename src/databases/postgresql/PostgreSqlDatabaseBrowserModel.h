@@ -42,6 +42,8 @@ class PostgreSqlDatabaseBrowserModel : public DatabaseListModel {
   // Refresh: the node's query runs again.
   void OnCode4() override;
   void OnCode22(const ObjectPtr& sender) override;
+  // Query: the kind's query studio.
+  void OnCode5() override;
 
  private:
   std::shared_ptr<PostgreSqlNodeDescriptor> Node() const;

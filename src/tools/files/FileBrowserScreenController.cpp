@@ -12,6 +12,7 @@
 #include "platform/TypeRegistry.h"
 #include "shell/app/AppUtil.h"
 #include "shell/app/ViewDisposer.h"
+#include "shell/screens/OutletBinding.h"
 #include "shell/theme/AlertHelper.h"
 #include "shell/theme/TextTable.h"
 #include "shell/theme/UIHelper.h"
@@ -26,15 +27,6 @@ namespace {
 
 using Screen = FileBrowserScreenController;
 
-template <class T>
-void Outlet(Platform::TypeEntry& entry, const std::string& name, std::shared_ptr<T> Screen::*member) {
-  entry.WithOutlet(name, [member, name](Platform::Object& self, const std::shared_ptr<Platform::Object>& value) {
-    auto typed = std::dynamic_pointer_cast<T>(value);
-    if (value && !typed) throw Platform::InvalidCast("the outlet " + name + " has another type");
-    static_cast<Screen&>(self).*member = typed;
-  });
-}
-
 // The main grid screen's interface with the file strip on top of the grid:
 // the grid's container holds the strip and a new grid host below it, whose
 // height gives way to the strip's height constraint.
@@ -48,8 +40,9 @@ Platform::NibInstance BuildInterface(const std::shared_ptr<Platform::Object>& ow
   auto caption = std::make_shared<Platform::Label>(Platform::Rect{8, 5, 90, 30});
   auto field = std::make_shared<Platform::TextField>(Platform::Rect{100, 5, w - 190, 30});
   auto save = std::make_shared<Platform::Button>(Platform::Rect{w - 82, 5, 74, 30});
-  // The driver names the field i1.
-  field->SetTag(1);
+  // The driver names the field i50 (apart from a query screen's i1 and i2
+  // under a popup).
+  field->SetTag(Screen::FileNameTag);
   for (const auto& view : std::vector<std::shared_ptr<Platform::View>>{caption, field, save}) strip->AddSubview(view);
   auto host = std::make_shared<Platform::View>(Platform::Rect{0, h, w, bounds.Height() - h});
   container->AddSubview(strip);
@@ -101,11 +94,11 @@ void FileBrowserScreenController::ReleaseDesignerOutlets() {
 void FileBrowserScreenController::Register(Platform::TypeRegistry& registry) {
   auto& entry = registry.Register<FileBrowserScreenController>(TypeName, MainGridScreenController::TypeName)
                     .WithFactory([] { return std::make_shared<FileBrowserScreenController>(); });
-  Outlet(entry, "buttonSave", &Screen::buttonSave);
-  Outlet(entry, "fileView", &Screen::fileView);
-  Outlet(entry, "fileViewLayoutConstraint", &Screen::fileViewLayoutConstraint);
-  Outlet(entry, "labelFileName", &Screen::labelFileName);
-  Outlet(entry, "txtFileName", &Screen::txtFileName);
+  BindOutlet(entry, "buttonSave", &Screen::buttonSave);
+  BindOutlet(entry, "fileView", &Screen::fileView);
+  BindOutlet(entry, "fileViewLayoutConstraint", &Screen::fileViewLayoutConstraint);
+  BindOutlet(entry, "labelFileName", &Screen::labelFileName);
+  BindOutlet(entry, "txtFileName", &Screen::txtFileName);
   if (!Platform::NibRegistry::Has(NibName)) Platform::NibRegistry::Register(NibName, BuildInterface);
 }
 

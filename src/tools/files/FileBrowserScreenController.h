@@ -25,6 +25,7 @@ class FileBrowserScreenController : public MainGridScreenController {
   static constexpr const char* TypeName = "FileBrowserScreenController";
   static constexpr const char* NibName = "FileBrowserScreen";
   static constexpr double FileStripHeight = 40;
+  static constexpr int FileNameTag = 50;
 
   FileBrowserScreenController();
   ~FileBrowserScreenController() override;

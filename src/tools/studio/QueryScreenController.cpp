@@ -15,6 +15,7 @@
 #include "platform/TypeRegistry.h"
 #include "shell/app/AppUtil.h"
 #include "shell/app/ViewDisposer.h"
+#include "shell/screens/OutletBinding.h"
 #include "shell/forms/KeyBoardNagivator.h"
 #include "shell/nodes/ActionCode.h"
 #include "shell/nodes/CommandTable.h"
@@ -30,15 +31,6 @@ namespace QuarnLib {
 namespace {
 
 using Screen = QueryScreenController;
-
-template <class T>
-void Outlet(Platform::TypeEntry& entry, const std::string& name, std::shared_ptr<T> Screen::*member) {
-  entry.WithOutlet(name, [member, name](Platform::Object& self, const std::shared_ptr<Platform::Object>& value) {
-    auto typed = std::dynamic_pointer_cast<T>(value);
-    if (value && !typed) throw Platform::InvalidCast("the outlet " + name + " has another type");
-    static_cast<Screen&>(self).*member = typed;
-  });
-}
 
 void Place(Platform::View& view, const Platform::Rect& frame) {
   if (!(view.Frame() == frame)) view.SetFrame(frame);
@@ -130,19 +122,19 @@ void QueryScreenController::Register(Platform::TypeRegistry& registry) {
   auto& entry = registry.Register<QueryScreenController>(TypeName, TabScreenController::TypeName).WithFactory([] {
     return std::make_shared<QueryScreenController>();
   });
-  Outlet(entry, "bottomBarView", &Screen::bottomBarView);
-  Outlet(entry, "buttonBack", &Screen::buttonBack);
-  Outlet(entry, "buttonRun", &Screen::buttonRun);
-  Outlet(entry, "buttonTable", &Screen::buttonTable);
-  Outlet(entry, "labelNonQuery", &Screen::labelNonQuery);
-  Outlet(entry, "labelResult", &Screen::labelResult);
-  Outlet(entry, "queryTextLeadingConstraint", &Screen::queryTextLeadingConstraint);
-  Outlet(entry, "resultLeadingConstraint", &Screen::resultLeadingConstraint);
-  Outlet(entry, "resultTextLeadingConstraint", &Screen::resultTextLeadingConstraint);
-  Outlet(entry, "switchNonQuery", &Screen::switchNonQuery);
-  Outlet(entry, "topBarView", &Screen::topBarView);
-  Outlet(entry, "txtQuery", &Screen::txtQuery);
-  Outlet(entry, "txtResult", &Screen::txtResult);
+  BindOutlet(entry, "bottomBarView", &Screen::bottomBarView);
+  BindOutlet(entry, "buttonBack", &Screen::buttonBack);
+  BindOutlet(entry, "buttonRun", &Screen::buttonRun);
+  BindOutlet(entry, "buttonTable", &Screen::buttonTable);
+  BindOutlet(entry, "labelNonQuery", &Screen::labelNonQuery);
+  BindOutlet(entry, "labelResult", &Screen::labelResult);
+  BindOutlet(entry, "queryTextLeadingConstraint", &Screen::queryTextLeadingConstraint);
+  BindOutlet(entry, "resultLeadingConstraint", &Screen::resultLeadingConstraint);
+  BindOutlet(entry, "resultTextLeadingConstraint", &Screen::resultTextLeadingConstraint);
+  BindOutlet(entry, "switchNonQuery", &Screen::switchNonQuery);
+  BindOutlet(entry, "topBarView", &Screen::topBarView);
+  BindOutlet(entry, "txtQuery", &Screen::txtQuery);
+  BindOutlet(entry, "txtResult", &Screen::txtResult);
   if (!Platform::NibRegistry::Has(NibName)) Platform::NibRegistry::Register(NibName, BuildInterface);
 }
 

@@ -5,6 +5,8 @@
 #include "model/records/FileNode.h"
 #include "model/records/NodeDescriptor.h"
 #include "platform/TypeRegistry.h"
+#include "shell/nodes/NodeNames.h"
+#include "shell/screens/BaseScreenController.h"
 #include "shell/screens/MultiTabScreenController.h"
 #include "shell/theme/AlertHelper.h"
 #include "tools/ToolTexts.h"
@@ -21,6 +23,21 @@ void QueryStudioActions::Register(Platform::TypeRegistry& registry) {
   registry.Register<QueryStudioActions>(TypeName, BaseListModel::TypeName).WithFactory([] {
     return std::make_shared<QueryStudioActions>();
   });
+}
+
+void QueryStudioActions::OpenStudio(BaseListModel& model) {
+  auto screen = model.Screen();
+  if (!screen || !screen->Node) return;
+  // The node's child is borrowed for the studio and given back at once.
+  auto saved = screen->Node->ChildNodeName;
+  screen->Node->ChildNodeName = NodeNames::QueryStudioNode;
+  try {
+    screen->OpenChildNode(true);
+  } catch (...) {
+    screen->Node->ChildNodeName = saved;
+    throw;
+  }
+  screen->Node->ChildNodeName = saved;
 }
 
 void QueryStudioActions::RunQuery(const QueryRequest&, BridgeCommand::Completion) {}

@@ -50,6 +50,11 @@ class QueryStudioActions : public BaseListModel {
   // Clear: the current query's texts.
   void OnCode29() override;
 
+  // Opens the query studio of the model's node kind for the model's screen
+  // (the node's own child is left as it was): the command of a database
+  // list's query button.
+  static void OpenStudio(BaseListModel& model);
+
   static void Register(Platform::TypeRegistry& registry);
 
  private:

@@ -1,0 +1,42 @@
+#include "bridge/lib/FolderListing.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/BridgeOperationRegistry.h"
+#include "platform/FileSystem.h"
+#include "platform/ValueConvert.h"
+#include "platform/data/DataTable.h"
+#include "toolkit/AppPaths.h"
+
+namespace QuarnTest {
+
+void FolderListing::Register(Platform::BridgeOperationRegistry& operations) {
+  operations.RegisterObject(TypeName, MethodName, 3, [this](const std::vector<Platform::Value>& a) {
+    const std::string path = a[1].is_null() ? "" : Platform::ToText(a[1]);
+    {
+      std::lock_guard lock(mutex_);
+      requests_.push_back({path, a[2].is_null() ? "" : Platform::ToText(a[2])});
+    }
+    return List(path);
+  });
+}
+
+std::shared_ptr<Platform::DataTable> FolderListing::List(const std::string& path) const {
+  // Refuses (ArgumentError) what lies outside the root, links included.
+  const std::string folder = QuarnLib::Toolkit::AppPaths::Inside(root_, path.empty() ? root_ : path).string();
+  auto table = std::make_shared<Platform::DataTable>("Files");
+  table->Columns().Add("Name");
+  table->Columns().Add("DataType");
+  table->Columns().Add("FullPath");
+  for (const auto& entry : Platform::FileSystem::ListDirectory(folder))
+    table->AddRow({entry.Name, std::string(entry.IsDirectory ? "Folder" : "File"), folder + "/" + entry.Name});
+  table->AcceptChanges();
+  return table;
+}
+
+std::vector<std::vector<std::string>> FolderListing::Requests() const {
+  std::lock_guard lock(mutex_);
+  return requests_;
+}
+
+}  // namespace QuarnTest

@@ -1,0 +1,93 @@
+// The query studio's road as a person walks it in the terminal program, on
+// a phone and on a pad, against the real PostgreSQL server behind the
+// standalone test bridge: open the studio from the database list with the
+// sample database selected, run a SELECT with two result sets (the Table
+// button shows), run an UPDATE and read the affected count (checked on the
+// server), run a
+// statement with a syntax error and read the server's message, save the
+// query as `report` (stored as report.sql), overwrite it after the
+// question, open it into a new tab, and mail it: the outbox draft parses
+// back with the subject, body and the attachment's exact bytes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "bridge/lib/TestBridge.h"
+#include "support/BridgeProcess.h"
+#include "support/ImageFixtures.h"
+#include "support/MailParse.h"
+#include "support/PostgreSqlSample.h"
+#include "support/ProgramRun.h"
+#include "support/TempFolder.h"
+#include "toolkit/Base64.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* BridgeUser = "ada";
+constexpr const char* BridgePassword = "bridge s3cret";
+
+std::string Filled(std::string text, const std::vector<std::pair<std::string, std::string>>& values) {
+  for (const auto& [name, value] : values) text = QuarnTest::Substitute(std::move(text), name, value);
+  return text;
+}
+
+class QueryStudioRoad : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(QueryStudioRoad, RunsSavesOpensAndMailsQueriesOnTheRealServer) {
+  QuarnTest::PostgreSqlSampleServer server;
+  QuarnTest::TempFolder folder;
+  const int port = QuarnTest::UnusedLoopbackPort();
+  QuarnTest::BridgeProcess bridge(QUARN_TEST_BRIDGE_PROGRAM, port, BridgeUser, BridgePassword);
+  ASSERT_NE(bridge.FirstLine().find("listening"), std::string::npos) << bridge.FirstLine();
+  const std::string script = Filled(
+      QuarnTest::ReadFileBytes(QuarnTest::SourcePath("tests/e2e/scripts/query-studio-road.quarn")),
+      {{"${BRIDGE_PORT}", std::to_string(port)}, {"${BRIDGE_USER}", BridgeUser},
+       {"${BRIDGE_PASSWORD}", BridgePassword}, {"${PG_PORT}", std::to_string(server.Port())},
+       {"${PG_USER}", QuarnTest::PostgreSqlSampleServer::Role},
+       {"${PG_PASSWORD}", QuarnTest::PostgreSqlSampleServer::Password},
+       {"${PG_DATABASE}", QuarnTest::PostgreSqlSampleServer::Database}});
+  const std::string data = folder / "data";
+  const auto run =
+      QuarnTest::RunQuarnScript(QUARN_PROGRAM, data, folder.WriteFile("road.quarn", script), GetParam());
+  const std::string& out = run.Output;
+  EXPECT_EQ(run.Status, 0) << out;
+  EXPECT_EQ(out.find("\nerror"), std::string::npos) << out;
+  // Two result sets: the Table button shows (the result grid's model comes
+  // with the query-result work and says so for now).
+  EXPECT_NE(out.find("b:Back  b:Run  b:Table"), std::string::npos) << out;
+  // The UPDATE's affected count, and the rows changed on the server.
+  EXPECT_NE(out.find("i2 [[2]] (read-only)"), std::string::npos) << out;
+  EXPECT_NO_THROW(server.ExecuteIn(QuarnTest::PostgreSqlSampleServer::Database,
+                                   "DO $$ BEGIN IF (SELECT count(*) FROM sales.customers WHERE city = 'Zürich') <> 2 "
+                                   "THEN RAISE EXCEPTION 'the update did not reach the server'; END IF; END $$"));
+  // The server's own message for the syntax error.
+  EXPECT_NE(out.find("i2 [[ERROR:  syntax error at or near \"SELEC\""), std::string::npos) << out;
+  // Saved as report.sql, replaced after the question, opened into a tab.
+  const std::string query = "SELECT name FROM sales.customers WHERE city = 'Zürich';";
+  EXPECT_EQ(QuarnTest::ReadFileBytes(data + "/Documents/report.sql"), query);
+  EXPECT_FALSE(fs::exists(data + "/Documents/report"));
+  EXPECT_NE(out.find("A file with this name exists. Replace it?"), std::string::npos) << out;
+  EXPECT_NE(out.find("*tab1 report.sql"), std::string::npos) << out;
+  // The mail: one draft in the outbox, read back by a MIME parser.
+  std::vector<std::string> drafts;
+  for (const auto& entry : fs::directory_iterator(data + "/Outbox")) drafts.push_back(entry.path().string());
+  ASSERT_EQ(drafts.size(), 1u);
+  const auto parsed = QuarnTest::ParseMailDraft(drafts[0]);
+  ASSERT_FALSE(parsed.is_null());
+  EXPECT_EQ(parsed["subject"], "Query");
+  EXPECT_EQ(parsed["body"], "The query is attached.");
+  EXPECT_TRUE(parsed["to"].is_null());
+  ASSERT_EQ(parsed["attachments"].size(), 1u);
+  EXPECT_EQ(parsed["attachments"][0]["filename"], "query.sql");
+  const auto bytes = QuarnLib::Toolkit::Base64::Decode(parsed["attachments"][0]["bytes"].get<std::string>());
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), query);
+  // Neither bridge nor database password shows.
+  EXPECT_EQ(out.find(BridgePassword), std::string::npos);
+  EXPECT_EQ(out.find(QuarnTest::PostgreSqlSampleServer::Password), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, QueryStudioRoad, ::testing::Values("phone", "pad"));
+
+}  // namespace

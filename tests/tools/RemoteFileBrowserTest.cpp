@@ -1,0 +1,99 @@
+// The remote file browser against a loopback test bridge serving a folder
+// of the test's own making: the first level asks for [start path, proposed
+// name], a deeper one for [the chosen folder row's path, proposed name];
+// a file reaches the caller's completion; a path outside the folder is
+// refused by the bridge and shows its message.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "bridge/lib/AccountLogin.h"
+#include "bridge/lib/FolderListing.h"
+#include "bridge/lib/TestBridge.h"
+#include "model/protocol/BridgeDispatcher.h"
+#include "model/protocol/RequestExecutor.h"
+#include "model/records/FileNode.h"
+#include "model/store/BridgeProfile.h"
+#include "platform/BridgeOperationRegistry.h"
+#include "shell/screens/BaseScreenController.h"
+#include "support/FormsDriverTest.h"
+#include "support/TempFolder.h"
+#include "tools/files/FileBrowserOpeners.h"
+
+using namespace QuarnLib;
+namespace fs = std::filesystem;
+
+namespace {
+
+class RemoteFileBrowserTest : public QuarnTest::FormsDeviceTest {
+ protected:
+  void SetUp() override {
+    fs::create_directories(served_ / "reports/2026");
+    served_.Write("reports/2026/q1.mdb", "db");
+    served_.Write("top.mdb", "db");
+    listing_ = std::make_unique<QuarnTest::FolderListing>(served_.Path());
+    BridgeDispatcher::RegisterOperations(operations_);
+    listing_->Register(operations_);
+    bridge_ = std::make_unique<QuarnTest::TestBridge>(operations_);
+    FormsDeviceTest::SetUp();
+    RequestExecutor::ResetForTest();
+    LaunchApp(Device());
+    RequestExecutor::ConfigureEndpoints(bridge_->Profile());
+    RequestExecutor::LoginToken = "login-token";
+    RequestExecutor::TimeoutSeconds = 10;
+  }
+  void TearDown() override {
+    FormsDeviceTest::TearDown();
+    RequestExecutor::ResetForTest();
+    bridge_.reset();
+  }
+  void Open(std::optional<std::string> start) {
+    auto root = TopScreen();
+    Driver().Run([&] {
+      FileBrowserOpeners::OpenRemoteFileBrowser(*root, 1, "Access database", std::move(start),
+                                                [this](const std::shared_ptr<FileNode>& file) {
+                                                  chosen_.push_back(*file->FullPath);
+                                                },
+                                                "Server files");
+    });
+  }
+  std::string Row(const std::string& name) {
+    const auto scene = Scene();
+    for (const auto& item : scene.Front().Items)
+      if (item.Title == name || item.Title.rfind(name + " (", 0) == 0) return item.Id;
+    ADD_FAILURE() << "no row " << name << "\n" << scene.Render();
+    return "";
+  }
+
+  QuarnTest::TempFolder served_;
+  Platform::BridgeOperationRegistry operations_;
+  std::unique_ptr<QuarnTest::FolderListing> listing_;
+  std::unique_ptr<QuarnTest::TestBridge> bridge_;
+  std::vector<std::string> chosen_;
+};
+
+TEST_P(RemoteFileBrowserTest, LevelsAskForTheirFolderAndAFileReachesTheCaller) {
+  Open(std::nullopt);
+  ASSERT_EQ(FrontTitle(), "Server files") << Render();
+  ASSERT_TRUE(Tap("d" + Row("reports")).Ok) << Render();
+  EXPECT_EQ(FrontTitle(), "reports");
+  ASSERT_TRUE(Tap("d" + Row("2026")).Ok) << Render();
+  ASSERT_TRUE(Tap("d" + Row("q1.mdb")).Ok) << Render();
+  const std::string root = served_.Path();
+  EXPECT_EQ(listing_->Requests(), (std::vector<std::vector<std::string>>{{"", "Access database"},
+                                                                          {root + "/reports", "Access database"},
+                                                                          {root + "/reports/2026", "Access database"}}));
+  EXPECT_EQ(chosen_, (std::vector<std::string>{root + "/reports/2026/q1.mdb"}));
+}
+
+TEST_P(RemoteFileBrowserTest, APathOutsideTheServedFolderIsRefused) {
+  Open(served_.Path() + "/..");
+  ASSERT_TRUE(Scene().Alert) << Render();
+  EXPECT_NE(Scene().Alert->Message.find("outside"), std::string::npos) << Scene().Alert->Message;
+  Alert("0");
+  EXPECT_TRUE(Scene().Front().Items.empty()) << Render();
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, RemoteFileBrowserTest, ::testing::Values("phone", "pad"));
+
+}  // namespace

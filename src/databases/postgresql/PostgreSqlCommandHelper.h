@@ -7,16 +7,19 @@
 
 #include "model/protocol/BridgeCommand.h"
 #include "shell/lists/BaseListModel.h"
+#include "shell/lists/StatementRunner.h"
 
 namespace QuarnLib {
 
-class PostgreSqlCommandHelper : public BaseListModel {
+class PostgreSqlCommandHelper : public BaseListModel, public StatementRunner {
  public:
   static constexpr const char* TypeName = "PostgreSqlCommandHelper";
 
   // Parameters [query text, non-query flag text, database or the empty
   // text]; every row in one page.
   void RunQuery(const std::string& queryText, const std::string& nonQueryText, BridgeCommand::Completion completion);
+  // A grid's row statement, run as a non-query.
+  void RunStatementText(const std::string& text, Completion completion) override;
 };
 
 }  // namespace QuarnLib

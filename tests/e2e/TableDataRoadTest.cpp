@@ -210,20 +210,6 @@ class TableDataRoadTest : public QuarnTest::FormsDeviceTest {
     return values;
   }
 
-  template <class T>
-  std::shared_ptr<T> Front() {
-    auto window = QuarnLibApplication::Current()->Window();
-    auto navigation = std::dynamic_pointer_cast<Platform::NavigationController>(window->RootViewController());
-    std::shared_ptr<Platform::ViewController> front = navigation->TopViewController();
-    for (;;) {
-      auto screen = std::dynamic_pointer_cast<OrientationScreenController>(front);
-      if (!screen || !screen->OpenPopup()) break;
-      auto content = screen->OpenPopup()->Content();
-      auto inner = std::dynamic_pointer_cast<Platform::NavigationController>(content);
-      front = inner ? inner->TopViewController() : content;
-    }
-    return std::dynamic_pointer_cast<T>(front);
-  }
   Platform::VerbOutcome Answer(const std::string& action) {
     RunUntilIdle();
     return Alert(action);

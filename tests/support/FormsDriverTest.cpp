@@ -1,5 +1,7 @@
 #include "support/FormsDriverTest.h"
 
+#include "shell/screens/PopupScreenController.h"
+
 #include "databases/DatabaseTypes.h"
 #include "platform/NavigationController.h"
 #include "platform/TypeRegistry.h"
@@ -31,6 +33,19 @@ std::shared_ptr<BaseScreenController> FormsDriverTest::TopScreen() {
   auto window = QuarnLibApplication::Current()->Window();
   auto navigation = std::dynamic_pointer_cast<Platform::NavigationController>(window->RootViewController());
   return std::dynamic_pointer_cast<BaseScreenController>(navigation->TopViewController());
+}
+
+std::shared_ptr<Platform::ViewController> FormsDriverTest::FrontController() {
+  auto window = QuarnLibApplication::Current()->Window();
+  auto navigation = std::dynamic_pointer_cast<Platform::NavigationController>(window->RootViewController());
+  std::shared_ptr<Platform::ViewController> front = navigation->TopViewController();
+  for (;;) {
+    auto screen = std::dynamic_pointer_cast<OrientationScreenController>(front);
+    if (!screen || !screen->OpenPopup()) return front;
+    auto content = screen->OpenPopup()->Content();
+    auto inner = std::dynamic_pointer_cast<Platform::NavigationController>(content);
+    front = inner ? inner->TopViewController() : content;
+  }
 }
 
 Platform::SceneFormRow FormsDriverTest::FormRow(const std::string& caption) {

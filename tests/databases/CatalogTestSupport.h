@@ -48,7 +48,7 @@ inline std::shared_ptr<DatabaseNodeDescriptor> PostgreSqlGet(const std::string& 
 
 inline std::vector<Kind> Kinds() {
   return {{&KindTable::SqlServer, SqlServerNodeCatalog::Tables(), &SqlServerGet, 69, 52},
-          {&KindTable::PostgreSql, PostgreSqlNodeCatalog::Tables(), &PostgreSqlGet, 29, 22}};
+          {&KindTable::PostgreSql, PostgreSqlNodeCatalog::Tables(), &PostgreSqlGet, 29, 23}};  // the table-data node pages the rows
 }
 
 // The parameter a screen showing `node` hands to the screens it opens.

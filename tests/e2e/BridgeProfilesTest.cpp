@@ -280,7 +280,8 @@ TEST_P(BridgeLoginTest, RightCredentialsSetTheTokenEndpointsAndTimeoutAndOpenThe
   auto scene = Scene();
   EXPECT_FALSE(scene.Alert) << scene.Render();
   ASSERT_TRUE(RequestExecutor::LoginToken);
-  EXPECT_EQ(RequestExecutor::LoginToken->rfind("login-", 0), 0u);
+  // The bridge's token: 32 random Base64url characters.
+  EXPECT_EQ(RequestExecutor::LoginToken->size(), 32u);
   EXPECT_EQ(RequestExecutor::InvokeUrl, "http://127.0.0.1:" + std::to_string(bridge_->Port()) + "/bridge/invoke");
   EXPECT_EQ(RequestExecutor::QueryUrl, "http://127.0.0.1:" + std::to_string(bridge_->Port()) + "/bridge/query");
   EXPECT_EQ(RequestExecutor::TimeoutSeconds, 30);

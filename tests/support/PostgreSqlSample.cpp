@@ -6,9 +6,17 @@
 
 #include "ImageFixtures.h"
 #include "bridge/lib/AccountLogin.h"
+#include "databases/catalog/CatalogRows.h"
+#include "databases/postgresql/PostgreSqlCatalogTables.h"
 #include "model/protocol/BridgeDispatcher.h"
 
 namespace QuarnTest {
+
+const QuarnLib::CommandRow& PostgreSqlCommandOf(std::string_view node) {
+  for (const auto& row : QuarnLib::PostgreSqlCommandTable())
+    if (row.Node == node) return row;
+  throw std::logic_error("no command row for " + std::string(node));
+}
 
 PostgreSqlSampleServer::PostgreSqlSampleServer() {
   Execute(std::string("CREATE ROLE ") + Role + " LOGIN PASSWORD '" + Password + "'");

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bridge/lib/LoginTokens.h"
@@ -14,7 +15,14 @@
 #include "platform/BridgeOperationRegistry.h"
 #include "servers/PostgreSqlServer.h"
 
+namespace QuarnLib {
+struct CommandRow;
+}
+
 namespace QuarnTest {
+
+// The catalogue's command row of a PostgreSQL node (std::logic_error for none).
+const QuarnLib::CommandRow& PostgreSqlCommandOf(std::string_view node);
 
 class PostgreSqlSampleServer : public PostgreSqlServer {
  public:

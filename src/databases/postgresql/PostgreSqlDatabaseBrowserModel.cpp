@@ -127,6 +127,10 @@ void PostgreSqlDatabaseBrowserModel::OnRowSelected(int) {
     screen->OpenChildNode(false);
 }
 
+void PostgreSqlDatabaseBrowserModel::OnCode4() {
+  if (auto screen = Screen()) Load(screen->Parent);
+}
+
 void PostgreSqlDatabaseBrowserModel::OnCode22(const ObjectPtr&) { RunNodeCommand(); }
 
 }  // namespace QuarnLib

@@ -49,6 +49,8 @@ class PostgreSqlDatabaseBrowserModel : public BaseListModel {
   bool CanEdit() override { return false; }
   bool CanDelete() override { return false; }
 
+  // Refresh: the node's query runs again.
+  void OnCode4() override;
   void OnCode22(const ObjectPtr& sender) override;
 
  private:

@@ -121,7 +121,11 @@ std::string PostgreSqlBackend::Connect(const Arguments& a) {
   tokens_->Check(loginToken);
   PostgreSqlTarget target;
   target.Host = Platform::ToText(a[0]);
-  target.Port = a[1].is_string() ? std::stoi(Platform::ToText(a[1])) : Platform::ToInt32(a[1]);
+  try {
+    target.Port = a[1].is_string() ? std::stoi(Platform::ToText(a[1])) : Platform::ToInt32(a[1]);
+  } catch (const std::exception&) {
+    Platform::ThrowNested(Platform::ArgumentError("The port is not a number"));
+  }
   target.User = Platform::ToText(a[2]);
   target.Database = Platform::ToText(a[3]);
   try {

@@ -42,12 +42,6 @@ std::vector<std::string> Column(const QuarnLib::Bridge::ResultTable& table, cons
 
 std::string Messages(const QuarnLib::Bridge::ResponseEnvelope& answer) { return answer.Message.value_or(""); }
 
-const QuarnLib::CommandRow& CommandOf(std::string_view node) {
-  for (const auto& row : QuarnLib::PostgreSqlCommandTable())
-    if (row.Node == node) return row;
-  throw std::logic_error("no command row for " + std::string(node));
-}
-
 class PostgreSqlBridgeTest : public ServerSuite<Sample>, public testing::WithParamInterface<Road> {
  protected:
   void SetUp() override {
@@ -78,7 +72,7 @@ class PostgreSqlBridgeTest : public ServerSuite<Sample>, public testing::WithPar
   }
 
   QuarnLib::Bridge::QueryResponse Node(std::string_view node, std::vector<Value> values) {
-    const auto& row = CommandOf(node);
+    const auto& row = PostgreSqlCommandOf(node);
     values.insert(values.begin(), Connect());
     return roads_->Query(std::string(row.TypeName), std::string(row.QueryMethod), std::move(values));
   }
@@ -193,7 +187,7 @@ TEST_P(PostgreSqlBridgeTest, EveryQueryNodeAnswersTheSamplesObjects) {
 }
 
 TEST_P(PostgreSqlBridgeTest, RowsAreTypedAndPagedFilteredAndSortedInMemory) {
-  const auto& rows = CommandOf(N::PostgreSqlTableRowsNode);
+  const auto& rows = PostgreSqlCommandOf(N::PostgreSqlTableRowsNode);
   QuarnLib::Bridge::DataQueryRequest request;
   request.Id = "orders-of-this-test-" + ::testing::PrintToString(GetParam());
   request.TypeName = std::string(rows.TypeName);

@@ -85,7 +85,25 @@ int64_t PostgreSqlServer::Execute(const std::string& sql) const {
   return count.empty() ? 0 : std::stoll(count);
 }
 
-void PostgreSqlServer::ExecuteIn(const std::string& database, const std::string& sql) const {
+namespace {
+
+// The rows of a result, every value as the server's text; nothing for NULL.
+QueryRows RowsOf(PGresult& result) {
+  QueryRows rows;
+  for (int r = 0; r < PQntuples(&result); ++r) {
+    QueryRow row;
+    for (int c = 0; c < PQnfields(&result); ++c) {
+      if (PQgetisnull(&result, r, c)) row.emplace_back();
+      else row.emplace_back(std::string(PQgetvalue(&result, r, c), PQgetlength(&result, r, c)));
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+}  // namespace
+
+QueryRows PostgreSqlServer::QueryIn(const std::string& database, const std::string& sql) const {
   const std::string port = std::to_string(port_);
   const std::string user = User();
   const std::array<const char*, 5> keywords = {"host", "port", "user", "dbname", nullptr};
@@ -98,7 +116,10 @@ void PostgreSqlServer::ExecuteIn(const std::string& database, const std::string&
   const auto status = PQresultStatus(result.get());
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
     throw std::runtime_error("PostgreSQL: " + std::string(PQresultErrorMessage(result.get())));
+  return RowsOf(*result);
 }
+
+void PostgreSqlServer::ExecuteIn(const std::string& database, const std::string& sql) const { QueryIn(database, sql); }
 
 void PostgreSqlServer::RequirePasswordFor(const std::string& role) const {
   // The first matching line decides, so the role's line goes first.
@@ -120,16 +141,7 @@ QueryRows PostgreSqlServer::Query(const std::string& sql) const {
   Result result(PQexec(client_->Connection, sql.c_str()), &PQclear);
   if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
     throw std::runtime_error("PostgreSQL: " + std::string(PQresultErrorMessage(result.get())) + "in: " + sql);
-  QueryRows rows;
-  for (int r = 0; r < PQntuples(result.get()); ++r) {
-    QueryRow row;
-    for (int c = 0; c < PQnfields(result.get()); ++c) {
-      if (PQgetisnull(result.get(), r, c)) row.emplace_back();
-      else row.emplace_back(std::string(PQgetvalue(result.get(), r, c), PQgetlength(result.get(), r, c)));
-    }
-    rows.push_back(std::move(row));
-  }
-  return rows;
+  return RowsOf(*result);
 }
 
 }  // namespace QuarnTest

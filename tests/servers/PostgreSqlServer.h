@@ -38,6 +38,8 @@ class PostgreSqlServer {
   // Runs SQL text (several statements may follow each other) in another
   // database of the server, on a connection of its own.
   void ExecuteIn(const std::string& database, const std::string& sql) const;
+  // The same, answering the rows of a query.
+  QueryRows QueryIn(const std::string& database, const std::string& sql) const;
 
   // Makes the server ask this role for its password on loopback connections
   // (the superuser stays trusted), from the next connection on.

@@ -4,6 +4,7 @@
 #include "model/protocol/RequestExecutor.h"
 #include "model/store/BridgeProfile.h"
 #include "model/store/LocalStore.h"
+#include "shell/screens/PopupScreenController.h"
 #include "toolkit/TextHelpers.h"
 
 #include "databases/DatabaseTypes.h"
@@ -37,6 +38,19 @@ std::shared_ptr<BaseScreenController> FormsDriverTest::TopScreen() {
   auto window = QuarnLibApplication::Current()->Window();
   auto navigation = std::dynamic_pointer_cast<Platform::NavigationController>(window->RootViewController());
   return std::dynamic_pointer_cast<BaseScreenController>(navigation->TopViewController());
+}
+
+std::shared_ptr<Platform::ViewController> FormsDriverTest::FrontController() {
+  auto window = QuarnLibApplication::Current()->Window();
+  auto navigation = std::dynamic_pointer_cast<Platform::NavigationController>(window->RootViewController());
+  std::shared_ptr<Platform::ViewController> front = navigation->TopViewController();
+  for (;;) {
+    auto screen = std::dynamic_pointer_cast<OrientationScreenController>(front);
+    if (!screen || !screen->OpenPopup()) return front;
+    auto content = screen->OpenPopup()->Content();
+    auto inner = std::dynamic_pointer_cast<Platform::NavigationController>(content);
+    front = inner ? inner->TopViewController() : content;
+  }
 }
 
 Platform::SceneFormRow FormsDriverTest::FormRow(const std::string& caption) {

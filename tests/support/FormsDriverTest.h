@@ -26,6 +26,13 @@ class FormsDriverTest : public ShellDriverTest {
 
   // The screen on top of the navigation stack.
   std::shared_ptr<QuarnLib::BaseScreenController> TopScreen();
+  // The screen or form in front: on top of the stack, or on top of the
+  // popup that the screen in front shows (popups inside popups followed).
+  std::shared_ptr<Platform::ViewController> FrontController();
+  template <class T>
+  std::shared_ptr<T> Front() {
+    return std::dynamic_pointer_cast<T>(FrontController());
+  }
   // The frontmost screen's form row with that caption (a failure when none).
   Platform::SceneFormRow FormRow(const std::string& caption);
   std::vector<std::string> FormCaptions();

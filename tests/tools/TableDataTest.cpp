@@ -243,21 +243,6 @@ class TableDataTest : public QuarnTest::FormsDeviceTest {
     }
     return ids;
   }
-  // The list or form in front: pushed, or in the popup of the screen in front.
-  template <class T>
-  std::shared_ptr<T> Front() {
-    auto window = QuarnLibApplication::Current()->Window();
-    auto navigation = std::dynamic_pointer_cast<Platform::NavigationController>(window->RootViewController());
-    std::shared_ptr<Platform::ViewController> front = navigation->TopViewController();
-    for (;;) {
-      auto screen = std::dynamic_pointer_cast<OrientationScreenController>(front);
-      if (!screen || !screen->OpenPopup()) break;
-      auto content = screen->OpenPopup()->Content();
-      auto inner = std::dynamic_pointer_cast<Platform::NavigationController>(content);
-      front = inner ? inner->TopViewController() : content;
-    }
-    return std::dynamic_pointer_cast<T>(front);
-  }
   void StoreFields(const std::vector<FormField>& fields) {
     for (auto field : fields)
       LocalStore::InsertFormField(DatabaseKind::PostgreSql, std::string("shop.public.orders"), field);

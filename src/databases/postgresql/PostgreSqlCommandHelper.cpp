@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "databases/postgresql/PostgreSqlNodeNames.h"
+#include "model/Constants.h"
 #include "model/protocol/BridgeProtocol.h"
 #include "model/protocol/PostgreSqlProtocol.h"
 #include "model/protocol/RequestExecutor.h"
@@ -25,6 +26,10 @@ void PostgreSqlCommandHelper::RunQuery(const std::string& queryText, const std::
                                                         {queryText, nonQueryText, database}, options, false);
   command->SetCallbacks(screen, std::move(completion));
   RequestExecutor::Execute(command);
+}
+
+void PostgreSqlCommandHelper::RunStatementText(const std::string& text, Completion completion) {
+  RunQuery(text, std::string(TrueText), std::move(completion));
 }
 
 }  // namespace QuarnLib

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "model/protocol/BridgeCommand.h"
+#include "shell/lists/StatementRunner.h"
 #include "tools/studio/QueryStudioActions.h"
 
 namespace QuarnLib {
 
-class PostgreSqlCommandHelper : public QueryStudioActions {
+class PostgreSqlCommandHelper : public QueryStudioActions, public StatementRunner {
  public:
   static constexpr const char* TypeName = "PostgreSqlCommandHelper";
 
@@ -21,6 +22,8 @@ class PostgreSqlCommandHelper : public QueryStudioActions {
   void RunQuery(const QueryRequest& request, BridgeCommand::Completion completion) override {
     RunQuery(request.QueryText, request.NonQueryText, std::move(completion));
   }
+  // A grid's row statement, run as a non-query.
+  void RunStatementText(const std::string& text, Completion completion) override;
 };
 
 }  // namespace QuarnLib

@@ -6,6 +6,7 @@
 #include "databases/postgresql/PostgreSqlCatalogTables.h"
 #include "databases/postgresql/PostgreSqlCatalogTexts.h"
 #include "databases/postgresql/PostgreSqlNodeNames.h"
+#include "shell/nodes/NodeNames.h"
 #include "model/protocol/PostgreSqlProtocol.h"
 
 namespace QuarnLib {
@@ -26,7 +27,7 @@ constexpr MapEntry Database = From(Col::Database, N::PostgreSqlDatabaseListNode)
 constexpr MapEntry Schema = From(Col::Schema, N::PostgreSqlSchemaListNode);
 constexpr MapEntry Table = From(Col::TableName, N::PostgreSqlTableListNode);
 
-const std::array<CommandRow, 22> Commands = {{
+const std::array<CommandRow, 23> Commands = {{
     {.Node = N::PostgreSqlUserListNode, .TypeName = Type::Users, .QueryMethod = Method::LoginRoles,
      .ParameterNames = {Col::User}},
     {.Node = N::PostgreSqlDatabaseListNode, .TypeName = Type::Browser, .QueryMethod = T::Databases,
@@ -83,6 +84,10 @@ const std::array<CommandRow, 22> Commands = {{
      .CommandText = Command::Rule, .ParameterNames = {Col::Rule, Col::TableName},
      .ParameterMap = {Database, Table, Schema}},
     {.Node = N::PostgreSqlTableRowsNode, .TypeName = Type::Tables, .QueryMethod = T::Rows,
+     .ParameterMap = {Database, Table, Schema}},
+    // A table's paged data pages through the same rows (and TableDataNode
+    // below it copies this query).
+    {.Node = NodeNames::TableDataScreenNode, .TypeName = Type::Tables, .QueryMethod = T::Rows,
      .ParameterMap = {Database, Table, Schema}},
 }};
 

@@ -39,6 +39,11 @@ std::string TableDataModel::TitleForItem(HorizontalPickerView&, int index) {
 
 void TableDataModel::DidSelectItem(HorizontalPickerView&, int index) { Tables::OnPageSelected(*this, index); }
 
+void TableDataModel::OnRowSelected(int) {
+  auto screen = Tables::RequireGridScreen(*this);
+  if (screen->Node && screen->Node->ChildNodeName && !screen->Node->ChildNodeName->empty()) screen->OpenChildNode(false);
+}
+
 void TableDataModel::OnCode7(const ObjectPtr& sender) { Tables::ShowOwnerMenu(*this, sender); }
 
 void TableDataModel::OnAdd() {

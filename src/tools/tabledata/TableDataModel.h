@@ -38,6 +38,9 @@ class TableDataModel : public BaseListModel,
   std::string TitleForItem(HorizontalPickerView& picker, int index) override;
   void DidSelectItem(HorizontalPickerView& picker, int index) override;
 
+  // A row opens the node's child (the editable rows below a table's paged
+  // data); where there is none, choosing a row only selects it.
+  void OnRowSelected(int index) override;
   // Code 7: the table menu at the button.
   void OnCode7(const ObjectPtr& sender) override;
   // Add and edit open the record form once the table has a usable form.

@@ -96,6 +96,8 @@ void PostgreSqlBackend::Register(Platform::BridgeOperationRegistry& operations) 
   operations.Register(std::string(Protocol::PostgreSqlConnectionType), std::string(Protocol::ConnectMethod), 6,
                       [this](const Arguments& a) { return Value(Connect(a)); });
   for (const auto& row : QuarnLib::PostgreSqlCommandTable()) {
+    // Nodes that page the same rows share one operation.
+    if (operations.Has(std::string(row.TypeName), std::string(row.QueryMethod))) continue;
     const int arity = 1 + static_cast<int>(row.ParameterMap.size());
     Platform::BridgeOperationRegistry::ObjectOperation operation;
     if (row.Node == QuarnLib::PostgreSqlNodes::PostgreSqlTableRowsNode) {

@@ -1,0 +1,395 @@
+// A PostgreSQL table's rows through the app on a phone and on a pad, against
+// a real server behind the loopback test bridge: the sample's 3000 orders
+// paged (later pages cut from the bridge's cached answer, counted on the
+// bridge side), a filter and a text sort that agree with the same query run
+// directly on the server, form fields made from the table, and a row added,
+// refused, edited and deleted through the record form, each change read
+// back directly with libpq.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include <nlohmann/json.hpp>
+
+#include "bridge/lib/AccountLogin.h"
+#include "bridge/lib/LoginTokens.h"
+#include "bridge/lib/TestBridge.h"
+#include "bridge/postgresql/PostgreSqlBackend.h"
+#include "databases/DatabaseCatalogs.h"
+#include "databases/postgresql/PostgreSqlCatalogTables.h"
+#include "model/RowMap.h"
+#include "model/protocol/BridgeCommand.h"
+#include "model/protocol/BridgeDispatcher.h"
+#include "model/protocol/BridgeProtocol.h"
+#include "model/protocol/BridgeResponse.h"
+#include "model/protocol/ExecutionResult.h"
+#include "model/protocol/PostgreSqlProtocol.h"
+#include "model/protocol/RequestExecutor.h"
+#include "model/records/FilterCondition.h"
+#include "model/records/ResultTable.h"
+#include "model/records/SortCondition.h"
+#include "model/store/AppSettings.h"
+#include "model/store/BridgeProfile.h"
+#include "model/store/ConnectionProfile.h"
+#include "model/store/FormField.h"
+#include "model/store/LocalStore.h"
+#include "model/validation/MessageTexts.h"
+#include "platform/NavigationController.h"
+#include "platform/ValueConvert.h"
+#include "platform/Window.h"
+#include "shell/app/AppUtil.h"
+#include "shell/app/QuarnLibApplication.h"
+#include "shell/nodes/NodeNames.h"
+#include "shell/screens/GridScreenController.h"
+#include "shell/screens/PopupScreenController.h"
+#include "shell/theme/TextTable.h"
+#include "support/FormsDriverTest.h"
+#include "support/PostgreSqlSample.h"
+#include "toolkit/TextHelpers.h"
+#include "tools/TableDataExtensions.h"
+#include "tools/tabledata/TableDataModel.h"
+#include "tools/tabledata/TableRowDetailScreenController.h"
+
+using namespace QuarnLib;
+using Tables = TableDataExtensions;
+using Sample = QuarnTest::PostgreSqlSampleServer;
+namespace Pg = PostgreSqlProtocol;
+
+namespace {
+
+constexpr int PageSize = 50;
+
+// The bridge peer, with the table rows' operation counted: each call is one
+// query run on the server.
+class CountingPeer {
+ public:
+  CountingPeer() : tokens_(std::make_shared<QuarnTest::LoginTokens>()), backend_(tokens_) {
+    backend_.Register(inner_);
+    BridgeDispatcher::RegisterOperations(outer_);
+    QuarnTest::AccountLogin::Register(outer_, QuarnTest::PostgreSqlPeer::BridgeUser,
+                                      QuarnTest::PostgreSqlPeer::BridgePassword, tokens_);
+    const std::string connect(BridgeProtocol::PostgreSqlConnectionType);
+    outer_.Register(connect, std::string(BridgeProtocol::ConnectMethod), -1, [this, connect](const auto& arguments) {
+      return inner_.Call(connect, std::string(BridgeProtocol::ConnectMethod), arguments).Plain;
+    });
+    Forward(std::string(Pg::Types::Query), std::string(BridgeProtocol::RunMethod), false);
+    for (const auto& row : PostgreSqlCommandTable())
+      if (!outer_.Has(std::string(row.TypeName), std::string(row.QueryMethod)))
+        Forward(std::string(row.TypeName), std::string(row.QueryMethod), row.QueryMethod == "Rows");
+  }
+  Platform::BridgeOperationRegistry& Operations() { return outer_; }
+  int RowQueries() const { return rowQueries_.load(); }
+
+ private:
+  void Forward(const std::string& type, const std::string& method, bool counted) {
+    outer_.RegisterObject(type, method, -1, [this, type, method, counted](const auto& arguments) {
+      if (counted) ++rowQueries_;
+      return inner_.Call(type, method, arguments).Instance;
+    });
+  }
+
+  std::shared_ptr<QuarnTest::LoginTokens> tokens_;
+  QuarnTest::PostgreSqlBackend backend_;
+  Platform::BridgeOperationRegistry inner_;
+  Platform::BridgeOperationRegistry outer_;
+  std::atomic<int> rowQueries_{0};
+};
+
+class TableDataRoadTest : public QuarnTest::FormsDeviceTest {
+ protected:
+  static void SetUpTestSuite() {
+    try {
+      server_ = std::make_unique<Sample>();
+    } catch (const std::exception& error) {
+      startError_ = error.what();
+    }
+  }
+  static void TearDownTestSuite() { server_.reset(); }
+
+  void SetUp() override {
+    if (!server_) GTEST_FAIL() << "The test server did not start: " << startError_;
+    peer_ = std::make_unique<CountingPeer>();
+    bridge_ = std::make_unique<QuarnTest::TestBridge>(peer_->Operations());
+    FormsDeviceTest::SetUp();
+    RequestExecutor::ResetForTest();
+    AppUtil::SetCompactNavigation(true);
+    RegisterDatabaseCatalogs();
+    LaunchApp(Device());
+    QuarnLibApplication::Current()->Settings->PageSize = PageSize;
+    // This run's row, gone before it starts.
+    Server().ExecuteIn(Sample::Database, "DELETE FROM sales.orders WHERE id = " + std::to_string(NewId()));
+    LogInAndConnect();
+  }
+  void TearDown() override {
+    FormsDeviceTest::TearDown();
+    AppUtil::SetCompactNavigation(false);
+    RequestExecutor::ResetForTest();
+    bridge_.reset();
+    peer_.reset();
+  }
+
+  static Sample& Server() { return *server_; }
+  int NewId() const { return IsPad() ? 5002 : 5001; }
+
+  // The bridge login and the connect, with the commands the app sends.
+  void LogInAndConnect() {
+    RequestExecutor::ConfigureEndpoints(bridge_->Profile());
+    RequestExecutor::TimeoutSeconds = 10;
+    auto login = BridgeCommand::CreateInvokeCommand(
+        std::string(BridgeProtocol::BridgeSessionType), std::string(BridgeProtocol::LoginMethod),
+        {QuarnTest::PostgreSqlPeer::BridgeUser,
+         Toolkit::TextHelpers::ToBase64Text(QuarnTest::PostgreSqlPeer::BridgePassword)},
+        true);
+    auto loggedIn = RequestExecutor::Execute(login);
+    ASSERT_TRUE(loggedIn && loggedIn->InvokeAnswer && loggedIn->InvokeAnswer->Success);
+    RequestExecutor::LoginToken = Platform::ToText(loggedIn->InvokeAnswer->Data->front());
+    ConnectionProfile profile;
+    profile.Host = "127.0.0.1";
+    profile.Port = Server().Port();
+    profile.UserName = Sample::Role;
+    profile.Database = Sample::Database;
+    profile.Password = Toolkit::TextHelpers::ToBase64Text(Sample::Password);
+    auto connect = BridgeCommand::BuildPostgreSqlConnectCommand(std::string(BridgeProtocol::PostgreSqlConnectionType),
+                                                                std::string(BridgeProtocol::ConnectMethod), profile);
+    connect->Synchronous = true;
+    auto connected = RequestExecutor::Execute(connect);
+    ASSERT_TRUE(connected && connected->InvokeAnswer && connected->InvokeAnswer->Success);
+    RequestExecutor::ConnectionToken = Platform::ToText(connected->InvokeAnswer->Data->front());
+  }
+
+  std::shared_ptr<GridScreenController> Top() { return std::dynamic_pointer_cast<GridScreenController>(TopScreen()); }
+
+  // Chooses the row whose column holds the text; its level opens.
+  void Choose(const std::string& column, const std::string& text) {
+    auto screen = Top();
+    ASSERT_TRUE(screen && screen->Data && screen->Data->ResultTable)
+        << "no rows to choose from: " << (Scene().Alert ? Scene().Alert->Message : "no alert");
+    auto& model = *screen->Data;
+    for (int i = 0; i < model.Count(); ++i) {
+      auto row = std::dynamic_pointer_cast<ResultRow>(model.GetItem(i));
+      const Platform::Value* value = model.ResultTable->GetValue(*row, column);
+      if (value && value->is_string() && value->get<std::string>() == text) {
+        screen->SelectRow(i);
+        RunUntilIdle();
+        return;
+      }
+    }
+    FAIL() << "no row " << text;
+  }
+
+  // Connections, then the compact road: database, schema, table.
+  std::shared_ptr<TableDataModel> OpenOrders() {
+    auto root = TopScreen();
+    root->Push(BaseScreenController::Create(NodeNames::PostgreSqlConnectionsNode, root->GetChildParameter()));
+    RunUntilIdle();
+    auto connections = TopScreen();
+    connections->Push(BaseScreenController::Create("PostgreSqlDatabaseListNode", connections->GetChildParameter()));
+    RunUntilIdle();
+    Choose(std::string(Pg::Columns::Database), Sample::Database);
+    Choose(std::string(Pg::Columns::Schema), "sales");
+    Choose(std::string(Pg::Columns::TableName), "orders");
+    auto screen = Top();
+    EXPECT_EQ(screen->Node->Name, NodeNames::TableDataScreenNode);
+    return std::dynamic_pointer_cast<TableDataModel>(screen->Data);
+  }
+
+  // A column's values on the page shown, as texts.
+  static std::vector<std::string> Shown(BaseListModel& model, const std::string& column) {
+    std::vector<std::string> values;
+    for (int i = 0; i < model.Count(); ++i) {
+      auto row = std::dynamic_pointer_cast<ResultRow>(model.GetItem(i));
+      const Platform::Value* value = model.ResultTable->GetValue(*row, column);
+      values.push_back(!value || value->is_null() ? "<null>"
+                                                  : value->is_string() ? value->get<std::string>() : value->dump());
+    }
+    return values;
+  }
+  std::vector<std::string> Direct(const std::string& sql) {
+    std::vector<std::string> values;
+    for (const auto& row : Server().QueryIn(Sample::Database, sql)) values.push_back(row.at(0).value_or("<null>"));
+    return values;
+  }
+
+  Platform::VerbOutcome Answer(const std::string& action) {
+    RunUntilIdle();
+    return Alert(action);
+  }
+  // The new row as the server holds it.
+  std::vector<QuarnTest::QueryRow> NewRow() {
+    return Server().QueryIn(Sample::Database, "SELECT customer_id, \"Amount\", placed, paid, note FROM sales.orders "
+                                              "WHERE id = " + std::to_string(NewId()));
+  }
+
+  static inline std::unique_ptr<Sample> server_;
+  static inline std::string startError_;
+  std::unique_ptr<CountingPeer> peer_;
+  std::unique_ptr<QuarnTest::TestBridge> bridge_;
+};
+
+TEST_P(TableDataRoadTest, PagesFiltersAndSortsAgreeWithTheServer) {
+  auto model = OpenOrders();
+  ASSERT_TRUE(model);
+  EXPECT_EQ(peer_->RowQueries(), 1);
+  EXPECT_EQ(model->ResultTable->PageCount, 60);
+  // Page 2 and the last page come from the cached answer: no second query.
+  ASSERT_TRUE(Tables::MovePage(*model, Tables::NextPage));
+  RunUntilIdle();
+  EXPECT_EQ(Shown(*model, "id"), Direct("SELECT id FROM sales.orders ORDER BY id LIMIT 50 OFFSET 50"));
+  ASSERT_TRUE(Tables::MovePage(*model, Tables::LastPage));
+  RunUntilIdle();
+  EXPECT_EQ(model->ResultTable->PageNumber, 60);
+  EXPECT_EQ(Shown(*model, "id"), Direct("SELECT id FROM sales.orders ORDER BY id LIMIT 50 OFFSET 2950"));
+  EXPECT_EQ(peer_->RowQueries(), 1);
+
+  // Amount > 100, through the filter list and its form.
+  Tables::OpenConditionList(*model, Tables::FilterList);
+  RunUntilIdle();
+  auto filters = Front<GridScreenController>();
+  ASSERT_TRUE(filters);
+  filters->ActionCode = 1;
+  filters->Data->OnAdd();
+  RunUntilIdle();
+  auto filterForm = Front<DetailScreenController>();
+  ASSERT_TRUE(filterForm);
+  auto filter = std::dynamic_pointer_cast<FilterCondition>(filterForm->Item());
+  filter->Joiner = "AND";
+  filter->ColumnName = "Amount";
+  filter->Operator = "Greater";
+  filter->Value = "100";
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  RunUntilIdle();
+  filters->Data->OnCode12();
+  RunUntilIdle();
+  const auto count = Direct("SELECT count(*) FROM sales.orders WHERE \"Amount\" > 100");
+  EXPECT_EQ(model->ResultTable->PageCount, (std::stoi(count.at(0)) + PageSize - 1) / PageSize);
+  EXPECT_EQ(Shown(*model, "id"), Direct("SELECT id FROM sales.orders WHERE \"Amount\" > 100 ORDER BY id LIMIT 50"));
+
+  // A descending sort on the text column, through the sort list.
+  Tables::OpenConditionList(*model, Tables::SortList);
+  RunUntilIdle();
+  auto sorts = Front<GridScreenController>();
+  ASSERT_TRUE(sorts);
+  sorts->ActionCode = 1;
+  sorts->Data->OnAdd();
+  RunUntilIdle();
+  auto sortForm = Front<DetailScreenController>();
+  ASSERT_TRUE(sortForm);
+  auto sort = std::dynamic_pointer_cast<SortCondition>(sortForm->Item());
+  sort->ColumnName = "note";
+  sort->DirectionFlag = false;
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  RunUntilIdle();
+  sorts->Data->OnCode12();
+  RunUntilIdle();
+  EXPECT_EQ(Shown(*model, "note"), Direct("SELECT note FROM sales.orders WHERE \"Amount\" > 100 "
+                                          "ORDER BY note COLLATE \"C\" DESC NULLS LAST LIMIT 50"));
+  EXPECT_EQ(peer_->RowQueries(), 1);
+  RunUntilIdle();
+  EXPECT_FALSE(Scene().Alert.has_value()) << Scene().Alert->Message;
+}
+
+TEST_P(TableDataRoadTest, RowsAreAddedEditedAndDeletedOnTheServer) {
+  auto paged = OpenOrders();
+  ASSERT_TRUE(paged);
+  // A row opens the table's editable rows.
+  Top()->SelectRow(0);
+  RunUntilIdle();
+  auto rows = Top();
+  ASSERT_EQ(rows->Node->Name, NodeNames::TableDataNode);
+  auto model = std::dynamic_pointer_cast<TableDataModel>(rows->Data);
+  ASSERT_TRUE(model);
+
+  // The form fields from the table's columns, then "id" made the key.
+  rows->ActionCode = 1;
+  model->OnAdd();
+  ASSERT_TRUE(Answer(MessageTexts::YesText().value_or("")).Ok);
+  ASSERT_TRUE(Answer("OK").Ok);
+  auto fields = Tables::GetFormColumns(*model);
+  ASSERT_EQ(fields.size(), 6u);
+  fields[0]->IsKey = true;
+  LocalStore::UpdateFormField(*fields[0]);
+
+  // Add: texts that must arrive exactly as typed.
+  const std::string note = "O'Brien C:\\temp\\x\nline two, 日本語";
+  const std::string id = std::to_string(NewId());
+  auto fillAndSave = [&](const std::string& customer) {
+    auto form = Front<TableRowDetailScreenController>();
+    ASSERT_TRUE(form);
+    auto map = std::dynamic_pointer_cast<RowMap>(form->Item());
+    map->Values.Set("id", id);
+    map->Values.Set("customer_id", customer);
+    map->Values.Set("Amount", "12.50");
+    map->Values.Set("placed", "2026-01-02 00:00:00");
+    map->Values.Set("paid", true);
+    map->Values.Set("note", note);
+    ASSERT_TRUE(TapTitle("Save").Ok);
+    RunUntilIdle();
+  };
+  rows->ActionCode = 1;
+  model->OnAdd();
+  RunUntilIdle();
+  // A customer that is not there: the server refuses, the form stays open with the input.
+  fillAndSave("99");
+  auto alert = Scene().Alert;
+  ASSERT_TRUE(alert);
+  EXPECT_NE(alert->Message.find("orders_customer_fkey"), std::string::npos) << alert->Message;
+  ASSERT_TRUE(Answer("OK").Ok);
+  auto open = Front<TableRowDetailScreenController>();
+  ASSERT_TRUE(open);
+  EXPECT_EQ(std::dynamic_pointer_cast<RowMap>(open->Item())->Values.Get("note"), note);
+  EXPECT_TRUE(NewRow().empty());
+  fillAndSave("2");
+  EXPECT_EQ(Top(), rows);
+  EXPECT_EQ(NewRow(), (std::vector<QuarnTest::QueryRow>{{"2", "12.50", "2026-01-02", "t", note}}));
+  // The same key again is a duplicate: refused, nothing changes.
+  rows->ActionCode = 1;
+  model->OnAdd();
+  RunUntilIdle();
+  fillAndSave("3");
+  alert = Scene().Alert;
+  ASSERT_TRUE(alert);
+  EXPECT_NE(alert->Message.find("duplicate key"), std::string::npos) << alert->Message;
+  ASSERT_TRUE(Answer("OK").Ok);
+  ASSERT_TRUE(Front<TableRowDetailScreenController>());
+  Front<TableRowDetailScreenController>()->NavigateBack("");
+  RunUntilIdle();
+  EXPECT_EQ(NewRow().at(0).at(0), "2");
+
+  // Edit: the new row is on the last page.
+  Tables::MovePage(*model, Tables::LastPage);
+  RunUntilIdle();
+  const auto ids = Shown(*model, "id");
+  const auto at = std::find(ids.begin(), ids.end(), id);
+  ASSERT_NE(at, ids.end());
+  rows->SelectRow(static_cast<int>(at - ids.begin()));
+  rows->ActionCode = 2;
+  ASSERT_TRUE(model->CanEdit());
+  model->OnEdit();
+  RunUntilIdle();
+  auto form = Front<TableRowDetailScreenController>();
+  ASSERT_TRUE(form);
+  auto map = std::dynamic_pointer_cast<RowMap>(form->Item());
+  EXPECT_EQ(map->Values.Get("note"), note);
+  map->Values.Set("Amount", "99999.99");
+  map->Values.Set("note", "edited");
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  RunUntilIdle();
+  EXPECT_EQ(NewRow(), (std::vector<QuarnTest::QueryRow>{{"2", "99999.99", "2026-01-02", "t", "edited"}}));
+
+  // Delete: asked first, then gone.
+  const auto shown = Shown(*model, "id");
+  const auto again = std::find(shown.begin(), shown.end(), id);
+  ASSERT_NE(again, shown.end());
+  rows->SelectRow(static_cast<int>(again - shown.begin()));
+  model->OnCode3();
+  EXPECT_FALSE(NewRow().empty());
+  ASSERT_TRUE(Answer(TextTable::DeleteConfirmText()).Ok);
+  RunUntilIdle();
+  EXPECT_TRUE(NewRow().empty());
+  RunUntilIdle();
+  EXPECT_FALSE(Scene().Alert.has_value()) << Scene().Alert->Message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TableDataRoadTest, ::testing::Values("phone", "pad"));
+
+}  // namespace

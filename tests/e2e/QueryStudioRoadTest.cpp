@@ -54,9 +54,12 @@ TEST_P(QueryStudioRoad, RunsSavesOpensAndMailsQueriesOnTheRealServer) {
   const std::string& out = run.Output;
   EXPECT_EQ(run.Status, 0) << out;
   EXPECT_EQ(out.find("\nerror"), std::string::npos) << out;
-  // Two result sets: the Table button shows (the result grid's model comes
-  // with the query-result work and says so for now).
+  // Two result sets: the Table button shows and opens the first result's
+  // rows in a grid.
   EXPECT_NE(out.find("b:Back  b:Run  b:Table"), std::string::npos) << out;
+  const auto grid = out.find("== Result ==");
+  ASSERT_NE(grid, std::string::npos) << out;
+  EXPECT_NE(out.find(" 0 1 ", grid), std::string::npos) << out;
   // The UPDATE's affected count, and the rows changed on the server.
   EXPECT_NE(out.find("i2 [[2]] (read-only)"), std::string::npos) << out;
   EXPECT_NO_THROW(server.ExecuteIn(QuarnTest::PostgreSqlSampleServer::Database,

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/protocol/BridgeCommand.h"
+#include "model/protocol/BridgeProtocol.h"
 #include "model/protocol/BridgeQueryResponse.h"
 #include "model/protocol/ExecutionResult.h"
 #include "model/protocol/RequestExecutor.h"
@@ -27,21 +28,24 @@ Platform::Value NodeQuery::AsText(Platform::Value value) {
 }
 
 std::vector<Platform::Value> NodeQuery::MapValues(BaseListModel& model,
-                                                            const std::shared_ptr<ChildParameter>& parent) {
+                                                  const std::vector<std::pair<std::string, std::string>>& map,
+                                                  const std::shared_ptr<ChildParameter>& parent) {
   std::vector<Platform::Value> values;
-  auto node = NodeOf(model);
-  if (!node) return values;
-  for (const auto& [column, ancestor] : node->ParameterMap)
-    values.push_back(AsText(model.GetAncestorValue(ancestor, column, parent)));
+  for (const auto& [column, node] : map)
+    values.push_back(column == BridgeProtocol::PassThroughMarker ? Platform::Value(column)
+                                                                 : AsText(model.GetAncestorValue(node, column, parent)));
   return values;
 }
 
-void NodeQuery::Run(BaseListModel& model, const std::shared_ptr<ChildParameter>& parent) {
+void NodeQuery::Run(BaseListModel& model, const std::shared_ptr<ChildParameter>& parent,
+                    std::optional<std::vector<Platform::Value>> parameters) {
   auto node = NodeOf(model);
   if (!node || !node->CommandText2 || node->CommandText2->empty()) return;
+  if (!parameters) parameters = MapValues(model, node->ParameterMap, parent);
+  // Every row in one page.
   Platform::Value options = {{"PageSize", -1}};
   auto command = BridgeCommand::CreateTokenQueryCommand(node->CommandText1.value_or(""), *node->CommandText2,
-                                                        MapValues(model, parent), options, false);
+                                                        std::move(*parameters), options, false);
   std::weak_ptr<BaseListModel> weak = std::static_pointer_cast<BaseListModel>(model.shared_from_this());
   command->SetCallbacks(model.Screen(), [weak](const ExecutionResult& result) {
     auto target = weak.lock();

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Value.h"
@@ -19,10 +22,15 @@ class NodeQuery {
   // A selected value as it travels: text, numbers and flags in their JSON
   // form, null as null.
   static Platform::Value AsText(Platform::Value value);
-  // The map's values in order, as texts (null when absent).
-  static std::vector<Platform::Value> MapValues(BaseListModel& model, const std::shared_ptr<ChildParameter>& parent);
+  // One value per entry of `map` in its order, as text (null when absent);
+  // the pass-through marker stands for itself.
+  static std::vector<Platform::Value> MapValues(BaseListModel& model,
+                                                const std::vector<std::pair<std::string, std::string>>& map,
+                                                const std::shared_ptr<ChildParameter>& parent);
   // Sends the node's query; nothing when the node names no query method.
-  static void Run(BaseListModel& model, const std::shared_ptr<ChildParameter>& parent);
+  // Parameters: `parameters` when given, else the node's parameter map.
+  static void Run(BaseListModel& model, const std::shared_ptr<ChildParameter>& parent,
+                  std::optional<std::vector<Platform::Value>> parameters = std::nullopt);
 };
 
 }  // namespace QuarnLib

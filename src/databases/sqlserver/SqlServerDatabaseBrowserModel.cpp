@@ -5,7 +5,7 @@
 #include "databases/catalog/SqlServerNodeDescriptor.h"
 #include "databases/sqlserver/SqlServerCommandHelper.h"
 #include "databases/sqlserver/SqlServerNodeNames.h"
-#include "databases/sqlserver/SqlServerNodeQuery.h"
+#include "databases/catalog/NodeQuery.h"
 #include "model/Constants.h"
 #include "model/protocol/BridgeQueryResponse.h"
 #include "model/protocol/ExecutionResult.h"
@@ -124,7 +124,7 @@ void SqlServerDatabaseBrowserModel::Load(const std::shared_ptr<ChildParameter>& 
     ChoiceListModel::Load(parent);
     return;
   }
-  SqlServerNodeQuery::Run(*this, parent);
+  NodeQuery::Run(*this, parent);
 }
 
 bool SqlServerDatabaseBrowserModel::Match(const ObjectPtr& item, const std::string& filter) {
@@ -152,7 +152,7 @@ void SqlServerDatabaseBrowserModel::RunNodeCommand() {
   if (!TableDataExtensions::CheckSelection(*this)) return;
   auto node = SqlServerNode();
   auto screen = Screen();
-  std::vector<Platform::Value> parameters = SqlServerNodeQuery::MapValues(*this, node->CommandParameterMap, screen->Parent);
+  std::vector<Platform::Value> parameters = NodeQuery::MapValues(*this, node->CommandParameterMap, screen->Parent);
   if (node->QueryText && !node->QueryText->empty()) parameters.insert(parameters.begin(), *node->QueryText);
   auto command = BridgeCommand::CreateTokenInvokeCommand(node->CommandText1.value_or(""),
                                                          std::string(BridgeProtocol::NodeScriptMethod),

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "databases/sqlserver/SqlServerNodeNames.h"
-#include "databases/sqlserver/SqlServerNodeQuery.h"
+#include "databases/catalog/NodeQuery.h"
 #include "databases/sqlserver/SqlServerTableAddEditScreenController.h"
 #include "model/Constants.h"
 #include "model/protocol/BridgeCommand.h"
@@ -80,7 +80,7 @@ std::optional<std::string> SqlServerTableColumnsModel::Title() {
 }
 
 void SqlServerTableColumnsModel::Load(const std::shared_ptr<ChildParameter>& parent) {
-  SqlServerNodeQuery::Run(*this, parent, CommandParameters());
+  NodeQuery::Run(*this, parent, CommandParameters());
 }
 
 std::vector<Platform::Value> SqlServerTableColumnsModel::CommandParameters() {

@@ -29,6 +29,7 @@ constexpr const char* Package = "mariadb-server";
 const std::vector<std::string> SystemTableScripts = {"/usr/share/mysql/mysql_system_tables.sql",
                                                      "/usr/share/mysql/mysql_system_tables_data.sql"};
 constexpr int StartTries = 3;
+constexpr int BootstrapTries = 2;
 constexpr auto ReadyTimeout = std::chrono::seconds(60);
 
 // Small and without durability: the data lives only as long as the test.
@@ -37,6 +38,10 @@ constexpr auto ReadyTimeout = std::chrono::seconds(60);
 const std::vector<std::string> StorageOptions = {"--innodb-buffer-pool-size=16M", "--innodb-log-file-size=4M",
                                                  "--innodb-flush-log-at-trx-commit=0", "--skip-log-bin",
                                                  "--innodb-use-native-aio=0"};
+
+// Each server keeps its temporary tables in its own folder, not the shared
+// /tmp where the servers of parallel tests meet.
+std::string TmpOption(const QuarnTest::ServerFolder& folder) { return "--tmpdir=" + (folder / "tmp"); }
 
 std::string FileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -55,7 +60,14 @@ std::string ClientError(MYSQL* connection, const std::string& sql) {
 MariaDbServer::MariaDbServer() : account_("mysql", Package), folder_("mariadb", account_) {
   const std::string server = ServerPrograms::Find("mariadbd", ServerPrograms::SystemFolders(), Package);
   try {
-    Bootstrap(server);
+    for (int attempt = 1;; ++attempt) {
+      try {
+        Bootstrap(server);
+        break;
+      } catch (const std::exception&) {
+        if (attempt == BootstrapTries) throw;
+      }
+    }
     for (int attempt = 1; !TryStart(server); ++attempt)
       if (attempt == StartTries)
         throw std::runtime_error("The test MariaDB server did not start:\n" + ServerProcess::Tail(folder_ / "server.log"));
@@ -72,12 +84,17 @@ void MariaDbServer::Bootstrap(const std::string& server) {
   for (const auto& path : SystemTableScripts) script += FileText(path) + "\n";
   script += "CREATE DATABASE quarn CHARACTER SET utf8mb4 COLLATE utf8mb4_bin;\n";
   const std::string input = folder_ / "bootstrap.sql";
-  std::filesystem::create_directory(folder_ / "data");
-  account_.Own(folder_ / "data");
+  // A failed try leaves half-made tables behind: every try starts empty.
+  std::filesystem::remove_all(folder_ / "data");
+  for (const char* name : {"data", "tmp"}) {
+    std::filesystem::create_directory(folder_ / name);
+    account_.Own(folder_ / name);
+  }
   std::ofstream(input, std::ios::binary) << script;
   std::vector<std::string> command = {server, "--no-defaults", "--bootstrap", "--datadir=" + (folder_ / "data"),
                                       "--log-warnings=0", "--enforce-storage-engine=", "--max_allowed_packet=8M"};
   command.insert(command.end(), StorageOptions.begin(), StorageOptions.end());
+  command.push_back(TmpOption(folder_));
   ServerProcess::Run(account_.Command(command), folder_ / "bootstrap.log", input);
 }
 
@@ -97,6 +114,7 @@ bool MariaDbServer::TryStart(const std::string& server) {
                                       "--character-set-server=utf8mb4",
                                       "--collation-server=utf8mb4_bin"};
   command.insert(command.end(), StorageOptions.begin(), StorageOptions.end());
+  command.push_back(TmpOption(folder_));
   process_ = ServerProcess::Start(account_.Command(command), folder_ / "mariadbd.out");
   const auto deadline = std::chrono::steady_clock::now() + ReadyTimeout;
   while (std::chrono::steady_clock::now() < deadline) {

@@ -11,6 +11,7 @@
 #include "model/store/AppSettings.h"
 #include "model/records/ResultTable.h"
 #include "platform/Application.h"
+#include "platform/CollectionViewCell.h"
 #include "platform/CollectionViewLayoutAttributes.h"
 #include "platform/NavigationController.h"
 #include "platform/Errors.h"
@@ -352,6 +353,45 @@ TEST_P(GridDeviceTest, TheSelectionFollowsTheRowTheUserSeesWhileSearching) {
     ASSERT_TRUE(edit.Ok) << edit.Error;
     EXPECT_EQ(edit.CoveredBy, "") << c.search;
     EXPECT_EQ(TestLog().back(), std::string("acts on ") + c.actsOn);
+  }
+}
+
+TEST_P(GridDeviceTest, AScreenReloadClearsTheSelectionTheGridDraws) {
+  // A command's answer reloads the screen (its bars and its selection): the
+  // row chosen before is no longer drawn selected, in tiles and in rows,
+  // so the grid never shows a selection the commands do not act on.
+  TestLists()[TypeNames::BridgeListModel].OnCommand = [](QuarnTest::TestListModel& model, int32_t) {
+    auto screen = model.Screen();
+    TestLog().push_back(screen->SelectedIndex < 0 ? "acts on nothing" : "acts on a row");
+  };
+  auto drawnSelected = [&] {
+    std::vector<bool> selected;
+    auto scene = Scene();
+    for (const auto& item : scene.Main.Items) selected.push_back(item.Selected);
+    for (const auto& row : scene.Main.GridRows) selected.push_back(row.Selected);
+    return selected;
+  };
+  for (const bool table : {false, true}) {
+    LaunchApp(Device());
+    auto screen = Top();
+    if (table) Driver().Run([&] { screen->RefreshGrid(true, false); });
+    auto adapter = screen->Adapter;
+    ASSERT_TRUE(Tap("1").Ok);
+    ASSERT_EQ(drawnSelected(), (std::vector<bool>{false, true, false})) << Render();
+    const auto chosenColour = adapter->GetRowColor(1);
+    Driver().Run([&] { screen->Reload(); });
+    EXPECT_EQ(screen->SelectedIndex, -1);
+    EXPECT_EQ(drawnSelected(), (std::vector<bool>{false, false, false})) << Render();
+    auto cell = screen->GetGridView()->CellForItem(Platform::IndexPath::ForItem(1, 0));
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->ContentView()->BackgroundColor()->Equals(*chosenColour)) << "table " << table;
+    ASSERT_TRUE(Tap("t2").Ok);
+    EXPECT_EQ(TestLog().back(), "acts on nothing");
+    // A tap chooses the same row again.
+    ASSERT_TRUE(Tap("1").Ok);
+    EXPECT_EQ(drawnSelected(), (std::vector<bool>{false, true, false})) << Render();
+    ASSERT_TRUE(Tap("t2").Ok);
+    EXPECT_EQ(TestLog().back(), "acts on a row");
   }
 }
 

@@ -195,6 +195,22 @@ void GridScreenController::SelectRow(int row) {
   NotifyRowSelected(row);
 }
 
+void GridScreenController::ClearSelection() {
+  const int previous = SelectedIndex;
+  BaseScreenController::ClearSelection();
+  if (!gridView_) return;
+  std::vector<Platform::IndexPath> drawn = gridView_->IndexPathsForSelectedItems();
+  for (const auto& path : drawn) gridView_->DeselectItem(path, false);
+  drawn.push_back(Platform::IndexPath::ForItem(previous, 0));
+  // Their cells are built again in the colour of an unselected row.
+  const int count = Data ? Data->Count() : 0;
+  std::vector<Platform::IndexPath> redraw;
+  for (const auto& path : drawn)
+    if (path.Item() >= 0 && path.Item() < count && std::find(redraw.begin(), redraw.end(), path) == redraw.end())
+      redraw.push_back(path);
+  if (!redraw.empty()) gridView_->ReloadItems(redraw);
+}
+
 void GridScreenController::FilterRows(const std::string& text) {
   if (!Data) return;
   std::shared_ptr<Platform::Object> selected;

@@ -87,6 +87,10 @@ class GridScreenController : public BaseScreenController {
   // command class runs no statements.
   void RunStatement(const std::string& text);
 
+  // The grid no longer draws the row that was selected: a screen reload
+  // (a command's answer) would otherwise leave a row looking chosen that no
+  // command acts on.
+  void ClearSelection() override;
   void ApplyTheme() override;
   void AfterViewDidLoad() override;
   void AfterViewWillAppear() override;

@@ -107,6 +107,14 @@ class TableDataExtensions {
   static bool CheckTableForm(BaseListModel& model);
   // One form field per editable column of the result shown, positions 1..n.
   static void CreateFormFields(BaseListModel& model);
+  // The record form's row saved as one statement that the grid screen runs:
+  // INSERT on add, UPDATE keyed by the selected row on edit, nothing for
+  // any other code. A refused value or a table whose name is not known is
+  // shown, and the form stays open with its input.
+  static void SaveRowWithStatement(BaseListModel& model, const std::shared_ptr<Platform::Object>& item);
+  // DELETE keyed by the selected row, run by the grid screen; InvalidOperation
+  // when the table's name is not known.
+  static void DeleteRowWithStatement(BaseListModel& model);
 
   // The tile entry of a result row (titled by the node's first parameter
   // column), or the row itself when it is one already; null otherwise.

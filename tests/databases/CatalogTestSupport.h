@@ -52,7 +52,7 @@ inline std::shared_ptr<DatabaseNodeDescriptor> MySqlGet(const std::string& name,
 }
 
 inline std::vector<Kind> Kinds() {
-  return {{&KindTable::SqlServer, SqlServerNodeCatalog::Tables(), &SqlServerGet, 69, 52},
+  return {{&KindTable::SqlServer, SqlServerNodeCatalog::Tables(), &SqlServerGet, 69, 53},  // the table-data node pages the rows
           {&KindTable::PostgreSql, PostgreSqlNodeCatalog::Tables(), &PostgreSqlGet, 29, 23},  // the table-data node pages the rows
           {&KindTable::MySql, MySqlNodeCatalog::Tables(), &MySqlGet, 27, 20}};
 }

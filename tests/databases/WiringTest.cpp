@@ -29,8 +29,6 @@ const std::set<std::string> Pending = {
     // The kinds' query models (command classes).
     "MySqlQueryStudioActions", "OracleQueryStudioActions",
     "DB2QueryStudioActions", "AccessQueryStudioActions", "MongoDBQueryStudioActions",
-    // The SQL Server and PostgreSQL browsers, table data and table designer.
-    "SqlServerTableDataModel",
     // The MySQL table designer.
     "MySqlTableColumnsModel", "MySqlTableAddEditScreenController", "MySqlColumnDetailScreenController",
 };

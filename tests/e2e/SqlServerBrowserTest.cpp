@@ -2,8 +2,9 @@
 // the scripted SQL Server behind a loopback test bridge: connect, walk every
 // node the script answers, the node command, object queries and scripts
 // (hostile names escaped), the job commands after the question, the drop
-// after the question, and the table designer from its first fetch to the
-// one create or alter command that carries the whole column table.
+// after the question, a table's data rows added, edited and deleted as
+// statements, and the table designer from its first fetch to the one
+// create or alter command that carries the whole column table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "databases/sqlserver/SqlServerTableAddEditScreenController.h"
 #include "databases/sqlserver/SqlServerTableColumnsModel.h"
 #include "model/Constants.h"
+#include "model/RowMap.h"
 #include "model/protocol/BridgeDispatcher.h"
 #include "model/protocol/BridgeProtocol.h"
 #include "model/protocol/RequestExecutor.h"
@@ -36,7 +38,9 @@
 #include "model/records/ResultTable.h"
 #include "model/store/BridgeProfile.h"
 #include "model/store/ConnectionProfile.h"
+#include "model/store/FormField.h"
 #include "model/store/LocalStore.h"
+#include "model/validation/MessageTexts.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "platform/PickerView.h"
 #include "platform/TextField.h"
@@ -45,9 +49,14 @@
 #include "shell/lists/BaseListModel.h"
 #include "shell/nodes/KindTable.h"
 #include "shell/nodes/NodeFactory.h"
+#include "shell/theme/TextTable.h"
 #include "shell/screens/GridScreenController.h"
 #include "support/FormsDriverTest.h"
 #include "toolkit/TextHelpers.h"
+#include "tools/TableDataExtensions.h"
+#include "tools/tabledata/TableDataModel.h"
+#include "tools/tabledata/TableDataTexts.h"
+#include "tools/tabledata/TableRowDetailScreenController.h"
 
 using namespace QuarnLib;
 
@@ -148,6 +157,24 @@ class SqlServerBrowserTest : public QuarnTest::FormsDeviceTest {
         return;
       }
     FAIL() << "no row " << title << " in\n" << Render();
+  }
+  // Selects the row whose column holds the text.
+  void SelectWhere(const std::string& column, const std::string& text) {
+    auto screen = Top();
+    auto& model = *screen->Data;
+    for (int i = 0; model.ResultTable && i < model.Count(); ++i) {
+      auto row = std::dynamic_pointer_cast<ResultRow>(model.GetItem(i));
+      const Value* value = row ? model.ResultTable->GetValue(*row, column) : nullptr;
+      if (value && TextOf(*value) == text) {
+        screen->SelectedIndex = i;
+        return;
+      }
+    }
+    FAIL() << "no row with " << column << " " << text << " in\n" << Render();
+  }
+  // Back to the connection home.
+  void BackHome() {
+    while (Top() && Top()->Node->Name != N::SqlServerConnectionHomeNode) GoBack();
   }
   // As the toolbar's button of that code does.
   void Command(int32_t code) {
@@ -345,6 +372,158 @@ TEST_P(SqlServerBrowserTest, JobCommandsAndTheDropAskFirst) {
   auto drops = Sent(P::Types::Browser, P::Methods::DropTable);
   ASSERT_EQ(drops.size(), 1u);
   EXPECT_EQ(Texts(drops[0].Parameters), (std::vector<std::string>{"Customers", "sales", "shop", std::string(TrueText)}));
+}
+
+// The rows of a table, as a person reaches them: its Rows tab, or (compact
+// navigation) the table's paged data and the editable rows below it.
+struct RowsRoad {
+  const char* Name;
+  bool Compact;
+  const char* Table;
+  // The table as the statements name it.
+  const char* TableText;
+};
+
+TEST_P(SqlServerBrowserTest, DataRowsAreAddedEditedAndDeletedAsStatements) {
+  const RowsRoad roads[] = {
+      {.Name = "rows tab", .Compact = false, .Table = "Bob's]Table", .TableText = "[shop].[we]]ird'].[Bob's]]Table]"},
+      {.Name = "paged data", .Compact = true, .Table = "Orders", .TableText = "[shop].[dbo].[Orders]"},
+  };
+  for (const RowsRoad& road : roads) {
+    SCOPED_TRACE(road.Name);
+    BackHome();
+    AppUtil::SetCompactNavigation(road.Compact);
+    OpenTables();
+    Open(road.Table);
+    if (road.Compact) {
+      ASSERT_TRUE(TopModel<TableDataModel>()) << Render();
+      Top()->SelectRow(0);
+      RunUntilIdle();
+    } else {
+      Open("Rows");
+    }
+    auto rows = Top();
+    ASSERT_TRUE(rows && rows->Data && rows->Data->Count() == 3) << Render();
+    const std::string table = road.TableText;
+    auto statements = [&] { return Sent(P::Types::Query, BridgeProtocol::RunMethod); };
+    auto rowQueries = [&] { return Sent(P::Types::Browser, "Rows").size(); };
+    auto form = [&] { return Front<TableRowDetailScreenController>(); };
+    auto fill = [&](int64_t id, int64_t amount, const std::string& note) {
+      auto map = std::dynamic_pointer_cast<RowMap>(form()->Item());
+      map->Values.Set("Id", id);
+      map->Values.Set("Amount", amount);
+      map->Values.Set("Note", note);
+    };
+
+    // No form yet: the fields are made from the columns, and with no key
+    // nothing can be changed. Nothing is sent.
+    Command(1);
+    ASSERT_TRUE(Alert(MessageTexts::YesText().value_or("")).Ok) << Render();
+    ASSERT_TRUE(Alert("OK").Ok) << Render();
+    SelectWhere("Id", "1");
+    Command(2);
+    ASSERT_TRUE(Scene().Alert) << Render();
+    EXPECT_EQ(Scene().Alert->Message, TableDataTexts::NoKeyFieldText());
+    ASSERT_TRUE(Alert("OK").Ok);
+    auto fields = TableDataExtensions::GetFormColumns(*rows->Data);
+    ASSERT_EQ(fields.size(), 3u);
+    fields[0]->IsKey = true;
+    LocalStore::UpdateFormField(*fields[0]);
+    EXPECT_TRUE(statements().empty());
+
+    // Add: a key the table has already is refused with the server's
+    // message, and the form stays with the input.
+    const size_t loads = rowQueries();
+    Command(1);
+    ASSERT_TRUE(form()) << Render();
+    fill(1, 12, "it's new");
+    ASSERT_TRUE(TapTitle("Save").Ok) << Render();
+    RunUntilIdle();
+    ASSERT_TRUE(Scene().Alert) << Render();
+    EXPECT_NE(Scene().Alert->Message.find("Cannot insert duplicate key"), std::string::npos) << Scene().Alert->Message;
+    ASSERT_TRUE(Alert("OK").Ok);
+    ASSERT_TRUE(form()) << Render();
+    EXPECT_EQ(std::dynamic_pointer_cast<RowMap>(form()->Item())->Values.Get("Note"), "it's new");
+    EXPECT_EQ(rowQueries(), loads);
+    // A new key: the statement is taken, the form closes and the rows are
+    // read again.
+    fill(4, 12, "it's new");
+    ASSERT_TRUE(TapTitle("Save").Ok) << Render();
+    RunUntilIdle();
+    ASSERT_FALSE(Scene().Alert) << Render();
+    EXPECT_EQ(Top(), rows) << Render();
+    EXPECT_EQ(rowQueries(), loads + 1);
+
+    // Edit the second row: the key comes from the row as it was.
+    SelectWhere("Id", "2");
+    Command(2);
+    ASSERT_TRUE(form()) << Render();
+    auto map = std::dynamic_pointer_cast<RowMap>(form()->Item());
+    EXPECT_EQ(map->Values.Get("Note"), "O'Brien");
+    map->Values.Set("Id", int64_t{20});
+    map->Values.Set("Note", "]'; DROP TABLE t; --");
+    ASSERT_TRUE(TapTitle("Save").Ok) << Render();
+    RunUntilIdle();
+    ASSERT_FALSE(Scene().Alert) << Render();
+    EXPECT_EQ(Top(), rows);
+
+    // Delete the third row after the question; a cancel sends nothing.
+    SelectWhere("Id", "3");
+    Command(3);
+    ASSERT_TRUE(Alert("Cancel").Ok) << Render();
+    Command(3);
+    ASSERT_TRUE(Alert(TextTable::DeleteConfirmText()).Ok) << Render();
+    RunUntilIdle();
+    ASSERT_FALSE(Scene().Alert) << Render();
+    EXPECT_EQ(rowQueries(), loads + 3);
+
+    std::vector<std::vector<std::string>> sent;
+    for (const auto& request : statements()) sent.push_back(Texts(request.Parameters));
+    const std::string flag(TrueText);
+    EXPECT_EQ(sent, (std::vector<std::vector<std::string>>{
+                        {"INSERT INTO " + table + " ([Id], [Amount], [Note]) VALUES ('1', '12', N'it''s new')", flag,
+                         "shop"},
+                        {"INSERT INTO " + table + " ([Id], [Amount], [Note]) VALUES ('4', '12', N'it''s new')", flag,
+                         "shop"},
+                        {"UPDATE " + table + " SET [Id] = '20', [Amount] = '25', [Note] = N']''; DROP TABLE t; --' "
+                         "WHERE [Id] = '2'", flag, "shop"},
+                        {"DELETE FROM " + table + " WHERE [Id] = '3'", flag, "shop"},
+                    }));
+    server_.ClearRequests();
+  }
+  AppUtil::SetCompactNavigation(false);
+}
+
+TEST_P(SqlServerBrowserTest, RowsSaveOnlyForAddOrEditAndNeedASelectionToChange) {
+  OpenTables();
+  Open("Orders");
+  Open("Rows");
+  auto rows = Top();
+  auto browser = TopModel<SqlServerDatabaseBrowserModel>();
+  Command(1);
+  ASSERT_TRUE(Alert(MessageTexts::YesText().value_or("")).Ok) << Render();
+  ASSERT_TRUE(Alert("OK").Ok) << Render();
+  auto fields = TableDataExtensions::GetFormColumns(*browser);
+  fields[0]->IsKey = true;
+  LocalStore::UpdateFormField(*fields[0]);
+  server_.ClearRequests();
+
+  // Another code than add or edit: nothing is sent and the form stays.
+  auto row = std::make_shared<RowMap>();
+  row->Values.Add("Id", int64_t{9});
+  for (int32_t code : {0, 3, 13}) {
+    rows->ActionCode = code;
+    EXPECT_FALSE(browser->SaveItem(row, nullptr)) << code;
+  }
+  // Edit and delete without a selected row say so and send nothing.
+  rows->SelectedIndex = -1;
+  for (int32_t code : {2, 3}) {
+    Command(code);
+    ASSERT_TRUE(Scene().Alert) << code;
+    EXPECT_EQ(Scene().Alert->Message, MessageTexts::NoSelectionText().value_or("")) << code;
+    ASSERT_TRUE(Alert("OK").Ok);
+  }
+  EXPECT_TRUE(server_.Requests().empty());
 }
 
 TEST_P(SqlServerBrowserTest, DesigningATableSendsTheWholeColumnTable) {

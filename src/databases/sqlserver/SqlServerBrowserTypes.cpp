@@ -8,6 +8,7 @@
 #include "databases/sqlserver/SqlServerDatabaseBrowserModel.h"
 #include "databases/sqlserver/SqlServerTableAddEditScreenController.h"
 #include "databases/sqlserver/SqlServerTableColumnsModel.h"
+#include "databases/sqlserver/SqlServerTableDataModel.h"
 #include "databases/sqlserver/SqlServerCatalogTexts.h"
 #include "platform/TypeRegistry.h"
 #include "platform/ValueConvert.h"
@@ -25,7 +26,7 @@ void RegisterSqlServerBrowserTypes(Platform::TypeRegistry& registry) {
                     static_cast<Browser&>(self).ConfirmDatabaseCommand(Platform::ToInt32(arguments.at(0)));
                     return Platform::Value();
                   });
-  registry.Register<SqlServerCommandHelper>(SqlServerCommandHelper::TypeName, BaseListModel::TypeName)
+  registry.Register<SqlServerCommandHelper>(SqlServerCommandHelper::TypeName, QueryStudioActions::TypeName)
       .WithFactory([] { return std::make_shared<SqlServerCommandHelper>(); });
   registry.Register<Columns>(Columns::TypeName, BaseListModel::TypeName)
       .WithFactory([] { return std::make_shared<Columns>(); })
@@ -35,6 +36,8 @@ void RegisterSqlServerBrowserTypes(Platform::TypeRegistry& registry) {
                     for (auto& value : static_cast<Columns&>(self).CommandParameters()) list.push_back(value);
                     return list;
                   });
+  registry.Register<SqlServerTableDataModel>(SqlServerTableDataModel::TypeName, TableDataModel::TypeName)
+      .WithFactory([] { return std::make_shared<SqlServerTableDataModel>(); });
   SqlServerTableAddEditScreenController::Register(registry);
   registry.Register<SchemaPickerModel>(SchemaPickerModel::TypeName);
   registry.Register<SqlServerColumnDetailScreenController>(SqlServerColumnDetailScreenController::TypeName,

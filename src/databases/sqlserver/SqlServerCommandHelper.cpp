@@ -45,6 +45,10 @@ void SqlServerCommandHelper::RunQuery(const std::string& queryText, const std::s
   RequestExecutor::Execute(command);
 }
 
+void SqlServerCommandHelper::RunStatementText(const std::string& text, Completion completion) {
+  RunQuery(text, std::string(TrueText), std::move(completion));
+}
+
 void SqlServerCommandHelper::ForwardToScreen(BaseListModel& model) {
   if (auto screen = model.Screen()) screen->Reload();
 }

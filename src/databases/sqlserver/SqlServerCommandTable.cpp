@@ -7,6 +7,7 @@
 #include "databases/sqlserver/SqlServerCatalogTexts.h"
 #include "databases/sqlserver/SqlServerNodeNames.h"
 #include "model/protocol/SqlServerProtocol.h"
+#include "shell/nodes/NodeNames.h"
 
 namespace QuarnLib {
 
@@ -28,7 +29,7 @@ constexpr MapEntry TableSchema = From(Col::Schema, N::TableListNode);
 constexpr MapEntry ViewOfList = From(Col::View, N::SqlServerViewListNode);
 constexpr MapEntry ViewSchema = From(Col::Schema, N::SqlServerViewListNode);
 
-const std::array<CommandRow, 52> Commands = {{
+const std::array<CommandRow, 53> Commands = {{
     {.Node = N::DatabaseListNode, .TypeName = Type::Databases, .QueryMethod = Method::Databases,
      .ParameterNames = {Col::Database}},
     {.Node = N::TableListNode, .TypeName = Type::Browser, .QueryMethod = Method::Tables, .CommandText = T::Tables,
@@ -62,6 +63,10 @@ const std::array<CommandRow, 52> Commands = {{
      .CommandParameterMap = {From(Col::Statistics, N::SqlServerTableStatisticsListNode), TableOfList, TableSchema,
                              Database}},
     {.Node = N::TableRowsNode, .TypeName = Type::Browser, .QueryMethod = T::Rows,
+     .ParameterMap = {TableOfList, TableSchema, Database}},
+    // A table's paged data (compact navigation) pages through the same rows,
+    // and TableDataNode below it copies this query.
+    {.Node = NodeNames::TableDataScreenNode, .TypeName = Type::Browser, .QueryMethod = T::Rows,
      .ParameterMap = {TableOfList, TableSchema, Database}},
     {.Node = N::TableDesignNode, .TypeName = Type::Browser, .QueryMethod = Method::Columns,
      .ParameterMethod = SqlServerCatalogTexts::CommandParametersMethod},

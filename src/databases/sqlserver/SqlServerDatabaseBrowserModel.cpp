@@ -258,7 +258,13 @@ void SqlServerDatabaseBrowserModel::ConfirmDatabaseCommand(int32_t code) {
 }
 
 bool SqlServerDatabaseBrowserModel::DeleteItem() {
-  if (NodeName() != N::TableListNode) return false;
+  const std::string node = NodeName();
+  if (node == N::TableRowsNode) {
+    // The rows are read again once the server took the statement.
+    TableDataExtensions::DeleteRowWithStatement(*this);
+    return false;
+  }
+  if (node != N::TableListNode) return false;
   auto screen = Screen();
   std::vector<Platform::Value> parameters = {
       TextOn(N::TableListNode, Col::TableName).value_or(""), TextOn(N::TableListNode, Col::Schema).value_or(""),
@@ -276,18 +282,51 @@ void SqlServerDatabaseBrowserModel::OpenTableDesign() {
   if (NodeName() == N::TableListNode) OpenOtherChild(N::TableDesignNode);
 }
 
-bool SqlServerDatabaseBrowserModel::SaveItem(const ObjectPtr&, const std::shared_ptr<Platform::Object>&) {
-  // The rows of a table are saved through the table-data statements.
-  return NodeName() != N::TableRowsNode;
+bool SqlServerDatabaseBrowserModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>&) {
+  if (NodeName() != N::TableRowsNode) return true;
+  // The statement runner closes the form once the server took the row.
+  TableDataExtensions::SaveRowWithStatement(*this, item);
+  return false;
 }
 
-void SqlServerDatabaseBrowserModel::OnAdd() { OpenTableDesign(); }
+void SqlServerDatabaseBrowserModel::OnAdd() {
+  const std::string node = NodeName();
+  if (node == N::TableRowsNode)
+    TableDataExtensions::AddRowWithForm(*this);
+  else if (node == N::TableListNode)
+    OpenTableDesign();
+}
 
 void SqlServerDatabaseBrowserModel::OnEdit() {
-  if (NodeName() == N::TableListNode && TableDataExtensions::CheckSelection(*this)) OpenTableDesign();
+  const std::string node = NodeName();
+  if (node == N::TableRowsNode)
+    TableDataExtensions::EditRowWithForm(*this);
+  else if (node == N::TableListNode && TableDataExtensions::CheckSelection(*this))
+    OpenTableDesign();
 }
 
-void SqlServerDatabaseBrowserModel::OnCode3() { TableDataExtensions::ConfirmDeleteRow(*this); }
+bool SqlServerDatabaseBrowserModel::CanAdd() {
+  if (NodeName() == N::TableRowsNode && !TableDataExtensions::CheckTableForm(*this)) return false;
+  return ChoiceListModel::CanAdd();
+}
+
+bool SqlServerDatabaseBrowserModel::CanEdit() {
+  if (NodeName() == N::TableRowsNode && !RowFormUsable()) return false;
+  return ChoiceListModel::CanEdit();
+}
+
+bool SqlServerDatabaseBrowserModel::CanDelete() {
+  if (NodeName() == N::TableRowsNode && !RowFormUsable()) return false;
+  return ChoiceListModel::CanDelete();
+}
+
+bool SqlServerDatabaseBrowserModel::RowFormUsable() {
+  return TableDataExtensions::CheckSelection(*this) && TableDataExtensions::CheckTableForm(*this);
+}
+
+void SqlServerDatabaseBrowserModel::OnCode3() {
+  if (CanDelete()) TableDataExtensions::ConfirmDeleteRow(*this);
+}
 void SqlServerDatabaseBrowserModel::OnCode22(const ObjectPtr&) { RunNodeCommand(); }
 void SqlServerDatabaseBrowserModel::OnCode23(const ObjectPtr&) { QuerySelectedObject(); }
 void SqlServerDatabaseBrowserModel::OnCode24(const ObjectPtr&) { QueryObjectText(); }

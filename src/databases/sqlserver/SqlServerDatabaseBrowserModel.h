@@ -3,8 +3,9 @@
 // bridge answers: databases, tables, a table's rows and the other object
 // lists. Beside the rows it runs the node's own command on the selected
 // object, two object queries shown in the result node, the agent's confirmed
-// job commands, dropping a table after a question, and opening the table
-// designer.
+// job commands, dropping a table after a question, opening the table
+// designer, and a table's data rows added, edited and deleted through the
+// record form as statements.
 #pragma once
 
 #include <memory>
@@ -47,17 +48,27 @@ class SqlServerDatabaseBrowserModel : public ChoiceListModel {
   // The agent's job list: asks, then starts (14) or stops (any other code)
   // the selected job.
   void ConfirmDatabaseCommand(int32_t code);
-  // Drops the selected table; false in every case (the list reloads when
-  // the bridge has answered).
+  // Drops the selected table, or deletes the selected data row with a
+  // statement; false in every case (the list reloads when the bridge has
+  // answered).
   bool DeleteItem() override;
   // The table designer for the selected table (edit) or a new one (add).
   void OpenTableDesign();
-  // Rows of the table-rows node are saved as statements; true and nothing
-  // sent elsewhere.
+  // A data row of the table-rows node is saved as an INSERT (add) or UPDATE
+  // (edit) statement and false is answered (the statement runner closes the
+  // form once the server took it); every other list saves nothing and
+  // answers true.
   bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen) override;
 
+  // Add and edit: the record form on the table-rows node, the table
+  // designer on the table list, nothing elsewhere.
   void OnAdd() override;
   void OnEdit() override;
+  // On the table-rows node the table needs a usable form (and edit and
+  // delete a selected row) first.
+  bool CanAdd() override;
+  bool CanEdit() override;
+  bool CanDelete() override;
   // Delete asks first.
   void OnCode3() override;
   void OnCode22(const ObjectPtr& sender) override;
@@ -67,6 +78,8 @@ class SqlServerDatabaseBrowserModel : public ChoiceListModel {
 
  private:
   std::string NodeName() const;
+  // A row is selected and the table's form has a key.
+  bool RowFormUsable();
   // The value of a column on the level that shows `node`, as text (absent
   // when it is no text).
   std::optional<std::string> TextOn(const std::string& node, std::string_view column);

@@ -84,6 +84,7 @@ void ScriptedSqlServer::Register(Platform::BridgeOperationRegistry& operations) 
     types.insert(type);
     operations.RegisterObject(type, method, -1, [this, type, method, file = file](const std::vector<Value>& a) {
       Record(type, method, a);
+      CheckRefusals(file, a);
       return TableOf(method, file);
     });
   }
@@ -117,6 +118,15 @@ Value ScriptedSqlServer::Connect(const std::vector<Value>& a) {
   const std::string token = "sqlserver-" + Platform::NewGuidText();
   connections_.insert(token);
   return token;
+}
+
+void ScriptedSqlServer::CheckRefusals(const Value& file, const std::vector<Value>& arguments) {
+  // The connection token comes first; the statement or query text after it.
+  if (!file.contains("Refusals") || arguments.size() < 2 || !arguments[1].is_string()) return;
+  const std::string& text = arguments[1].get_ref<const std::string&>();
+  for (const auto& refusal : file.at("Refusals"))
+    if (text.find(refusal.at("When").get<std::string>()) != std::string::npos)
+      throw Platform::InvalidOperation(refusal.at("Failure").get<std::string>());
 }
 
 void ScriptedSqlServer::Record(const std::string& type, const std::string& method, const std::vector<Value>& a) {

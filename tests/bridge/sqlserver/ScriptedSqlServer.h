@@ -4,9 +4,12 @@
 // request is recorded so tests can check the exact commands sent.
 //
 // Query files: <Type>.<Method>.json = {"Columns": [[name, kind]...], "Rows":
-// [[values]...]} with kind Text, Number or Flag. answers.json: {"<Type>.
-// <Method>": {"Data": [items]} or {"Failure": message}}; the key
-// "NodeScript" answers the node command of every type that has queries.
+// [[values]...]} with kind Text, Number or Flag, and optionally "Refusals":
+// [{"When": text, "Failure": message}...]: a request whose first parameter
+// contains the text fails with the message (as a server refuses a
+// statement). answers.json: {"<Type>.<Method>": {"Data": [items]} or
+// {"Failure": message}}; the key "NodeScript" answers the node command of
+// every type that has queries.
 #pragma once
 
 #include <map>
@@ -58,7 +61,8 @@ class ScriptedSqlServer {
  private:
   Platform::Value Connect(const std::vector<Platform::Value>& arguments);
   void Record(const std::string& type, const std::string& method, const std::vector<Platform::Value>& arguments);
-  void CheckFailure(const std::string& key) const;
+  // Throws the failure of the file's first refusal that `arguments` meet.
+  static void CheckRefusals(const Platform::Value& file, const std::vector<Platform::Value>& arguments);
 
   std::string folder_;
   std::map<std::string, Platform::Value> queries_;

@@ -274,8 +274,13 @@ TEST_P(SqlServerBrowserTest, EveryScriptedNodeAnswersWithTheCataloguesQuery) {
     }
   };
   walk(6);
+  // Not node queries: the statements and object queries, a table's rows
+  // (below a row the walk does not open), and the column names a form
+  // field picks from.
+  const std::set<std::string> notNodes = {"SqlServer.Query.Run", "SqlServer.Browser.Rows",
+                                          "SqlServer.Browser.TableColumnNames"};
   for (const auto& query : server_.Queries())
-    if (query != "SqlServer.Query.Run" && query != "SqlServer.Browser.Rows") {
+    if (!notNodes.count(query)) {
       EXPECT_TRUE(queried.count(query)) << query << " was never asked for";
     }
 }

@@ -2,7 +2,8 @@
 // phone and on a pad, against the scripted SQL Server behind a loopback
 // test bridge: connect, walk to a table, its script, a column added in the
 // designer and saved (the recorded alter command carries the whole table),
-// and a job started after the question.
+// the table's rows added, edited and deleted through the record form (the
+// recorded statements), and a job started after the question.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -49,7 +50,7 @@ class SqlServerRoadScript : public ::testing::TestWithParam<std::string> {
   std::unique_ptr<QuarnTest::TestBridge> bridge_;
 };
 
-TEST_P(SqlServerRoadScript, ConnectScriptDesignAColumnAndStartAJob) {
+TEST_P(SqlServerRoadScript, ConnectScriptDesignAColumnChangeRowsAndStartAJob) {
   QuarnTest::TempFolder folder;
   std::string script = QuarnTest::ReadFileBytes(QuarnTest::SourcePath("tests/e2e/scripts/sqlserver-road.quarn"));
   script = Substitute(Substitute(Substitute(script, "${PORT}", std::to_string(bridge_->Port())), "${DBPASSWORD}",
@@ -88,6 +89,25 @@ TEST_P(SqlServerRoadScript, ConnectScriptDesignAColumnAndStartAJob) {
   ASSERT_EQ(table.Rows.size(), 4u);
   EXPECT_EQ(TextOf(*table.GetValue(table.Rows[3], "Name")), "Note");
   EXPECT_EQ(TextOf(*table.GetValue(table.Rows[3], "DataType")), "nvarchar");
+
+  // The table's rows: a form made from its columns with Id as its key, then
+  // a row added, the second row edited and the third deleted, each one
+  // statement on the shop database after which the rows are read again.
+  std::vector<std::string> statements;
+  for (const auto& request : server_.RequestsOf(P::Types::Query, QuarnLib::BridgeProtocol::RunMethod)) {
+    ASSERT_EQ(request.Parameters.size(), 3u);
+    EXPECT_EQ(TextOf(request.Parameters[1]), QuarnLib::TrueText);
+    EXPECT_EQ(TextOf(request.Parameters[2]), "shop");
+    statements.push_back(TextOf(request.Parameters[0]));
+  }
+  EXPECT_EQ(statements,
+            (std::vector<std::string>{
+                "INSERT INTO [shop].[dbo].[Orders] ([Id], [Amount], [Note]) VALUES ('4', '12', N'it''s new')",
+                "UPDATE [shop].[dbo].[Orders] SET [Id] = '2', [Amount] = '25', [Note] = N'edited' WHERE [Id] = '2'",
+                "DELETE FROM [shop].[dbo].[Orders] WHERE [Id] = '3'"}))
+      << out;
+  // Opened twice (before and after the form was made), then once after each statement.
+  EXPECT_EQ(server_.RequestsOf(P::Types::Browser, "Rows").size(), 5u) << out;
 
   // The job started after the question.
   auto jobs = server_.RequestsOf(P::Types::Agent, P::Methods::JobCommand);

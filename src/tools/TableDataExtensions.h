@@ -125,6 +125,9 @@ class TableDataExtensions {
   static void OpenConditionList(BaseListModel& model, int code);
   // The model of the level a condition list was opened from.
   static std::shared_ptr<BaseListModel> GetParentModel(const std::shared_ptr<ChildParameter>& parent);
+  // The code the opening list's screen ran to open the model's screen (a
+  // designer's 1 new or 2 selected); 0 when that list or its screen is gone.
+  static int32_t OpenerActionCode(const BaseListModel& model);
 };
 
 }  // namespace QuarnLib

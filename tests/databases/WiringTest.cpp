@@ -31,8 +31,6 @@ const std::set<std::string> Pending = {
     "DB2QueryStudioActions", "AccessQueryStudioActions", "MongoDBQueryStudioActions",
     // The SQL Server and PostgreSQL browsers, table data and table designer.
     "SqlServerTableDataModel",
-    // The MySQL table designer.
-    "MySqlTableColumnsModel", "MySqlTableAddEditScreenController", "MySqlColumnDetailScreenController",
 };
 
 // The application nodes that code opens by name rather than through a row.

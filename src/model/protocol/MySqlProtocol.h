@@ -22,11 +22,23 @@ inline constexpr std::string_view User = "USER_NAME";
 inline constexpr std::string_view Database = "SCHEMA_NAME";
 inline constexpr std::string_view Routine = "ROUTINE_NAME";
 inline constexpr std::string_view Parameter = "PARAMETER_NAME";
+// The cells of a table's column as the columns query answers them and the
+// create and alter commands read them (name and type are the shared ones).
+inline constexpr std::string_view Length = "COLUMN_LENGTH";
+inline constexpr std::string_view Precision = "NUMERIC_PRECISION";
+inline constexpr std::string_view Scale = "NUMERIC_SCALE";
+inline constexpr std::string_view Nullable = "IS_NULLABLE";
+inline constexpr std::string_view PrimaryKey = "IS_PRIMARY_KEY";
+inline constexpr std::string_view Identity = "IS_IDENTITY";
+inline constexpr std::string_view Default = "COLUMN_DEFAULT";
 }  // namespace Columns
 
 // The flags of a table's columns as the columns query answers them: the
-// primary-key flag as the common pair, the identity flag as its own.
+// null flag as the server's own pair, the primary-key flag as the common
+// pair, the identity flag as its own.
 namespace Flags {
+inline constexpr std::string_view NullTrue = "YES";
+inline constexpr std::string_view NullFalse = "NO";
 inline constexpr std::string_view CommonTrue = "YES";
 inline constexpr std::string_view CommonFalse = "NO";
 inline constexpr std::string_view IdentityTrue = "auto_increment";

@@ -3,12 +3,16 @@
 #include "bridge/lib/LoginTokens.h"
 #include "bridge/mysql/MySqlNodeQueries.h"
 #include "bridge/mysql/MySqlSession.h"
+#include "bridge/mysql/MySqlTableDesigner.h"
 #include "databases/catalog/CatalogTexts.h"
 #include "model/protocol/BridgeProtocol.h"
+#include "model/protocol/DictionaryProtocol.h"
 #include "model/protocol/MySqlProtocol.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "platform/Errors.h"
 #include "platform/Guid.h"
+#include "platform/Record.h"
+#include "model/records/ResultTable.h"
 #include "platform/ValueConvert.h"
 #include "platform/data/CellValue.h"
 #include "platform/data/DataTable.h"
@@ -19,16 +23,6 @@ namespace QuarnTest {
 namespace {
 
 using Arguments = std::vector<Platform::Value>;
-
-// A name between backticks, a backtick inside doubled.
-std::string Quoted(const std::string& name) {
-  std::string quoted = "`";
-  for (char c : name) {
-    if (c == '`') quoted += '`';
-    quoted += c;
-  }
-  return quoted + "`";
-}
 
 std::vector<std::string> Texts(const Arguments& arguments, std::size_t from) {
   std::vector<std::string> texts;
@@ -56,6 +50,28 @@ void MySqlBackend::Register(Platform::BridgeOperationRegistry& operations) {
                               return TableRows(*SessionOf(Platform::ToText(a[0])), Platform::ToText(a[1]),
                                                Platform::ToText(a[2]));
                             });
+  RegisterDesigner(operations);
+}
+
+void MySqlBackend::RegisterDesigner(Platform::BridgeOperationRegistry& operations) {
+  namespace Method = QuarnLib::DictionaryProtocol::Methods;
+  const std::string type(QuarnLib::MySqlProtocol::Types::Table);
+  operations.Register(type, std::string(Method::DataTypes), 1, [this](const Arguments& a) {
+    SessionOf(Platform::ToText(a[0]));
+    Platform::Value names = Platform::Value::array();
+    for (const auto& name : MySqlTableDesigner::DataTypes()) names.push_back(name);
+    return names;
+  });
+  // [connection token, table, database, column table].
+  using Change = std::string (*)(MySqlSession&, const std::string&, const std::string&, const QuarnLib::ResultTable&);
+  for (auto [method, change] : {std::pair<std::string_view, Change>{Method::CreateTable, &MySqlTableDesigner::Create},
+                                std::pair<std::string_view, Change>{Method::AlterTable, &MySqlTableDesigner::Alter}})
+    operations.Register(type, std::string(method), 4, [this, change](const Arguments& a) {
+      QuarnLib::ResultTable columns;
+      Platform::FromJson(columns, a[3]);
+      return Platform::Value(change(*SessionOf(Platform::ToText(a[0])), Platform::ToText(a[1]), Platform::ToText(a[2]),
+                                    columns));
+    });
 }
 
 std::string MySqlBackend::Connect(const std::string& host, int port, const std::string& user,
@@ -84,7 +100,7 @@ std::shared_ptr<Platform::DataTable> MySqlBackend::TableRows(MySqlSession& sessi
   if (found->RowCount() != 1) throw Platform::InvalidOperation("No table " + table + " in database " + database);
   const auto schema = Platform::TextForm(found->Cell(0, 0));
   const auto name = Platform::TextForm(found->Cell(0, 1));
-  return session.Query(name, "SELECT * FROM " + Quoted(schema) + "." + Quoted(name), {});
+  return session.Query(name, "SELECT * FROM " + MySqlTableDesigner::Quoted(schema) + "." + MySqlTableDesigner::Quoted(name), {});
 }
 
 }  // namespace QuarnTest

@@ -8,6 +8,7 @@
 // token]: the login token must be one the bridge's login handed out; the
 // password is decrypted with it. The answer is a fresh connection token.
 // Node queries [connection token, values in the node's map order...]. The
+// table designer's commands under the table type (MySqlTableDesigner). The
 // parameters are never logged or shown.
 #pragma once
 
@@ -37,6 +38,8 @@ class MySqlBackend {
  private:
   std::string Connect(const std::string& host, int port, const std::string& user, const std::string& database,
                       const std::string& encryptedPassword, const std::string& loginToken);
+  // The table designer's data types, create and alter.
+  void RegisterDesigner(Platform::BridgeOperationRegistry& operations);
   std::shared_ptr<MySqlSession> SessionOf(const std::string& connectionToken) const;
   // The table's rows, read from the two names the server gives for it.
   std::shared_ptr<Platform::DataTable> TableRows(MySqlSession& session, const std::string& table,

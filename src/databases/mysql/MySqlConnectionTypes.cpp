@@ -5,12 +5,14 @@
 #include "databases/mysql/MySqlDatabaseBrowserModel.h"
 #include "databases/mysql/MySqlConnectionListModel.h"
 #include "databases/mysql/MySqlDetailScreenController.h"
+#include "databases/mysql/MySqlQueryStudioActions.h"
 
 namespace QuarnLib {
 
 void RegisterMySqlConnectionTypes(Platform::TypeRegistry& registry) {
   RegisterSavedConnectionTypes<MySqlConnectionListModel, MySqlDetailScreenController>(registry);
   RegisterBrowserModel<MySqlDatabaseBrowserModel>(registry);
+  RegisterStudioActions<MySqlQueryStudioActions>(registry);
 }
 
 }  // namespace QuarnLib

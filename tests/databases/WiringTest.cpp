@@ -27,7 +27,7 @@ using namespace CatalogTest;
 // registered meanwhile must leave this list (the test says so).
 const std::set<std::string> Pending = {
     // The kinds' query models (command classes).
-    "MySqlQueryStudioActions", "OracleQueryStudioActions",
+    "OracleQueryStudioActions",
     "DB2QueryStudioActions", "AccessQueryStudioActions", "MongoDBQueryStudioActions",
     // The SQL Server and PostgreSQL browsers, table data and table designer.
     "SqlServerTableDataModel",

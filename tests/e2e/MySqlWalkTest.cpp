@@ -9,18 +9,9 @@
 
 #include <algorithm>
 
-#include "bridge/lib/AccountLogin.h"
-#include "bridge/lib/LoginTokens.h"
-#include "bridge/lib/TestBridge.h"
-#include "bridge/mysql/MySqlBackend.h"
-#include "databases/DatabaseCatalogs.h"
-#include "model/protocol/BridgeDispatcher.h"
 #include "model/protocol/RequestExecutor.h"
-#include "platform/BridgeOperationRegistry.h"
-#include "servers/MariaDbServer.h"
 #include "shell/app/AppUtil.h"
-#include "shell/nodes/NodeFactory.h"
-#include "support/FormsDriverTest.h"
+#include "support/MySqlDeviceTest.h"
 #include "support/MySqlSample.h"
 
 using namespace QuarnLib;
@@ -28,43 +19,16 @@ using QuarnTest::MySqlSample;
 
 namespace {
 
-constexpr const char* BridgeUser = "ada";
-constexpr const char* BridgePassword = "bridge pass";
-
-class MySqlWalkTest : public QuarnTest::FormsDeviceTest {
+class MySqlWalkTest : public QuarnTest::MySqlDeviceTest {
  protected:
-  static void SetUpTestSuite() {
-    try {
-      server_ = std::make_unique<QuarnTest::MariaDbServer>();
-      MySqlSample::Load(*server_);
-    } catch (const std::exception& error) {
-      startError_ = error.what();
-    }
-  }
-  static void TearDownTestSuite() { server_.reset(); }
-
   void SetUp() override {
-    ASSERT_TRUE(server_) << "The test server did not start: " << startError_;
-    BridgeDispatcher::RegisterOperations(operations_);
-    QuarnTest::AccountLogin::Register(operations_, BridgeUser, BridgePassword, tokens_);
-    backend_.Register(operations_);
-    bridge_ = std::make_unique<QuarnTest::TestBridge>(operations_);
-    FormsDeviceTest::SetUp();
-    RequestExecutor::ResetForTest();
-    RegisterDatabaseCatalogs();
-    LaunchApp(Device());
+    MySqlDeviceTest::SetUp();
+    if (HasFatalFailure()) return;
     LogIn();
-  }
-  void TearDown() override {
-    FormsDeviceTest::TearDown();
-    AppUtil::SetCompactNavigation(false);
-    NodeCatalogs::Clear();
-    RequestExecutor::ResetForTest();
-    bridge_.reset();
   }
 
   void LogIn() {
-    LogInAndChoose(*bridge_, BridgeUser, BridgePassword, "d0");  // MySQL
+    LogInAndChoose(Bridge(), BridgeUser, BridgePassword, "d0");  // MySQL
     ASSERT_EQ(FrontTitle(), "MySQL") << Render();
   }
   void AddConnection(const std::string& name, const std::string& password) {
@@ -72,7 +36,7 @@ class MySqlWalkTest : public QuarnTest::FormsDeviceTest {
     ASSERT_TRUE(Type(name, "f1").Ok);
     ASSERT_TRUE(Type("127.0.0.1", "f2").Ok);
     ASSERT_TRUE(Clear("f3").Ok);
-    ASSERT_TRUE(Type(std::to_string(server_->Port())).Ok);
+    ASSERT_TRUE(Type(std::to_string(Server().Port())).Ok);
     ASSERT_TRUE(Clear("f4").Ok);
     ASSERT_TRUE(Type(MySqlSample::Database).Ok);
     ASSERT_TRUE(Type(MySqlSample::AdminUser, "f6").Ok);
@@ -105,13 +69,6 @@ class MySqlWalkTest : public QuarnTest::FormsDeviceTest {
   static bool Has(const std::vector<std::string>& titles, const std::string& title) {
     return std::find(titles.begin(), titles.end(), title) != titles.end();
   }
-
-  static inline std::unique_ptr<QuarnTest::MariaDbServer> server_;
-  static inline std::string startError_;
-  Platform::BridgeOperationRegistry operations_;
-  std::shared_ptr<QuarnTest::LoginTokens> tokens_ = std::make_shared<QuarnTest::LoginTokens>();
-  QuarnTest::MySqlBackend backend_{tokens_};
-  std::unique_ptr<QuarnTest::TestBridge> bridge_;
 };
 
 TEST_P(MySqlWalkTest, AddConnectAndWalkDatabasesTablesAndColumns) {

@@ -7,6 +7,7 @@
 #include "databases/mysql/MySqlDatabaseBrowserModel.h"
 #include "databases/mysql/MySqlConnectionListModel.h"
 #include "databases/mysql/MySqlDetailScreenController.h"
+#include "databases/mysql/MySqlQueryStudioActions.h"
 #include "databases/mysql/MySqlTableAddEditScreenController.h"
 #include "databases/mysql/MySqlTableColumnsModel.h"
 
@@ -15,6 +16,7 @@ namespace QuarnLib {
 void RegisterMySqlConnectionTypes(Platform::TypeRegistry& registry) {
   RegisterSavedConnectionTypes<MySqlConnectionListModel, MySqlDetailScreenController>(registry);
   RegisterBrowserModel<MySqlDatabaseBrowserModel>(registry);
+  RegisterStudioActions<MySqlQueryStudioActions>(registry);
   RegisterTableDesigner<MySqlTableColumnsModel, MySqlTableAddEditScreenController, MySqlColumnDetailScreenController>(
       registry);
 }

@@ -1,7 +1,8 @@
 // The texts of the MySQL tree that travel to the bridge and back and are
 // the MySQL tree's own (the ones it shares with Oracle are in
 // DictionaryProtocol.h): the bridge types, one per area of the server, and
-// the column names of information_schema and mysql.user it answers.
+// the column names of information_schema and mysql.user it answers. Object
+// scripts go to the server type under the shared script method.
 #pragma once
 
 #include <string_view>
@@ -15,7 +16,15 @@ inline constexpr std::string_view Table = "MySql.Table";
 inline constexpr std::string_view View = "MySql.View";
 inline constexpr std::string_view Procedure = "MySql.Procedure";
 inline constexpr std::string_view Function = "MySql.Function";
+// The command helper's type: a query text run against the selected database.
+inline constexpr std::string_view Query = "MySql.Query";
 }  // namespace Types
+
+// An object script's answer column: the prefix, the separator and the
+// node's command text. The prefix is a key of the SQL keyboard; the
+// separator the row statements' word separator.
+inline constexpr std::string_view ScriptPrefix = "CREATE";
+inline constexpr std::string_view ScriptSeparator = " ";
 
 namespace Columns {
 inline constexpr std::string_view User = "USER_NAME";

@@ -8,7 +8,7 @@
 #include "shell/screens/GridScreenController.h"
 #include "shell/theme/AlertHelper.h"
 #include "tools/TableDataExtensions.h"
-#include "tools/tabledata/RowStatementMaker.h"
+#include "tools/tabledata/RowStatementRun.h"
 #include "tools/tabledata/TableNameRules.h"
 #include "tools/tabledata/TableParts.h"
 
@@ -64,36 +64,12 @@ void TableDataModel::OnCode20() { TableDataExtensions::ExportRows(*this); }
 
 void TableDataModel::OnCode9() { TableDataExtensions::MailPageAsCsv(*this); }
 
-std::shared_ptr<RowStatementMaker> TableDataModel::StatementMaker() {
-  const TableNameRule* rule = TableNameRules::Find(Tables::RequireGridScreen(*this)->GetDatabaseKind());
-  if (!rule) throw Platform::NotSupported("This kind's rows cannot be changed here");
-  return Platform::CheckedCast<RowStatementMaker>(Platform::TypeRegistry::App().Create(std::string(rule->StatementsType)));
-}
-
 bool TableDataModel::DeleteItem() {
-  auto screen = Tables::RequireGridScreen(*this);
-  auto table = TableParts::Of(*this);
-  if (!table) throw Platform::InvalidOperation("The table's name is not known");
-  screen->RunStatement(StatementMaker()->DeleteText(*table, Tables::GetFormColumns(*this), *Tables::SelectedRowValues(*this)));
-  return true;
+  return RowStatementRun::DeleteSelectedRow(*this);
 }
 
 bool TableDataModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>&) {
-  try {
-    auto screen = Tables::RequireGridScreen(*this);
-    auto row = Platform::CheckedCast<RowMap>(item);
-    auto table = TableParts::Of(*this);
-    if (!row || !table) throw Platform::InvalidOperation("The row's table is not known");
-    auto maker = StatementMaker();
-    const auto fields = Tables::GetFormColumns(*this);
-    if (screen->ActionCode == ActionCode::Add)
-      screen->RunStatement(maker->InsertText(*table, fields, *row));
-    else if (screen->ActionCode == ActionCode::Edit)
-      screen->RunStatement(maker->UpdateText(*table, fields, *row, *Tables::SelectedRowValues(*this)));
-  } catch (const std::exception& error) {
-    // A refused value or a screen that went: the form stays open with its input.
-    AlertHelper::ShowException(error);
-  }
+  RowStatementRun::SaveRow(*this, item);
   return false;
 }
 

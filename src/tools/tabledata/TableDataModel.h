@@ -14,7 +14,6 @@
 
 namespace QuarnLib {
 
-class RowStatementMaker;
 
 class TableDataModel : public BaseListModel,
                        public TableModeTarget,
@@ -60,9 +59,6 @@ class TableDataModel : public BaseListModel,
   bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen) override;
 
   static void Register(Platform::TypeRegistry& registry);
-
- private:
-  std::shared_ptr<RowStatementMaker> StatementMaker();
 };
 
 }  // namespace QuarnLib

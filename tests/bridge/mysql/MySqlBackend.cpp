@@ -2,12 +2,14 @@
 
 #include "bridge/lib/LoginTokens.h"
 #include "bridge/mysql/MySqlNodeQueries.h"
+#include "bridge/mysql/MySqlScriptQueries.h"
 #include "bridge/mysql/MySqlSession.h"
 #include "bridge/mysql/MySqlTableDesigner.h"
 #include "databases/catalog/CatalogTexts.h"
 #include "model/protocol/BridgeProtocol.h"
 #include "model/protocol/DictionaryProtocol.h"
 #include "model/protocol/MySqlProtocol.h"
+#include "model/records/QueryResultSet.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "platform/Errors.h"
 #include "platform/Guid.h"
@@ -15,6 +17,7 @@
 #include "model/records/ResultTable.h"
 #include "platform/ValueConvert.h"
 #include "platform/data/CellValue.h"
+#include "platform/data/DataSet.h"
 #include "platform/data/DataTable.h"
 #include "toolkit/CryptoHelpers.h"
 
@@ -24,11 +27,16 @@ namespace {
 
 using Arguments = std::vector<Platform::Value>;
 
+std::string Quoted(const std::string& name) { return MySqlTableDesigner::Quoted(name); }
+
 std::vector<std::string> Texts(const Arguments& arguments, std::size_t from) {
   std::vector<std::string> texts;
   for (std::size_t i = from; i < arguments.size(); ++i) texts.push_back(Platform::ToText(arguments[i]));
   return texts;
 }
+
+namespace Protocol = QuarnLib::BridgeProtocol;
+namespace My = QuarnLib::MySqlProtocol;
 
 }  // namespace
 
@@ -49,6 +57,16 @@ void MySqlBackend::Register(Platform::BridgeOperationRegistry& operations) {
                             std::string(QuarnLib::CatalogTitles::Rows), 3, [this](const Arguments& a) {
                               return TableRows(*SessionOf(Platform::ToText(a[0])), Platform::ToText(a[1]),
                                                Platform::ToText(a[2]));
+                            });
+  operations.RegisterObject(std::string(My::Types::Server), std::string(Protocol::NodeScriptMethod), 4,
+                            [this](const Arguments& a) {
+                              return Script(*SessionOf(Platform::ToText(a[0])), Platform::ToText(a[1]),
+                                            Platform::ToText(a[2]), Platform::ToText(a[3]));
+                            });
+  operations.RegisterObject(std::string(My::Types::Query), std::string(Protocol::RunMethod), 4,
+                            [this](const Arguments& a) {
+                              return Run(*SessionOf(Platform::ToText(a[0])), Platform::ToText(a[1]),
+                                         Platform::ToText(a[2]) == Protocol::TrueText, Platform::ToText(a[3]));
                             });
   RegisterDesigner(operations);
 }
@@ -100,7 +118,40 @@ std::shared_ptr<Platform::DataTable> MySqlBackend::TableRows(MySqlSession& sessi
   if (found->RowCount() != 1) throw Platform::InvalidOperation("No table " + table + " in database " + database);
   const auto schema = Platform::TextForm(found->Cell(0, 0));
   const auto name = Platform::TextForm(found->Cell(0, 1));
-  return session.Query(name, "SELECT * FROM " + MySqlTableDesigner::Quoted(schema) + "." + MySqlTableDesigner::Quoted(name), {});
+  return session.Query(name, "SELECT * FROM " + Quoted(schema) + "." + Quoted(name), {});
+}
+
+std::shared_ptr<Platform::DataTable> MySqlBackend::Script(MySqlSession& session, const std::string& object,
+                                                         const std::string& database,
+                                                         const std::string& commandText) {
+  const MySqlScriptQuery* query = MySqlScriptQueries::Find(commandText);
+  if (!query) throw Platform::NotSupported("No script for " + commandText);
+  auto found = session.Query("Lookup", std::string(query->Lookup), {object, database});
+  if (found->RowCount() != 1) throw Platform::NotFound("No such object in database " + database);
+  // The names as the server gave them, never the client's text.
+  const std::string sql = "SHOW CREATE " + std::string(query->ShowWhat) + " " +
+                          Quoted(Platform::TextForm(found->Cell(0, 0))) + "." +
+                          Quoted(Platform::TextForm(found->Cell(0, 1)));
+  auto shown = session.RunText("", sql, false);
+  const auto& tables = shown.Tables;
+  const int column = tables.empty() ? -1 : tables.front()->Columns().IndexOf(std::string(query->TextColumn));
+  if (column < 0 || tables.front()->RowCount() != 1)
+    throw Platform::InvalidOperation("The server showed no text for this object");
+  auto answer = std::make_shared<Platform::DataTable>("Table");
+  answer->Columns().Add(std::string(My::ScriptPrefix) + std::string(My::ScriptSeparator) + commandText);
+  answer->AddRow({tables.front()->Cell(0, column)});
+  answer->AcceptChanges();
+  return answer;
+}
+
+std::shared_ptr<Platform::Object> MySqlBackend::Run(MySqlSession& session, const std::string& text, bool nonQuery,
+                                                    const std::string& database) {
+  auto results = session.RunText(database, text, !nonQuery);
+  auto set = std::make_shared<Platform::DataSet>("Results");
+  for (auto& table : results.Tables) set->Add(table);
+  std::optional<std::string> message;
+  if (results.Affected) message = std::to_string(*results.Affected);
+  return std::make_shared<QuarnLib::QueryResultSet>(message, set);
 }
 
 }  // namespace QuarnTest

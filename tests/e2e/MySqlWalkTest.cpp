@@ -26,49 +26,6 @@ class MySqlWalkTest : public QuarnTest::MySqlDeviceTest {
     if (HasFatalFailure()) return;
     LogIn();
   }
-
-  void LogIn() {
-    LogInAndChoose(Bridge(), BridgeUser, BridgePassword, "d0");  // MySQL
-    ASSERT_EQ(FrontTitle(), "MySQL") << Render();
-  }
-  void AddConnection(const std::string& name, const std::string& password) {
-    ASSERT_TRUE(Tap("t1").Ok);
-    ASSERT_TRUE(Type(name, "f1").Ok);
-    ASSERT_TRUE(Type("127.0.0.1", "f2").Ok);
-    ASSERT_TRUE(Clear("f3").Ok);
-    ASSERT_TRUE(Type(std::to_string(Server().Port())).Ok);
-    ASSERT_TRUE(Clear("f4").Ok);
-    ASSERT_TRUE(Type(MySqlSample::Database).Ok);
-    ASSERT_TRUE(Type(MySqlSample::AdminUser, "f6").Ok);
-    ASSERT_TRUE(Type(password, "f7").Ok);
-    ASSERT_TRUE(TapTitle("Save").Ok);
-    ASSERT_FALSE(Scene().Alert) << Render();
-  }
-  // The titles of the front screen's rows: grid cells' first column, or
-  // tiles and menu entries.
-  std::vector<std::string> Listed() {
-    auto scene = Scene();
-    std::vector<std::string> titles;
-    for (const auto& row : scene.Main.GridRows) {
-      // The row's image comes first.
-      auto cell = std::find_if(row.Cells.begin(), row.Cells.end(),
-                               [](const std::string& text) { return text.rfind("{img:", 0) != 0; });
-      titles.push_back(cell == row.Cells.end() ? "" : *cell);
-    }
-    for (const auto& item : scene.Main.Items) titles.push_back(item.Title);
-    return titles;
-  }
-  // Opens the row titled `title` with its open button.
-  void Open(const std::string& title) {
-    auto titles = Listed();
-    auto found = std::find(titles.begin(), titles.end(), title);
-    ASSERT_NE(found, titles.end()) << title << " is not listed\n" << Render();
-    ASSERT_TRUE(Tap("d" + std::to_string(found - titles.begin())).Ok) << Render();
-    ASSERT_FALSE(Scene().Alert) << Render();
-  }
-  static bool Has(const std::vector<std::string>& titles, const std::string& title) {
-    return std::find(titles.begin(), titles.end(), title) != titles.end();
-  }
 };
 
 TEST_P(MySqlWalkTest, AddConnectAndWalkDatabasesTablesAndColumns) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bridge/lib/LoginTokens.h"
 #include "bridge/lib/TestBridge.h"
@@ -29,6 +30,18 @@ class MySqlDeviceTest : public FormsDeviceTest {
 
   static MariaDbServer& Server() { return *server_; }
   const TestBridge& Bridge() const { return *bridge_; }
+  TestBridge& Bridge() { return *bridge_; }
+
+  // Logs into the bridge and chooses the MySQL kind.
+  void LogIn();
+  // Adds a connection to the sample's database through the MySQL form.
+  void AddConnection(const std::string& name, const std::string& password);
+  // The titles of the front screen's rows: grid cells' first column, or
+  // tiles and menu entries.
+  std::vector<std::string> Listed();
+  // Opens the row titled `title` with its open button.
+  void Open(const std::string& title);
+  static bool Has(const std::vector<std::string>& titles, const std::string& title);
 
  private:
   static inline std::unique_ptr<MariaDbServer> server_;

@@ -145,6 +145,10 @@ std::shared_ptr<ResultRow> TableColumnsModel::SelectedRow() {
   return Platform::CheckedCast<ResultRow>(GetItem(screen->SelectedIndex));
 }
 
+bool TableColumnsModel::Match(const ObjectPtr& item, const std::string& filter) {
+  return TableDataExtensions::RowMatches(item, filter);
+}
+
 void TableColumnsModel::OnAdd() {
   if (auto grid = TableDataExtensions::GridScreen(*this)) grid->ShowDetail(std::make_shared<ColumnDefinition>(), false);
 }

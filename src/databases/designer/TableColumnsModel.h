@@ -43,6 +43,9 @@ class TableColumnsModel : public BaseListModel {
   // type is offered too, last.
   const std::vector<std::string>& GetDataTypeNames();
 
+  // The grid's search: a column passes when one of its cells contains the
+  // text.
+  bool Match(const ObjectPtr& item, const std::string& filter) override;
   // The column form on a new column, or on the selected one.
   void OnAdd() override;
   void OnEdit() override;

@@ -38,6 +38,8 @@ Platform::NibInstance BuildInterface(const std::shared_ptr<Platform::Object>& ow
   auto field = std::make_shared<Platform::TextField>(Platform::Rect{LabelWidth + 16, 0, width - LabelWidth - 24, h});
   label->SetText(MessageTexts::TableLabelTitle().value_or(""));
   field->SetPlaceholder(MessageTexts::TableNamePlaceholder().value_or(""));
+  // A fixed tag names the field for the terminal driver (i1).
+  field->SetTag(1);
   auto search = std::make_shared<Platform::SearchBar>(Platform::Rect{0, h, width, h});
   auto main = std::make_shared<Platform::View>(Platform::Rect{0, 2 * h, width, bounds.Size.Height - 2 * h});
   row->AddSubview(label);

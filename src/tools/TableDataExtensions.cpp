@@ -258,4 +258,11 @@ std::shared_ptr<BaseListModel> TableDataExtensions::GetParentModel(const std::sh
   return parent ? std::dynamic_pointer_cast<BaseListModel>(parent->Data.lock()) : nullptr;
 }
 
+int32_t TableDataExtensions::OpenerActionCode(const BaseListModel& model) {
+  auto screen = model.Screen();
+  auto opener = screen ? GetParentModel(screen->Parent) : nullptr;
+  auto openerScreen = opener ? opener->Screen() : nullptr;
+  return openerScreen ? openerScreen->ActionCode : 0;
+}
+
 }  // namespace QuarnLib

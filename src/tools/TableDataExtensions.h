@@ -107,14 +107,6 @@ class TableDataExtensions {
   static bool CheckTableForm(BaseListModel& model);
   // One form field per editable column of the result shown, positions 1..n.
   static void CreateFormFields(BaseListModel& model);
-  // The record form's row saved as one statement that the grid screen runs:
-  // INSERT on add, UPDATE keyed by the selected row on edit, nothing for
-  // any other code. A refused value or a table whose name is not known is
-  // shown, and the form stays open with its input.
-  static void SaveRowWithStatement(BaseListModel& model, const std::shared_ptr<Platform::Object>& item);
-  // DELETE keyed by the selected row, run by the grid screen; InvalidOperation
-  // when the table's name is not known.
-  static void DeleteRowWithStatement(BaseListModel& model);
 
   // The tile entry of a result row (titled by the node's first parameter
   // column), or the row itself when it is one already; null otherwise.
@@ -133,6 +125,9 @@ class TableDataExtensions {
   static void OpenConditionList(BaseListModel& model, int code);
   // The model of the level a condition list was opened from.
   static std::shared_ptr<BaseListModel> GetParentModel(const std::shared_ptr<ChildParameter>& parent);
+  // The code the opening list's screen ran to open the model's screen (a
+  // designer's 1 new or 2 selected); 0 when that list or its screen is gone.
+  static int32_t OpenerActionCode(const BaseListModel& model);
 };
 
 }  // namespace QuarnLib

@@ -2,7 +2,9 @@
 // sample: the connect (login token, the decrypted password, loopback only),
 // every query node of the tree answering the sample's objects by exact name
 // (the quote-and-backtick names too) with typed columns, the same answers
-// over HTTP as in process, and a later page served from the cached result.
+// over HTTP as in process, a later page served from the cached result, the
+// objects' scripts as the server shows them, and the command helpers' run
+// of one statement or of every result set.
 #include <httplib.h>
 
 #include <algorithm>
@@ -258,3 +260,129 @@ TEST_F(MySqlBridgeTest, HttpAndInProcessGiveTheSameAnswersAndLaterPagesComeFromT
 }
 
 }  // namespace
+
+namespace {
+
+// Objects of every scripted kind in a database named with a quote and a
+// backtick, each named with both too; created once.
+constexpr const char* ScriptDatabase = "sc`'ripts";
+void CreateOddObjects(const QuarnTest::MariaDbServer& server) {
+  if (!server.Query("SHOW DATABASES LIKE 'sc`\\'ripts'").empty()) return;
+  for (const char* sql : {
+           "CREATE DATABASE `sc``'ripts`",
+           "CREATE TABLE `sc``'ripts`.`t'``x` (`k``ey` INT PRIMARY KEY, note VARCHAR(10) DEFAULT 'it''s')",
+           "CREATE VIEW `sc``'ripts`.`v'``x` AS SELECT `k``ey` FROM `sc``'ripts`.`t'``x`",
+           "CREATE PROCEDURE `sc``'ripts`.`p'``x`(IN a INT) SELECT a, 'it''s'",
+           "CREATE FUNCTION `sc``'ripts`.`f'``x`(a INT) RETURNS INT DETERMINISTIC RETURN a + 1",
+           "CREATE TRIGGER `sc``'ripts`.`g'``x` BEFORE INSERT ON `sc``'ripts`.`t'``x` FOR EACH ROW SET NEW.note = "
+           "'x`y'",
+       })
+    server.Execute(sql);
+}
+
+}  // namespace
+
+TEST_F(MySqlBridgeTest, ScriptsAreTheServersOwnShowCreateTextOfTheExactObject) {
+  CreateOddObjects(TestServer());
+  const std::string token = AdminToken();
+  namespace Command = DictionaryProtocol::Commands;
+  struct Case {
+    std::string_view command;
+    std::string object, database;
+    std::string show;  // the statement the expected text comes from
+    std::size_t column;
+  };
+  const Case cases[] = {
+      {Command::Table, "customers", "shop", "SHOW CREATE TABLE shop.customers", 1},
+      {Command::View, "v_big_orders", "shop", "SHOW CREATE VIEW shop.v_big_orders", 1},
+      {Command::Procedure, "add_order", "shop", "SHOW CREATE PROCEDURE shop.add_order", 2},
+      {Command::Function, "order_total", "shop", "SHOW CREATE FUNCTION shop.order_total", 2},
+      {Command::Trigger, "orders_bi", "shop", "SHOW CREATE TRIGGER shop.orders_bi", 2},
+      {Command::Table, "t'`x", ScriptDatabase, "SHOW CREATE TABLE `sc``'ripts`.`t'``x`", 1},
+      {Command::View, "v'`x", ScriptDatabase, "SHOW CREATE VIEW `sc``'ripts`.`v'``x`", 1},
+      {Command::Procedure, "p'`x", ScriptDatabase, "SHOW CREATE PROCEDURE `sc``'ripts`.`p'``x`", 2},
+      {Command::Function, "f'`x", ScriptDatabase, "SHOW CREATE FUNCTION `sc``'ripts`.`f'``x`", 2},
+      {Command::Trigger, "g'`x", ScriptDatabase, "SHOW CREATE TRIGGER `sc``'ripts`.`g'``x`", 2},
+      {Command::Table, MySqlSample::OddTable, MySqlSample::OddDatabase,
+       "SHOW CREATE TABLE `odd``'db`.`it's ``odd```", 1},
+  };
+  for (const Case& c : cases) {
+    auto answer = Query(Request(Type::Server, BridgeProtocol::NodeScriptMethod,
+                                {token, c.object, c.database, std::string(c.command)}));
+    ASSERT_TRUE(answer.Success) << c.show << ": " << answer.Message.value_or("");
+    ASSERT_EQ(answer.Tables.size(), 1u);
+    const auto& table = answer.Tables[0];
+    ASSERT_EQ(table.Columns.size(), 1u);
+    EXPECT_EQ(table.Columns[0].Name, std::string(MySqlProtocol::ScriptPrefix) +
+                                         std::string(MySqlProtocol::ScriptSeparator) + std::string(c.command));
+    ASSERT_EQ(table.Rows.size(), 1u) << c.show;
+    const auto expected = TestServer().Query(c.show).at(0).at(c.column);
+    ASSERT_TRUE(expected.has_value());
+    EXPECT_EQ(TextOf(table.Rows[0].Cells.at(0).Value), *expected) << c.show;
+  }
+
+  // Exact names only: another case, a view asked as a table, a table of
+  // another database, an unknown command text and a name that would end
+  // its quotes all fail with a message.
+  struct Refused {
+    std::string_view command;
+    std::string object, database;
+  };
+  const Refused refused[] = {
+      {Command::Table, "CUSTOMERS", "shop"},
+      {Command::Table, "v_big_orders", "shop"},
+      {Command::Table, "customers", MySqlSample::OddDatabase},
+      {Command::Procedure, "order_total", "shop"},
+      {"IndexScript", "idx_city", "shop"},
+      {Command::Table, "customers` ; DROP TABLE shop.numbers; -- ", "shop"},
+  };
+  for (const Refused& r : refused) {
+    auto answer = Query(Request(Type::Server, BridgeProtocol::NodeScriptMethod,
+                                {token, r.object, r.database, std::string(r.command)}));
+    EXPECT_FALSE(answer.Success) << r.command << " " << r.object;
+    EXPECT_FALSE(answer.Message.value_or("").empty()) << r.command << " " << r.object;
+  }
+  EXPECT_EQ(TestServer().Query("SELECT COUNT(*) FROM shop.numbers").at(0).at(0), "2500");
+}
+
+TEST_F(MySqlBridgeTest, RunTakesOneStatementAsANonQueryAndEveryResultSetAsAQuery) {
+  const std::string token = AdminToken();
+  auto run = [&](const std::string& text, std::string_view flag, const std::string& database) {
+    return Query(Request(Type::Query, BridgeProtocol::RunMethod, {token, text, std::string(flag), database}));
+  };
+  // A non-query in the selected database: its affected count.
+  auto update = run("UPDATE numbers SET label = label WHERE n <= 3", BridgeProtocol::TrueText, "shop");
+  ASSERT_TRUE(update.Success) << update.Message.value_or("");
+  EXPECT_EQ(update.Message.value_or(""), "0");
+  update = run("UPDATE orders SET amount = amount + 0.01 WHERE id IN (100, 101)", BridgeProtocol::TrueText, "shop");
+  ASSERT_TRUE(update.Success) << update.Message.value_or("");
+  EXPECT_EQ(update.Message.value_or(""), "2");
+  run("UPDATE orders SET amount = amount - 0.01 WHERE id IN (100, 101)", BridgeProtocol::TrueText, "shop");
+
+  // Two statements as a non-query: refused, and the second never ran.
+  auto two = run("UPDATE numbers SET label = 'one' WHERE n = 1; DELETE FROM numbers", BridgeProtocol::TrueText,
+                 "shop");
+  EXPECT_FALSE(two.Success);
+  EXPECT_NE(two.Message.value_or("").find("syntax"), std::string::npos) << two.Message.value_or("");
+  EXPECT_EQ(TestServer().Query("SELECT COUNT(*), MIN(label) FROM shop.numbers WHERE n = 1").at(0),
+            (QuarnTest::QueryRow{"1", "row 1"}));
+
+  // A query text of two result sets: two tables, in order.
+  auto sets = run("SELECT n FROM numbers WHERE n <= 2 ORDER BY n; SELECT name FROM customers ORDER BY id",
+                  BridgeProtocol::FalseText, "shop");
+  ASSERT_TRUE(sets.Success) << sets.Message.value_or("");
+  ASSERT_EQ(sets.Tables.size(), 2u);
+  EXPECT_EQ(FirstColumn(sets), (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(TextOf(sets.Tables[1].Rows.at(1).Cells.at(0).Value), "Grace");
+
+  // The server's message for a syntax error; no database selected for the empty text.
+  auto wrong = run("SELEC 1", BridgeProtocol::FalseText, "shop");
+  EXPECT_FALSE(wrong.Success);
+  EXPECT_NE(wrong.Message.value_or("").find("You have an error in your SQL syntax"), std::string::npos)
+      << wrong.Message.value_or("");
+  auto qualified = run("SELECT COUNT(*) FROM shop.customers", BridgeProtocol::FalseText, "");
+  ASSERT_TRUE(qualified.Success) << qualified.Message.value_or("");
+  EXPECT_EQ(FirstColumn(qualified), std::vector<std::string>{"2"});
+  // The connection stays usable after a failure.
+  EXPECT_TRUE(run("SELECT 1", BridgeProtocol::FalseText, "shop").Success);
+}

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "databases/DatabaseTypes.h"
+#include "databases/mysql/MySqlNodeNames.h"
 #include "databases/postgresql/PostgreSqlNodeNames.h"
 #include "databases/sqlserver/SqlServerNodeNames.h"
 #include "model/Constants.h"
@@ -55,6 +56,7 @@ TEST_F(RowStatementMakersTest, TheTablesNamePartsAreQuotedOneByOne) {
   const Case cases[] = {
       {DatabaseKind::PostgreSql, {"shop", "pub\"lic", "or.ders"}, R"(DELETE FROM "pub""lic"."or.ders" WHERE "Id" = '7')"},
       {DatabaseKind::SqlServer, {"shop", "dbo", "ord]ers"}, R"(DELETE FROM [shop].[dbo].[ord]]ers] WHERE [Id] = '7')"},
+      {DatabaseKind::MySql, {"odd`'db", "it's `odd`"}, "DELETE FROM `odd``'db`.`it's ``odd``` WHERE `Id` = '7'"},
   };
   for (const auto& test : cases) EXPECT_EQ(Maker(test.Kind)->DeleteText(test.Parts, {key}, row), test.Expected);
   EXPECT_THROW(Maker(DatabaseKind::PostgreSql)->DeleteText({"shop"}, {key}, row), Platform::ArgumentError);
@@ -71,6 +73,10 @@ TEST_F(RowStatementMakersTest, TheRulesNameTheCataloguesNodes) {
   ASSERT_NE(sqlServer, nullptr);
   EXPECT_EQ(sqlServer->Levels[0].Node, SqlServerNodes::DatabaseListNode);
   EXPECT_EQ(sqlServer->Levels[1].Node, SqlServerNodes::TableListNode);
+  const auto* mySql = TableNameRules::Find(DatabaseKind::MySql);
+  ASSERT_NE(mySql, nullptr);
+  EXPECT_EQ(mySql->Levels[0].Node, MySqlNodes::MySqlDatabaseList);
+  EXPECT_EQ(mySql->Levels[1].Node, MySqlNodes::MySqlTableList);
   EXPECT_EQ(TableNameRules::Find(DatabaseKind::MongoDB), nullptr);
 }
 

@@ -27,10 +27,8 @@ using namespace CatalogTest;
 // registered meanwhile must leave this list (the test says so).
 const std::set<std::string> Pending = {
     // The kinds' query models (command classes).
-    "MySqlQueryStudioActions", "OracleQueryStudioActions",
+    "OracleQueryStudioActions",
     "DB2QueryStudioActions", "AccessQueryStudioActions", "MongoDBQueryStudioActions",
-    // The MySQL table designer.
-    "MySqlTableColumnsModel", "MySqlTableAddEditScreenController", "MySqlColumnDetailScreenController",
 };
 
 // The application nodes that code opens by name rather than through a row.

@@ -9,18 +9,9 @@
 
 #include <algorithm>
 
-#include "bridge/lib/AccountLogin.h"
-#include "bridge/lib/LoginTokens.h"
-#include "bridge/lib/TestBridge.h"
-#include "bridge/mysql/MySqlBackend.h"
-#include "databases/DatabaseCatalogs.h"
-#include "model/protocol/BridgeDispatcher.h"
 #include "model/protocol/RequestExecutor.h"
-#include "platform/BridgeOperationRegistry.h"
-#include "servers/MariaDbServer.h"
 #include "shell/app/AppUtil.h"
-#include "shell/nodes/NodeFactory.h"
-#include "support/FormsDriverTest.h"
+#include "support/MySqlDeviceTest.h"
 #include "support/MySqlSample.h"
 
 using namespace QuarnLib;
@@ -28,90 +19,13 @@ using QuarnTest::MySqlSample;
 
 namespace {
 
-constexpr const char* BridgeUser = "ada";
-constexpr const char* BridgePassword = "bridge pass";
-
-class MySqlWalkTest : public QuarnTest::FormsDeviceTest {
+class MySqlWalkTest : public QuarnTest::MySqlDeviceTest {
  protected:
-  static void SetUpTestSuite() {
-    try {
-      server_ = std::make_unique<QuarnTest::MariaDbServer>();
-      MySqlSample::Load(*server_);
-    } catch (const std::exception& error) {
-      startError_ = error.what();
-    }
-  }
-  static void TearDownTestSuite() { server_.reset(); }
-
   void SetUp() override {
-    ASSERT_TRUE(server_) << "The test server did not start: " << startError_;
-    BridgeDispatcher::RegisterOperations(operations_);
-    QuarnTest::AccountLogin::Register(operations_, BridgeUser, BridgePassword, tokens_);
-    backend_.Register(operations_);
-    bridge_ = std::make_unique<QuarnTest::TestBridge>(operations_);
-    FormsDeviceTest::SetUp();
-    RequestExecutor::ResetForTest();
-    RegisterDatabaseCatalogs();
-    LaunchApp(Device());
+    MySqlDeviceTest::SetUp();
+    if (HasFatalFailure()) return;
     LogIn();
   }
-  void TearDown() override {
-    FormsDeviceTest::TearDown();
-    AppUtil::SetCompactNavigation(false);
-    NodeCatalogs::Clear();
-    RequestExecutor::ResetForTest();
-    bridge_.reset();
-  }
-
-  void LogIn() {
-    LogInAndChoose(*bridge_, BridgeUser, BridgePassword, "d0");  // MySQL
-    ASSERT_EQ(FrontTitle(), "MySQL") << Render();
-  }
-  void AddConnection(const std::string& name, const std::string& password) {
-    ASSERT_TRUE(Tap("t1").Ok);
-    ASSERT_TRUE(Type(name, "f1").Ok);
-    ASSERT_TRUE(Type("127.0.0.1", "f2").Ok);
-    ASSERT_TRUE(Clear("f3").Ok);
-    ASSERT_TRUE(Type(std::to_string(server_->Port())).Ok);
-    ASSERT_TRUE(Clear("f4").Ok);
-    ASSERT_TRUE(Type(MySqlSample::Database).Ok);
-    ASSERT_TRUE(Type(MySqlSample::AdminUser, "f6").Ok);
-    ASSERT_TRUE(Type(password, "f7").Ok);
-    ASSERT_TRUE(TapTitle("Save").Ok);
-    ASSERT_FALSE(Scene().Alert) << Render();
-  }
-  // The titles of the front screen's rows: grid cells' first column, or
-  // tiles and menu entries.
-  std::vector<std::string> Listed() {
-    auto scene = Scene();
-    std::vector<std::string> titles;
-    for (const auto& row : scene.Main.GridRows) {
-      // The row's image comes first.
-      auto cell = std::find_if(row.Cells.begin(), row.Cells.end(),
-                               [](const std::string& text) { return text.rfind("{img:", 0) != 0; });
-      titles.push_back(cell == row.Cells.end() ? "" : *cell);
-    }
-    for (const auto& item : scene.Main.Items) titles.push_back(item.Title);
-    return titles;
-  }
-  // Opens the row titled `title` with its open button.
-  void Open(const std::string& title) {
-    auto titles = Listed();
-    auto found = std::find(titles.begin(), titles.end(), title);
-    ASSERT_NE(found, titles.end()) << title << " is not listed\n" << Render();
-    ASSERT_TRUE(Tap("d" + std::to_string(found - titles.begin())).Ok) << Render();
-    ASSERT_FALSE(Scene().Alert) << Render();
-  }
-  static bool Has(const std::vector<std::string>& titles, const std::string& title) {
-    return std::find(titles.begin(), titles.end(), title) != titles.end();
-  }
-
-  static inline std::unique_ptr<QuarnTest::MariaDbServer> server_;
-  static inline std::string startError_;
-  Platform::BridgeOperationRegistry operations_;
-  std::shared_ptr<QuarnTest::LoginTokens> tokens_ = std::make_shared<QuarnTest::LoginTokens>();
-  QuarnTest::MySqlBackend backend_{tokens_};
-  std::unique_ptr<QuarnTest::TestBridge> bridge_;
 };
 
 TEST_P(MySqlWalkTest, AddConnectAndWalkDatabasesTablesAndColumns) {

@@ -43,6 +43,7 @@
 #include "shell/screens/GridScreenController.h"
 #include "shell/screens/PopupScreenController.h"
 #include "shell/theme/TextTable.h"
+#include "support/DirectSession.h"
 #include "support/FormsDriverTest.h"
 #include "support/PostgreSqlSample.h"
 #include "toolkit/TextHelpers.h"
@@ -133,28 +134,16 @@ class TableDataRoadTest : public QuarnTest::FormsDeviceTest {
 
   // The bridge login and the connect, with the commands the app sends.
   void LogInAndConnect() {
-    RequestExecutor::ConfigureEndpoints(bridge_->Profile());
-    RequestExecutor::TimeoutSeconds = 10;
-    auto login = BridgeCommand::CreateInvokeCommand(
-        std::string(BridgeProtocol::BridgeSessionType), std::string(BridgeProtocol::LoginMethod),
-        {QuarnTest::PostgreSqlPeer::BridgeUser,
-         Toolkit::TextHelpers::ToBase64Text(QuarnTest::PostgreSqlPeer::BridgePassword)},
-        true);
-    auto loggedIn = RequestExecutor::Execute(login);
-    ASSERT_TRUE(loggedIn && loggedIn->InvokeAnswer && loggedIn->InvokeAnswer->Success);
-    RequestExecutor::LoginToken = Platform::ToText(loggedIn->InvokeAnswer->Data->front());
+    QuarnTest::DirectSession::LogIn(*bridge_, QuarnTest::PostgreSqlPeer::BridgeUser,
+                                    QuarnTest::PostgreSqlPeer::BridgePassword);
     ConnectionProfile profile;
     profile.Host = "127.0.0.1";
     profile.Port = Server().Port();
     profile.UserName = Sample::Role;
     profile.Database = Sample::Database;
     profile.Password = Toolkit::TextHelpers::ToBase64Text(Sample::Password);
-    auto connect = BridgeCommand::BuildPostgreSqlConnectCommand(std::string(BridgeProtocol::PostgreSqlConnectionType),
-                                                                std::string(BridgeProtocol::ConnectMethod), profile);
-    connect->Synchronous = true;
-    auto connected = RequestExecutor::Execute(connect);
-    ASSERT_TRUE(connected && connected->InvokeAnswer && connected->InvokeAnswer->Success);
-    RequestExecutor::ConnectionToken = Platform::ToText(connected->InvokeAnswer->Data->front());
+    QuarnTest::DirectSession::Connect(BridgeCommand::BuildPostgreSqlConnectCommand(
+        std::string(BridgeProtocol::PostgreSqlConnectionType), std::string(BridgeProtocol::ConnectMethod), profile));
   }
 
   std::shared_ptr<GridScreenController> Top() { return std::dynamic_pointer_cast<GridScreenController>(TopScreen()); }

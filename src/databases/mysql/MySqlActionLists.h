@@ -18,7 +18,8 @@ inline const ActionList TableListWide = {C::Back,   C::Refresh, C::Query,       
                                          C::Search, C::NodeCommand, C::Export, C::Mail, C::Columns};
 inline const ActionList TableListNarrow = {C::Back,   C::Refresh,     C::Query,  C::Add, C::Edit,
                                            C::Delete, C::NodeCommand, C::Search, C::Export};
-// The table designer: add, edit and delete columns, save the table.
-inline const ActionList TableDesign = {C::Back, C::Refresh, C::Add, C::Edit, C::Delete, C::Run, C::Info};
+// The table designer: add, edit and delete columns, save the table, and
+// the query studio, which opens with the statement the last save ran.
+inline const ActionList TableDesign = {C::Back, C::Refresh, C::Add, C::Edit, C::Delete, C::Run, C::Query};
 
 }  // namespace QuarnLib::MySqlActions

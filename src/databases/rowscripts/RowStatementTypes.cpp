@@ -19,6 +19,8 @@ class RowStatementsOf : public DialectRowStatements {
 // another database, so its statements start at the schema.
 using SqlServerRowStatements = RowStatementsOf<SqlDialect::SqlServer, 0>;
 using PostgreSqlRowStatements = RowStatementsOf<SqlDialect::PostgreSql, 1>;
+// MySQL names the database and the table.
+using MySqlRowStatements = RowStatementsOf<SqlDialect::MySql, 0>;
 
 }  // namespace
 
@@ -28,6 +30,9 @@ void RegisterRowStatementTypes(Platform::TypeRegistry& registry) {
   });
   registry.Register<PostgreSqlRowStatements>("PostgreSqlRowStatements").WithFactory([] {
     return std::make_shared<PostgreSqlRowStatements>();
+  });
+  registry.Register<MySqlRowStatements>("MySqlRowStatements").WithFactory([] {
+    return std::make_shared<MySqlRowStatements>();
   });
   registry.Register<PostgreSqlTableDataModel>(PostgreSqlTableDataModel::TypeName, TableDataModel::TypeName)
       .WithFactory([] { return std::make_shared<PostgreSqlTableDataModel>(); });

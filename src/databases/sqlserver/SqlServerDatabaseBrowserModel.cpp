@@ -24,6 +24,7 @@
 #include "shell/screens/GridScreenController.h"
 #include "shell/theme/AlertHelper.h"
 #include "tools/TableDataExtensions.h"
+#include "tools/tabledata/RowStatementRun.h"
 
 namespace QuarnLib {
 
@@ -261,7 +262,7 @@ bool SqlServerDatabaseBrowserModel::DeleteItem() {
   const std::string node = NodeName();
   if (node == N::TableRowsNode) {
     // The rows are read again once the server took the statement.
-    TableDataExtensions::DeleteRowWithStatement(*this);
+    RowStatementRun::DeleteSelectedRow(*this);
     return false;
   }
   if (node != N::TableListNode) return false;
@@ -285,7 +286,7 @@ void SqlServerDatabaseBrowserModel::OpenTableDesign() {
 bool SqlServerDatabaseBrowserModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>&) {
   if (NodeName() != N::TableRowsNode) return true;
   // The statement runner closes the form once the server took the row.
-  TableDataExtensions::SaveRowWithStatement(*this, item);
+  RowStatementRun::SaveRow(*this, item);
   return false;
 }
 

@@ -59,13 +59,7 @@ std::shared_ptr<SqlServerTableAddEditScreenController> SqlServerTableColumnsMode
   return std::dynamic_pointer_cast<SqlServerTableAddEditScreenController>(Screen());
 }
 
-int32_t SqlServerTableColumnsModel::DesignerMode() const {
-  auto screen = Screen();
-  auto parent = screen ? screen->Parent : nullptr;
-  auto opener = parent ? std::dynamic_pointer_cast<BaseListModel>(parent->Data.lock()) : nullptr;
-  auto openerScreen = opener ? opener->Screen() : nullptr;
-  return openerScreen ? openerScreen->ActionCode : ActionCode::None;
-}
+int32_t SqlServerTableColumnsModel::DesignerMode() const { return TableDataExtensions::OpenerActionCode(*this); }
 
 std::optional<std::string> SqlServerTableColumnsModel::TextOn(const std::string& node, std::string_view column) {
   auto screen = Screen();

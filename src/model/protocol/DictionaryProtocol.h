@@ -15,6 +15,12 @@ inline constexpr std::string_view IndexColumns = "GetIndexColumns";
 inline constexpr std::string_view ConstraintColumns = "GetConstraintColumns";
 // The table designer's model method answering the design query's parameters.
 inline constexpr std::string_view DesignParameters = "GetQueryParameters";
+// The table designer's commands, under the kind's table type: the server's
+// data type names, and a table created or altered from its whole column
+// table.
+inline constexpr std::string_view DataTypes = "GetDataTypes";
+inline constexpr std::string_view CreateTable = "CreateTable";
+inline constexpr std::string_view AlterTable = "AlterTable";
 }  // namespace Methods
 
 // Texts sent last with a node's own command.
@@ -30,6 +36,7 @@ inline constexpr std::string_view Trigger = "TriggerScript";
 namespace Columns {
 inline constexpr std::string_view TableName = "TABLE_NAME";
 inline constexpr std::string_view ColumnName = "COLUMN_NAME";
+inline constexpr std::string_view DataType = "DATA_TYPE";
 inline constexpr std::string_view Constraint = "CONSTRAINT_NAME";
 inline constexpr std::string_view Trigger = "TRIGGER_NAME";
 inline constexpr std::string_view Index = "INDEX_NAME";

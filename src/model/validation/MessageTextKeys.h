@@ -111,4 +111,6 @@
   X(JobCommandMessageText) \
   X(JobCommandConfirmText) \
   X(JobCommandCancelText) \
-  X(MessageCutText)
+  X(MessageCutText) \
+  X(ColumnSizeInvalidText) \
+  X(ColumnFormClosedText)

@@ -16,6 +16,7 @@
 #include "tools/files/LocalFiles.h"
 #include "tools/mail/MailHelper.h"
 #include "tools/studio/QueryScreenController.h"
+#include "tools/tabledata/ViewSwitch.h"
 
 namespace QuarnLib {
 
@@ -25,20 +26,7 @@ void QueryStudioActions::Register(Platform::TypeRegistry& registry) {
   });
 }
 
-void QueryStudioActions::OpenStudio(BaseListModel& model) {
-  auto screen = model.Screen();
-  if (!screen || !screen->Node) return;
-  // The node's child is borrowed for the studio and given back at once.
-  auto saved = screen->Node->ChildNodeName;
-  screen->Node->ChildNodeName = NodeNames::QueryStudioNode;
-  try {
-    screen->OpenChildNode(true);
-  } catch (...) {
-    screen->Node->ChildNodeName = saved;
-    throw;
-  }
-  screen->Node->ChildNodeName = saved;
-}
+void QueryStudioActions::OpenStudio(BaseListModel& model) { ViewSwitch::Open(model, NodeNames::QueryStudioNode); }
 
 void QueryStudioActions::RunQuery(const QueryRequest&, BridgeCommand::Completion) {}
 

@@ -1,9 +1,16 @@
 #include "tools/tabledata/TableDataModel.h"
 
+#include "model/RowMap.h"
 #include "model/records/ResultTable.h"
+#include "platform/Errors.h"
 #include "platform/TypeRegistry.h"
+#include "shell/nodes/ActionCode.h"
 #include "shell/screens/GridScreenController.h"
+#include "shell/theme/AlertHelper.h"
 #include "tools/TableDataExtensions.h"
+#include "tools/tabledata/RowStatementRun.h"
+#include "tools/tabledata/TableNameRules.h"
+#include "tools/tabledata/TableParts.h"
 
 namespace QuarnLib {
 
@@ -58,12 +65,11 @@ void TableDataModel::OnCode20() { TableDataExtensions::ExportRows(*this); }
 void TableDataModel::OnCode9() { TableDataExtensions::MailPageAsCsv(*this); }
 
 bool TableDataModel::DeleteItem() {
-  Tables::DeleteRowWithStatement(*this);
-  return true;
+  return RowStatementRun::DeleteSelectedRow(*this);
 }
 
 bool TableDataModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>&) {
-  Tables::SaveRowWithStatement(*this, item);
+  RowStatementRun::SaveRow(*this, item);
   return false;
 }
 

@@ -2,6 +2,8 @@
 
 #include "model/Constants.h"
 #include "model/protocol/BridgeProtocol.h"
+#include "model/protocol/DictionaryProtocol.h"
+#include "model/protocol/MySqlProtocol.h"
 #include "model/protocol/PostgreSqlProtocol.h"
 #include "model/protocol/SqlServerProtocol.h"
 
@@ -11,6 +13,8 @@ namespace {
 
 namespace Pg = PostgreSqlProtocol::Columns;
 namespace Ss = SqlServerProtocol::Columns;
+namespace My = MySqlProtocol;
+namespace Dictionary = DictionaryProtocol::Columns;
 
 // The node names are the catalogues' own; a test holds them equal.
 const std::vector<TableNameRule> Rules = {
@@ -26,6 +30,11 @@ const std::vector<TableNameRule> Rules = {
                 {"PostgreSqlTableListNode", Pg::TableName}},
      .StatementsType = "PostgreSqlRowStatements",
      .Columns = {PostgreSqlProtocol::Types::Tables, "Columns", {0, 2, 1}, Pg::ColumnName}},
+    {.Kind = DatabaseKind::MySql,
+     .Format = "{0}.{1}",
+     .Levels = {{"MySqlDatabaseList", My::Columns::Database}, {"MySqlTableList", Dictionary::TableName}},
+     .StatementsType = "MySqlRowStatements",
+     .Columns = {My::Types::Table, "Columns", {1, 0}, Dictionary::ColumnName}},
 };
 
 }  // namespace

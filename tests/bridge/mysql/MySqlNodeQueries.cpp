@@ -105,4 +105,10 @@ const std::array<MySqlNodeQuery, 18> Queries = {{
 
 std::span<const MySqlNodeQuery> MySqlNodeQueries::All() { return Queries; }
 
+std::string_view MySqlNodeQueries::TableColumns() {
+  for (const auto& query : Queries)
+    if (query.TypeName == Type::Table && query.Method == T::Columns) return query.Sql;
+  return {};
+}
+
 }  // namespace QuarnTest

@@ -20,6 +20,8 @@ struct MySqlNodeQuery {
 class MySqlNodeQueries {
  public:
   static std::span<const MySqlNodeQuery> All();
+  // The design query: a table's columns (table, database).
+  static std::string_view TableColumns();
 
   // The table-rows node: the lookup of the table (name, database) answering
   // the server's own two names; exactly one row or the table is unknown.

@@ -98,6 +98,36 @@ struct Metadata {
   MYSQL_RES* Result;
 };
 
+// A text-protocol result, freed when it goes.
+struct StoredResult {
+  explicit StoredResult(MYSQL_RES* result) : Result(result) {}
+  ~StoredResult() {
+    if (Result) mysql_free_result(Result);
+  }
+  MYSQL_RES* Result;
+};
+
+// The rows of a text-protocol result as a typed table.
+std::shared_ptr<Platform::DataTable> TableOf(MYSQL_RES& result, const std::string& name) {
+  auto table = std::make_shared<Platform::DataTable>(name);
+  const unsigned count = mysql_num_fields(&result);
+  const MYSQL_FIELD* fields = mysql_fetch_fields(&result);
+  std::vector<DataType> types;
+  for (unsigned c = 0; c < count; ++c) {
+    types.push_back(TypeOf(fields[c]));
+    table->Columns().Add(std::string(fields[c].name, fields[c].name_length), types.back());
+  }
+  std::vector<CellValue> cells(count);
+  while (MYSQL_ROW row = mysql_fetch_row(&result)) {
+    const unsigned long* lengths = mysql_fetch_lengths(&result);
+    for (unsigned c = 0; c < count; ++c)
+      cells[c] = row[c] ? ValueOf(types[c], std::string(row[c], lengths[c])) : CellValue(std::monostate{});
+    table->AddRow(cells);
+  }
+  table->AcceptChanges();
+  return table;
+}
+
 }  // namespace
 
 struct MySqlSession::Handle {
@@ -212,6 +242,44 @@ std::shared_ptr<Platform::DataTable> MySqlSession::Query(const std::string& name
   }
   table->AcceptChanges();
   return table;
+}
+
+MySqlSession::TextResults MySqlSession::RunText(const std::string& database, const std::string& sql,
+                                                bool several) {
+  std::lock_guard lock(mutex_);
+  MYSQL* connection = handle_->Connection;
+  if (!database.empty() && mysql_select_db(connection, database.c_str()) != 0) Refuse(mysql_error(connection));
+  // Several statements only for this run: a row statement is one statement.
+  if (mysql_set_server_option(connection,
+                              several ? MYSQL_OPTION_MULTI_STATEMENTS_ON : MYSQL_OPTION_MULTI_STATEMENTS_OFF) != 0)
+    Refuse(mysql_error(connection));
+  TextResults results;
+  std::optional<std::string> failure;
+  if (mysql_real_query(connection, sql.data(), static_cast<unsigned long>(sql.size())) != 0) {
+    failure = mysql_error(connection);
+  } else {
+    for (;;) {
+      StoredResult result(mysql_store_result(connection));
+      if (result.Result) {
+        const auto index = results.Tables.size();
+        results.Tables.push_back(TableOf(*result.Result, index == 0 ? "Table" : "Table" + std::to_string(index)));
+      } else if (mysql_field_count(connection) == 0) {
+        results.Affected = mysql_affected_rows(connection);
+      } else {
+        failure = mysql_error(connection);
+        break;
+      }
+      const int next = mysql_next_result(connection);
+      if (next == -1) break;
+      if (next > 0) {
+        failure = mysql_error(connection);
+        break;
+      }
+    }
+  }
+  mysql_set_server_option(connection, MYSQL_OPTION_MULTI_STATEMENTS_OFF);
+  if (failure) throw Platform::InvalidOperation("MySQL: " + *failure);
+  return results;
 }
 
 }  // namespace QuarnTest

@@ -6,8 +6,10 @@
 // InvalidOperation with the server's message.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,20 @@ class MySqlSession {
   // everything else bytes; NULL stays absent.
   std::shared_ptr<Platform::DataTable> Query(const std::string& name, const std::string& sql,
                                              const std::vector<std::string>& values);
+
+  // What a text run answers: each row set as a table (named "Table",
+  // "Table1", ...), and the affected count of the last statement that
+  // returned no rows (none when every statement returned rows).
+  struct TextResults {
+    std::vector<std::shared_ptr<Platform::DataTable>> Tables;
+    std::optional<uint64_t> Affected;
+  };
+  // Runs `sql` as the server receives it: in `database` selected through
+  // the client (none for the empty text), as exactly one statement unless
+  // `several` (then every statement of the text runs, in order). The
+  // server's message on a failure; the results are read to the end so the
+  // connection stays usable.
+  TextResults RunText(const std::string& database, const std::string& sql, bool several);
 
  private:
   struct Handle;

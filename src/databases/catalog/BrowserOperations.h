@@ -1,0 +1,48 @@
+// What the kinds' database browser models share beyond the rows: the node
+// test, the selected row's values, the object script (a query command whose
+// answer's first cell of a named column becomes the model's LastAnswer,
+// then the screen reloads), and the guarded row commands of a table-row
+// list (selection and key-field checks before any statement).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Object.h"
+#include "platform/Value.h"
+
+namespace QuarnLib {
+
+class BaseListModel;
+struct ExecutionResult;
+
+class BrowserOperations {
+ public:
+  // The model's screen shows the node of that name.
+  static bool ShowsNode(const BaseListModel& model, std::string_view nodeName);
+  // The selected row's value of the column as text (numbers and flags in
+  // their JSON form); null when the row has no such cell.
+  static Platform::Value SelectedText(BaseListModel& model, const std::string& column);
+  // The column's value on the level that shows the node, as text; null when
+  // there is none or it is not a text.
+  static Platform::Value AncestorText(BaseListModel& model, std::string_view nodeName, std::string_view column);
+  // The selected row's value of the node's first parameter name, as text.
+  static Platform::Value SelectedObject(BaseListModel& model);
+
+  // Sends the script query (every row in one page) with the screen as
+  // observer; the completion keeps the answer's value of `column`.
+  static void SendScript(BaseListModel& model, std::string_view typeName, std::vector<Platform::Value> parameters,
+                         std::string column);
+  // A successful answer's first table, first row, value of `column` becomes
+  // LastAnswer and the screen reloads; anything else changes nothing.
+  static bool KeepScript(BaseListModel& model, const ExecutionResult& result, const std::string& column);
+
+  // The row requests of a table-row list: add needs the key-field check;
+  // edit and delete the selection, then the key-field check.
+  static bool CanAddRow(BaseListModel& model);
+  static bool CanChangeRow(BaseListModel& model);
+};
+
+}  // namespace QuarnLib

@@ -1,0 +1,21 @@
+// The MySQL command helper: a query text about an item, run against the
+// database selected on the database list above the model's screen.
+#pragma once
+
+#include <memory>
+
+#include "databases/catalog/ItemCommand.h"
+#include "platform/Object.h"
+
+namespace QuarnLib {
+
+class BaseListModel;
+
+class MySqlBrowserCommandHelper : public Platform::Object {
+ public:
+  // [first text, second text, database or the empty text].
+  static std::shared_ptr<ExecutionResult> RunItemCommand(BaseListModel& model, const CommandItem* item,
+                                                         BridgeCommand::Completion callback);
+};
+
+}  // namespace QuarnLib

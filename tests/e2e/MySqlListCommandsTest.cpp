@@ -1,0 +1,400 @@
+// The commands of the MySQL lists through the app on a phone and on a pad,
+// against a real MariaDB server behind the loopback test bridge: the
+// scripts of the selected objects read in the query studio, rows added,
+// edited and deleted through the record form (each step read back directly
+// from the server), refusals that keep the form or send nothing, the
+// table list's DROP text prepared and never sent, the designer opened for
+// a new and the selected table, and the studio's own runs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "bridge/lib/TestBridge.h"
+#include "databases/mysql/MySqlDatabaseBrowserModel.h"
+#include "databases/mysql/MySqlNodeNames.h"
+#include "model/Constants.h"
+#include "model/RowMap.h"
+#include "model/protocol/BridgeCommand.h"
+#include "model/protocol/BridgeProtocol.h"
+#include "model/protocol/BridgeQueryResponse.h"
+#include "model/protocol/BridgeResponse.h"
+#include "model/protocol/DictionaryProtocol.h"
+#include "model/protocol/ExecutionResult.h"
+#include "model/protocol/MySqlProtocol.h"
+#include "model/protocol/RequestExecutor.h"
+#include "model/records/AnswerValue.h"
+#include "model/records/ResultTable.h"
+#include "model/records/TileItem.h"
+#include "model/store/BridgeProfile.h"
+#include "model/store/ConnectionProfile.h"
+#include "model/store/FormField.h"
+#include "model/store/LocalStore.h"
+#include "model/validation/MessageTexts.h"
+#include "platform/NavigationController.h"
+#include "platform/TypeRegistry.h"
+#include "platform/ValueConvert.h"
+#include "shell/app/AppUtil.h"
+#include "shell/nodes/ActionCode.h"
+#include "shell/nodes/NodeNames.h"
+#include "shell/screens/GridScreenController.h"
+#include "shell/screens/MultiTabScreenController.h"
+#include "shell/theme/TextTable.h"
+#include "support/DirectSession.h"
+#include "support/MySqlDeviceTest.h"
+#include "support/MySqlSample.h"
+#include "toolkit/TextHelpers.h"
+#include "tools/TableDataExtensions.h"
+#include "tools/studio/QueryScreenController.h"
+#include "tools/studio/QueryStudioActions.h"
+#include "tools/tabledata/TableDataTexts.h"
+#include "tools/tabledata/TableRowDetailScreenController.h"
+
+using namespace QuarnLib;
+using QuarnTest::MySqlSample;
+using Tables = TableDataExtensions;
+namespace N = MySqlNodes;
+namespace My = MySqlProtocol;
+namespace Col = DictionaryProtocol::Columns;
+
+namespace {
+
+// The odd table as the server holds it.
+constexpr const char* OddTableSql = "`odd``'db`.`it's ``odd```";
+
+class MySqlListCommandsTest : public QuarnTest::MySqlDeviceTest {
+ protected:
+  void SetUp() override {
+    MySqlDeviceTest::SetUp();
+    if (HasFatalFailure()) return;
+    // Both devices share the server: the odd table starts with its one row.
+    Server().Execute(std::string("DELETE FROM ") + OddTableSql + " WHERE `a``b` <> 1");
+    Connect();
+  }
+
+  // The bridge login and the MySQL connect, as the app sends them.
+  void Connect() {
+    QuarnTest::DirectSession::LogIn(Bridge(), BridgeUser, BridgePassword);
+    ConnectionProfile profile;
+    profile.Host = "127.0.0.1";
+    profile.Port = Server().Port();
+    profile.UserName = MySqlSample::AdminUser;
+    profile.Database = MySqlSample::Database;
+    profile.Password = Toolkit::TextHelpers::ToBase64Text(MySqlSample::AdminPassword);
+    QuarnTest::DirectSession::Connect(BridgeCommand::BuildMySqlConnectCommand(
+        std::string(BridgeProtocol::MySqlConnectionType), std::string(BridgeProtocol::ConnectMethod), profile));
+  }
+
+  std::shared_ptr<GridScreenController> Top() { return std::dynamic_pointer_cast<GridScreenController>(TopScreen()); }
+  std::shared_ptr<MySqlDatabaseBrowserModel> TopModel() {
+    auto screen = Top();
+    return screen ? std::dynamic_pointer_cast<MySqlDatabaseBrowserModel>(screen->Data) : nullptr;
+  }
+
+  // The row of the top list whose column holds the text; -1 when none.
+  int RowOf(const std::string& column, const std::string& text) {
+    auto screen = Top();
+    if (!screen || !screen->Data || !screen->Data->ResultTable) return -1;
+    auto& model = *screen->Data;
+    for (int i = 0; i < model.Count(); ++i) {
+      auto row = std::dynamic_pointer_cast<ResultRow>(model.GetItem(i));
+      const Platform::Value* value = row ? model.ResultTable->GetValue(*row, column) : nullptr;
+      if (value && (value->is_string() ? value->get<std::string>() : value->dump()) == text) return i;
+    }
+    return -1;
+  }
+  // Selects that row (nothing opens).
+  void Select(const std::string& column, const std::string& text) {
+    const int row = RowOf(column, text);
+    ASSERT_GE(row, 0) << "no row " << text << "\n" << Render();
+    Top()->SelectedIndex = row;
+  }
+  // Opens that row's child.
+  void Choose(const std::string& column, const std::string& text) {
+    const int row = RowOf(column, text);
+    ASSERT_GE(row, 0) << "no row " << text << "\n" << Render();
+    Top()->SelectRow(row);
+    RunUntilIdle();
+  }
+  // Opens the menu entry of that title.
+  void Entry(const std::string& title) {
+    auto menu = Top();
+    ASSERT_TRUE(menu) << Render();
+    auto model = menu->Data;
+    for (int i = 0; i < model->Count(); ++i)
+      if (model->GetTileItem(i)->Title == title) {
+        menu->SelectRow(i);
+        RunUntilIdle();
+        return;
+      }
+    FAIL() << "no entry " << title << "\n" << Render();
+  }
+  // The databases, then the database's menu entry.
+  void OpenDatabaseList(const std::string& database, const std::string& entry) {
+    auto root = TopScreen();
+    root->Push(BaseScreenController::Create(NodeNames::MySqlConnectionsNode, root->GetChildParameter()));
+    RunUntilIdle();
+    auto connections = TopScreen();
+    connections->Push(BaseScreenController::Create(N::MySqlDatabaseList, connections->GetChildParameter()));
+    RunUntilIdle();
+    Choose(std::string(My::Columns::Database), database);
+    Entry(entry);
+  }
+  // The rows of a table, with form fields made from its columns and the
+  // key field named.
+  std::shared_ptr<MySqlDatabaseBrowserModel> OpenRows(const std::string& database, const std::string& table,
+                                                      const std::string& key) {
+    OpenDatabaseList(database, "Tables");
+    Choose(std::string(Col::TableName), table);
+    Entry("Rows");
+    auto model = TopModel();
+    EXPECT_EQ(Top()->Node->Name, N::MySqlTableRowList);
+    if (!model) return model;
+    Top()->ActionCode = ActionCode::Add;
+    EXPECT_FALSE(model->CanAdd());
+    EXPECT_TRUE(Answer(MessageTexts::YesText().value_or("")).Ok);
+    EXPECT_TRUE(Answer("OK").Ok);
+    for (auto& field : Tables::GetFormColumns(*model))
+      if (field->Name == key) {
+        field->IsKey = true;
+        LocalStore::UpdateFormField(*field);
+      }
+    return model;
+  }
+
+  Platform::VerbOutcome Answer(const std::string& action) {
+    RunUntilIdle();
+    return Alert(action);
+  }
+  std::string AlertText() {
+    RunUntilIdle();
+    auto alert = Scene().Alert;
+    return alert ? alert->Message : "";
+  }
+  // The code's handler, as the toolbar runs it.
+  void Run(int code) {
+    Top()->Data->RunCommandHandler(code, nullptr);
+    RunUntilIdle();
+  }
+  std::string LastAnswerText(BaseListModel& model) {
+    auto answer = std::dynamic_pointer_cast<AnswerValue>(model.LastAnswer);
+    return answer ? Platform::ToText(answer->Value) : "<none>";
+  }
+  // The query text of the studio opened from the list on top.
+  std::string StudioText() {
+    Run(ActionCode::Query);
+    auto studio = std::dynamic_pointer_cast<MultiTabScreenController>(TopScreen());
+    if (!studio || !studio->CurrentTab) return "<no studio>";
+    auto page = std::dynamic_pointer_cast<QueryScreenController>(studio->CurrentTab->Screen);
+    return page ? page->QueryText() : "<no query page>";
+  }
+  QuarnTest::QueryRows OddRows() {
+    return Server().Query(std::string("SELECT `a``b`, note FROM ") + OddTableSql + " ORDER BY 1");
+  }
+};
+
+TEST_P(MySqlListCommandsTest, ScriptsAreTheServersDefinitionsAndTheStudioShowsThem) {
+  struct Case {
+    const char* entry;
+    std::string column, object, show;
+    std::size_t textColumn;
+  };
+  const Case cases[] = {
+      {"Tables", std::string(Col::TableName), "customers", "SHOW CREATE TABLE shop.customers", 1},
+      {"Views", std::string(Col::TableName), "v_big_orders", "SHOW CREATE VIEW shop.v_big_orders", 1},
+      {"Procedures", std::string(My::Columns::Routine), "add_order", "SHOW CREATE PROCEDURE shop.add_order", 2},
+      {"Functions", std::string(My::Columns::Routine), "order_total", "SHOW CREATE FUNCTION shop.order_total", 2},
+      {"Triggers", std::string(Col::Trigger), "orders_bi", "SHOW CREATE TRIGGER shop.orders_bi", 2},
+  };
+  auto root = TopScreen();
+  for (const Case& c : cases) {
+    OpenDatabaseList(MySqlSample::Database, c.entry);
+    auto model = TopModel();
+    ASSERT_TRUE(model) << c.entry;
+    // No selection: the message, nothing sent, nothing kept.
+    Top()->SelectedIndex = -1;
+    Run(ActionCode::NodeCommand);
+    EXPECT_EQ(AlertText(), MessageTexts::NoSelectionText().value_or("")) << c.entry;
+    ASSERT_TRUE(Alert("OK").Ok);
+    EXPECT_FALSE(model->LastAnswer) << c.entry;
+
+    Select(c.column, c.object);
+    Run(ActionCode::NodeCommand);
+    // As the bridge's session shows it: in the connection's database.
+    Server().Execute(std::string("USE ") + MySqlSample::Database);
+    const auto expected = Server().Query(c.show).at(0).at(c.textColumn).value_or("<null>");
+    Server().Execute("USE quarn");
+    EXPECT_EQ(LastAnswerText(*model), expected) << c.entry;
+    EXPECT_EQ(StudioText(), expected) << c.entry;
+    EXPECT_FALSE(Scene().Alert) << Scene().Alert->Message;
+    root->NavigationController()->PopToViewController(root, false);
+    RunUntilIdle();
+  }
+}
+
+TEST_P(MySqlListCommandsTest, RowsAreAddedEditedAndDeletedExactlyAsTyped) {
+  auto model = OpenRows(MySqlSample::OddDatabase, MySqlSample::OddTable, "a`b");
+  ASSERT_TRUE(model);
+  auto rows = Top();
+  const QuarnTest::QueryRow untouched = {"1", "one"};
+  const std::string typed = "O'Brien C:\\temp\\x\nline two \xF0\x9F\x98\x80 ends in \\";
+  auto fillAndSave = [&](const std::string& key, const std::string& note) {
+    auto form = Front<TableRowDetailScreenController>();
+    ASSERT_TRUE(form) << Render();
+    auto map = std::dynamic_pointer_cast<RowMap>(form->Item());
+    map->Values.Set("a`b", key);
+    map->Values.Set("note", note);
+    ASSERT_TRUE(TapTitle("Save").Ok);
+    RunUntilIdle();
+  };
+
+  // Add.
+  rows->ActionCode = ActionCode::Add;
+  Run(ActionCode::Add);
+  fillAndSave("2", typed);
+  EXPECT_FALSE(Scene().Alert) << AlertText();
+  EXPECT_EQ(Top(), rows);
+  EXPECT_EQ(OddRows(), (QuarnTest::QueryRows{untouched, {"2", typed}}));
+
+  // The same key again: the server's message, the form keeps the input.
+  Run(ActionCode::Add);
+  fillAndSave("2", "again");
+  EXPECT_NE(AlertText().find("Duplicate entry"), std::string::npos) << AlertText();
+  ASSERT_TRUE(Alert("OK").Ok);
+  auto open = Front<TableRowDetailScreenController>();
+  ASSERT_TRUE(open);
+  EXPECT_EQ(std::dynamic_pointer_cast<RowMap>(open->Item())->Values.Get("note"), "again");
+  open->NavigateBack("");
+  RunUntilIdle();
+  EXPECT_EQ(OddRows(), (QuarnTest::QueryRows{untouched, {"2", typed}}));
+
+  // Edit the new row.
+  rows->SelectedIndex = RowOf("a`b", "2");
+  ASSERT_GE(rows->SelectedIndex, 0) << Render();
+  Run(ActionCode::Edit);
+  const std::string edited = "edited\\";
+  fillAndSave("2", edited);
+  EXPECT_FALSE(Scene().Alert) << AlertText();
+  EXPECT_EQ(OddRows(), (QuarnTest::QueryRows{untouched, {"2", edited}}));
+
+  // Delete it, after the question.
+  rows->SelectedIndex = RowOf("a`b", "2");
+  ASSERT_GE(rows->SelectedIndex, 0) << Render();
+  Run(ActionCode::Delete);
+  EXPECT_EQ(OddRows().size(), 2u);
+  ASSERT_TRUE(Answer(TextTable::DeleteConfirmText()).Ok);
+  RunUntilIdle();
+  EXPECT_EQ(OddRows(), (QuarnTest::QueryRows{untouched}));
+
+  // A row statement of two statements is refused; the second never runs.
+  rows->RunStatement(std::string("UPDATE ") + OddTableSql + " SET note = 'x' WHERE `a``b` = 1; DELETE FROM " +
+                     OddTableSql);
+  EXPECT_NE(AlertText().find("SQL syntax"), std::string::npos) << AlertText();
+  ASSERT_TRUE(Alert("OK").Ok);
+  EXPECT_EQ(OddRows(), (QuarnTest::QueryRows{untouched}));
+}
+
+TEST_P(MySqlListCommandsTest, ATableWithoutKeyFieldShowsTheMessageAndSendsNothing) {
+  auto model = OpenRows(MySqlSample::Database, "numbers", "no such field");
+  ASSERT_TRUE(model);
+  const auto before = Server().Query("SELECT COUNT(*) FROM shop.numbers");
+  for (int code : {ActionCode::Add, ActionCode::Edit, ActionCode::Delete}) {
+    Top()->SelectedIndex = 0;
+    Run(code);
+    EXPECT_EQ(AlertText(), TableDataTexts::NoKeyFieldText()) << code;
+    ASSERT_TRUE(Alert("OK").Ok);
+    EXPECT_FALSE(Front<TableRowDetailScreenController>()) << code;
+  }
+  // Edit and delete without a selected row stop at the selection check.
+  Top()->SelectedIndex = -1;
+  Run(ActionCode::Edit);
+  EXPECT_EQ(AlertText(), MessageTexts::NoSelectionText().value_or(""));
+  ASSERT_TRUE(Alert("OK").Ok);
+  EXPECT_EQ(Server().Query("SELECT COUNT(*) FROM shop.numbers"), before);
+}
+
+TEST_P(MySqlListCommandsTest, TheTableListsDeletePreparesAQuotedDropForTheStudioAndSendsNothing) {
+  OpenDatabaseList(MySqlSample::OddDatabase, "Tables");
+  auto model = TopModel();
+  ASSERT_TRUE(model);
+  Select(std::string(Col::TableName), MySqlSample::OddTable);
+  Run(ActionCode::Delete);
+  ASSERT_TRUE(Answer(TextTable::DeleteConfirmText()).Ok);
+  RunUntilIdle();
+  const std::string drop = "DROP TABLE `odd``'db`.`it's ``odd```;";
+  EXPECT_EQ(LastAnswerText(*model), drop);
+  EXPECT_EQ(StudioText(), drop);
+  EXPECT_EQ(OddRows().size(), 1u);
+}
+
+TEST_P(MySqlListCommandsTest, AddAndEditOnTheTableListOpenTheDesignerAndKeepTheListsChild) {
+  // The designer's own screens come with the table designer; stand-ins here.
+  auto& registry = Platform::TypeRegistry::App();
+  registry.Register<BaseListModel>("DesignerModelStandIn", BaseListModel::TypeName).WithFactory([] {
+    return std::make_shared<BaseListModel>();
+  });
+  for (const char* type : {"MySqlTableColumnsModel"})
+    if (!registry.Has(type)) registry.SubstituteForTest(type, "DesignerModelStandIn");
+  for (const char* type : {"MySqlTableAddEditScreenController"})
+    if (!registry.Has(type)) registry.SubstituteForTest(type, "MainGridScreenController");
+  for (const char* type : {"MySqlColumnDetailScreenController"})
+    if (!registry.Has(type)) registry.SubstituteForTest(type, "DetailScreenController");
+
+  OpenDatabaseList(MySqlSample::Database, "Tables");
+  auto list = Top();
+  const auto child = list->Node->ChildNodeName;
+  struct Case {
+    int code;
+    int selected;
+  };
+  for (const Case& c : {Case{ActionCode::Add, -1}, Case{ActionCode::Edit, -1}, Case{ActionCode::Add, 0},
+                        Case{ActionCode::Edit, 0}}) {
+    list->SelectedIndex = c.selected;
+    Run(c.code);
+    auto design = TopScreen();
+    ASSERT_NE(design, list) << c.code << "\n" << AlertText();
+    EXPECT_EQ(design->Node->Name, N::MySqlTableDesign);
+    EXPECT_EQ(list->ActionCode, c.code);
+    EXPECT_EQ(list->Node->ChildNodeName, child);
+    design->NavigateBack("");
+    RunUntilIdle();
+    ASSERT_EQ(TopScreen(), list);
+  }
+}
+
+TEST_P(MySqlListCommandsTest, TheStudioRunsQueriesStatementsAndShowsTheServersMessage) {
+  OpenDatabaseList(MySqlSample::Database, "Tables");
+  Select(std::string(Col::TableName), "orders");
+  Run(ActionCode::Query);
+  auto studio = std::dynamic_pointer_cast<QueryStudioActions>(TopScreen()->Data);
+  ASSERT_TRUE(studio) << Render();
+  auto run = [&](const std::string& text, std::string_view flag) {
+    std::shared_ptr<BridgeQueryResponse> answer;
+    studio->RunQuery(QueryRequest{text, std::string(flag)},
+                     [&answer](const ExecutionResult& result) { answer = result.QueryAnswer; });
+    RunUntilIdle();
+    return answer;
+  };
+  // The database selected above: unqualified names.
+  auto sets = run("SELECT id FROM orders ORDER BY id; SELECT name FROM customers ORDER BY id", FalseText);
+  ASSERT_TRUE(sets && sets->Success);
+  ASSERT_EQ(sets->Tables.size(), 2u);
+  EXPECT_EQ(sets->Tables[0].Rows.size(), 2u);
+  EXPECT_EQ(Platform::ToText(*sets->Tables[1].GetValue(sets->Tables[1].Rows.at(0), "name")), "Ada");
+
+  auto update = run("UPDATE numbers SET label = CONCAT(label, '!') WHERE n <= 3", TrueText);
+  ASSERT_TRUE(update && update->Success);
+  EXPECT_EQ(update->Message.value_or(""), "3");
+  Server().Execute("UPDATE shop.numbers SET label = CONCAT('row ', n) WHERE n <= 3");
+
+  auto wrong = run("SELEC 1", FalseText);
+  ASSERT_TRUE(wrong);
+  EXPECT_FALSE(wrong->Success);
+  EXPECT_NE(AlertText().find("You have an error in your SQL syntax"), std::string::npos) << AlertText();
+  ASSERT_TRUE(Alert("OK").Ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, MySqlListCommandsTest, ::testing::Values("phone", "pad"));
+
+}  // namespace

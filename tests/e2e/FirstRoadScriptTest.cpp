@@ -108,21 +108,27 @@ INSTANTIATE_TEST_SUITE_P(Devices, NewcomerScript, ::testing::Values("phone", "pa
 // table's columns, read from the server; the passwords never show.
 class MySqlRoadScript : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(MySqlRoadScript, AddsAMySqlConnectionConnectsAndWalksToATablesColumns) {
-  QuarnTest::MariaDbServer server;
-  QuarnTest::MySqlSample::Load(server);
+// Runs a MySQL script on the device, through a fresh standalone bridge to
+// the server: no verb failed and no password shows.
+std::string RunMySqlScript(const char* name, const QuarnTest::MariaDbServer& server, const std::string& device) {
   QuarnTest::TempFolder folder;
   const int port = QuarnTest::UnusedLoopbackPort();
   BridgeProcess bridge(port, "ada", Password);
-  ASSERT_NE(bridge.FirstLine().find("listening"), std::string::npos) << bridge.FirstLine();
-
-  std::string script = ScriptText("mysql-road.quarn", port);
+  EXPECT_NE(bridge.FirstLine().find("listening"), std::string::npos) << bridge.FirstLine();
+  std::string script = ScriptText(name, port);
   script = Substitute(script, "${MYSQL_PORT}", std::to_string(server.Port()));
   script = Substitute(script, "${MYSQL_PASSWORD}", QuarnTest::MySqlSample::AdminPassword);
-  const std::string out = RunScript(folder, folder / "data", script, GetParam());
+  const std::string out = RunScript(folder, folder / "data", script, device);
   EXPECT_EQ(out.find("\nerror"), std::string::npos) << out;
   EXPECT_EQ(out.find(Password), std::string::npos) << out;
   EXPECT_EQ(out.find(QuarnTest::MySqlSample::AdminPassword), std::string::npos) << out;
+  return out;
+}
+
+TEST_P(MySqlRoadScript, AddsAMySqlConnectionConnectsAndWalksToATablesColumns) {
+  QuarnTest::MariaDbServer server;
+  QuarnTest::MySqlSample::Load(server);
+  const std::string out = RunMySqlScript("mysql-road.quarn", server, GetParam());
   const auto tables = out.find("customers");
   const auto columns = out.rfind("== Columns ==");
   ASSERT_NE(tables, std::string::npos) << out;
@@ -147,17 +153,7 @@ class MySqlCommandsScript : public ::testing::TestWithParam<std::string> {};
 TEST_P(MySqlCommandsScript, ShowsAScriptChangesARowPreparesADropAndRunsAQuery) {
   QuarnTest::MariaDbServer server;
   QuarnTest::MySqlSample::Load(server);
-  QuarnTest::TempFolder folder;
-  const int port = QuarnTest::UnusedLoopbackPort();
-  BridgeProcess bridge(port, "ada", Password);
-  ASSERT_NE(bridge.FirstLine().find("listening"), std::string::npos) << bridge.FirstLine();
-
-  std::string script = ScriptText("mysql-list-commands.quarn", port);
-  script = Substitute(script, "${MYSQL_PORT}", std::to_string(server.Port()));
-  script = Substitute(script, "${MYSQL_PASSWORD}", QuarnTest::MySqlSample::AdminPassword);
-  const std::string out = RunScript(folder, folder / "data", script, GetParam());
-  EXPECT_EQ(out.find("\nerror"), std::string::npos) << out;
-  EXPECT_EQ(out.find(QuarnTest::MySqlSample::AdminPassword), std::string::npos) << out;
+  const std::string out = RunMySqlScript("mysql-list-commands.quarn", server, GetParam());
   // In order: the script, the added row, the edited row, the list without it.
   std::size_t at = 0;
   for (const char* step : {"i1 [[CREATE TABLE `customers` (", "| 300 | 1           | 7.5", "| 300 | 1           | 8.25",

@@ -1,6 +1,7 @@
 #include "databases/DatabaseCatalogs.h"
 
 #include "databases/mysql/MySqlNodeCatalog.h"
+#include "databases/oracle/OracleNodeCatalog.h"
 #include "databases/postgresql/PostgreSqlNodeCatalog.h"
 #include "databases/sqlserver/SqlServerNodeCatalog.h"
 #include "shell/nodes/KindTable.h"
@@ -12,6 +13,7 @@ void RegisterDatabaseCatalogs() {
   NodeCatalogs::RegisterCatalog(KindTable::SqlServer.KindName, &SqlServerNodeCatalog::GetNode);
   NodeCatalogs::RegisterCatalog(KindTable::PostgreSql.KindName, &PostgreSqlNodeCatalog::GetNode);
   NodeCatalogs::RegisterCatalog(KindTable::MySql.KindName, &MySqlNodeCatalog::GetNode);
+  NodeCatalogs::RegisterCatalog(KindTable::Oracle.KindName, &OracleNodeCatalog::GetNode);
 }
 
 }  // namespace QuarnLib

@@ -1,5 +1,6 @@
 #include "databases/DatabaseCatalogs.h"
 
+#include "databases/access/AccessNodeCatalog.h"
 #include "databases/mysql/MySqlNodeCatalog.h"
 #include "databases/oracle/OracleNodeCatalog.h"
 #include "databases/postgresql/PostgreSqlNodeCatalog.h"
@@ -14,6 +15,7 @@ void RegisterDatabaseCatalogs() {
   NodeCatalogs::RegisterCatalog(KindTable::PostgreSql.KindName, &PostgreSqlNodeCatalog::GetNode);
   NodeCatalogs::RegisterCatalog(KindTable::MySql.KindName, &MySqlNodeCatalog::GetNode);
   NodeCatalogs::RegisterCatalog(KindTable::Oracle.KindName, &OracleNodeCatalog::GetNode);
+  NodeCatalogs::RegisterCatalog(KindTable::Access.KindName, &AccessNodeCatalog::GetNode);
 }
 
 }  // namespace QuarnLib

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "CatalogTestSupport.h"
+#include "databases/access/AccessActionLists.h"
 #include "databases/catalog/CatalogActionLists.h"
 #include "databases/catalog/CatalogTexts.h"
 #include "databases/mysql/MySqlActionLists.h"
@@ -114,6 +115,8 @@ TEST_F(CatalogTablesTest, ActionListsHaveTheirLengthsAndOnlyKnownCodesOnce) {
       {"OracleTableDesign", O::TableDesign, 6},         {"OracleCommandList", O::CommandList, 8},
       {"OracleList", O::List, 7},                       {"OracleShortList", O::ShortList, 6},
       {"OracleTableObjectList", O::TableObjectList, 8},
+      {"AccessMenu", AccessActions::Menu, 1},           {"AccessObjectList", AccessActions::ObjectList, 8},
+      {"AccessColumnList", AccessActions::ColumnList, 7}, {"AccessLeafList", AccessActions::LeafList, 8},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.list.size(), c.length) << c.name;
@@ -140,7 +143,11 @@ TEST_F(CatalogTablesTest, TabHostsOfferTheStudioAndBackAndListTheirTabs) {
       EXPECT_TRUE(row.RowButton) << row.Name;
       EXPECT_EQ(row.Adapters, AdapterChoice::TilesOnly) << row.Name;
       bool backFirst = row.Name == SqlServerNodes::SqlServerServerObjectHostNode || kind.Info == &KindTable::MySql;
-      EXPECT_EQ(row.Actions, backFirst ? CatalogActions::TabHostBackFirst : CatalogActions::TabHost) << row.Name;
+      // The Access menus offer back only.
+      const ActionList& expected = kind.Info == &KindTable::Access ? AccessActions::Menu
+                                   : backFirst                     ? CatalogActions::TabHostBackFirst
+                                                                   : CatalogActions::TabHost;
+      EXPECT_EQ(row.Actions, expected) << row.Name;
       // Every host's rows are its tabs, but the SQL Server connection home
       // lists them through the browser model.
       bool browser = row.Name == SqlServerNodes::SqlServerConnectionHomeNode;

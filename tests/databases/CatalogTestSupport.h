@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "databases/DatabaseCatalogs.h"
+#include "databases/access/AccessNodeCatalog.h"
 #include "databases/catalog/CatalogRows.h"
 #include "databases/mysql/MySqlNodeCatalog.h"
 #include "databases/oracle/OracleNodeCatalog.h"
@@ -56,11 +57,16 @@ inline std::shared_ptr<DatabaseNodeDescriptor> OracleGet(const std::string& name
   return OracleNodeCatalog::GetNode(name, parent);
 }
 
+inline std::shared_ptr<DatabaseNodeDescriptor> AccessGet(const std::string& name, const Parent& parent) {
+  return AccessNodeCatalog::GetNode(name, parent);
+}
+
 inline std::vector<Kind> Kinds() {
   return {{&KindTable::SqlServer, SqlServerNodeCatalog::Tables(), &SqlServerGet, 69, 52},
           {&KindTable::PostgreSql, PostgreSqlNodeCatalog::Tables(), &PostgreSqlGet, 29, 23},  // the table-data node pages the rows
           {&KindTable::MySql, MySqlNodeCatalog::Tables(), &MySqlGet, 27, 20},
-          {&KindTable::Oracle, OracleNodeCatalog::Tables(), &OracleGet, 35, 28}};
+          {&KindTable::Oracle, OracleNodeCatalog::Tables(), &OracleGet, 35, 28},
+          {&KindTable::Access, AccessNodeCatalog::Tables(), &AccessGet, 18, 13}};
 }
 
 // The parameter a screen showing `node` hands to the screens it opens.

@@ -7,6 +7,7 @@
 #include "CatalogTestSupport.h"
 #include "databases/catalog/PostgreSqlNodeDescriptor.h"
 #include "databases/catalog/SqlServerNodeDescriptor.h"
+#include "databases/access/AccessNodeNames.h"
 #include "databases/mysql/MySqlNodeNames.h"
 #include "databases/oracle/OracleNodeNames.h"
 #include "databases/sqlserver/SqlServerNodeNames.h"
@@ -62,10 +63,12 @@ TEST_F(CatalogWalkTest, EveryNodeBelowAConnectionComesFromItsKindsCatalogue) {
         bool postgres = std::dynamic_pointer_cast<PostgreSqlNodeDescriptor>(node) != nullptr;
         bool mysql = std::dynamic_pointer_cast<MySqlNodeDescriptor>(node) != nullptr;
         bool oracle = std::dynamic_pointer_cast<OracleNodeDescriptor>(node) != nullptr;
+        bool access = std::dynamic_pointer_cast<AccessNodeDescriptor>(node) != nullptr;
         EXPECT_EQ(server, kind.Info == &KindTable::SqlServer) << name;
         EXPECT_EQ(postgres, kind.Info == &KindTable::PostgreSql) << name;
         EXPECT_EQ(mysql, kind.Info == &KindTable::MySql) << name;
         EXPECT_EQ(oracle, kind.Info == &KindTable::Oracle) << name;
+        EXPECT_EQ(access, kind.Info == &KindTable::Access) << name;
       }
     }
     // Every node of the tree is reached, but those that other operations
@@ -73,8 +76,8 @@ TEST_F(CatalogWalkTest, EveryNodeBelowAConnectionComesFromItsKindsCatalogue) {
     // the related-object lists.
     std::set<std::string> elsewhere = {SqlServerNodes::TableDesignNode,     MySqlNodes::MySqlTableDesign,
                                        OracleNodes::OracleTableDesign,      OracleNodes::OracleRelatedListA,
-                                       OracleNodes::OracleRelatedListB,     NodeNames::TableDataAlternateNode,
-                                       NodeNames::ChartListNode};
+                                       OracleNodes::OracleRelatedListB,     AccessNodes::AccessObjectColumnListA,
+                                       NodeNames::TableDataAlternateNode,   NodeNames::ChartListNode};
     for (const std::string& name : CatalogNodeNames(kind.Tables))
       EXPECT_EQ(reached.count(name) == 1, elsewhere.count(name) == 0) << kind.Info->KindName << " " << name;
     // The compact table list opens the table's data, which opens its rows.

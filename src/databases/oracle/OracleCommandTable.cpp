@@ -9,6 +9,7 @@
 #include "databases/oracle/OracleNodeNames.h"
 #include "model/protocol/DictionaryProtocol.h"
 #include "model/protocol/OracleProtocol.h"
+#include "model/protocol/PostgreSqlProtocol.h"
 
 namespace QuarnLib {
 
@@ -25,6 +26,7 @@ namespace OwnCommand = OracleProtocol::Commands;
 namespace Col = DictionaryProtocol::Columns;
 namespace OwnCol = OracleProtocol::Columns;
 
+constexpr std::string_view IndexCommand = PostgreSqlProtocol::Commands::Indexes;
 constexpr MapEntry User = From(OwnCol::User, N::OracleUserList);
 constexpr MapEntry Table = From(Col::TableName, N::OracleTableList);
 constexpr MapEntry View = From(OwnCol::View, N::OracleViewList);
@@ -51,7 +53,7 @@ const std::array<CommandRow, 28> Commands = {{
     {.Node = N::OracleTableDesign, .TypeName = Type::Table, .QueryMethod = T::Columns,
      .ParameterMethod = Method::DesignParameters},
     UserObjects(N::OracleViewList, Type::View, T::Views, Command::View, OwnCol::View),
-    UserObjects(N::OracleIndexList, Type::Schema, T::Indexes, OwnCommand::Index, Col::Index),
+    UserObjects(N::OracleIndexList, Type::Schema, T::Indexes, IndexCommand, Col::Index),
     {.Node = N::OracleIndexColumnList, .TypeName = Type::Schema, .QueryMethod = Method::IndexColumns,
      .ParameterNames = {Col::ColumnName}, .ParameterMap = {From(Col::Index, N::OracleIndexList), User}},
     UserObjects(N::OraclePackageList, Type::Package, OwnTitle::Packages, OwnCommand::Package, OwnCol::Routine),
@@ -81,7 +83,7 @@ const std::array<CommandRow, 28> Commands = {{
      .ParameterNames = {Col::ColumnName},
      .ParameterMap = {Table, From(Col::Constraint, N::OracleTableConstraintList)}},
     {.Node = N::OracleTableIndexList, .TypeName = Type::Table, .QueryMethod = T::Indexes,
-     .CommandText = OwnCommand::Index, .ParameterNames = {Col::Index}, .ParameterMap = {Table, User}},
+     .CommandText = IndexCommand, .ParameterNames = {Col::Index}, .ParameterMap = {Table, User}},
     {.Node = N::OracleTableIndexColumnList, .TypeName = Type::Table, .QueryMethod = Method::IndexColumns,
      .ParameterNames = {Col::ColumnName}, .ParameterMap = {From(Col::Index, N::OracleTableIndexList), User}},
     {.Node = N::OracleTableTriggerList, .TypeName = Type::Table, .QueryMethod = T::Triggers,

@@ -24,17 +24,19 @@ namespace Methods {
 inline constexpr std::string_view Members = "GetMembers";
 }  // namespace Methods
 
-// Texts sent last with a node's own command.
+// Texts sent last with a node's own command (an index's is the PostgreSQL
+// index lists' one).
 namespace Commands {
 inline constexpr std::string_view Constraint = "ConstraintScript";
 inline constexpr std::string_view Package = "PackageScript";
-inline constexpr std::string_view Index = "IndexScript";
 inline constexpr std::string_view Sequence = "SequenceScript";
 inline constexpr std::string_view Synonym = "SynonymScript";
 inline constexpr std::string_view ObjectType = "TypeScript";
 }  // namespace Commands
 
 namespace Columns {
+// The object statement's text in the answer of the script command.
+inline constexpr std::string_view Script = "DDL";
 inline constexpr std::string_view User = "USERNAME";
 inline constexpr std::string_view View = "VIEW_NAME";
 // A package or a stand-alone procedure or function.

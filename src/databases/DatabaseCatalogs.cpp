@@ -1,6 +1,8 @@
 #include "databases/DatabaseCatalogs.h"
 
+#include "databases/access/AccessNodeCatalog.h"
 #include "databases/mysql/MySqlNodeCatalog.h"
+#include "databases/oracle/OracleNodeCatalog.h"
 #include "databases/postgresql/PostgreSqlNodeCatalog.h"
 #include "databases/sqlserver/SqlServerNodeCatalog.h"
 #include "shell/nodes/KindTable.h"
@@ -12,6 +14,8 @@ void RegisterDatabaseCatalogs() {
   NodeCatalogs::RegisterCatalog(KindTable::SqlServer.KindName, &SqlServerNodeCatalog::GetNode);
   NodeCatalogs::RegisterCatalog(KindTable::PostgreSql.KindName, &PostgreSqlNodeCatalog::GetNode);
   NodeCatalogs::RegisterCatalog(KindTable::MySql.KindName, &MySqlNodeCatalog::GetNode);
+  NodeCatalogs::RegisterCatalog(KindTable::Oracle.KindName, &OracleNodeCatalog::GetNode);
+  NodeCatalogs::RegisterCatalog(KindTable::Access.KindName, &AccessNodeCatalog::GetNode);
 }
 
 }  // namespace QuarnLib

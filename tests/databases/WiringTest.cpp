@@ -33,6 +33,8 @@ const std::set<std::string> Pending = {
     "SqlServerTableDataModel",
     // The MySQL table designer.
     "MySqlTableColumnsModel", "MySqlTableAddEditScreenController", "MySqlColumnDetailScreenController",
+    // The Oracle table designer.
+    "OracleTableColumnsModel", "OracleTableAddEditScreenController", "OracleColumnDetailScreenController",
 };
 
 // The application nodes that code opens by name rather than through a row.

@@ -1,13 +1,16 @@
 #include "databases/access/AccessConnectionTypes.h"
 
-#include "databases/connections/SavedConnectionTypes.h"
 #include "databases/access/AccessConnectionListModel.h"
+#include "databases/access/AccessDatabaseBrowserModel.h"
+#include "databases/catalog/BrowserModelTypes.h"
+#include "databases/connections/SavedConnectionTypes.h"
 #include "databases/access/AccessDetailScreenController.h"
 
 namespace QuarnLib {
 
 void RegisterAccessConnectionTypes(Platform::TypeRegistry& registry) {
   RegisterSavedConnectionTypes<AccessConnectionListModel, AccessDetailScreenController>(registry);
+  RegisterBrowserModel<AccessDatabaseBrowserModel>(registry);
 }
 
 }  // namespace QuarnLib

@@ -1,5 +1,7 @@
 #include "databases/DatabaseCatalogs.h"
 
+#include "databases/db2/DB2NodeCatalog.h"
+#include "databases/mongodb/MongoDBNodeCatalog.h"
 #include "databases/mysql/MySqlNodeCatalog.h"
 #include "databases/postgresql/PostgreSqlNodeCatalog.h"
 #include "databases/sqlserver/SqlServerNodeCatalog.h"
@@ -12,6 +14,8 @@ void RegisterDatabaseCatalogs() {
   NodeCatalogs::RegisterCatalog(KindTable::SqlServer.KindName, &SqlServerNodeCatalog::GetNode);
   NodeCatalogs::RegisterCatalog(KindTable::PostgreSql.KindName, &PostgreSqlNodeCatalog::GetNode);
   NodeCatalogs::RegisterCatalog(KindTable::MySql.KindName, &MySqlNodeCatalog::GetNode);
+  NodeCatalogs::RegisterCatalog(KindTable::DB2.KindName, &DB2NodeCatalog::GetNode);
+  NodeCatalogs::RegisterCatalog(KindTable::MongoDB.KindName, &MongoDBNodeCatalog::GetNode);
 }
 
 }  // namespace QuarnLib

@@ -6,6 +6,8 @@
 #include "CatalogTestSupport.h"
 #include "databases/catalog/CatalogActionLists.h"
 #include "databases/catalog/CatalogTexts.h"
+#include "databases/mongodb/MongoDBActionLists.h"
+#include "databases/mongodb/MongoDBNodeNames.h"
 #include "databases/mysql/MySqlActionLists.h"
 #include "databases/postgresql/PostgreSqlActionLists.h"
 #include "databases/sqlserver/SqlServerActionLists.h"
@@ -132,8 +134,13 @@ TEST_F(CatalogTablesTest, TabHostsOfferTheStudioAndBackAndListTheirTabs) {
       if (!row.SubNodes) continue;
       EXPECT_TRUE(row.RowButton) << row.Name;
       EXPECT_EQ(row.Adapters, AdapterChoice::TilesOnly) << row.Name;
-      bool backFirst = row.Name == SqlServerNodes::SqlServerServerObjectHostNode || kind.Info == &KindTable::MySql;
-      EXPECT_EQ(row.Actions, backFirst ? CatalogActions::TabHostBackFirst : CatalogActions::TabHost) << row.Name;
+      bool backFirst = row.Name == SqlServerNodes::SqlServerServerObjectHostNode || kind.Info == &KindTable::MySql ||
+                       kind.Info == &KindTable::MongoDB;
+      // The MongoDB server menu offers back alone.
+      const ActionList& expected = row.Name == MongoDBNodes::MongoDBServerMenu ? MongoDBActions::ServerMenu
+                                   : backFirst ? CatalogActions::TabHostBackFirst
+                                               : CatalogActions::TabHost;
+      EXPECT_EQ(row.Actions, expected) << row.Name;
       // Every host's rows are its tabs, but the SQL Server connection home
       // lists them through the browser model.
       bool browser = row.Name == SqlServerNodes::SqlServerConnectionHomeNode;

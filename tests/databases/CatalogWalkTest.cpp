@@ -60,19 +60,26 @@ TEST_F(CatalogWalkTest, EveryNodeBelowAConnectionComesFromItsKindsCatalogue) {
         bool server = std::dynamic_pointer_cast<SqlServerNodeDescriptor>(node) != nullptr;
         bool postgres = std::dynamic_pointer_cast<PostgreSqlNodeDescriptor>(node) != nullptr;
         bool mysql = std::dynamic_pointer_cast<MySqlNodeDescriptor>(node) != nullptr;
+        bool db2 = std::dynamic_pointer_cast<DB2NodeDescriptor>(node) != nullptr;
+        bool mongo = std::dynamic_pointer_cast<MongoDBNodeDescriptor>(node) != nullptr;
         EXPECT_EQ(server, kind.Info == &KindTable::SqlServer) << name;
         EXPECT_EQ(postgres, kind.Info == &KindTable::PostgreSql) << name;
         EXPECT_EQ(mysql, kind.Info == &KindTable::MySql) << name;
+        EXPECT_EQ(db2, kind.Info == &KindTable::DB2) << name;
+        EXPECT_EQ(mongo, kind.Info == &KindTable::MongoDB) << name;
       }
     }
     // Every node of the tree is reached, but those that other operations
     // open: the table designer, the alternate data grid and the chart list.
+    // MongoDB has no table list: its table data opens only by name.
+    const bool mongo = kind.Info == &KindTable::MongoDB;
     std::set<std::string> elsewhere = {SqlServerNodes::TableDesignNode, MySqlNodes::MySqlTableDesign,
                                        NodeNames::TableDataAlternateNode, NodeNames::ChartListNode};
+    if (mongo) elsewhere.insert(NodeNames::TableDataScreenNode);
     for (const std::string& name : CatalogNodeNames(kind.Tables))
       EXPECT_EQ(reached.count(name) == 1, elsewhere.count(name) == 0) << kind.Info->KindName << " " << name;
     // The compact table list opens the table's data, which opens its rows.
-    EXPECT_TRUE(reached.count(NodeNames::TableDataNode)) << kind.Info->KindName;
+    EXPECT_EQ(reached.count(NodeNames::TableDataNode) == 1, !mongo) << kind.Info->KindName;
   }
 }
 

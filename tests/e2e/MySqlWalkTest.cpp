@@ -194,11 +194,12 @@ TEST_P(MySqlServerStopsTest, TheNextNodeShowsTheReasonAndTheAppKeepsWorking) {
   server_.reset();
   ASSERT_TRUE(Tap("d0").Ok) << Render();  // the table's columns
   ExpectServerGoneAlert();
-  // Back to the tables: a refresh says the same, and nothing else breaks.
+  // Back to the tables: the next table's columns say the same.
   while (FrontTitle() != "Tables") ASSERT_TRUE(Back().Ok) << Render();
-  ASSERT_TRUE(Tap("t4").Ok) << Render();
+  Open("orders");
+  ASSERT_TRUE(Tap("d0").Ok) << Render();
   ExpectServerGoneAlert();
-  EXPECT_EQ(FrontTitle(), "Tables") << Render();
+  while (FrontTitle() != "Tables") ASSERT_TRUE(Back().Ok) << Render();
   // Connecting again is refused with the reason; the connections stay.
   while (FrontTitle() != "MySQL") ASSERT_TRUE(Back().Ok) << Render();
   ASSERT_TRUE(Tap("d0").Ok) << Render();

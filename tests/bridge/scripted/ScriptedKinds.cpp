@@ -1,0 +1,29 @@
+#include "bridge/scripted/ScriptedKinds.h"
+
+#include "model/protocol/BridgeProtocol.h"
+
+namespace QuarnTest {
+
+namespace P = QuarnLib::BridgeProtocol;
+
+// [host, user, encrypted password, switch, login token]
+const ScriptedKind ScriptedKinds::Oracle = {
+    .Folder = "oracle",
+    .ConnectType = P::OracleConnectionType,
+    .User = "HR",
+    .Password = "Tig\u00e9r pass 1",
+};
+
+// [database file, user, encrypted password or "", encrypted database
+// password or "", login token]
+const ScriptedKind ScriptedKinds::Access = {
+    .Folder = "access",
+    .ConnectType = P::AccessConnectionType,
+    .SecretAt = 3,
+    .HostIsFile = true,
+    .User = "Admin",
+    .Password = "Acc\u00e9ss pass",
+    .Secret = "D\u00e4tabase secret",
+};
+
+}  // namespace QuarnTest

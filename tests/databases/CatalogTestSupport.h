@@ -65,8 +65,8 @@ inline std::vector<Kind> Kinds() {
   return {{&KindTable::SqlServer, SqlServerNodeCatalog::Tables(), &SqlServerGet, 69, 52},
           {&KindTable::PostgreSql, PostgreSqlNodeCatalog::Tables(), &PostgreSqlGet, 29, 23},  // the table-data node pages the rows
           {&KindTable::MySql, MySqlNodeCatalog::Tables(), &MySqlGet, 27, 20},
-          {&KindTable::DB2, DB2NodeCatalog::Tables(), &DB2Get, 37, 28},
-          {&KindTable::MongoDB, MongoDBNodeCatalog::Tables(), &MongoDBGet, 10, 5}};
+          {&KindTable::DB2, DB2NodeCatalog::Tables(), &DB2Get, 37, 29},
+          {&KindTable::MongoDB, MongoDBNodeCatalog::Tables(), &MongoDBGet, 10, 6}};
 }
 
 // The parameter a screen showing `node` hands to the screens it opens.

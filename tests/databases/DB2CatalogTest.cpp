@@ -79,6 +79,8 @@ TEST_F(DB2CatalogTest, QueryParametersComeInTheOrderTheBridgeReadsThem) {
       {D::DB2LeafListC, {}},
       {D::DB2TableList, Map({schema})},
       {D::DB2TableRowList, Map({table, schema})},
+      // A table's data pages through the same rows.
+      {NodeNames::TableDataScreenNode, Map({table, schema})},
       {D::DB2TableConstraintColumnList, Map({{Col::Constraint, D::DB2TableConstraintList}, table, schema})},
       // An index or a view row names its object and its schema.
       {D::DB2TableIndexColumnList,
@@ -143,7 +145,7 @@ TEST_F(DB2CatalogTest, TextsKeepTheirEqualitiesAndColumnNamesAreDB2sOwn) {
   const std::set<std::string_view> ownMethod = {
       D::DB2LeafListC,           D::DB2RoutineListA,          D::DB2RoutineListB,
       D::DB2TableIndexColumnList, D::DB2IndexColumnList,       D::DB2TableConstraintColumnList,
-      D::DB2ProcedureParameterList, D::DB2FunctionParameterList};
+      D::DB2ProcedureParameterList, D::DB2FunctionParameterList, NodeNames::TableDataScreenNode};
   for (const CommandRow& row : DB2NodeCatalog::Tables().Commands) {
     auto node = Get(row.Node);
     EXPECT_EQ(node->CommandText2 == node->Title, !ownMethod.count(row.Node)) << row.Node;

@@ -74,6 +74,7 @@ TEST_F(MongoDBCatalogTest, QueriesSendTheDatabaseThenTheCollection) {
       {M::MongoDBUserList, {database}},
       {M::MongoDBCollectionRowList, {database, collection}},
       {M::MongoDBCollectionIndexList, {database, collection}},
+      {NodeNames::TableDataScreenNode, {database, collection}},
   };
   for (const Case& c : cases) {
     auto node = Get(c.node);
@@ -121,10 +122,13 @@ TEST_F(MongoDBCatalogTest, MenusOfferBackAndListsNeverAddEditOrDelete) {
 }
 
 TEST_F(MongoDBCatalogTest, TextsKeepTheirEqualitiesAndTheKindReportsNoDatabaseKind) {
-  // Lists query the method of their title.
+  // Lists query the method of their title; the table data the documents.
   for (const CommandRow& row : MongoDBNodeCatalog::Tables().Commands) {
     auto node = Get(row.Node);
-    EXPECT_EQ(node->CommandText2, node->Title) << row.Node;
+    EXPECT_EQ(node->CommandText2, row.Node == std::string_view(NodeNames::TableDataScreenNode)
+                                      ? Get(M::MongoDBCollectionRowList)->CommandText2
+                                      : node->Title)
+        << row.Node;
   }
   // The database images are MySQL's; the menus' title is not the other kinds'.
   EXPECT_EQ(Get(M::MongoDBDatabaseList)->ImageName, MySqlCatalogTexts::Images::DatabaseList);

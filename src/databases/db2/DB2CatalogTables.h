@@ -1,5 +1,5 @@
 // The DB2 catalogue's two tables: the navigation of its 37 nodes and the
-// bridge commands of its 28 database lists, each in the order of the tree.
+// bridge commands of its 28 database lists and its table data, each in the order of the tree.
 #pragma once
 
 #include <span>

@@ -10,6 +10,7 @@
 #include "databases/db2/DB2NodeNames.h"
 #include "model/protocol/DB2Protocol.h"
 #include "model/protocol/DictionaryProtocol.h"
+#include "shell/nodes/NodeNames.h"
 
 namespace QuarnLib {
 
@@ -27,7 +28,7 @@ namespace Col = DB2Protocol::Columns;
 constexpr MapEntry Schema = From(Col::Schema, N::DB2SchemaList);
 constexpr MapEntry Table = From(Col::Table, N::DB2TableList);
 
-const std::array<CommandRow, 28> Commands = {{
+const std::array<CommandRow, 29> Commands = {{
     {.Node = N::DB2SchemaList, .TypeName = Type::Schema, .QueryMethod = T::Schemas, .ParameterNames = {Col::Schema}},
     {.Node = N::DB2TableList, .TypeName = Type::Table, .QueryMethod = T::Tables, .CommandText = Command::Table,
      .ParameterNames = {Col::Table}, .ParameterMap = {Schema}},
@@ -87,6 +88,10 @@ const std::array<CommandRow, 28> Commands = {{
      .ParameterMap = {Schema}},
     {.Node = N::DB2LeafListD, .TypeName = Type::Schema, .QueryMethod = OwnTitle::Authorities,
      .ParameterNames = {Col::Grantee}, .ParameterMap = {Schema}},
+    // A table's paged data pages through the table's rows (and the table's
+    // row node below it copies this query), or it would show nothing.
+    {.Node = NodeNames::TableDataScreenNode, .TypeName = Type::Table, .QueryMethod = T::Rows,
+     .ParameterMap = {Table, Schema}},
 }};
 
 }  // namespace

@@ -121,12 +121,13 @@ const std::array<NodeRow, 37> Nodes = {{
      .Actions = S::PlainList},
     {.Name = N::DB2LeafListD, .Title = OwnTitle::Authorities, .Model = Browser, .Adapters = ColumnsThenTiles,
      .Image = I::SecurityList, .Actions = S::PlainList},
-    // Shared by every kind: a table's alternate grid and its paged data.
+    // Shared by every kind: a table's alternate grid and its paged data
+    // (shown in the paged rows grid, or it would show nothing).
     {.Name = NodeNames::TableDataAlternateNode, .Title = T::TableData, .Child = NodeNames::TableDataNode,
      .Model = TypeNames::TableDataModel, .KindFromParent = true, .Actions = S::TableDataAlternate},
     {.Name = NodeNames::TableDataScreenNode, .Title = T::TableData, .Child = NodeNames::TableDataNode,
-     .Model = TypeNames::TableDataModel, .Screen = TypeNames::TableDataScreen, .KindFromParent = true,
-     .Actions = S::TableData},
+     .Model = TypeNames::TableDataModel, .Screen = TypeNames::TableDataScreen, .Adapters = ColumnsOnly,
+     .KindFromParent = true, .Actions = S::TableData},
 }};
 
 }  // namespace

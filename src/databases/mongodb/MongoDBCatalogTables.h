@@ -1,5 +1,5 @@
 // The MongoDB catalogue's two tables: the navigation of its 10 nodes and
-// the bridge commands of its 5 lists, each in the order of the tree.
+// the bridge commands of its 5 lists and its table data, each in the order of the tree.
 #pragma once
 
 #include <span>

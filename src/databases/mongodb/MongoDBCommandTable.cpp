@@ -9,6 +9,7 @@
 #include "databases/mongodb/MongoDBCatalogTexts.h"
 #include "databases/mongodb/MongoDBNodeNames.h"
 #include "model/protocol/MongoDBProtocol.h"
+#include "shell/nodes/NodeNames.h"
 
 namespace QuarnLib {
 
@@ -23,7 +24,7 @@ namespace Key = ConnectionKeys;
 constexpr MapEntry Database = From(Key::Name, N::MongoDBDatabaseList);
 constexpr MapEntry Collection = From(Col::Collection, N::MongoDBCollectionList);
 
-const std::array<CommandRow, 5> Commands = {{
+const std::array<CommandRow, 6> Commands = {{
     {.Node = N::MongoDBDatabaseList, .TypeName = Type::Server, .QueryMethod = T::Databases,
      .ParameterNames = {Key::Name}},
     {.Node = N::MongoDBCollectionList, .TypeName = Type::Server, .QueryMethod = MongoDBCatalogTexts::Titles::Collections,
@@ -35,6 +36,10 @@ const std::array<CommandRow, 5> Commands = {{
     // An index row is named by the name column.
     {.Node = N::MongoDBCollectionIndexList, .TypeName = Type::Server, .QueryMethod = T::Indexes,
      .ParameterNames = {Key::Name}, .ParameterMap = {Database, Collection}},
+    // A collection's paged data pages through its documents, or it would
+    // show nothing.
+    {.Node = NodeNames::TableDataScreenNode, .TypeName = Type::Server, .QueryMethod = T::Rows,
+     .ParameterMap = {Database, Collection}},
 }};
 
 }  // namespace

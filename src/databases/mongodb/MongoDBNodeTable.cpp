@@ -51,10 +51,11 @@ const std::array<NodeRow, 10> Nodes = {{
      .Image = I::Column, .Actions = A::Documents},
     {.Name = N::MongoDBCollectionIndexList, .Title = T::Indexes, .Model = Browser, .Adapters = TilesThenColumns,
      .Image = I::Index, .Actions = S::PlainList},
-    // Shared by every kind: a table's paged data, and its charts.
+    // Shared by every kind: a table's paged data (shown in the paged rows
+    // grid, or it would show nothing), and its charts.
     {.Name = NodeNames::TableDataScreenNode, .Title = T::TableData, .Child = NodeNames::TableDataNode,
-     .Model = TypeNames::TableDataModel, .Screen = TypeNames::TableDataScreen, .KindFromParent = true,
-     .Actions = S::TableData},
+     .Model = TypeNames::TableDataModel, .Screen = TypeNames::TableDataScreen, .Adapters = ColumnsOnly,
+     .KindFromParent = true, .Actions = S::TableData},
     {.Name = NodeNames::ChartListNode, .Title = T::Charts, .Model = TypeNames::ChartListModel,
      .Detail = TypeNames::ChartDetailScreenController, .Adapters = TilesThenColumns, .RowButton = true,
      .Image = I::Column, .Actions = S::DefinitionList},

@@ -1,6 +1,8 @@
 #include "databases/DatabaseCatalogs.h"
 
 #include "databases/access/AccessNodeCatalog.h"
+#include "databases/db2/DB2NodeCatalog.h"
+#include "databases/mongodb/MongoDBNodeCatalog.h"
 #include "databases/mysql/MySqlNodeCatalog.h"
 #include "databases/oracle/OracleNodeCatalog.h"
 #include "databases/postgresql/PostgreSqlNodeCatalog.h"
@@ -16,6 +18,8 @@ void RegisterDatabaseCatalogs() {
   NodeCatalogs::RegisterCatalog(KindTable::MySql.KindName, &MySqlNodeCatalog::GetNode);
   NodeCatalogs::RegisterCatalog(KindTable::Oracle.KindName, &OracleNodeCatalog::GetNode);
   NodeCatalogs::RegisterCatalog(KindTable::Access.KindName, &AccessNodeCatalog::GetNode);
+  NodeCatalogs::RegisterCatalog(KindTable::DB2.KindName, &DB2NodeCatalog::GetNode);
+  NodeCatalogs::RegisterCatalog(KindTable::MongoDB.KindName, &MongoDBNodeCatalog::GetNode);
 }
 
 }  // namespace QuarnLib

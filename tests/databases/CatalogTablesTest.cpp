@@ -7,6 +7,8 @@
 #include "databases/access/AccessActionLists.h"
 #include "databases/catalog/CatalogActionLists.h"
 #include "databases/catalog/CatalogTexts.h"
+#include "databases/mongodb/MongoDBActionLists.h"
+#include "databases/mongodb/MongoDBNodeNames.h"
 #include "databases/mysql/MySqlActionLists.h"
 #include "databases/oracle/OracleActionLists.h"
 #include "databases/postgresql/PostgreSqlActionLists.h"
@@ -142,11 +144,13 @@ TEST_F(CatalogTablesTest, TabHostsOfferTheStudioAndBackAndListTheirTabs) {
       if (!row.SubNodes) continue;
       EXPECT_TRUE(row.RowButton) << row.Name;
       EXPECT_EQ(row.Adapters, AdapterChoice::TilesOnly) << row.Name;
-      bool backFirst = row.Name == SqlServerNodes::SqlServerServerObjectHostNode || kind.Info == &KindTable::MySql;
-      // The Access menus offer back only.
-      const ActionList& expected = kind.Info == &KindTable::Access ? AccessActions::Menu
-                                   : backFirst                     ? CatalogActions::TabHostBackFirst
-                                                                   : CatalogActions::TabHost;
+      bool backFirst = row.Name == SqlServerNodes::SqlServerServerObjectHostNode || kind.Info == &KindTable::MySql ||
+                       kind.Info == &KindTable::MongoDB;
+      // The Access menus and the MongoDB server menu offer back alone.
+      const ActionList& expected = kind.Info == &KindTable::Access                  ? AccessActions::Menu
+                                   : row.Name == MongoDBNodes::MongoDBServerMenu ? MongoDBActions::ServerMenu
+                                   : backFirst                                   ? CatalogActions::TabHostBackFirst
+                                                                                 : CatalogActions::TabHost;
       EXPECT_EQ(row.Actions, expected) << row.Name;
       // Every host's rows are its tabs, but the SQL Server connection home
       // lists them through the browser model.

@@ -64,24 +64,31 @@ TEST_F(CatalogWalkTest, EveryNodeBelowAConnectionComesFromItsKindsCatalogue) {
         bool mysql = std::dynamic_pointer_cast<MySqlNodeDescriptor>(node) != nullptr;
         bool oracle = std::dynamic_pointer_cast<OracleNodeDescriptor>(node) != nullptr;
         bool access = std::dynamic_pointer_cast<AccessNodeDescriptor>(node) != nullptr;
+        bool db2 = std::dynamic_pointer_cast<DB2NodeDescriptor>(node) != nullptr;
+        bool mongo = std::dynamic_pointer_cast<MongoDBNodeDescriptor>(node) != nullptr;
         EXPECT_EQ(server, kind.Info == &KindTable::SqlServer) << name;
         EXPECT_EQ(postgres, kind.Info == &KindTable::PostgreSql) << name;
         EXPECT_EQ(mysql, kind.Info == &KindTable::MySql) << name;
         EXPECT_EQ(oracle, kind.Info == &KindTable::Oracle) << name;
         EXPECT_EQ(access, kind.Info == &KindTable::Access) << name;
+        EXPECT_EQ(db2, kind.Info == &KindTable::DB2) << name;
+        EXPECT_EQ(mongo, kind.Info == &KindTable::MongoDB) << name;
       }
     }
     // Every node of the tree is reached, but those that other operations
     // open: the table designer, the alternate data grid, the chart list and
-    // the related-object lists.
+    // the related-object lists. MongoDB has no table list: its table data
+    // opens only by name.
+    const bool mongo = kind.Info == &KindTable::MongoDB;
     std::set<std::string> elsewhere = {SqlServerNodes::TableDesignNode,     MySqlNodes::MySqlTableDesign,
                                        OracleNodes::OracleTableDesign,      OracleNodes::OracleRelatedListA,
                                        OracleNodes::OracleRelatedListB,     AccessNodes::AccessObjectColumnListA,
                                        NodeNames::TableDataAlternateNode,   NodeNames::ChartListNode};
+    if (mongo) elsewhere.insert(NodeNames::TableDataScreenNode);
     for (const std::string& name : CatalogNodeNames(kind.Tables))
       EXPECT_EQ(reached.count(name) == 1, elsewhere.count(name) == 0) << kind.Info->KindName << " " << name;
     // The compact table list opens the table's data, which opens its rows.
-    EXPECT_TRUE(reached.count(NodeNames::TableDataNode)) << kind.Info->KindName;
+    EXPECT_EQ(reached.count(NodeNames::TableDataNode) == 1, !mongo) << kind.Info->KindName;
   }
 }
 

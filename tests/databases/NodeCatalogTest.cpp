@@ -127,7 +127,7 @@ TEST_F(NodeCatalogTest, WiderScreensGetTheLongerListsStrictlyAboveTheThreshold) 
 TEST_F(NodeCatalogTest, TheTableDataNodesTakeTheOpeningLevelsKind) {
   for (const Kind& kind : Kinds())
     for (const char* name : {NodeNames::TableDataScreenNode, NodeNames::TableDataAlternateNode}) {
-      // The Access tree has no alternate grid.
+      // The Access tree and MongoDB have no alternate grid.
       if (!CatalogNodeNames(kind.Tables).count(name)) continue;
       auto node = kind.GetNode(name, ParentNamed("SomeTable", kind.Info->KindName));
       EXPECT_EQ(node->KindName, kind.Info->KindName) << name;

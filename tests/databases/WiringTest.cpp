@@ -26,9 +26,6 @@ using namespace CatalogTest;
 // Named by nodes or by the shell, registered by work still to come. A name
 // registered meanwhile must leave this list (the test says so).
 const std::set<std::string> Pending = {
-    // The kinds' query models (command classes).
-    "OracleQueryStudioActions",
-    "DB2QueryStudioActions", "AccessQueryStudioActions", "MongoDBQueryStudioActions",
     // The SQL Server and PostgreSQL browsers, table data and table designer.
     "SqlServerTableDataModel",
     // The MySQL table designer.

@@ -5,12 +5,14 @@
 #include "databases/catalog/BrowserModelTypes.h"
 #include "databases/connections/SavedConnectionTypes.h"
 #include "databases/access/AccessDetailScreenController.h"
+#include "databases/access/AccessQueryStudioActions.h"
 
 namespace QuarnLib {
 
 void RegisterAccessConnectionTypes(Platform::TypeRegistry& registry) {
   RegisterSavedConnectionTypes<AccessConnectionListModel, AccessDetailScreenController>(registry);
   RegisterBrowserModel<AccessDatabaseBrowserModel>(registry);
+  RegisterStudioActions<AccessQueryStudioActions>(registry);
 }
 
 }  // namespace QuarnLib

@@ -13,6 +13,8 @@ inline constexpr std::string_view Table = "Access.Table";
 inline constexpr std::string_view Query = "Access.Query";
 inline constexpr std::string_view Link = "Access.Link";
 inline constexpr std::string_view Catalog = "Access.Catalog";
+// The command helper's type: a query text run on the connection.
+inline constexpr std::string_view Command = "Access.Command";
 }  // namespace Types
 
 // Texts sent last with a node's own command.

@@ -17,6 +17,8 @@ inline constexpr std::string_view Schema = "Oracle.Schema";
 inline constexpr std::string_view Package = "Oracle.Package";
 inline constexpr std::string_view Procedure = "Oracle.Procedure";
 inline constexpr std::string_view Function = "Oracle.Function";
+// The command helper's type: a query text run on the connection.
+inline constexpr std::string_view Command = "Oracle.Command";
 }  // namespace Types
 
 // Query methods that are not a list's title.

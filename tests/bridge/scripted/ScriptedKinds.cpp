@@ -26,4 +26,24 @@ const ScriptedKind ScriptedKinds::Access = {
     .Secret = "D\u00e4tabase secret",
 };
 
+// [host, port, database, user, encrypted password, login token]
+const ScriptedKind ScriptedKinds::DB2 = {
+    .Folder = "db2",
+    .ConnectType = P::DB2ConnectionType,
+    .Arity = 6,
+    .UserAt = 3,
+    .PasswordAt = 4,
+    .TokenAt = 5,
+    .User = "db2inst1",
+    .Password = "D\u00e9b2 pass",
+};
+
+// [host, user, encrypted password or "", switch, login token]
+const ScriptedKind ScriptedKinds::MongoDB = {
+    .Folder = "mongodb",
+    .ConnectType = P::MongoDBConnectionType,
+    .User = "mongo",
+    .Password = "M\u00f6ngo pass",
+};
+
 }  // namespace QuarnTest

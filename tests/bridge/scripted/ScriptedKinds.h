@@ -9,6 +9,8 @@ namespace QuarnTest {
 struct ScriptedKinds {
   static const ScriptedKind Oracle;
   static const ScriptedKind Access;
+  static const ScriptedKind DB2;
+  static const ScriptedKind MongoDB;
 };
 
 }  // namespace QuarnTest

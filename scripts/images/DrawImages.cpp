@@ -347,6 +347,68 @@ void ThemedIcons() {
     Bundle(std::string("icon-") + name, 30, 30, [path](cairo_t* cr) { Glyph(cr, path, 2); });
 }
 
+// The row images of the database trees (30 x 30 points like the themed
+// icons): one object of a kind, and the lists of objects (the object twice).
+void CatalogIcons() {
+  const std::string cylinder = "E 15 7 10 3 M 5 7 L 5 23 M 25 7 L 25 23 A 15 23 10 0 180 ";
+  const std::string shield = "M 15 3 L 25 7 L 24 17 L 15 27 L 6 17 L 5 7 Z ";
+  const std::string person = "O 15 10 5 M 6 26 A 15 26 9 180 360 ";
+  const std::string lock = "R 8 14 14 11 A 15 14 5 180 360 ";
+  const std::string bolt = "M 17 3 L 9 17 L 15 17 L 12 27 L 22 12 L 16 12 Z ";
+  const std::string eye = "E 15 15 11 6 O 15 15 3 ";
+  const std::string page = "M 7 3 L 19 3 L 24 8 L 24 27 L 7 27 Z ";
+  const std::pair<const char*, std::string> icons[] = {
+      {"database", cylinder},
+      {"databases", "E 10 8 7 2 M 3 8 L 3 22 M 17 8 L 17 22 A 10 22 7 0 180 E 20 10 7 2 M 27 10 L 27 24 A 20 24 7 0 180"},
+      {"databaselist", cylinder + "M 9 13 L 21 13 M 9 18 L 21 18"},
+      {"schema", "R 4 5 22 20 M 4 11 L 26 11 M 8 16 L 14 16 M 8 20 L 18 20"},
+      {"schemas", "R 8 3 18 16 M 8 8 L 26 8 R 4 11 18 16 M 4 16 L 22 16"},
+      {"tables", "R 8 3 18 14 M 8 8 L 26 8 M 16 3 L 16 17 R 4 13 18 14 M 4 18 L 22 18 M 12 13 L 12 27"},
+      {"column", "R 10 3 10 24 M 10 9 L 20 9 M 10 15 L 20 15 M 10 21 L 20 21"},
+      {"view", eye},
+      {"views", eye + "M 5 25 L 25 25"},
+      {"constraint", lock},
+      {"constraints", lock + "M 4 28 L 26 28"},
+      {"key", "O 9 15 5 M 14 15 L 26 15 M 22 15 L 22 20 M 26 15 L 26 19"},
+      {"index", "M 23 4 L 23 26 M 5 6 L 18 6 M 5 12 L 18 12 M 5 18 L 18 18 M 5 24 L 18 24"},
+      {"indexes", "M 25 4 L 25 26 M 21 4 L 21 26 M 5 6 L 16 6 M 5 12 L 16 12 M 5 18 L 16 18 M 5 24 L 16 24"},
+      {"trigger", bolt},
+      {"triggers", bolt + "M 4 27 L 26 27"},
+      {"procedure", "M 11 5 L 7 5 L 7 13 L 4 15 L 7 17 L 7 25 L 11 25 M 19 5 L 23 5 L 23 13 L 26 15 L 23 17 L 23 25 L 19 25"},
+      {"function", "T 15 15 15 fx"},
+      {"functions", "R 3 5 24 20 T 15 15 11 fx"},
+      {"parameter", "M 4 15 L 13 15 M 9 11 L 13 15 L 9 19 O 20 15 5"},
+      {"parameters", "M 4 10 L 12 10 M 9 7 L 12 10 L 9 13 M 4 20 L 12 20 M 9 17 L 12 20 L 9 23 O 19 10 4 O 19 20 4"},
+      {"package", "M 4 9 L 15 4 L 26 9 L 26 22 L 15 27 L 4 22 Z M 4 9 L 15 14 L 26 9 M 15 14 L 15 27"},
+      {"user", person},
+      {"users", "O 11 10 4 M 4 24 A 11 24 7 180 360 O 20 9 4 M 19 16 A 20 22 7 270 360"},
+      {"roles", person + "M 20 20 L 25 20 L 25 25 L 20 25 Z"},
+      {"security", shield},
+      {"permissions", shield + "M 10 15 L 14 19 L 20 11"},
+      {"code", "M 10 8 L 4 15 L 10 22 M 20 8 L 26 15 L 20 22 M 17 6 L 13 24"},
+      {"codeobjects", "R 3 4 24 22 M 11 10 L 7 15 L 11 20 M 19 10 L 23 15 L 19 20"},
+      {"types", "R 4 4 22 22 T 15 15 12 Ty"},
+      {"generic", "R 5 5 20 20 O 11 11 1.5 O 19 11 1.5 O 11 19 1.5 O 19 19 1.5"},
+      {"rules", "R 3 10 24 10 M 7 10 L 7 14 M 11 10 L 11 16 M 15 10 L 15 14 M 19 10 L 19 16 M 23 10 L 23 14"},
+      {"statistics", "M 4 26 L 26 26 M 8 26 L 8 16 M 13 26 L 13 8 M 18 26 L 18 12 M 23 26 L 23 19"},
+      {"logs", page + "M 10 11 L 21 11 M 10 16 L 21 16 M 10 21 L 17 21"},
+      {"agent", "O 15 15 11 M 15 8 L 15 15 L 20 18"},
+      {"objects", "R 4 4 9 9 R 17 4 9 9 R 4 17 9 9 R 17 17 9 9"},
+      {"defaults", "R 4 4 22 22 T 15 15 12 Df"},
+      {"databaseroles", cylinder + "M 11 17 L 19 17 M 15 13 L 15 21"},
+      {"databasepermissions", cylinder + "M 10 15 L 14 19 L 20 12"},
+      {"audits", page + "M 10 17 L 14 21 L 21 12"},
+      {"serverobjects", "R 5 3 20 10 R 5 17 20 10 O 9 8 1 O 9 22 1"},
+      {"linkedservers", "R 3 4 10 22 R 17 4 10 22 M 13 15 L 17 15"},
+      {"management", "O 15 15 5 M 15 3 L 15 8 M 15 22 L 15 27 M 3 15 L 8 15 M 22 15 L 27 15"},
+      {"alerts", "M 15 4 L 27 25 L 3 25 Z M 15 11 L 15 18 M 15 21 L 15 22"},
+      {"domains", "O 15 15 11 E 15 15 5 11 M 4 15 L 26 15"},
+      {"schemaobjects", "R 4 5 22 20 M 4 11 L 26 11 R 8 15 5 5 R 17 15 5 5"},
+  };
+  for (const auto& [name, path] : icons)
+    Bundle(std::string("icon-") + name, 30, 30, [path](cairo_t* cr) { Glyph(cr, path, 2); });
+}
+
 // The page picker: a rounded background (stretched between 5-point caps at
 // top and bottom), the selection indicator (a 60-point frame stretched
 // between 1-point side caps) and an overlay that fades the picker's sides.
@@ -408,6 +470,7 @@ int main(int argc, char** argv) {
   BackgroundImages();
   CommandImages();
   ThemedIcons();
+  CatalogIcons();
   PagerImages();
   Fixtures();
   return 0;

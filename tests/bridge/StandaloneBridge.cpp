@@ -18,6 +18,7 @@
 #include "bridge/lib/TestBridge.h"
 #include "bridge/lib/TestOperations.h"
 #include "bridge/mysql/MySqlBackend.h"
+#include "bridge/scripted/ScriptedKinds.h"
 #include "bridge/sqlserver/ScriptedSqlServer.h"
 #include "bridge/postgresql/PostgreSqlBackend.h"
 #include "model/protocol/BridgeDispatcher.h"
@@ -32,7 +33,9 @@ const char* const Usage =
     "Serves the bridge protocol on 127.0.0.1 (port 12345 unless given) until interrupted.\n"
     "The login accepts exactly this user and password.\n"
     "A SQL Server connection (user sa, password \"Str0ng p\u00e4ssw\u00f6rd\") is answered by the\n"
-    "scripted catalogue of tests/fixtures/sqlserver.\n"
+    "scripted catalogue of tests/fixtures/sqlserver; Oracle (user HR, password \"Tig\u00e9r pass 1\")\n"
+    "and Access (user Admin, password \"Acc\u00e9ss pass\", database password \"D\u00e4tabase secret\",\n"
+    "a database file inside DIR) by those of tests/fixtures/oracle and tests/fixtures/access.\n"
     "With --files, the remote file browser lists DIR (nothing outside it).\n";
 
 struct Options {
@@ -118,9 +121,15 @@ int main(int argc, char** argv) {
   postgreSql.Register(operations);
   QuarnTest::MySqlBackend mySql(tokens);
   mySql.Register(operations);
-  // SQL Server connections reach the scripted catalogue of the fixtures.
-  QuarnTest::ScriptedSqlServer sqlServer;
+  // Kinds with no server here reach the scripted catalogues of the fixtures;
+  // an Access connection opens only a file the folder listing serves.
+  QuarnTest::ScriptedSqlServer sqlServer(QuarnTest::ScriptedSqlServer::DefaultFolder(), tokens);
   sqlServer.Register(operations);
+  QuarnTest::ScriptedPeer oracle(QuarnTest::ScriptedKinds::Oracle, tokens);
+  oracle.Register(operations);
+  QuarnTest::ScriptedPeer access(QuarnTest::ScriptedKinds::Access, tokens);
+  access.ServeFiles(options.Files);
+  access.Register(operations);
   QuarnTest::FolderListing files(options.Files);
   if (!options.Files.empty()) files.Register(operations);
   try {

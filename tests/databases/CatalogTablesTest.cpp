@@ -4,9 +4,13 @@
 #include <map>
 
 #include "CatalogTestSupport.h"
+#include "databases/access/AccessActionLists.h"
 #include "databases/catalog/CatalogActionLists.h"
 #include "databases/catalog/CatalogTexts.h"
+#include "databases/mongodb/MongoDBActionLists.h"
+#include "databases/mongodb/MongoDBNodeNames.h"
 #include "databases/mysql/MySqlActionLists.h"
+#include "databases/oracle/OracleActionLists.h"
 #include "databases/postgresql/PostgreSqlActionLists.h"
 #include "databases/sqlserver/SqlServerActionLists.h"
 #include "databases/postgresql/PostgreSqlNodeNames.h"
@@ -65,7 +69,7 @@ TEST_F(CatalogTablesTest, EveryEdgeNamesANodeOfTheCatalogueOrAnApplicationNode) 
     for (const CommandRow& row : kind.Tables.Commands)
       for (const auto* map : {&row.ParameterMap, &row.CommandParameterMap})
         for (const MapEntry& entry : *map) {
-          if (entry.Source == EntryNode::ParentsNode || entry.Column == BridgeProtocol::PassThroughMarker) continue;
+          if (entry.Source != EntryNode::Named || entry.Column == BridgeProtocol::PassThroughMarker) continue;
           EXPECT_TRUE(names.count(std::string(entry.Node))) << row.Node << " maps " << entry.Column << " to "
                                                             << entry.Node;
         }
@@ -89,6 +93,7 @@ TEST_F(CatalogTablesTest, ActionListsHaveTheirLengthsAndOnlyKnownCodesOnce) {
   namespace Q = SqlServerActions;
   namespace P = PostgreSqlActions;
   namespace M = MySqlActions;
+  namespace O = OracleActions;
   struct Case {
     const char* name;
     const ActionList& list;
@@ -107,6 +112,13 @@ TEST_F(CatalogTablesTest, ActionListsHaveTheirLengthsAndOnlyKnownCodesOnce) {
       {"MySqlList", M::List, 7},                        {"MySqlParentList", M::ParentList, 8},
       {"MySqlTableListWide", M::TableListWide, 11},     {"MySqlTableListNarrow", M::TableListNarrow, 9},
       {"MySqlTableDesign", M::TableDesign, 7},
+      {"OracleUserList", O::UserList, 7},               {"OracleObjectList", O::ObjectList, 10},
+      {"OracleTableListWide", O::TableListWide, 13},    {"OracleTableListNarrow", O::TableListNarrow, 11},
+      {"OracleTableDesign", O::TableDesign, 6},         {"OracleCommandList", O::CommandList, 8},
+      {"OracleList", O::List, 7},                       {"OracleShortList", O::ShortList, 6},
+      {"OracleTableObjectList", O::TableObjectList, 8},
+      {"AccessMenu", AccessActions::Menu, 1},           {"AccessObjectList", AccessActions::ObjectList, 8},
+      {"AccessColumnList", AccessActions::ColumnList, 7}, {"AccessLeafList", AccessActions::LeafList, 8},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.list.size(), c.length) << c.name;
@@ -132,8 +144,14 @@ TEST_F(CatalogTablesTest, TabHostsOfferTheStudioAndBackAndListTheirTabs) {
       if (!row.SubNodes) continue;
       EXPECT_TRUE(row.RowButton) << row.Name;
       EXPECT_EQ(row.Adapters, AdapterChoice::TilesOnly) << row.Name;
-      bool backFirst = row.Name == SqlServerNodes::SqlServerServerObjectHostNode || kind.Info == &KindTable::MySql;
-      EXPECT_EQ(row.Actions, backFirst ? CatalogActions::TabHostBackFirst : CatalogActions::TabHost) << row.Name;
+      bool backFirst = row.Name == SqlServerNodes::SqlServerServerObjectHostNode || kind.Info == &KindTable::MySql ||
+                       kind.Info == &KindTable::MongoDB;
+      // The Access menus and the MongoDB server menu offer back alone.
+      const ActionList& expected = kind.Info == &KindTable::Access                  ? AccessActions::Menu
+                                   : row.Name == MongoDBNodes::MongoDBServerMenu ? MongoDBActions::ServerMenu
+                                   : backFirst                                   ? CatalogActions::TabHostBackFirst
+                                                                                 : CatalogActions::TabHost;
+      EXPECT_EQ(row.Actions, expected) << row.Name;
       // Every host's rows are its tabs, but the SQL Server connection home
       // lists them through the browser model.
       bool browser = row.Name == SqlServerNodes::SqlServerConnectionHomeNode;

@@ -12,8 +12,12 @@
 #include <vector>
 
 #include "databases/DatabaseCatalogs.h"
+#include "databases/access/AccessNodeCatalog.h"
 #include "databases/catalog/CatalogRows.h"
+#include "databases/db2/DB2NodeCatalog.h"
+#include "databases/mongodb/MongoDBNodeCatalog.h"
 #include "databases/mysql/MySqlNodeCatalog.h"
+#include "databases/oracle/OracleNodeCatalog.h"
 #include "databases/postgresql/PostgreSqlNodeCatalog.h"
 #include "databases/sqlserver/SqlServerNodeCatalog.h"
 #include "model/records/ChildParameter.h"
@@ -51,10 +55,30 @@ inline std::shared_ptr<DatabaseNodeDescriptor> MySqlGet(const std::string& name,
   return MySqlNodeCatalog::GetNode(name, parent);
 }
 
+inline std::shared_ptr<DatabaseNodeDescriptor> OracleGet(const std::string& name, const Parent& parent) {
+  return OracleNodeCatalog::GetNode(name, parent);
+}
+
+inline std::shared_ptr<DatabaseNodeDescriptor> AccessGet(const std::string& name, const Parent& parent) {
+  return AccessNodeCatalog::GetNode(name, parent);
+}
+
+inline std::shared_ptr<DatabaseNodeDescriptor> DB2Get(const std::string& name, const Parent& parent) {
+  return DB2NodeCatalog::GetNode(name, parent);
+}
+
+inline std::shared_ptr<DatabaseNodeDescriptor> MongoDBGet(const std::string& name, const Parent& parent) {
+  return MongoDBNodeCatalog::GetNode(name, parent);
+}
+
 inline std::vector<Kind> Kinds() {
   return {{&KindTable::SqlServer, SqlServerNodeCatalog::Tables(), &SqlServerGet, 69, 53},  // the table-data node pages the rows
           {&KindTable::PostgreSql, PostgreSqlNodeCatalog::Tables(), &PostgreSqlGet, 29, 23},  // the table-data node pages the rows
-          {&KindTable::MySql, MySqlNodeCatalog::Tables(), &MySqlGet, 27, 20}};
+          {&KindTable::MySql, MySqlNodeCatalog::Tables(), &MySqlGet, 27, 20},
+          {&KindTable::Oracle, OracleNodeCatalog::Tables(), &OracleGet, 35, 28},
+          {&KindTable::Access, AccessNodeCatalog::Tables(), &AccessGet, 18, 13},
+          {&KindTable::DB2, DB2NodeCatalog::Tables(), &DB2Get, 37, 29},
+          {&KindTable::MongoDB, MongoDBNodeCatalog::Tables(), &MongoDBGet, 10, 6}};
 }
 
 // The parameter a screen showing `node` hands to the screens it opens.

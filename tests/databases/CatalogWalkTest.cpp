@@ -7,7 +7,9 @@
 #include "CatalogTestSupport.h"
 #include "databases/catalog/PostgreSqlNodeDescriptor.h"
 #include "databases/catalog/SqlServerNodeDescriptor.h"
+#include "databases/access/AccessNodeNames.h"
 #include "databases/mysql/MySqlNodeNames.h"
+#include "databases/oracle/OracleNodeNames.h"
 #include "databases/sqlserver/SqlServerNodeNames.h"
 #include "shell/nodes/NodeNames.h"
 
@@ -60,19 +62,33 @@ TEST_F(CatalogWalkTest, EveryNodeBelowAConnectionComesFromItsKindsCatalogue) {
         bool server = std::dynamic_pointer_cast<SqlServerNodeDescriptor>(node) != nullptr;
         bool postgres = std::dynamic_pointer_cast<PostgreSqlNodeDescriptor>(node) != nullptr;
         bool mysql = std::dynamic_pointer_cast<MySqlNodeDescriptor>(node) != nullptr;
+        bool oracle = std::dynamic_pointer_cast<OracleNodeDescriptor>(node) != nullptr;
+        bool access = std::dynamic_pointer_cast<AccessNodeDescriptor>(node) != nullptr;
+        bool db2 = std::dynamic_pointer_cast<DB2NodeDescriptor>(node) != nullptr;
+        bool mongo = std::dynamic_pointer_cast<MongoDBNodeDescriptor>(node) != nullptr;
         EXPECT_EQ(server, kind.Info == &KindTable::SqlServer) << name;
         EXPECT_EQ(postgres, kind.Info == &KindTable::PostgreSql) << name;
         EXPECT_EQ(mysql, kind.Info == &KindTable::MySql) << name;
+        EXPECT_EQ(oracle, kind.Info == &KindTable::Oracle) << name;
+        EXPECT_EQ(access, kind.Info == &KindTable::Access) << name;
+        EXPECT_EQ(db2, kind.Info == &KindTable::DB2) << name;
+        EXPECT_EQ(mongo, kind.Info == &KindTable::MongoDB) << name;
       }
     }
     // Every node of the tree is reached, but those that other operations
-    // open: the table designer, the alternate data grid and the chart list.
-    std::set<std::string> elsewhere = {SqlServerNodes::TableDesignNode, MySqlNodes::MySqlTableDesign,
-                                       NodeNames::TableDataAlternateNode, NodeNames::ChartListNode};
+    // open: the table designer, the alternate data grid, the chart list and
+    // the related-object lists. MongoDB has no table list: its table data
+    // opens only by name.
+    const bool mongo = kind.Info == &KindTable::MongoDB;
+    std::set<std::string> elsewhere = {SqlServerNodes::TableDesignNode,     MySqlNodes::MySqlTableDesign,
+                                       OracleNodes::OracleTableDesign,      OracleNodes::OracleRelatedListA,
+                                       OracleNodes::OracleRelatedListB,     AccessNodes::AccessObjectColumnListA,
+                                       NodeNames::TableDataAlternateNode,   NodeNames::ChartListNode};
+    if (mongo) elsewhere.insert(NodeNames::TableDataScreenNode);
     for (const std::string& name : CatalogNodeNames(kind.Tables))
       EXPECT_EQ(reached.count(name) == 1, elsewhere.count(name) == 0) << kind.Info->KindName << " " << name;
     // The compact table list opens the table's data, which opens its rows.
-    EXPECT_TRUE(reached.count(NodeNames::TableDataNode)) << kind.Info->KindName;
+    EXPECT_EQ(reached.count(NodeNames::TableDataNode) == 1, !mongo) << kind.Info->KindName;
   }
 }
 
@@ -84,7 +100,7 @@ TEST_F(CatalogWalkTest, TheFactoryAsksTheCatalogueOfTheOpeningLevelsKindOnly) {
   // Kinds without a catalogue yet, kinds outside the seven, kind texts in
   // another case, and no opening level: no catalogue is asked.
   using namespace std::string_view_literals;
-  for (std::string_view kind : {KindTable::Oracle.KindName, KindTable::ExtraKindA.KindName, "sql server"sv, "Sybase"sv}) {
+  for (std::string_view kind : {KindTable::ExtraKindA.KindName, "sql server"sv, "Sybase"sv}) {
     auto node = NodeFactory::GetNode(SqlServerNodes::TableListNode, ParentNamed("X", kind));
     EXPECT_EQ(std::dynamic_pointer_cast<DatabaseNodeDescriptor>(node), nullptr) << kind;
     EXPECT_EQ(node->Name, SqlServerNodes::TableListNode);

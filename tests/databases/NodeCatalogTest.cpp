@@ -127,6 +127,8 @@ TEST_F(NodeCatalogTest, WiderScreensGetTheLongerListsStrictlyAboveTheThreshold) 
 TEST_F(NodeCatalogTest, TheTableDataNodesTakeTheOpeningLevelsKind) {
   for (const Kind& kind : Kinds())
     for (const char* name : {NodeNames::TableDataScreenNode, NodeNames::TableDataAlternateNode}) {
+      // The Access tree and MongoDB have no alternate grid.
+      if (!CatalogNodeNames(kind.Tables).count(name)) continue;
       auto node = kind.GetNode(name, ParentNamed("SomeTable", kind.Info->KindName));
       EXPECT_EQ(node->KindName, kind.Info->KindName) << name;
       EXPECT_EQ(node->ChildNodeName, NodeNames::TableDataNode) << name;

@@ -26,9 +26,8 @@ using namespace CatalogTest;
 // Named by nodes or by the shell, registered by work still to come. A name
 // registered meanwhile must leave this list (the test says so).
 const std::set<std::string> Pending = {
-    // The kinds' query models (command classes).
-    "OracleQueryStudioActions",
-    "DB2QueryStudioActions", "AccessQueryStudioActions", "MongoDBQueryStudioActions",
+    // The Oracle table designer.
+    "OracleTableColumnsModel", "OracleTableAddEditScreenController", "OracleColumnDetailScreenController",
 };
 
 // The application nodes that code opens by name rather than through a row.

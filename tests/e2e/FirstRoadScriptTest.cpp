@@ -108,21 +108,27 @@ INSTANTIATE_TEST_SUITE_P(Devices, NewcomerScript, ::testing::Values("phone", "pa
 // table's columns, read from the server; the passwords never show.
 class MySqlRoadScript : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(MySqlRoadScript, AddsAMySqlConnectionConnectsAndWalksToATablesColumns) {
-  QuarnTest::MariaDbServer server;
-  QuarnTest::MySqlSample::Load(server);
+// Runs a MySQL script on the device, through a fresh standalone bridge to
+// the server: no verb failed and no password shows.
+std::string RunMySqlScript(const char* name, const QuarnTest::MariaDbServer& server, const std::string& device) {
   QuarnTest::TempFolder folder;
   const int port = QuarnTest::UnusedLoopbackPort();
   BridgeProcess bridge(port, "ada", Password);
-  ASSERT_NE(bridge.FirstLine().find("listening"), std::string::npos) << bridge.FirstLine();
-
-  std::string script = ScriptText("mysql-road.quarn", port);
+  EXPECT_NE(bridge.FirstLine().find("listening"), std::string::npos) << bridge.FirstLine();
+  std::string script = ScriptText(name, port);
   script = Substitute(script, "${MYSQL_PORT}", std::to_string(server.Port()));
   script = Substitute(script, "${MYSQL_PASSWORD}", QuarnTest::MySqlSample::AdminPassword);
-  const std::string out = RunScript(folder, folder / "data", script, GetParam());
+  const std::string out = RunScript(folder, folder / "data", script, device);
   EXPECT_EQ(out.find("\nerror"), std::string::npos) << out;
   EXPECT_EQ(out.find(Password), std::string::npos) << out;
   EXPECT_EQ(out.find(QuarnTest::MySqlSample::AdminPassword), std::string::npos) << out;
+  return out;
+}
+
+TEST_P(MySqlRoadScript, AddsAMySqlConnectionConnectsAndWalksToATablesColumns) {
+  QuarnTest::MariaDbServer server;
+  QuarnTest::MySqlSample::Load(server);
+  const std::string out = RunMySqlScript("mysql-road.quarn", server, GetParam());
   const auto tables = out.find("customers");
   const auto columns = out.rfind("== Columns ==");
   ASSERT_NE(tables, std::string::npos) << out;
@@ -133,5 +139,36 @@ TEST_P(MySqlRoadScript, AddsAMySqlConnectionConnectsAndWalksToATablesColumns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MySqlRoadScript, ::testing::Values("phone", "pad"));
+
+}  // namespace
+
+namespace {
+
+// The MySQL lists' commands by ids, on both devices, through the standalone
+// bridge to a real MariaDB server: a table's script in the studio, a row
+// added, edited and deleted, a DROP prepared for review and never sent,
+// and a query run; the server's state read directly afterwards.
+class MySqlCommandsScript : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(MySqlCommandsScript, ShowsAScriptChangesARowPreparesADropAndRunsAQuery) {
+  QuarnTest::MariaDbServer server;
+  QuarnTest::MySqlSample::Load(server);
+  const std::string out = RunMySqlScript("mysql-list-commands.quarn", server, GetParam());
+  // In order: the script, the added row, the edited row, the list without it.
+  std::size_t at = 0;
+  for (const char* step : {"i1 [[CREATE TABLE `customers` (", "| 300 | 1           | 7.5", "| 300 | 1           | 8.25",
+                           "> render", "i1 [[DROP TABLE `odd``'db`.`it's ``odd```;]]", "== Result ==", " 0 1 (icon-table)"}) {
+    const auto next = out.find(step, at);
+    ASSERT_NE(next, std::string::npos) << step << "\n" << out.substr(at);
+    at = next;
+  }
+  const auto deleted = out.find("> render");
+  EXPECT_EQ(out.substr(deleted, out.find("> back", deleted) - deleted).find("300"), std::string::npos)
+      << out.substr(deleted);
+  EXPECT_TRUE(server.Query("SELECT id FROM shop.orders WHERE id = 300").empty());
+  EXPECT_EQ(server.Query("SELECT COUNT(*) FROM `odd``'db`.`it's ``odd```").at(0).at(0), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, MySqlCommandsScript, ::testing::Values("phone", "pad"));
 
 }  // namespace

@@ -4,7 +4,8 @@
 // form and connected, then the server menu, the databases, a database's
 // menu, its tables, a table's menu and the table's columns open one after
 // the other, each list showing the server's own objects. A wrong password
-// is the server's refusal and opens nothing.
+// is the server's refusal and opens nothing. A server that stops in the
+// middle of a walk is a clear failure, and the app goes on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,5 +73,53 @@ TEST_P(MySqlWalkTest, AWrongPasswordIsTheServersRefusalAndOpensNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MySqlWalkTest, ::testing::Values("phone", "pad"));
+
+// The MariaDB server stops in the middle of a walk: each test starts its
+// own server, since the test stops it.
+class MySqlServerStopsTest : public MySqlWalkTest {
+ protected:
+  static void SetUpTestSuite() {}
+  void SetUp() override {
+    if (!HasServer()) StartServer();
+    MySqlWalkTest::SetUp();
+  }
+  // The server's reason for a failed node, as the alert shows it.
+  void ExpectServerGoneAlert() {
+    ASSERT_TRUE(Scene().Alert) << Render();
+    const std::string message = Scene().Alert->Message;
+    EXPECT_TRUE(message.find("Lost connection") != std::string::npos ||
+                message.find("gone away") != std::string::npos ||
+                message.find("Can't connect") != std::string::npos)
+        << message;
+    ASSERT_TRUE(Alert("OK").Ok);
+  }
+};
+
+TEST_P(MySqlServerStopsTest, TheNextNodeShowsTheReasonAndTheAppKeepsWorking) {
+  AddConnection("Sample", MySqlSample::AdminPassword);
+  ASSERT_TRUE(Tap("d0").Ok) << Render();
+  Open("Databases");
+  Open(MySqlSample::Database);
+  Open("Tables");
+  Open("customers");
+
+  StopServer();
+  ASSERT_TRUE(Tap("d0").Ok) << Render();  // the table's columns
+  ExpectServerGoneAlert();
+  // Back to the tables: the next table's columns say the same.
+  while (FrontTitle() != "Tables") ASSERT_TRUE(Back().Ok) << Render();
+  Open("orders");
+  ASSERT_TRUE(Tap("d0").Ok) << Render();
+  ExpectServerGoneAlert();
+  while (FrontTitle() != "Tables") ASSERT_TRUE(Back().Ok) << Render();
+  // Connecting again is refused with the reason; the connections stay.
+  while (FrontTitle() != "MySQL") ASSERT_TRUE(Back().Ok) << Render();
+  ASSERT_TRUE(Tap("d0").Ok) << Render();
+  ExpectServerGoneAlert();
+  EXPECT_EQ(FrontTitle(), "MySQL") << Render();
+  EXPECT_EQ(Listed(), std::vector<std::string>{"Sample"}) << Render();
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, MySqlServerStopsTest, ::testing::Values("phone", "pad"));
 
 }  // namespace

@@ -12,16 +12,15 @@
 
 namespace QuarnTest {
 
-void MySqlDeviceTest::SetUpTestSuite() {
+void MySqlDeviceTest::StartServer() {
   try {
     server_ = std::make_unique<MariaDbServer>();
     MySqlSample::Load(*server_);
   } catch (const std::exception& error) {
+    server_.reset();
     startError_ = error.what();
   }
 }
-
-void MySqlDeviceTest::TearDownTestSuite() { server_.reset(); }
 
 void MySqlDeviceTest::SetUp() {
   ASSERT_TRUE(server_) << "The test server did not start: " << startError_;

@@ -1,7 +1,7 @@
 // The app on a phone and on a pad behind a loopback test bridge whose
 // MySQL side talks to a real MariaDB server holding the sample (one server
-// per test suite; a server that did not start fails every test with the
-// reason). The bridge's login takes one account.
+// per test suite unless a test stops it; a server that did not start fails
+// every test with the reason). The bridge's login takes one account.
 #pragma once
 
 #include <memory>
@@ -22,8 +22,13 @@ class MySqlDeviceTest : public FormsDeviceTest {
   static constexpr const char* BridgeUser = "ada";
   static constexpr const char* BridgePassword = "bridge pass";
 
-  static void SetUpTestSuite();
-  static void TearDownTestSuite();
+  static void SetUpTestSuite() { StartServer(); }
+  static void TearDownTestSuite() { StopServer(); }
+  // A fresh server holding the sample (none, with the reason kept, when it
+  // does not start); stopping it is what a server going away looks like.
+  static void StartServer();
+  static void StopServer() { server_.reset(); }
+  static bool HasServer() { return server_ != nullptr; }
   // The bridge, then the app launched with the database catalogues.
   void SetUp() override;
   void TearDown() override;

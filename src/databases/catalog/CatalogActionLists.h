@@ -13,6 +13,11 @@ using C = ActionCode;
 // round; the toolbar's order is the command table's either way).
 inline const ActionList TabHost = {C::Query, C::Back};
 inline const ActionList TabHostBackFirst = {C::Back, C::Query};
+// Lists of plain rows, and of rows with a command of their own, that several
+// kinds share.
+inline const ActionList PlainList = {C::Back, C::Refresh, C::Query, C::Search, C::Export, C::Mail, C::Columns};
+inline const ActionList CommandList = {C::Back, C::Refresh, C::Query,   C::Search,
+                                       C::Export, C::Mail,  C::Columns, C::NodeCommand};
 // The rows of a table in its tab host, edited in the row form: on a wide
 // screen, and on a narrow one.
 inline const ActionList TableRowsWide = {C::Back, C::Refresh, C::Add,    C::Edit, C::Delete,

@@ -24,6 +24,10 @@ enum class EntryNode {
   // The node of the level that asks for the descriptor, read when the
   // descriptor is built (a list reached from several parents).
   ParentsNode,
+  // The first row-identifying column of the opening level's node, from that
+  // node; left out unless that node is of the same kind's class and names one
+  // (lists of objects related to a row of any list).
+  ParentsFirstParameter,
 };
 
 // One parameter-map entry: the column whose value the node's query or
@@ -38,6 +42,8 @@ struct MapEntry {
 constexpr MapEntry From(std::string_view column, std::string_view node) { return {column, node}; }
 // `column` from the selected row of the level that opened the node.
 constexpr MapEntry FromParentsNode(std::string_view column) { return {column, {}, EntryNode::ParentsNode}; }
+// The first identifying column of the opening level's node, from that node.
+inline constexpr MapEntry FromParentsFirstParameter = {{}, {}, EntryNode::ParentsFirstParameter};
 // The marker entry: the marker itself travels in its place.
 inline constexpr MapEntry PassThrough = {BridgeProtocol::PassThroughMarker, BridgeProtocol::PassThroughMarker};
 
@@ -94,6 +100,10 @@ struct CommandRow {
   std::string_view ParameterMethod{};
   // The model method run with the code of a confirmed command.
   std::string_view CommandMethod{};
+  // When set, QueryMethod only while the opening level's node (of the same
+  // kind's class) is one of these, else OtherQueryMethod.
+  std::vector<std::string_view> QueryMethodParents{};
+  std::string_view OtherQueryMethod{};
 };
 
 // A kind's two tables.

@@ -34,6 +34,9 @@ inline constexpr std::string_view Logs = "Logs";
 inline constexpr std::string_view LogEntries = "LogEntries";
 inline constexpr std::string_view TableData = "TableData";
 inline constexpr std::string_view Charts = "Charts";
+inline constexpr std::string_view Packages = "Packages";
+// The menus of the kinds whose menus are no tab hosts of a database's lists.
+inline constexpr std::string_view Menu = "Menu";
 
 }  // namespace QuarnLib::CatalogTitles
 
@@ -60,6 +63,12 @@ inline constexpr std::string_view Roles = "roles";
 inline constexpr std::string_view SecurityList = "permissions";
 inline constexpr std::string_view Logs = "logs";
 inline constexpr std::string_view Agent = "agent";
+inline constexpr std::string_view Security = "security";
+inline constexpr std::string_view Database = "database";
+inline constexpr std::string_view DatabaseList = "databaselist";
+// The further object lists of a schema or user: of code (A) and of tables (C).
+inline constexpr std::string_view ListA = Types;
+inline constexpr std::string_view ListC = Generic;
 // One object of a kind (the rows of a list whose own image is the object's).
 inline constexpr std::string_view Table = "table";
 inline constexpr std::string_view View = "view";
@@ -70,5 +79,7 @@ inline constexpr std::string_view Parameter = "parameter";
 inline constexpr std::string_view Function = "function";
 inline constexpr std::string_view Trigger = "trigger";
 inline constexpr std::string_view Index = "index";
+inline constexpr std::string_view Package = "package";
+inline constexpr std::string_view User = "user";
 
 }  // namespace QuarnLib::CatalogImages

@@ -32,13 +32,28 @@ const ActionList& ChooseActions(const NodeRow& row) {
   return row.Actions;
 }
 
-NodeParameterMap ResolveMap(const std::vector<MapEntry>& entries, const Parent& parent) {
+using Kin = std::shared_ptr<const DatabaseNodeDescriptor>;
+
+NodeParameterMap ResolveMap(const std::vector<MapEntry>& entries, const Parent& parent, const Kin& kin) {
   std::string parentsNode = parent && parent->Node ? parent->Node->Name.value_or("") : "";
   NodeParameterMap map;
-  for (const MapEntry& entry : entries)
+  for (const MapEntry& entry : entries) {
+    if (entry.Source == EntryNode::ParentsFirstParameter) {
+      if (kin && kin->ParameterNames && !kin->ParameterNames->empty())
+        map.emplace_back(kin->ParameterNames->front(), kin->Name.value_or(""));
+      continue;
+    }
     map.emplace_back(std::string(entry.Column),
                      entry.Source == EntryNode::ParentsNode ? parentsNode : std::string(entry.Node));
+  }
   return map;
+}
+
+std::string_view QueryMethod(const CommandRow& row, const Kin& kin) {
+  if (row.QueryMethodParents.empty()) return row.QueryMethod;
+  for (std::string_view name : row.QueryMethodParents)
+    if (kin && kin->Name == name) return row.QueryMethod;
+  return row.OtherQueryMethod;
 }
 
 }  // namespace
@@ -61,19 +76,23 @@ void NodeCatalogBuilder::ApplyNavigation(DatabaseNodeDescriptor& node, const Nod
   NodeFactory::ApplyAdapters(node, row.Adapters);
 }
 
-void NodeCatalogBuilder::ApplyCommand(DatabaseNodeDescriptor& node, const CommandRow& row, const Parent& parent) {
+std::shared_ptr<const NodeDescriptor> NodeCatalogBuilder::ParentsNode(const Parent& parent) { return parent->Node; }
+
+void NodeCatalogBuilder::ApplyCommand(DatabaseNodeDescriptor& node, const CommandRow& row, const Parent& parent,
+                                      const Kin& kin) {
   node.CommandText1 = Text(row.TypeName);
-  node.CommandText2 = Text(row.QueryMethod);
+  node.CommandText2 = Text(QueryMethod(row, kin));
   node.QueryText = Text(row.CommandText);
   node.ParameterNames = Texts(row.ParameterNames);
-  node.ParameterMap = ResolveMap(row.ParameterMap, parent);
+  node.ParameterMap = ResolveMap(row.ParameterMap, parent, kin);
   node.CommandText3 = Text(row.ParameterMethod);
   node.CommandMethod = Text(row.CommandMethod);
 }
 
-void NodeCatalogBuilder::ApplyCommand(SqlServerNodeDescriptor& node, const CommandRow& row, const Parent& parent) {
-  ApplyCommand(static_cast<DatabaseNodeDescriptor&>(node), row, parent);
-  node.CommandParameterMap = ResolveMap(row.CommandParameterMap, parent);
+void NodeCatalogBuilder::ApplyCommand(SqlServerNodeDescriptor& node, const CommandRow& row, const Parent& parent,
+                                      const Kin& kin) {
+  ApplyCommand(static_cast<DatabaseNodeDescriptor&>(node), row, parent, kin);
+  node.CommandParameterMap = ResolveMap(row.CommandParameterMap, parent, kin);
   node.ObjectTextPrefix = Text(row.ObjectTextPrefix);
 }
 

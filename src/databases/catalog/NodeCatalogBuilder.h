@@ -12,6 +12,7 @@ namespace QuarnLib {
 
 class ChildParameter;
 class DatabaseNodeDescriptor;
+class NodeDescriptor;
 class SqlServerNodeDescriptor;
 
 class NodeCatalogBuilder {
@@ -26,21 +27,27 @@ class NodeCatalogBuilder {
                                            const std::shared_ptr<ChildParameter>& parent) {
     auto node = std::make_shared<Descriptor>();
     node->Name = name;
+    // The opening level's node when it is one of this kind's.
+    std::shared_ptr<const DatabaseNodeDescriptor> kin;
+    if (parent) kin = std::dynamic_pointer_cast<const Descriptor>(ParentsNode(parent));
     for (const NodeRow& row : tables.Nodes)
       if (row.Name == name) ApplyNavigation(*node, row, parent);
     for (const CommandRow& row : tables.Commands)
-      if (row.Node == name) ApplyCommand(*node, row, parent);
+      if (row.Node == name) ApplyCommand(*node, row, parent, kin);
     return node;
   }
 
  private:
   static void ApplyNavigation(DatabaseNodeDescriptor& node, const NodeRow& row,
                               const std::shared_ptr<ChildParameter>& parent);
+  static std::shared_ptr<const NodeDescriptor> ParentsNode(const std::shared_ptr<ChildParameter>& parent);
   static void ApplyCommand(DatabaseNodeDescriptor& node, const CommandRow& row,
-                           const std::shared_ptr<ChildParameter>& parent);
+                           const std::shared_ptr<ChildParameter>& parent,
+                           const std::shared_ptr<const DatabaseNodeDescriptor>& kin);
   // The common fields, then the node command's map and the object prefix.
   static void ApplyCommand(SqlServerNodeDescriptor& node, const CommandRow& row,
-                           const std::shared_ptr<ChildParameter>& parent);
+                           const std::shared_ptr<ChildParameter>& parent,
+                           const std::shared_ptr<const DatabaseNodeDescriptor>& kin);
 };
 
 }  // namespace QuarnLib

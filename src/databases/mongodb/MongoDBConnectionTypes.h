@@ -1,5 +1,5 @@
-// Registers the MongoDB saved-connection list and form. Called once at start-up
-// (and in test set-up).
+// Registers the MongoDB saved-connection list and form, and the browser model
+// of its tree. Called once at start-up (and in test set-up).
 #pragma once
 
 namespace Platform {

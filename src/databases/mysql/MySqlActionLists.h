@@ -2,6 +2,7 @@
 // code): the browser lists ask the bridge for all rows at once.
 #pragma once
 
+#include "databases/catalog/CatalogActionLists.h"
 #include "databases/catalog/CatalogRows.h"
 #include "shell/nodes/ActionCode.h"
 
@@ -10,7 +11,7 @@ namespace QuarnLib::MySqlActions {
 using C = ActionCode;
 
 // Lists of plain rows; of rows with a command of their own.
-inline const ActionList List = {C::Back, C::Refresh, C::Query, C::Search, C::Export, C::Mail, C::Columns};
+inline const ActionList& List = CatalogActions::PlainList;
 inline const ActionList ParentList = {C::Back, C::Refresh, C::Query,   C::Search,
                                       C::Export, C::Mail,  C::Columns, C::NodeCommand};
 // The table list: add and edit open the table designer, delete drops.

@@ -1,8 +1,10 @@
-// The texts only the MySQL catalogue uses: the types its nodes name and the
-// images no other kind shares.
+// The texts only the MySQL catalogue uses: the types its nodes name, and
+// its names for the images it shares with the other kinds.
 #pragma once
 
 #include <string_view>
+
+#include "databases/catalog/CatalogTexts.h"
 
 namespace QuarnLib::MySqlCatalogTexts {
 
@@ -14,10 +16,11 @@ inline constexpr const char* TableAddEditScreen = "MySqlTableAddEditScreenContro
 inline constexpr const char* ColumnDetailScreen = "MySqlColumnDetailScreenController";
 }  // namespace Types
 
+// A user row shows the user lists' image of the other kinds.
 namespace Images {
-inline constexpr std::string_view User = "mysqluser";
-inline constexpr std::string_view Database = "database";
-inline constexpr std::string_view DatabaseList = "databaselist";
+inline constexpr std::string_view User = CatalogImages::Users;
+inline constexpr std::string_view Database = CatalogImages::Database;
+inline constexpr std::string_view DatabaseList = CatalogImages::DatabaseList;
 }  // namespace Images
 
 }  // namespace QuarnLib::MySqlCatalogTexts

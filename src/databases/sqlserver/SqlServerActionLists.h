@@ -2,6 +2,7 @@
 // code): the browser lists ask the bridge for all rows at once.
 #pragma once
 
+#include "databases/catalog/CatalogActionLists.h"
 #include "databases/catalog/CatalogRows.h"
 #include "shell/nodes/ActionCode.h"
 
@@ -22,9 +23,8 @@ inline const ActionList TableListNarrow = {C::Back,        C::Refresh,     C::Qu
                                            C::ObjectQuery, C::ObjectText,  C::Export};
 // Lists of plain rows; of objects with a command of their own; of objects
 // with a command and an object statement.
-inline const ActionList List = {C::Back, C::Refresh, C::Query, C::Search, C::Export, C::Mail, C::Columns};
-inline const ActionList ContainerList = {C::Back, C::Refresh, C::Query,   C::Search,
-                                         C::Export, C::Mail,  C::Columns, C::NodeCommand};
+inline const ActionList& List = CatalogActions::PlainList;
+inline const ActionList& ContainerList = CatalogActions::CommandList;
 inline const ActionList ObjectList = {C::Back,    C::Refresh,     C::Query,       C::Search,    C::Export,
                                       C::Columns, C::NodeCommand, C::ObjectQuery, C::ObjectText};
 // The table designer: add, edit and delete columns, and save the table.

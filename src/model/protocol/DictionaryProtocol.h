@@ -30,6 +30,7 @@ inline constexpr std::string_view View = "ViewScript";
 inline constexpr std::string_view Procedure = "ProcedureScript";
 inline constexpr std::string_view Function = "FunctionScript";
 inline constexpr std::string_view Trigger = "TriggerScript";
+inline constexpr std::string_view Constraint = "ConstraintScript";
 }  // namespace Commands
 
 // Column names of the answered rows (the dictionaries' own).

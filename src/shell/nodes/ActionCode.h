@@ -38,7 +38,10 @@ struct ActionCode {
   static constexpr int32_t ShowRow = 31;
   static constexpr int32_t Chart = 33;
   static constexpr int32_t Previous = 35;
+  // The two related-object lists of the selected row.
+  static constexpr int32_t RelatedListA = 40;
   static constexpr int32_t Columns = 41;
+  static constexpr int32_t RelatedListB = 42;
 
   // Every code, ascending: 1 to 33, 35, 40, 41 and 42.
   static constexpr std::array<int32_t, 37> All = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,

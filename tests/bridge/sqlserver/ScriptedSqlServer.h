@@ -1,76 +1,33 @@
-// A scripted SQL Server behind the test bridge: no server runs; every SQL
-// Server operation is answered from a small catalogue given as data (one
-// JSON file per node query, plus one file of command answers) and every
-// request is recorded so tests can check the exact commands sent.
-//
-// Query files: <Type>.<Method>.json = {"Columns": [[name, kind]...], "Rows":
-// [[values]...]} with kind Text, Number or Flag, and optionally "Refusals":
-// [{"When": text, "Failure": message}...]: a request whose first parameter
-// contains the text fails with the message (as a server refuses a
-// statement). answers.json: {"<Type>.<Method>": {"Data": [items]} or
-// {"Failure": message}}; the key "NodeScript" answers the node command of
-// every type that has queries.
+// A scripted SQL Server behind the test bridge: the scripted peer with the
+// SQL Server catalogue of tests/fixtures/sqlserver and its one account.
 #pragma once
 
-#include <map>
-#include <mutex>
-#include <set>
+#include <memory>
 #include <string>
-#include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/Value.h"
-
-namespace Platform {
-class BridgeOperationRegistry;
-}
+#include "bridge/scripted/ScriptedPeer.h"
+#include "model/protocol/BridgeProtocol.h"
 
 namespace QuarnTest {
 
-class ScriptedSqlServer {
+class ScriptedSqlServer : public ScriptedPeer {
  public:
   // What the scripted server accepts at connect.
   static constexpr const char* User = "sa";
-  static constexpr const char* Password = "Str0ng pässwörd";
-
-  struct Request {
-    std::string Type;
-    std::string Method;
-    // Without the connection token (connect: as sent, password decrypted).
-    std::vector<Platform::Value> Parameters;
+  static constexpr const char* Password = "Str0ng p\u00e4ssw\u00f6rd";
+  // [host, user, encrypted password, switch, login token]
+  static constexpr ScriptedKind SqlServerKind = {
+      .Folder = "sqlserver",
+      .ConnectType = QuarnLib::BridgeProtocol::SqlServerConnectionType,
+      .User = User,
+      .Password = Password,
   };
 
-  // Reads the catalogue from `folder` (the fixture folder by default).
-  explicit ScriptedSqlServer(std::string folder = DefaultFolder());
-  static std::string DefaultFolder();
-
-  // The connect, every query file, every answer and the node commands.
-  // `this` must outlive the registration.
-  void Register(Platform::BridgeOperationRegistry& operations);
-
-  // Every request so far, in order; and only those of one type and method.
-  std::vector<Request> Requests() const;
-  std::vector<Request> RequestsOf(std::string_view type, std::string_view method) const;
-  void ClearRequests();
-  // From now on `type`.`method` fails with `message` (empty: answers again).
-  void SetFailure(const std::string& type, const std::string& method, const std::string& message);
-  // The query files' operations ("Type.Method").
-  std::vector<std::string> Queries() const;
-
- private:
-  Platform::Value Connect(const std::vector<Platform::Value>& arguments);
-  void Record(const std::string& type, const std::string& method, const std::vector<Platform::Value>& arguments);
-  // Throws the failure of the file's first refusal that `arguments` meet.
-  static void CheckRefusals(const Platform::Value& file, const std::vector<Platform::Value>& arguments);
-
-  std::string folder_;
-  std::map<std::string, Platform::Value> queries_;
-  Platform::Value answers_;
-  mutable std::mutex mutex_;
-  std::vector<Request> requests_;
-  std::set<std::string> connections_;
-  std::map<std::string, std::string> failures_;
+  // Reads the catalogue from `folder` (the fixture folder by default). With
+  // `tokens`, a connect must carry a login token they issued.
+  explicit ScriptedSqlServer(std::string folder = DefaultFolder(), std::shared_ptr<const LoginTokens> tokens = nullptr)
+      : ScriptedPeer(SqlServerKind, std::move(tokens), std::move(folder)) {}
+  static std::string DefaultFolder() { return FixtureFolder(SqlServerKind); }
 };
 
 }  // namespace QuarnTest

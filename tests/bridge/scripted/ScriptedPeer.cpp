@@ -61,10 +61,11 @@ std::string Joined(const std::vector<Value>& values) {
   return text;
 }
 
-// The rows of the file's answer for `parameters` (after the connection
-// token); a failure naming the operation when it has none.
-const Value& RowsFor(const std::string& key, const Value& file, const std::vector<Value>& parameters) {
-  if (!file.contains("Parameters")) return file.at("Rows");
+// The file's answer for `parameters` (after the connection token): an
+// object with its rows, and its own columns where they differ per answer;
+// a failure naming the operation when it has none.
+const Value& AnswerFor(const std::string& key, const Value& file, const std::vector<Value>& parameters) {
+  if (!file.contains("Parameters")) return file;
   const auto wanted = file.at("Parameters").size();
   if (parameters.size() != wanted)
     throw Platform::ArgumentError(key + " takes " + std::to_string(wanted) + " parameters, not " +
@@ -73,7 +74,7 @@ const Value& RowsFor(const std::string& key, const Value& file, const std::vecto
     const auto& values = answer.at("Parameters");
     bool same = values.size() == wanted;
     for (std::size_t i = 0; same && i < wanted; ++i) same = Platform::ToText(values[i]) == Platform::ToText(parameters[i]);
-    if (same) return answer.at("Rows");
+    if (same) return answer;
   }
   throw Platform::NotFound(key + " has no scripted answer for (" + Joined(parameters) + ")");
 }
@@ -120,7 +121,8 @@ void ScriptedPeer::Register(Platform::BridgeOperationRegistry& operations, const
     types.insert(type);
     operations.RegisterObject(type, method, -1, [this, type, method, key, file = file](const std::vector<Value>& a) {
       Record(type, method, a);
-      return TableOf(method, file.at("Columns"), RowsFor(key, file, {a.begin() + 1, a.end()}));
+      const Value& answer = AnswerFor(key, file, {a.begin() + 1, a.end()});
+      return TableOf(method, answer.contains("Columns") ? answer.at("Columns") : file.at("Columns"), answer.at("Rows"));
     });
   }
   auto answer = [this](const std::string& type, const std::string& method, const std::string& key) {

@@ -7,7 +7,8 @@
 // [[values]...]} with kind Text, Number or Flag answer the same rows
 // whatever the parameters. A file that names its parameters answers by them:
 // {"Parameters": [names...], "Columns": [...], "Answers": [{"Parameters":
-// [values...], "Rows": [...]}...]}; parameters matching no answer are a
+// [values...], "Rows": [...]}...]} (an answer may give its own "Columns");
+// parameters matching no answer are a
 // failure naming the operation, never an empty table. answers.json:
 // {"<Type>.<Method>": {"Data": [items]} or {"Failure": message}}; the key
 // "NodeScript" answers the node command of every type that has queries.

@@ -37,7 +37,7 @@ class ScriptedPeerTest : public ::testing::Test {
     catalogue_.WriteFile("Demo.Table.Columns.json",
                          std::string("{\"Parameters\": [\"owner\", \"table\"], ") + Columns +
                              R"(, "Answers": [{"Parameters": ["HR", "JOBS"], "Rows": [["JOB_ID", 10]]},
-                                 {"Parameters": ["HR", "EMPTY"], "Rows": []}]})");
+                                 {"Parameters": ["HR", "EMPTY"], "Columns": [["OTHER", "Text"]], "Rows": []}]})");
     catalogue_.WriteFile("Demo.Owner.Owners.json", std::string("{") + Columns + R"(, "Rows": [["HR", 1], ["SALES", 2]]})");
     served_.WriteFile("data/sample.accdb", "x");
     outside_.WriteFile("other.accdb", "x");
@@ -110,7 +110,9 @@ TEST_F(ScriptedPeerTest, AnswersByTheParametersAndFailsByNameForAnythingElse) {
   ASSERT_TRUE(columns);
   ASSERT_EQ(columns->RowCount(), 1u);
   EXPECT_EQ(std::get<std::string>(columns->Cell(0, 0)), "JOB_ID");
-  EXPECT_EQ(Query("Demo.Table", "Columns", {token, "HR", "EMPTY"})->RowCount(), 0u) << "a scripted empty answer";
+  auto empty = Query("Demo.Table", "Columns", {token, "HR", "EMPTY"});
+  EXPECT_EQ(empty->RowCount(), 0u) << "a scripted empty answer";
+  EXPECT_EQ(empty->Columns().Count(), 1u) << "with its own columns";
   EXPECT_EQ(Query("Demo.Owner", "Owners", {token})->RowCount(), 2u) << "a file without parameters";
 
   struct Case {

@@ -18,8 +18,8 @@
 // The application on the platform layer: the types, node catalogues and
 // bridge operations are registered, then the terminal program starts the
 // delegate registered as "AppDelegate". The application's own option
-// --compact-navigation starts it in the compact variant (lists open their
-// objects' data directly, skipping the menus).
+// switches the database trees to compact navigation (no category menus),
+// which the phone and pad builds choose at build time.
 int main(int argc, char** argv) {
   QuarnLib::RegisterShellTypes(Platform::TypeRegistry::App());
   QuarnLib::RegisterToolTypes(Platform::TypeRegistry::App());
@@ -28,11 +28,15 @@ int main(int argc, char** argv) {
   QuarnLib::ColorPicker::ColorPickerViewController::Register(Platform::TypeRegistry::App());
   QuarnLib::RegisterBridgeOperations(Platform::BridgeOperationRegistry::Default());
   std::vector<std::string> args(argv + 1, argv + argc);
-  const auto compact = std::find(args.begin(), args.end(), "--compact-navigation");
-  if (compact != args.end()) {
+  const std::string compactOption = "--compact-navigation";
+  if (auto compact = std::find(args.begin(), args.end(), compactOption); compact != args.end()) {
     QuarnLib::AppUtil::SetCompactNavigation(true);
     args.erase(compact);
   }
-  return Platform::Terminal::Run(args, QuarnLib::QuarnLibApplication::AppDelegateTypeName, std::cin, std::cout,
-                                 std::cerr);
+  const int status = Platform::Terminal::Run(args, QuarnLib::QuarnLibApplication::AppDelegateTypeName, std::cin,
+                                             std::cout, std::cerr);
+  if (std::find(args.begin(), args.end(), "--help") != args.end())
+    std::cout << "\nApplication option:\n  " << compactOption
+              << "  the database trees open their lists directly, without the category menus\n";
+  return status;
 }

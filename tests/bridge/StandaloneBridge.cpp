@@ -35,7 +35,9 @@ const char* const Usage =
     "A SQL Server connection (user sa, password \"Str0ng p\u00e4ssw\u00f6rd\") is answered by the\n"
     "scripted catalogue of tests/fixtures/sqlserver; Oracle (user HR, password \"Tig\u00e9r pass 1\")\n"
     "and Access (user Admin, password \"Acc\u00e9ss pass\", database password \"D\u00e4tabase secret\",\n"
-    "a database file inside DIR) by those of tests/fixtures/oracle and tests/fixtures/access.\n"
+    "a database file inside DIR) by those of tests/fixtures/oracle and tests/fixtures/access;\n"
+    "DB2 (user db2inst1, password \"D\u00e9b2 pass\") and MongoDB (user mongo, password\n"
+    "\"M\u00f6ngo pass\") by those of tests/fixtures/db2 and tests/fixtures/mongodb.\n"
     "With --files, the remote file browser lists DIR (nothing outside it).\n";
 
 struct Options {
@@ -130,6 +132,10 @@ int main(int argc, char** argv) {
   QuarnTest::ScriptedPeer access(QuarnTest::ScriptedKinds::Access, tokens);
   access.ServeFiles(options.Files);
   access.Register(operations);
+  QuarnTest::ScriptedPeer db2(QuarnTest::ScriptedKinds::DB2, tokens);
+  db2.Register(operations);
+  QuarnTest::ScriptedPeer mongoDB(QuarnTest::ScriptedKinds::MongoDB, tokens);
+  mongoDB.Register(operations);
   QuarnTest::FolderListing files(options.Files);
   if (!options.Files.empty()) files.Register(operations);
   try {

@@ -20,8 +20,8 @@ ProgramRun RunCommand(const std::string& command) {
 
 ProgramRun RunQuarnScript(const std::string& program, const std::string& data, const std::string& scriptFile,
                           const std::string& device, const std::string& options) {
-  return RunCommand(program + " --virtual-clock --device " + device + " " + options + " --data '" + data +
-                    "' --script '" + scriptFile + "'");
+  return RunCommand(program + " --virtual-clock --device " + device + (options.empty() ? "" : " " + options) +
+                    " --data '" + data + "' --script '" + scriptFile + "'");
 }
 
 }  // namespace QuarnTest

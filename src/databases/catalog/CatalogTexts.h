@@ -35,8 +35,6 @@ inline constexpr std::string_view LogEntries = "LogEntries";
 inline constexpr std::string_view TableData = "TableData";
 inline constexpr std::string_view Charts = "Charts";
 inline constexpr std::string_view Packages = "Packages";
-// The menus of the kinds whose menus are no tab hosts of a database's lists.
-inline constexpr std::string_view Menu = "Menu";
 
 }  // namespace QuarnLib::CatalogTitles
 
@@ -67,8 +65,8 @@ inline constexpr std::string_view Security = "security";
 inline constexpr std::string_view Database = "database";
 inline constexpr std::string_view DatabaseList = "databaselist";
 // The further object lists of a schema or user: of code (A) and of tables (C).
-inline constexpr std::string_view ListA = Types;
-inline constexpr std::string_view ListC = Generic;
+inline constexpr std::string_view ListA = "sequence";
+inline constexpr std::string_view ListC = "objecttype";
 // One object of a kind (the rows of a list whose own image is the object's).
 inline constexpr std::string_view Table = "table";
 inline constexpr std::string_view View = "view";
@@ -80,6 +78,7 @@ inline constexpr std::string_view Function = "function";
 inline constexpr std::string_view Trigger = "trigger";
 inline constexpr std::string_view Index = "index";
 inline constexpr std::string_view Package = "package";
-inline constexpr std::string_view User = "user";
+// A user of the server (its rows open what the user owns).
+inline constexpr std::string_view User = "oracleuser";
 
 }  // namespace QuarnLib::CatalogImages

@@ -28,13 +28,15 @@ using AdapterChoice::TilesThenColumns;
 
 constexpr const char* Browser = MongoDBCatalogTexts::Types::BrowserModel;
 constexpr const char* Menu = TypeNames::ChoiceActionModel;
+// The menus are titled like the menu of the database kinds.
+constexpr std::string_view Menus = T::Databases;
 
 const std::array<NodeRow, 10> Nodes = {{
-    {.Name = N::MongoDBServerMenu, .Title = T::Menu, .Tabs = {N::MongoDBDatabaseList}, .Model = Menu,
+    {.Name = N::MongoDBServerMenu, .Title = Menus, .Tabs = {N::MongoDBDatabaseList}, .Model = Menu,
      .Adapters = TilesOnly, .SubNodes = true, .RowButton = true, .Actions = A::ServerMenu},
     {.Name = N::MongoDBDatabaseList, .Title = T::Databases, .Child = N::MongoDBDatabaseMenu, .Model = Browser,
      .Adapters = TilesThenColumns, .RowButton = true, .Image = I::DatabaseList, .Actions = A::DatabaseList},
-    {.Name = N::MongoDBDatabaseMenu, .Title = T::Menu, .Tabs = {N::MongoDBCollectionList, N::MongoDBUserList},
+    {.Name = N::MongoDBDatabaseMenu, .Title = Menus, .Tabs = {N::MongoDBCollectionList, N::MongoDBUserList},
      .Model = Menu, .Adapters = TilesOnly, .SubNodes = true, .RowButton = true, .TitleColumn = ConnectionKeys::Name,
      .Actions = S::TabHostBackFirst},
     {.Name = N::MongoDBCollectionList, .Title = MongoDBCatalogTexts::Titles::Collections,
@@ -42,7 +44,7 @@ const std::array<NodeRow, 10> Nodes = {{
      .Image = I::Database, .Actions = S::PlainList},
     {.Name = N::MongoDBUserList, .Title = T::Users, .Model = Browser, .Adapters = TilesThenColumns, .Image = I::User,
      .Actions = S::PlainList},
-    {.Name = N::MongoDBCollectionMenu, .Title = T::Menu,
+    {.Name = N::MongoDBCollectionMenu, .Title = Menus,
      .Tabs = {N::MongoDBCollectionRowList, N::MongoDBCollectionIndexList}, .Model = Menu, .Adapters = TilesOnly,
      .SubNodes = true, .RowButton = true, .TitleColumn = MongoDBProtocol::Columns::Collection,
      .Actions = S::TabHostBackFirst},

@@ -1,0 +1,150 @@
+// The DB2 and MongoDB roads as a person walks them in the terminal program,
+// on a phone and on a pad, against the scripted DB2 and MongoDB peers behind
+// a loopback test bridge: saved connections added, searched, edited and left
+// unsaved, deleted after the question; a connect and a walk down the tree,
+// each list showing the fixtures' objects and each request reaching the
+// bridge; the same tree under compact navigation; and a relaunch that keeps
+// the connection.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "bridge/lib/AccountLogin.h"
+#include "bridge/lib/LoginTokens.h"
+#include "bridge/lib/TestBridge.h"
+#include "bridge/scripted/ScriptedKinds.h"
+#include "bridge/scripted/ScriptedPeer.h"
+#include "model/Constants.h"
+#include "model/protocol/BridgeDispatcher.h"
+#include "model/protocol/BridgeProtocol.h"
+#include "platform/BridgeOperationRegistry.h"
+#include "support/ImageFixtures.h"
+#include "support/ProgramRun.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using Platform::Value;
+using QuarnTest::ScriptedPeer;
+
+constexpr const char* Password = "bridge-pass";
+
+std::string TextOf(const Value& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+
+std::vector<std::string> Texts(const std::vector<Value>& values) {
+  std::vector<std::string> texts;
+  for (const auto& value : values) texts.push_back(TextOf(value));
+  return texts;
+}
+
+class ScriptedRoadsScript : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    QuarnLib::BridgeDispatcher::RegisterOperations(operations_);
+    QuarnTest::AccountLogin::Register(operations_, "ada", Password, tokens_);
+    db2_.Register(operations_);
+    mongoDB_.Register(operations_);
+    bridge_ = std::make_unique<QuarnTest::TestBridge>(operations_);
+  }
+  bool IsPad() const { return GetParam() == "pad"; }
+
+  // Runs a script of tests/e2e/scripts (or the given text) on the data
+  // folder, with the bridge's port and the passwords filled in.
+  QuarnTest::ProgramRun Run(const std::string& file, const QuarnTest::ScriptedKind& kind,
+                            const std::string& options = "", const std::string& text = "",
+                            const std::string& data = "data") {
+    std::string script =
+        text.empty() ? QuarnTest::ReadFileBytes(QuarnTest::SourcePath("tests/e2e/scripts/" + file)) : text;
+    const std::map<std::string, std::string> values = {{"${PORT}", std::to_string(bridge_->Port())},
+                                                       {"${PASSWORD}", Password},
+                                                       {"${DBPASSWORD}", std::string(kind.Password)},
+                                                       {"${CLOSE}", IsPad() ? "tap \"Cancel\"" : "back"}};
+    for (const auto& [name, value] : values)
+      for (auto at = script.find(name); at != std::string::npos; at = script.find(name, at + value.size()))
+        script.replace(at, name.size(), value);
+    auto run = QuarnTest::RunQuarnScript(QUARN_PROGRAM, folder_ / data, folder_.WriteFile(file, script), GetParam(),
+                                         options);
+    EXPECT_EQ(run.Status, 0) << run.Output;
+    EXPECT_EQ(run.Output.find("\nerror"), std::string::npos) << run.Output;
+    EXPECT_EQ(run.Output.find(std::string(kind.Password)), std::string::npos) << "the transcript shows the password";
+    return run;
+  }
+  static void ExpectShown(const std::string& out, const std::vector<std::string>& texts) {
+    for (const auto& text : texts) EXPECT_NE(out.find(text), std::string::npos) << text << " is not shown\n" << out;
+  }
+  static std::vector<std::vector<std::string>> Asked(const ScriptedPeer& peer, std::string_view type,
+                                                      std::string_view method) {
+    std::vector<std::vector<std::string>> asked;
+    for (const auto& request : peer.RequestsOf(type, method)) asked.push_back(Texts(request.Parameters));
+    return asked;
+  }
+
+  QuarnTest::TempFolder folder_;
+  Platform::BridgeOperationRegistry operations_;
+  std::shared_ptr<QuarnTest::LoginTokens> tokens_ = std::make_shared<QuarnTest::LoginTokens>();
+  ScriptedPeer db2_{QuarnTest::ScriptedKinds::DB2, tokens_};
+  ScriptedPeer mongoDB_{QuarnTest::ScriptedKinds::MongoDB, tokens_};
+  std::unique_ptr<QuarnTest::TestBridge> bridge_;
+};
+
+using Rows = std::vector<std::vector<std::string>>;
+
+TEST_P(ScriptedRoadsScript, DB2ConnectionsAndTheTreeWithItsRoutineAndSecurityMenus) {
+  const auto run = Run("db2-road.quarn", QuarnTest::ScriptedKinds::DB2);
+  const std::string& out = run.Output;
+  // The search by database found the other connection; the cancelled edit
+  // changed nothing; the deleted one is gone.
+  ExpectShown(out, {"search: [OTHER]", "0 Spare (icon-db2)", "Delete the selected row?"});
+  EXPECT_EQ(out.find("Changed (icon-db2)"), std::string::npos) << out;
+  // One connect, with the decrypted password, then the walk's queries.
+  auto connects = db2_.RequestsOf(QuarnLib::BridgeProtocol::DB2ConnectionType, "Connect");
+  ASSERT_EQ(connects.size(), 1u) << out;
+  EXPECT_EQ(Texts(connects[0].Parameters),
+            (std::vector<std::string>{"127.0.0.1", "50000", "SAMPLE", "db2inst1", "D\u00e9b2 pass"}));
+  EXPECT_EQ(Asked(db2_, "DB2.Schema", "Schemas"), Rows{{}});
+  EXPECT_EQ(Asked(db2_, "DB2.Table", "Tables"), Rows{{"SHOP"}});
+  EXPECT_EQ(Asked(db2_, "DB2.Table", "Columns"), (Rows{{"CUSTOMERS", "SHOP"}}));
+  EXPECT_EQ(Asked(db2_, "DB2.Table", "Rows"), (Rows{{"CUSTOMERS", "SHOP"}}));
+  EXPECT_EQ(Asked(db2_, "DB2.Procedure", "Parameters"), (Rows{{"PLACE_ORDER", "SHOP"}}));
+  EXPECT_EQ(Asked(db2_, "DB2.Routine", "GetMethods"), Rows{{"SHOP"}});
+  EXPECT_EQ(Asked(db2_, "DB2.Schema", "Users"), Rows{{"SHOP"}});
+  EXPECT_EQ(Asked(db2_, "DB2.Schema", "Authorities"), Rows{{"SHOP"}});
+  ExpectShown(out, {"== Schemas ==", "SHOP (icon-db2)", "== Columns ==", "BALANCE", "Cleo", "== Parameters ==",
+                    "ORDER_ID", "ADDRESS_FORMAT", "== Users ==", "APP_READER", "== Authorities =="});
+
+  // Relaunched, the connection is still there.
+  const auto again = Run("db2-again.quarn", QuarnTest::ScriptedKinds::DB2, "", "tap d0\ntap d4\nrender\nquit\n");
+  ExpectShown(again.Output, {"0 Sample (icon-db2)"});
+  EXPECT_EQ(again.Output.find("Spare (icon-db2)"), std::string::npos) << again.Output;
+}
+
+TEST_P(ScriptedRoadsScript, DB2UnderCompactNavigationOpensTablesAndTheirData) {
+  const auto run = Run("db2-road-compact.quarn", QuarnTest::ScriptedKinds::DB2, "--compact-navigation");
+  EXPECT_EQ(Asked(db2_, "DB2.Table", "Tables"), Rows{{"HR"}}) << run.Output;
+  EXPECT_EQ(Asked(db2_, "DB2.Table", "Rows"), (Rows{{"EMPLOYEES", "HR"}})) << run.Output;
+  ExpectShown(run.Output, {"== Tables ==", "EMPLOYEES", "Grace Hopper"});
+  EXPECT_EQ(run.Output.find("== Home =="), std::string::npos) << run.Output;
+}
+
+TEST_P(ScriptedRoadsScript, MongoDBConnectionsAndTheDocumentsOfACollection) {
+  for (const std::string options : {"", "--compact-navigation"}) {
+    mongoDB_.ClearRequests();
+    const auto run = Run("mongodb-road.quarn", QuarnTest::ScriptedKinds::MongoDB, options, "", "data" + options);
+    const std::string& out = run.Output;
+    ExpectShown(out, {"search: [spa]", "Delete the selected row?"});
+    EXPECT_EQ(out.find("Changed (icon-mongodb)"), std::string::npos) << out;
+    auto connects = mongoDB_.RequestsOf(QuarnLib::BridgeProtocol::MongoDBConnectionType, "Connect");
+    ASSERT_EQ(connects.size(), 1u) << out;
+    EXPECT_EQ(Texts(connects[0].Parameters), (std::vector<std::string>{"127.0.0.1", "mongo", "M\u00f6ngo pass", QuarnLib::FalseText}));
+    EXPECT_EQ(Asked(mongoDB_, "MongoDB.Server", "Databases"), Rows{{}});
+    EXPECT_EQ(Asked(mongoDB_, "MongoDB.Server", "Collections"), Rows{{"shop"}});
+    EXPECT_EQ(Asked(mongoDB_, "MongoDB.Server", "Rows"), (Rows{{"shop", "customers"}}));
+    EXPECT_EQ(Asked(mongoDB_, "MongoDB.Server", "Indexes"), (Rows{{"shop", "customers"}}));
+    EXPECT_EQ(Asked(mongoDB_, "MongoDB.Server", "Users"), Rows{{"shop"}});
+    ExpectShown(out, {"64f0a1", "Z\u00fcrich", "city_1", "shop_admin"});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ScriptedRoadsScript, ::testing::Values("phone", "pad"));
+
+}  // namespace

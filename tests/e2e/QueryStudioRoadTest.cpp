@@ -12,45 +12,24 @@
 
 #include <filesystem>
 
-#include "bridge/lib/TestBridge.h"
-#include "support/BridgeProcess.h"
-#include "support/ImageFixtures.h"
+#include "PostgreSqlRoadScript.h"
 #include "support/MailParse.h"
 #include "support/PostgreSqlSample.h"
-#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 #include "toolkit/Base64.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* BridgeUser = "ada";
-constexpr const char* BridgePassword = "bridge s3cret";
-
-std::string Filled(std::string text, const std::vector<std::pair<std::string, std::string>>& values) {
-  for (const auto& [name, value] : values) text = QuarnTest::Substitute(std::move(text), name, value);
-  return text;
-}
+using Road = QuarnTest::PostgreSqlRoadScript;
 
 class QueryStudioRoad : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(QueryStudioRoad, RunsSavesOpensAndMailsQueriesOnTheRealServer) {
   QuarnTest::PostgreSqlSampleServer server;
   QuarnTest::TempFolder folder;
-  const int port = QuarnTest::UnusedLoopbackPort();
-  QuarnTest::BridgeProcess bridge(QUARN_TEST_BRIDGE_PROGRAM, port, BridgeUser, BridgePassword);
-  ASSERT_NE(bridge.FirstLine().find("listening"), std::string::npos) << bridge.FirstLine();
-  const std::string script = Filled(
-      QuarnTest::ReadFileBytes(QuarnTest::SourcePath("tests/e2e/scripts/query-studio-road.quarn")),
-      {{"${BRIDGE_PORT}", std::to_string(port)}, {"${BRIDGE_USER}", BridgeUser},
-       {"${BRIDGE_PASSWORD}", BridgePassword}, {"${PG_PORT}", std::to_string(server.Port())},
-       {"${PG_USER}", QuarnTest::PostgreSqlSampleServer::Role},
-       {"${PG_PASSWORD}", QuarnTest::PostgreSqlSampleServer::Password},
-       {"${PG_DATABASE}", QuarnTest::PostgreSqlSampleServer::Database}});
-  const std::string data = folder / "data";
-  const auto run =
-      QuarnTest::RunQuarnScript(QUARN_PROGRAM, data, folder.WriteFile("road.quarn", script), GetParam());
+  const auto run = Road::Run(server, folder, "tests/e2e/scripts/query-studio-road.quarn", GetParam());
+  const std::string data = Road::DataFolder(folder);
   const std::string& out = run.Output;
   EXPECT_EQ(run.Status, 0) << out;
   EXPECT_EQ(out.find("\nerror"), std::string::npos) << out;
@@ -87,7 +66,7 @@ TEST_P(QueryStudioRoad, RunsSavesOpensAndMailsQueriesOnTheRealServer) {
   const auto bytes = QuarnLib::Toolkit::Base64::Decode(parsed["attachments"][0]["bytes"].get<std::string>());
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), query);
   // Neither bridge nor database password shows.
-  EXPECT_EQ(out.find(BridgePassword), std::string::npos);
+  EXPECT_EQ(out.find(Road::BridgePassword), std::string::npos);
   EXPECT_EQ(out.find(QuarnTest::PostgreSqlSampleServer::Password), std::string::npos);
 }
 

@@ -11,7 +11,8 @@ extern char** environ;
 
 namespace QuarnTest {
 
-BridgeProcess::BridgeProcess(const char* program, int port, const std::string& user, const std::string& password) {
+BridgeProcess::BridgeProcess(const char* program, int port, const std::string& user, const std::string& password,
+                             const std::string& files) {
   int out[2];
   if (pipe(out) != 0) return;
   posix_spawn_file_actions_t actions;
@@ -19,8 +20,12 @@ BridgeProcess::BridgeProcess(const char* program, int port, const std::string& u
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, out[0]);
   const std::string portText = std::to_string(port);
-  std::array<const char*, 8> argv = {program, "--user", user.c_str(), "--password", password.c_str(),
-                                     "--port", portText.c_str(), nullptr};
+  std::array<const char*, 10> argv = {program,           "--user", user.c_str(),  "--password", password.c_str(),
+                                      "--port",          portText.c_str(), nullptr, nullptr, nullptr};
+  if (!files.empty()) {
+    argv[7] = "--files";
+    argv[8] = files.c_str();
+  }
   posix_spawn(&pid_, program, &actions, nullptr, const_cast<char* const*>(argv.data()), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);

@@ -12,8 +12,10 @@ namespace QuarnTest {
 
 class BridgeProcess {
  public:
-  // `program` is the test bridge's executable.
-  BridgeProcess(const char* program, int port, const std::string& user, const std::string& password);
+  // `program` is the test bridge's executable; with `files` it serves that
+  // folder to the remote file browser.
+  BridgeProcess(const char* program, int port, const std::string& user, const std::string& password,
+                const std::string& files = "");
   ~BridgeProcess();
   BridgeProcess(const BridgeProcess&) = delete;
   BridgeProcess& operator=(const BridgeProcess&) = delete;

@@ -12,6 +12,7 @@
 #include "platform/TypeRegistry.h"
 #include "platform/ValueConvert.h"
 #include "shell/lists/ChoiceListModel.h"
+#include "tools/studio/QueryStudioActions.h"
 
 namespace QuarnLib {
 
@@ -25,7 +26,7 @@ void RegisterSqlServerBrowserTypes(Platform::TypeRegistry& registry) {
                     static_cast<Browser&>(self).ConfirmDatabaseCommand(Platform::ToInt32(arguments.at(0)));
                     return Platform::Value();
                   });
-  registry.Register<SqlServerCommandHelper>(SqlServerCommandHelper::TypeName, BaseListModel::TypeName)
+  registry.Register<SqlServerCommandHelper>(SqlServerCommandHelper::TypeName, QueryStudioActions::TypeName)
       .WithFactory([] { return std::make_shared<SqlServerCommandHelper>(); });
   registry.Register<Columns>(Columns::TypeName, BaseListModel::TypeName)
       .WithFactory([] { return std::make_shared<Columns>(); })

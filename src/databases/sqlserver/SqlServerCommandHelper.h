@@ -8,13 +8,13 @@
 #include <string>
 
 #include "model/protocol/BridgeCommand.h"
-#include "shell/lists/BaseListModel.h"
+#include "tools/studio/QueryStudioActions.h"
 
 namespace QuarnLib {
 
 class BaseScreenController;
 
-class SqlServerCommandHelper : public BaseListModel {
+class SqlServerCommandHelper : public QueryStudioActions {
  public:
   static constexpr const char* TypeName = "SqlServerCommandHelper";
 
@@ -25,6 +25,10 @@ class SqlServerCommandHelper : public BaseListModel {
                              const std::shared_ptr<BaseScreenController>& screen);
   // A query screen's texts, against the database selected above this level.
   void RunQuery(const std::string& queryText, const std::string& nonQueryText, BridgeCommand::Completion completion);
+  // A query screen's run: its two texts as they are.
+  void RunQuery(const QueryRequest& request, BridgeCommand::Completion completion) override {
+    RunQuery(request.QueryText, request.NonQueryText, std::move(completion));
+  }
   // The owner screen of `model` reloads.
   static void ForwardToScreen(BaseListModel& model);
 };

@@ -24,6 +24,7 @@
 #include "shell/screens/GridScreenController.h"
 #include "shell/theme/AlertHelper.h"
 #include "tools/TableDataExtensions.h"
+#include "tools/studio/QueryStudioActions.h"
 
 namespace QuarnLib {
 
@@ -291,5 +292,7 @@ void SqlServerDatabaseBrowserModel::OnCode3() { TableDataExtensions::ConfirmDele
 void SqlServerDatabaseBrowserModel::OnCode22(const ObjectPtr&) { RunNodeCommand(); }
 void SqlServerDatabaseBrowserModel::OnCode23(const ObjectPtr&) { QuerySelectedObject(); }
 void SqlServerDatabaseBrowserModel::OnCode24(const ObjectPtr&) { QueryObjectText(); }
+
+void SqlServerDatabaseBrowserModel::OnCode5() { QueryStudioActions::OpenStudio(*this); }
 
 }  // namespace QuarnLib

@@ -5,6 +5,7 @@
 #include "model/records/FileNode.h"
 #include "model/records/NodeDescriptor.h"
 #include "platform/TypeRegistry.h"
+#include "shell/nodes/AlternateChild.h"
 #include "shell/nodes/NodeNames.h"
 #include "shell/screens/BaseScreenController.h"
 #include "shell/screens/MultiTabScreenController.h"
@@ -26,18 +27,7 @@ void QueryStudioActions::Register(Platform::TypeRegistry& registry) {
 }
 
 void QueryStudioActions::OpenStudio(BaseListModel& model) {
-  auto screen = model.Screen();
-  if (!screen || !screen->Node) return;
-  // The node's child is borrowed for the studio and given back at once.
-  auto saved = screen->Node->ChildNodeName;
-  screen->Node->ChildNodeName = NodeNames::QueryStudioNode;
-  try {
-    screen->OpenChildNode(true);
-  } catch (...) {
-    screen->Node->ChildNodeName = saved;
-    throw;
-  }
-  screen->Node->ChildNodeName = saved;
+  if (auto screen = model.Screen()) AlternateChild::Open(*screen, NodeNames::QueryStudioNode);
 }
 
 void QueryStudioActions::RunQuery(const QueryRequest&, BridgeCommand::Completion) {}

@@ -135,6 +135,21 @@ TEST_P(RemoteFileBrowserTest, DownloadSavesTheSelectedFilesBytesWhereTheUserPick
   EXPECT_TRUE(chosen_.empty());
 }
 
+TEST_P(RemoteFileBrowserTest, ARemoteNameThatIsNoSafeFileNameIsRefusedAtSave) {
+  // The server's name is only proposed: the file-name rule still decides.
+  served_.Write("line\nbreak.txt", "x");
+  Open(std::nullopt);
+  // The listing shows the line break as " / ".
+  ASSERT_TRUE(Tap(Row("line / break.txt")).Ok) << Render();
+  Run(ActionCode::Download);
+  ASSERT_TRUE(TapTitle("Save").Ok) << Render();
+  ASSERT_TRUE(Scene().Alert) << Render();
+  EXPECT_EQ(Scene().Alert->Message, ToolTexts::BadFileNameText());
+  Alert("0");
+  for (const auto& entry : fs::recursive_directory_iterator(Platform::Sandbox::Root()))
+    EXPECT_EQ(entry.path().string().find("break"), std::string::npos) << entry.path();
+}
+
 TEST_P(RemoteFileBrowserTest, DownloadWantsASelectedFile) {
   Open(std::nullopt);
   struct Case {

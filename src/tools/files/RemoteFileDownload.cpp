@@ -46,8 +46,15 @@ void RemoteFileDownload::OnRead(const std::shared_ptr<RemoteFileBrowserScreenCon
   const auto& answer = result.InvokeAnswer;
   if (!answer || !answer->Success || !answer->Data || answer->Data->empty() || !answer->Data->front().is_string())
     return;
-  const auto decoded = Toolkit::Base64::Decode(answer->Data->front().get<std::string>());
-  std::string bytes(decoded.begin(), decoded.end());
+  std::string bytes;
+  try {
+    const auto decoded = Toolkit::Base64::Decode(answer->Data->front().get<std::string>());
+    bytes.assign(decoded.begin(), decoded.end());
+  } catch (...) {
+    // An answer that is no Base64 saves nothing.
+    AlertHelper::ShowException(std::current_exception());
+    return;
+  }
   std::weak_ptr<RemoteFileBrowserScreenController> weak = browser;
   auto save = [weak, bytes = std::move(bytes)](const std::shared_ptr<FileNode>& target) {
     LocalFiles::WriteBytes(*target, bytes);

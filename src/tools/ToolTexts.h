@@ -20,7 +20,9 @@
   X(FilesRootName) X(FolderExistsText) X(InvalidNameText) X(SaveFolderName)          \
   /* The file browsers. */                                                                             \
   X(FileNameCaption) X(BadFileNameText) X(OverwriteText) X(FolderFormTitle) X(FolderText) X(FileText)  \
-  X(NameTitle) X(PathTitle) X(TypeTitle)
+  X(NameTitle) X(PathTitle) X(TypeTitle) X(ChooseFileText) X(FileMailBody)                            \
+  /* The result grid's menu. */                                                                        \
+  X(ResultMenuChart) X(ResultMenuExport) X(ResultMenuMail)
 
 namespace QuarnLib {
 

@@ -6,51 +6,33 @@
 // server), run a
 // statement with a syntax error and read the server's message, save the
 // query as `report` (stored as report.sql), overwrite it after the
-// question, open it into a new tab, and mail it: the outbox draft parses
-// back with the subject, body and the attachment's exact bytes.
+// question, mail the saved file from the file browser, open it into a new
+// tab, and mail it: both outbox drafts parse back with their subject, body
+// and the attachment's exact bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
-#include "bridge/lib/TestBridge.h"
-#include "support/BridgeProcess.h"
-#include "support/ImageFixtures.h"
+#include "PostgreSqlRoadScript.h"
 #include "support/MailParse.h"
 #include "support/PostgreSqlSample.h"
-#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 #include "toolkit/Base64.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* BridgeUser = "ada";
-constexpr const char* BridgePassword = "bridge s3cret";
-
-std::string Filled(std::string text, const std::vector<std::pair<std::string, std::string>>& values) {
-  for (const auto& [name, value] : values) text = QuarnTest::Substitute(std::move(text), name, value);
-  return text;
-}
+using Road = QuarnTest::PostgreSqlRoadScript;
 
 class QueryStudioRoad : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(QueryStudioRoad, RunsSavesOpensAndMailsQueriesOnTheRealServer) {
   QuarnTest::PostgreSqlSampleServer server;
   QuarnTest::TempFolder folder;
-  const int port = QuarnTest::UnusedLoopbackPort();
-  QuarnTest::BridgeProcess bridge(QUARN_TEST_BRIDGE_PROGRAM, port, BridgeUser, BridgePassword);
-  ASSERT_NE(bridge.FirstLine().find("listening"), std::string::npos) << bridge.FirstLine();
-  const std::string script = Filled(
-      QuarnTest::ReadFileBytes(QuarnTest::SourcePath("tests/e2e/scripts/query-studio-road.quarn")),
-      {{"${BRIDGE_PORT}", std::to_string(port)}, {"${BRIDGE_USER}", BridgeUser},
-       {"${BRIDGE_PASSWORD}", BridgePassword}, {"${PG_PORT}", std::to_string(server.Port())},
-       {"${PG_USER}", QuarnTest::PostgreSqlSampleServer::Role},
-       {"${PG_PASSWORD}", QuarnTest::PostgreSqlSampleServer::Password},
-       {"${PG_DATABASE}", QuarnTest::PostgreSqlSampleServer::Database}});
-  const std::string data = folder / "data";
-  const auto run =
-      QuarnTest::RunQuarnScript(QUARN_PROGRAM, data, folder.WriteFile("road.quarn", script), GetParam());
+  const auto run = Road::Run(server, folder, "tests/e2e/scripts/query-studio-road.quarn", GetParam(),
+                             {{"${POPUP}", GetParam() == "pad" ? "#2" : ""}});
+  const std::string data = Road::DataFolder(folder);
   const std::string& out = run.Output;
   EXPECT_EQ(run.Status, 0) << out;
   EXPECT_EQ(out.find("\nerror"), std::string::npos) << out;
@@ -73,21 +55,33 @@ TEST_P(QueryStudioRoad, RunsSavesOpensAndMailsQueriesOnTheRealServer) {
   EXPECT_FALSE(fs::exists(data + "/Documents/report"));
   EXPECT_NE(out.find("A file with this name exists. Replace it?"), std::string::npos) << out;
   EXPECT_NE(out.find("*tab1 report.sql"), std::string::npos) << out;
-  // The mail: one draft in the outbox, read back by a MIME parser.
+  // The mails: the saved file from the file browser, then the query from
+  // the studio, each draft read back by a MIME parser.
   std::vector<std::string> drafts;
   for (const auto& entry : fs::directory_iterator(data + "/Outbox")) drafts.push_back(entry.path().string());
-  ASSERT_EQ(drafts.size(), 1u);
-  const auto parsed = QuarnTest::ParseMailDraft(drafts[0]);
-  ASSERT_FALSE(parsed.is_null());
-  EXPECT_EQ(parsed["subject"], "Query");
-  EXPECT_EQ(parsed["body"], "The query is attached.");
-  EXPECT_TRUE(parsed["to"].is_null());
-  ASSERT_EQ(parsed["attachments"].size(), 1u);
-  EXPECT_EQ(parsed["attachments"][0]["filename"], "query.sql");
-  const auto bytes = QuarnLib::Toolkit::Base64::Decode(parsed["attachments"][0]["bytes"].get<std::string>());
-  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), query);
+  std::sort(drafts.begin(), drafts.end());
+  ASSERT_EQ(drafts.size(), 2u);
+  struct Mail {
+    const char* Subject;
+    const char* Body;
+    const char* FileName;
+  };
+  const Mail mails[] = {{"report.sql", "The file is attached.", "report.sql"},
+                        {"Query", "The query is attached.", "query.sql"}};
+  for (size_t i = 0; i < drafts.size(); ++i) {
+    SCOPED_TRACE(mails[i].Subject);
+    const auto parsed = QuarnTest::ParseMailDraft(drafts[i]);
+    ASSERT_FALSE(parsed.is_null());
+    EXPECT_EQ(parsed["subject"], mails[i].Subject);
+    EXPECT_EQ(parsed["body"], mails[i].Body);
+    EXPECT_TRUE(parsed["to"].is_null());
+    ASSERT_EQ(parsed["attachments"].size(), 1u);
+    EXPECT_EQ(parsed["attachments"][0]["filename"], mails[i].FileName);
+    const auto bytes = QuarnLib::Toolkit::Base64::Decode(parsed["attachments"][0]["bytes"].get<std::string>());
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), query);
+  }
   // Neither bridge nor database password shows.
-  EXPECT_EQ(out.find(BridgePassword), std::string::npos);
+  EXPECT_EQ(out.find(Road::BridgePassword), std::string::npos);
   EXPECT_EQ(out.find(QuarnTest::PostgreSqlSampleServer::Password), std::string::npos);
 }
 

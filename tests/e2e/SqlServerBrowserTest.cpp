@@ -52,6 +52,8 @@
 #include "shell/theme/TextTable.h"
 #include "shell/screens/GridScreenController.h"
 #include "support/FormsDriverTest.h"
+#include "tools/studio/QueryScreenController.h"
+#include "tools/studio/QueryStudioScreenController.h"
 #include "toolkit/TextHelpers.h"
 #include "tools/TableDataExtensions.h"
 #include "tools/tabledata/TableDataModel.h"
@@ -678,6 +680,58 @@ TEST_P(SqlServerBrowserTest, ObjectTextsFallBackToTheTablesSchemaAndSaveAndDelet
   ASSERT_EQ(queries.size(), 1u);
   EXPECT_EQ(Texts(queries[0].Parameters), (std::vector<std::string>{"EXEC sp_helpuser N'[reporter]'",
                                                                      std::string(FalseText), "shop"}));
+}
+
+TEST_P(SqlServerBrowserTest, TheQueryButtonOpensTheStudioWithTheTablesScript) {
+  OpenTables();
+  auto list = Top();
+  const auto child = list->Node->ChildNodeName;
+  Select("Orders");
+  Command(22);
+  if (Scene().Alert) {
+    ASSERT_TRUE(Alert("OK").Ok);
+  }
+  // The list's script fills the first tab; the home of a table, a tab host
+  // with nothing kept, opens an empty one.
+  struct Case {
+    const char* Name;
+    std::string Text;
+  };
+  const Case cases[] = {{"table list", "-- the object's script"}, {"table home", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    if (c.Text.empty()) {
+      if (AppUtil::CompactNavigation()) return;
+      Open("Orders");
+    }
+    auto from = Top();
+    const bool menu = from->Node->IsMenu;
+    server_.ClearRequests();
+    Command(5);
+    auto studio = std::dynamic_pointer_cast<QueryStudioScreenController>(TopScreen());
+    ASSERT_TRUE(studio) << Render();
+    ASSERT_TRUE(studio->CurrentTab);
+    auto page = std::dynamic_pointer_cast<QueryScreenController>(studio->CurrentTab->Screen);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->QueryText(), c.Text);
+    // The node's own child and flag are as they were.
+    EXPECT_EQ(from->Node->IsMenu, menu);
+    if (from == list) {
+      EXPECT_EQ(list->Node->ChildNodeName, child);
+      // The text is sent unchanged, with the selected database.
+      ASSERT_TRUE(Tap("b:Run").Ok) << Render();
+      RunUntilIdle();
+      if (Scene().Alert) {
+        ASSERT_TRUE(Alert("OK").Ok);
+      }
+      auto queries = Sent(P::Types::Query, BridgeProtocol::RunMethod);
+      ASSERT_EQ(queries.size(), 1u) << Render();
+      EXPECT_EQ(Texts(queries[0].Parameters),
+                (std::vector<std::string>{c.Text, std::string(FalseText), "shop"}));
+    }
+    Driver().Run([&] { studio->NavigateBack(""); });
+    ASSERT_EQ(TopScreen(), from) << Render();
+  }
 }
 
 TEST_P(SqlServerBrowserTest, AnAbsentDatabaseTravelsAsTheEmptyText) {

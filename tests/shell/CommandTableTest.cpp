@@ -53,7 +53,7 @@ TEST(ActionLists, ListsHoldKnownCodesOnceAndOnlyPagedListsHoldTheCodeOfThePicker
       {"table data", &ActionLists::TableDataActions, 5, true},
       {"file browser", &ActionLists::FileBrowserActions, 5, false},
       {"query", &ActionLists::QueryActions, 6, false},
-      {"object result", &ActionLists::ObjectResultActions, 5, true},
+      {"object result", &ActionLists::ObjectResultActions, 6, true},
   };
   for (const auto& c : cases) {
     const auto& list = *c.list;

@@ -1,7 +1,8 @@
 // The local file browser through the driver, on a phone and a pad: the
 // file-name strip by mode, the save field's refusals, the overwrite
 // question, nested levels handing the caller's completion down, folders
-// made and deleted through the folder form, and browse mode's preview.
+// made and deleted through the folder form, browse mode's preview, and the
+// selected file mailed as an attachment.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,12 +13,15 @@
 #include "platform/TextField.h"
 #include "platform/NavigationController.h"
 #include "platform/Sandbox.h"
+#include "platform/mail/MailComposer.h"
 #include "platform/preview/PreviewController.h"
 #include "shell/nodes/ActionCode.h"
 #include "shell/screens/BaseScreenController.h"
 #include "shell/screens/PopupScreenController.h"
+#include "FrontFileBrowser.h"
 #include "support/FormsDriverTest.h"
 #include "support/TempFolder.h"
+#include "model/validation/MessageTexts.h"
 #include "tools/ToolTexts.h"
 #include "tools/files/FileBrowserOpeners.h"
 #include "tools/files/FileBrowserScreenController.h"
@@ -47,14 +51,7 @@ class FileBrowserTest : public QuarnTest::FormsDeviceTest {
                                                "Pick");
     });
   }
-  // The browser level in front: on top of the stack, or of the popup's.
-  std::shared_ptr<FileBrowserScreenController> Browser() {
-    auto top = TopScreen();
-    if (auto browser = std::dynamic_pointer_cast<FileBrowserScreenController>(top)) return browser;
-    auto popup = top ? top->OpenPopup() : nullptr;
-    auto navigation = popup ? std::dynamic_pointer_cast<Platform::NavigationController>(popup->Content()) : nullptr;
-    return navigation ? std::dynamic_pointer_cast<FileBrowserScreenController>(navigation->TopViewController()) : nullptr;
-  }
+  std::shared_ptr<FileBrowserScreenController> Browser() { return QuarnTest::FrontFileBrowser(TopScreen()); }
   // The grid row whose cells show `name`.
   std::string Row(const std::string& name) {
     const auto scene = Scene();
@@ -179,6 +176,48 @@ TEST_P(FileBrowserTest, BrowseModePreviewsAFileAndCallsNothing) {
   ASSERT_TRUE(shown) << Render();
   EXPECT_EQ(shown->Url.find("rows%201.csv"), shown->Url.size() - 12) << shown->Url;
   EXPECT_NE(Render().find("Preview: rows 1.csv (CSV, 14 bytes) \"Id,Name\""), std::string::npos) << Render();
+  EXPECT_TRUE(chosen_.empty());
+}
+
+TEST_P(FileBrowserTest, MailAttachesTheSelectedFilesExactBytes) {
+  fs::create_directories(Doc("Reports"));
+  const std::string bytes("id\0\xff\r\n", 6);
+  QuarnTest::WriteFileBytes(Doc("rows.bin"), bytes);
+  Open(FileBrowserMode::Open);
+  auto browser = Browser();
+  ASSERT_TRUE(browser);
+  // A folder, or nothing selected: a message and no draft.
+  struct Case {
+    const char* Name;
+    std::string Select;  // empty: nothing selected
+    std::string Message;
+  };
+  const Case refused[] = {
+      {"nothing selected", "", MessageTexts::NoSelectionText().value_or("")},
+      {"a folder", "Reports", ToolTexts::ChooseFileText()},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.Name);
+    if (!c.Select.empty()) {
+      ASSERT_TRUE(Tap(Row(c.Select)).Ok) << Render();
+    }
+    Driver().Run([&] { browser->Data->RunCommandHandler(ActionCode::Mail, nullptr); });
+    ASSERT_TRUE(Scene().Alert) << Render();
+    EXPECT_EQ(Scene().Alert->Message, c.Message);
+    Alert("0");
+  }
+  EXPECT_TRUE(Platform::MailComposer::Outbox().empty());
+  ASSERT_TRUE(Tap(Row("rows.bin")).Ok) << Render();
+  Driver().Run([&] { browser->Data->RunCommandHandler(ActionCode::Mail, nullptr); });
+  const auto& outbox = Platform::MailComposer::Outbox();
+  ASSERT_EQ(outbox.size(), 1u) << Render();
+  const auto& draft = outbox[0].Draft;
+  EXPECT_EQ(draft.Subject, "rows.bin");
+  EXPECT_EQ(draft.Body, ToolTexts::FileMailBody());
+  ASSERT_TRUE(draft.Attachment);
+  EXPECT_EQ(draft.Attachment->FileName, "rows.bin");
+  EXPECT_EQ(draft.Attachment->Bytes, bytes);
+  // Nothing was chosen: mailing is no pick.
   EXPECT_TRUE(chosen_.empty());
 }
 

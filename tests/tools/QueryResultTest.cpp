@@ -2,7 +2,8 @@
 // the first table of the answer the studio kept (or of the opening level's
 // last answer), an empty grid for answers without tables or of another
 // kind, the answer kept while the grid is open, and a new chart in the
-// chart form, always pushed.
+// chart form, always pushed; the grid's menu with the chart, the export
+// and the mail of the shown rows.
 #include <gtest/gtest.h>
 
 #include "model/Constants.h"
@@ -11,12 +12,15 @@
 #include "model/records/ChildParameter.h"
 #include "model/records/NodeDescriptor.h"
 #include "model/store/ChartDefinition.h"
+#include "platform/mail/MailComposer.h"
 #include "platform/TypeRegistry.h"
+#include "shell/screens/ColumnSelectOrderScreenController.h"
 #include "shell/screens/GridScreenController.h"
 #include "shell/nodes/NodeNames.h"
 #include "platform/NavigationController.h"
 #include "platform/Window.h"
 #include "tools/charts/ChartDetailScreenController.h"
+#include "tools/ToolTexts.h"
 #include "tools/charts/PlotChartScreenController.h"
 #include "tools/results/QueryResultModel.h"
 #include "SettingsTestSupport.h"
@@ -155,6 +159,44 @@ TEST_P(QueryResultTest, ANewChartOpensTheFormPushedAndItsSavePlotsTheShownTable)
   ASSERT_GE(stack.size(), 2u);
   EXPECT_EQ(stack[stack.size() - 2], form);
   EXPECT_NE(Render().find("Amounts"), std::string::npos) << Render();
+}
+
+TEST_P(QueryResultTest, TheMenuChartsExportsAndMailsTheShownTable) {
+  auto model = OpenFrom(NodeNames::QueryStudioNode, Answer({Table("first", {"one", "two"}), Table("x", {"no"})}));
+  auto grid = TopScreen();
+  auto window = QuarnLibApplication::Current()->Window();
+  auto navigation = std::dynamic_pointer_cast<Platform::NavigationController>(window->RootViewController());
+  // Each entry closes the menu, then acts on the shown table.
+  struct Case {
+    std::string Entry;
+    std::function<void()> Check;
+  };
+  const Case cases[] = {
+      {ToolTexts::ResultMenuChart(),
+       [&] { EXPECT_TRUE(std::dynamic_pointer_cast<ChartDetailScreenController>(navigation->TopViewController())); }},
+      {ToolTexts::ResultMenuExport(),
+       [&] { EXPECT_TRUE(std::dynamic_pointer_cast<ColumnSelectOrderScreenController>(Front())) << Render(); }},
+      {ToolTexts::ResultMenuMail(),
+       [&] {
+         const auto& outbox = Platform::MailComposer::Outbox();
+         ASSERT_EQ(outbox.size(), 1u);
+         ASSERT_TRUE(outbox[0].Draft.Attachment);
+         EXPECT_NE(outbox[0].Draft.Attachment->Bytes.find("two"), std::string::npos);
+         EXPECT_EQ(outbox[0].Draft.Attachment->Bytes.find("no"), std::string::npos);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Entry);
+    ASSERT_TRUE(Tap("t30").Ok) << Render();
+    ASSERT_TRUE(TapTitle(c.Entry).Ok) << Render();
+    c.Check();
+    // Back to the grid for the next entry.
+    Driver().Run([&] { navigation->PopToViewController(grid, false); });
+    if (auto popup = std::dynamic_pointer_cast<GridScreenController>(grid)->OpenPopup())
+      Driver().Run([&] { popup->Close(); });
+    ASSERT_EQ(TopScreen(), grid) << Render();
+  }
+  EXPECT_EQ(model->ResultTable->Name, "first");
 }
 
 TEST_P(QueryResultTest, TheCheckOpensTheChildOnlyOnATrueAnswer) {

@@ -13,6 +13,7 @@
 #include "platform/TypeRegistry.h"
 #include "platform/ValueConvert.h"
 #include "shell/lists/ChoiceListModel.h"
+#include "tools/studio/QueryStudioActions.h"
 
 namespace QuarnLib {
 

@@ -25,6 +25,7 @@
 #include "shell/theme/AlertHelper.h"
 #include "tools/TableDataExtensions.h"
 #include "tools/tabledata/RowStatementRun.h"
+#include "tools/studio/QueryStudioActions.h"
 
 namespace QuarnLib {
 
@@ -331,5 +332,7 @@ void SqlServerDatabaseBrowserModel::OnCode3() {
 void SqlServerDatabaseBrowserModel::OnCode22(const ObjectPtr&) { RunNodeCommand(); }
 void SqlServerDatabaseBrowserModel::OnCode23(const ObjectPtr&) { QuerySelectedObject(); }
 void SqlServerDatabaseBrowserModel::OnCode24(const ObjectPtr&) { QueryObjectText(); }
+
+void SqlServerDatabaseBrowserModel::OnCode5() { QueryStudioActions::OpenStudio(*this); }
 
 }  // namespace QuarnLib

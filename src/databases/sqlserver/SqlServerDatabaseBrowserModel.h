@@ -74,6 +74,8 @@ class SqlServerDatabaseBrowserModel : public ChoiceListModel {
   void OnCode22(const ObjectPtr& sender) override;
   void OnCode23(const ObjectPtr& sender) override;
   void OnCode24(const ObjectPtr& sender) override;
+  // Query: the query studio, its first tab holding the last script.
+  void OnCode5() override;
 
 
  private:

@@ -34,6 +34,7 @@ struct ActionCode {
   static constexpr int32_t ObjectQuery = 23;
   static constexpr int32_t ObjectText = 24;
   static constexpr int32_t SecondMenu = 25;
+  static constexpr int32_t Download = 27;
   static constexpr int32_t FirstMenu = 30;
   static constexpr int32_t ShowRow = 31;
   static constexpr int32_t Chart = 33;

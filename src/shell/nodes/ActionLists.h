@@ -35,8 +35,8 @@ inline const std::vector<int32_t> QueryActions = {12, 13, 5, 20, 9, 29};
 inline const std::vector<int32_t> BackOnlyActions = {12};
 inline const std::vector<int32_t> TableMenuEntryActions = {12, 4};
 // The query studio (a tab host): back, open a query file, save the query
-// (export), mail it; and the result of its queries (paged).
+// (export), mail it; and the result of its queries (paged, with its menu).
 inline const std::vector<int32_t> QueryStudioActions = {12, 16, 20, 9};
-inline const std::vector<int32_t> ObjectResultActions = {12, 7, 20, 33, 41};
+inline const std::vector<int32_t> ObjectResultActions = {12, 30, 7, 20, 33, 41};
 
 }  // namespace QuarnLib::ActionLists

@@ -24,9 +24,12 @@ std::shared_ptr<Browser> MakeBrowser(OrientationScreenController& from, const ch
   browser->Mode = mode;
   browser->ProposedName = std::move(proposedName);
   browser->Completion = std::move(completion);
-  // Deeper levels keep the screen that opened the first one.
+  // Deeper levels of the same browser keep the screen that opened the first
+  // one; a local browser opened from a remote level returns to that level.
   auto level = dynamic_cast<FileBrowserScreenController*>(&from);
-  browser->Opener = level ? level->Opener : std::static_pointer_cast<OrientationScreenController>(from.shared_from_this());
+  const bool sameBrowser = level && level->Node && level->Node->Name == nodeName;
+  browser->Opener =
+      sameBrowser ? level->Opener : std::static_pointer_cast<OrientationScreenController>(from.shared_from_this());
   if (!title.empty() && browser->Node) browser->Node->Title = title;
   return browser;
 }
@@ -73,7 +76,10 @@ void FileBrowserOpeners::OpenFolderBrowser(BaseScreenController& from) {
 void FileBrowserOpeners::CloseBrowser(BaseScreenController& level) {
   auto browser = dynamic_cast<FileBrowserScreenController*>(&level);
   if (auto opener = browser ? browser->Opener.lock() : nullptr) {
-    if (auto list = std::dynamic_pointer_cast<BaseScreenController>(opener)) {
+    // A list screen goes back by its node's name, unless it is a browser
+    // level itself (its name repeats on the stack).
+    auto list = std::dynamic_pointer_cast<BaseScreenController>(opener);
+    if (list && !std::dynamic_pointer_cast<FileBrowserScreenController>(opener)) {
       list->NavigateBack(list->Node ? list->Node->Name.value_or("") : "");
       return;
     }

@@ -7,6 +7,7 @@
 #include "model/records/NodeDescriptor.h"
 #include "model/records/TileItem.h"
 #include "model/validation/TextCompare.h"
+#include "platform/Errors.h"
 #include "platform/TypeRegistry.h"
 #include "shell/nodes/NodeNames.h"
 #include "shell/screens/GridScreenController.h"
@@ -22,6 +23,7 @@
 #include "tools/files/FileNameRule.h"
 #include "tools/files/FolderBrowseModel.h"
 #include "tools/files/LocalFiles.h"
+#include "tools/mail/MailHelper.h"
 
 namespace QuarnLib {
 
@@ -183,6 +185,20 @@ void FileListModel::SaveToNode(const std::shared_ptr<FileNode>& node) {
     return;
   }
   completion(node);
+}
+
+void FileListModel::MailSelectedFile() {
+  auto screen = Screen();
+  if (!screen || !TableDataExtensions::CheckSelection(*this)) return;
+  auto node = NodeAt(screen->SelectedIndex);
+  if (!node || node->IsDirectory) {
+    AlertHelper::ShowMessage(ToolTexts::ChooseFileText(), false);
+    return;
+  }
+  auto bytes = LocalFiles::ReadText(*node);
+  if (!bytes) throw Platform::NotFound("The file is gone: " + node->Name.value_or(""));
+  const std::string name = node->Name.value_or("");
+  MailHelper::SendMail(name, ToolTexts::FileMailBody(), screen, bytes, name, ToolTexts::MailRecipient());
 }
 
 void FileListModel::CloseList() {

@@ -3,7 +3,8 @@
 // level). Opening a folder opens the next level; opening a file hands it to
 // the caller (save mode asks before an overwrite); add makes a folder in
 // the form, delete removes the selected (empty) folder or file after the
-// question, back leaves every browser level at once.
+// question, mail attaches the selected file to a draft, back leaves every
+// browser level at once.
 #pragma once
 
 #include <memory>
@@ -40,6 +41,10 @@ class FileListModel : public BaseListModel {
   void OnCode4() override;
   // Back: every browser level closes.
   void OnCode12() override;
+  // Mail: the selected file as the attachment of a new draft.
+  void OnCode9() override { MailSelectedFile(); }
+  // A folder or no selection gets a message instead.
+  void MailSelectedFile();
   // The row's open button.
   void OnRowSelected(int index) override;
 

@@ -20,6 +20,7 @@
 #include "tools/TableDataExtensions.h"
 #include "tools/files/FileBrowserOpeners.h"
 #include "tools/files/RemoteFileBrowserScreenController.h"
+#include "tools/files/RemoteFileDownload.h"
 
 namespace QuarnLib {
 
@@ -114,18 +115,25 @@ void RemoteFileListModel::OpenRow(int index) {
   auto row = RowAt(index);
   auto browser = BrowserScreen();
   if (!row || !browser) return;
-  const std::string name = Cell(*row, NameCell);
-  if (Cell(*row, TypeCell) == FileTypeText) {
-    auto node = std::make_shared<FileNode>();
-    node->IsDirectory = false;
-    node->Name = name;
-    node->FullPath = Cell(*row, PathCell);
-    if (browser->Completion) browser->Completion(node);
+  if (auto file = FileAt(index)) {
+    if (browser->Completion) browser->Completion(file);
     return;
   }
   FileBrowserOpeners::OpenRemoteFileBrowser(*browser, browser->Mode, browser->ProposedName, browser->StartPath,
-                                            browser->Completion, name);
+                                            browser->Completion, Cell(*row, NameCell));
 }
+
+std::shared_ptr<FileNode> RemoteFileListModel::FileAt(int index) {
+  auto row = RowAt(index);
+  if (!row || Cell(*row, TypeCell) != FileTypeText) return nullptr;
+  auto node = std::make_shared<FileNode>();
+  node->IsDirectory = false;
+  node->Name = Cell(*row, NameCell);
+  node->FullPath = Cell(*row, PathCell);
+  return node;
+}
+
+void RemoteFileListModel::OnCode27() { RemoteFileDownload::Start(*this); }
 
 void RemoteFileListModel::OnCode4() {
   if (auto screen = TableDataExtensions::GridScreen(*this)) screen->ReloadData();

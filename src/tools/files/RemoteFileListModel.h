@@ -3,7 +3,8 @@
 // parameters [path, proposed name]). Rows are read by three cells: the
 // name, the type (the file-type text marks a file; anything else is a
 // folder) and the path. Opening a folder opens the next level with that
-// folder's path; opening a file hands a FileNode of it to the caller.
+// folder's path; opening a file hands a FileNode of it to the caller;
+// download saves the selected file's bytes in the local file area.
 #pragma once
 
 #include <memory>
@@ -12,6 +13,7 @@
 
 namespace QuarnLib {
 
+class FileNode;
 class RemoteFileBrowserScreenController;
 class ResultRow;
 struct ExecutionResult;
@@ -38,7 +40,11 @@ class RemoteFileListModel : public BaseListModel {
   void OpenRow(int index);
   void OnCode4() override;
   void OnCode12() override;
+  // Download: the selected file into the local file area.
+  void OnCode27() override;
   std::shared_ptr<RemoteFileBrowserScreenController> BrowserScreen() const;
+  // The file of a row (name and remote path); null for a folder row.
+  std::shared_ptr<FileNode> FileAt(int index);
 
   static void Register(Platform::TypeRegistry& registry);
 

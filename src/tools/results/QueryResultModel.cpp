@@ -16,6 +16,7 @@
 #include "shell/theme/AlertHelper.h"
 #include "tools/TableDataExtensions.h"
 #include "tools/charts/ChartDataBuilder.h"
+#include "tools/results/QueryResultMenu.h"
 #include "tools/settings/SettingsTexts.h"
 
 namespace QuarnLib {
@@ -53,6 +54,12 @@ void QueryResultModel::OnAdd() { NewChart(); }
 void QueryResultModel::NewChart() {
   if (auto screen = TableDataExtensions::GridScreen(*this)) screen->ShowDetail(std::make_shared<ChartDefinition>(), true);
 }
+
+void QueryResultModel::ShowMenu(const ObjectPtr& sender) {
+  if (auto screen = TableDataExtensions::GridScreen(*this)) QueryResultMenu::Create(screen)->ShowPopupMenuAt(sender);
+}
+
+void QueryResultModel::OnCode20() { TableDataExtensions::ExportRows(*this); }
 
 bool QueryResultModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>&) {
   auto definition = Platform::CheckedCast<ChartDefinition>(item);

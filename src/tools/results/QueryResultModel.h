@@ -3,6 +3,7 @@
 // opening level's last answer), kept while the grid is open even when the
 // studio runs again. A new chart definition opens in the chart form, always
 // pushed; the form's save plots the shown table and leaves the form open.
+// The menu offers the chart, the export of the rows and their mail.
 #pragma once
 
 #include <memory>
@@ -29,6 +30,11 @@ class QueryResultModel : public BaseListModel {
   bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen) override;
   // The chart command opens a new chart.
   void OnCode33() override { NewChart(); }
+  // The menu command shows the result grid's menu.
+  void OnCode30(const ObjectPtr& sender) override { ShowMenu(sender); }
+  void ShowMenu(const ObjectPtr& sender);
+  // Export: the shown rows, through the column chooser and the format choice.
+  void OnCode20() override;
   // The grid opens its child when the check answered true; otherwise a message.
   void OnCheckCompleted(const ExecutionResult& result);
 

@@ -1,7 +1,6 @@
-// Opens a fixed node in place of a screen's own child: the node's child
-// name is borrowed for the one explicit open (with the screen's selected
-// row as the child parameter) and given back afterwards, also when the
-// open throws.
+// Opens a fixed node in place of the screen of a list model (the designer
+// or the studio from a list): the model-side door to AlternateChild, which
+// gives the node's child name back also when the open throws.
 #pragma once
 
 #include <string>

@@ -1,12 +1,18 @@
 #include "bridge/lib/FolderListing.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include <nlohmann/json.hpp>
+
+#include "platform/Errors.h"
 
 #include "platform/BridgeOperationRegistry.h"
 #include "platform/FileSystem.h"
 #include "platform/ValueConvert.h"
 #include "platform/data/DataTable.h"
 #include "toolkit/AppPaths.h"
+#include "toolkit/Base64.h"
 
 namespace QuarnTest {
 
@@ -19,6 +25,19 @@ void FolderListing::Register(Platform::BridgeOperationRegistry& operations) {
     }
     return List(path);
   });
+  operations.Register(TypeName, ReadMethodName, 2, [this](const std::vector<Platform::Value>& a) {
+    return Platform::Value(Read(a[1].is_null() ? "" : Platform::ToText(a[1])));
+  });
+}
+
+std::string FolderListing::Read(const std::string& path) const {
+  const auto file = QuarnLib::Toolkit::AppPaths::Inside(root_, path);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) throw Platform::ArgumentError("not a file: " + path);
+  if (std::filesystem::file_size(file) > MaxReadBytes) throw Platform::ArgumentError("the file is too large: " + path);
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return QuarnLib::Toolkit::Base64::Encode(QuarnLib::Toolkit::AsBytes(bytes));
 }
 
 std::shared_ptr<Platform::DataTable> FolderListing::List(const std::string& path) const {

@@ -2,9 +2,12 @@
 // then the files, of one folder below a root of the test's own making, as
 // one table (Name, DataType "Folder" or "File", FullPath). The listing's
 // parameters are [token, path, proposed name]; an empty path lists the
-// root, and a path outside the root is refused.
+// root, and a path outside the root is refused. ReadFile [token, path]
+// answers the Base64 of one file's bytes below the same root (at most
+// MaxReadBytes).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -21,12 +24,17 @@ class FolderListing {
  public:
   static constexpr const char* TypeName = "Quarn.Bridge.FileSystem";
   static constexpr const char* MethodName = "ListFolder";
+  static constexpr const char* ReadMethodName = "ReadFile";
+  static constexpr std::uintmax_t MaxReadBytes = 16u << 20;
 
   explicit FolderListing(std::string root) : root_(std::move(root)) {}
 
   // `this` must outlive the registration.
   void Register(Platform::BridgeOperationRegistry& operations);
   std::shared_ptr<Platform::DataTable> List(const std::string& path) const;
+  // The file's bytes as Base64; ArgumentError outside the root, for a
+  // folder and above the size cap.
+  std::string Read(const std::string& path) const;
   // The [path, proposed name] of every listing asked for.
   std::vector<std::vector<std::string>> Requests() const;
 

@@ -64,6 +64,8 @@ void TableDataModel::OnCode20() { TableDataExtensions::ExportRows(*this); }
 
 void TableDataModel::OnCode9() { TableDataExtensions::MailPageAsCsv(*this); }
 
+void TableDataModel::OnCode33() { Tables::RequireGridScreen(*this)->OpenChartList(); }
+
 std::shared_ptr<RowStatementMaker> TableDataModel::StatementMaker() {
   const TableNameRule* rule = TableNameRules::Find(Tables::RequireGridScreen(*this)->GetDatabaseKind());
   if (!rule) throw Platform::NotSupported("This kind's rows cannot be changed here");

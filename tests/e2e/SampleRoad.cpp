@@ -21,7 +21,8 @@ void SampleRoad::SetUp() {
   ASSERT_NE(bridge_->FirstLine().find("listening"), std::string::npos) << bridge_->FirstLine();
 }
 
-std::string SampleRoad::Walk(const std::string& name, const std::vector<std::pair<std::string, std::string>>& fields) {
+std::string SampleRoad::Walk(const std::string& name, const std::vector<std::pair<std::string, std::string>>& fields,
+                             const std::string& options) {
   std::string text = ReadFileBytes(SourcePath("tests/e2e/scripts/sample-connection.quarn")) +
                      ReadFileBytes(SourcePath("tests/e2e/scripts/" + name));
   std::vector<std::pair<std::string, std::string>> all = {
@@ -31,7 +32,7 @@ std::string SampleRoad::Walk(const std::string& name, const std::vector<std::pai
       {"${PGPASSWORD}", PostgreSqlSampleServer::Password}};
   all.insert(all.end(), fields.begin(), fields.end());
   for (const auto& [field, value] : all) text = Substitute(std::move(text), field, value);
-  const auto run = RunQuarnScript(QUARN_PROGRAM, Data(), folder_.WriteFile("road.quarn", text), GetParam());
+  const auto run = RunQuarnScript(QUARN_PROGRAM, Data(), folder_.WriteFile("road.quarn", text), GetParam(), options);
   EXPECT_EQ(run.Status, 0) << run.Output;
   EXPECT_EQ(run.Output.find("\nerror"), std::string::npos) << run.Output;
   EXPECT_EQ(run.Output.find(PostgreSqlSampleServer::Password), std::string::npos) << "the transcript shows a password";

@@ -25,8 +25,10 @@ class SampleRoad : public ServerSuite<PostgreSqlSampleServer>, public ::testing:
 
   bool IsPad() const { return GetParam() == "pad"; }
   // Runs tests/e2e/scripts/<name> after the connection's script, with its
-  // ${NAME} fields filled in; the program must end well with no failed verb.
-  std::string Walk(const std::string& name, const std::vector<std::pair<std::string, std::string>>& fields = {});
+  // ${NAME} fields filled in and the program's further options; the program
+  // must end well with no failed verb.
+  std::string Walk(const std::string& name, const std::vector<std::pair<std::string, std::string>>& fields = {},
+                   const std::string& options = {});
   // The program's sandbox folder (Documents, Outbox).
   std::string Data() const { return folder_ / "data"; }
   // The files of a sandbox folder, by name.

@@ -19,9 +19,9 @@ ProgramRun RunCommand(const std::string& command) {
 }
 
 ProgramRun RunQuarnScript(const std::string& program, const std::string& data, const std::string& scriptFile,
-                          const std::string& device) {
+                          const std::string& device, const std::string& options) {
   return RunCommand(program + " --virtual-clock --device " + device + " --data '" + data + "' --script '" +
-                    scriptFile + "'");
+                    scriptFile + "'" + (options.empty() ? "" : " " + options));
 }
 
 }  // namespace QuarnTest

@@ -16,8 +16,8 @@ struct ProgramRun {
 ProgramRun RunCommand(const std::string& command);
 
 // The terminal program on a data folder and a script file, on the virtual clock
-// and the given device profile.
+// and the given device profile, with any further options.
 ProgramRun RunQuarnScript(const std::string& program, const std::string& data, const std::string& scriptFile,
-                          const std::string& device = "phone");
+                          const std::string& device = "phone", const std::string& options = {});
 
 }  // namespace QuarnTest

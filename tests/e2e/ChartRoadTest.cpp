@@ -30,14 +30,6 @@ std::string Shortest(std::string text) {
   return text;
 }
 
-// The page size the data screen chose: the pager shows "[page 1/N]".
-int PageSize(const std::string& out) {
-  const auto at = out.find("[page 1/");
-  if (at == std::string::npos) return Orders;
-  const int pages = std::stoi(out.substr(at + 8));
-  return (Orders + pages - 1) / pages;
-}
-
 bool Near(Platform::Pixel pixel, const Platform::Rgba& color) {
   return std::abs(pixel.Red - color.Red * 255) < 3 && std::abs(pixel.Green - color.Green * 255) < 3 &&
          std::abs(pixel.Blue - color.Blue * 255) < 3;
@@ -58,7 +50,7 @@ TEST_P(ChartRoad, DefinesPlotsAndSavesAMonthlySumThatAgreesWithTheServer) {
   const auto months = Query(
       "SELECT to_char(date_trunc('month', placed), 'Mon YYYY'), sum(\"Amount\") FROM (SELECT placed, \"Amount\" FROM "
       "sales.orders ORDER BY id LIMIT " +
-      std::to_string(PageSize(out)) + ") page GROUP BY 1, date_trunc('month', placed) ORDER BY date_trunc('month', placed)");
+      std::to_string(ShownPageSize(out, Orders)) + ") page GROUP BY 1, date_trunc('month', placed) ORDER BY date_trunc('month', placed)");
   ASSERT_FALSE(months.empty());
   std::string series = "column \"Amount\": " + std::to_string(months.size()) + " points";
   for (std::size_t i = 0; i < months.size() && i < 3; ++i)

@@ -67,4 +67,12 @@ void SampleRoad::ExpectInOrder(const std::string& output, const std::vector<std:
   }
 }
 
+int SampleRoad::ShownPageSize(const std::string& output, int rows) {
+  const std::string pager = "[page 1/";
+  const auto at = output.find(pager);
+  if (at == std::string::npos) return rows;
+  const int pages = std::stoi(output.substr(at + pager.size()));
+  return (rows + pages - 1) / pages;
+}
+
 }  // namespace QuarnTest

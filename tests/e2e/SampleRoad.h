@@ -38,6 +38,9 @@ class SampleRoad : public ServerSuite<PostgreSqlSampleServer>, public ::testing:
 
   // `texts` appear in `output` in this order.
   static void ExpectInOrder(const std::string& output, const std::vector<std::string>& texts);
+  // The page size of the first paged grid in `output` (its pager shows
+  // "[page 1/N]") over `rows` rows; all of them when nothing is paged.
+  static int ShownPageSize(const std::string& output, int rows);
 
  private:
   TempFolder folder_;

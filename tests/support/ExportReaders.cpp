@@ -79,6 +79,17 @@ nlohmann::json ReadWorkbook(const std::string& path) {
       nullptr, false);
 }
 
+Cells WorkbookCells(const nlohmann::json& book) {
+  Cells cells;
+  if (!book.is_object()) return cells;
+  for (const auto& row : book["rows"]) {
+    std::vector<std::string> texts;
+    for (const auto& value : row) texts.push_back(value.is_null() ? "" : value.get<std::string>());
+    cells.push_back(texts);
+  }
+  return cells;
+}
+
 PdfFacts ReadPdfInfo(const std::string& path) {
   const std::string info = Run("/usr/bin/pdfinfo " + Quote(path), "/usr/bin/pdfinfo", "poppler-utils");
   PdfFacts facts;

@@ -22,6 +22,9 @@ Cells ReadCsv(const std::string& path);
 // "header": [{"fill", "bold", "color"}], "widths": [per column],
 // "types": [cell data types]}.
 nlohmann::json ReadWorkbook(const std::string& path);
+// The texts of a workbook's rows as ReadWorkbook gives them (empty for an
+// empty cell).
+Cells WorkbookCells(const nlohmann::json& book);
 
 struct PdfFacts {
   int Pages = 0;

@@ -21,7 +21,8 @@ using QuarnTest::ChartOf;
 
 namespace {
 
-constexpr const char* Table = "dbo.sales";
+// The table's name as the SQL Server levels above its data screen give it.
+constexpr const char* Table = "shop.dbo.sales";
 
 class ChartDefinitionsTest : public QuarnTest::ShellDriverTest {
  protected:
@@ -29,15 +30,34 @@ class ChartDefinitionsTest : public QuarnTest::ShellDriverTest {
     ShellDriverTest::SetUp();
     QuarnTest::RegisterShellTestTypes({TypeNames::BridgeListModel});
     LaunchApp();
-    ChartListModel::TableNameOf = [](const BaseListModel&) { return std::optional<std::string>(Table); };
-  }
-  void TearDown() override {
-    ChartListModel::TableNameOf = nullptr;
-    ShellDriverTest::TearDown();
   }
 
-  // The chart list's screen below a table screen whose model holds `data`.
+  // A level above the chart list: a list whose selected row holds the texts.
+  std::shared_ptr<ChildParameter> Level(const std::shared_ptr<ChildParameter>& above, const std::string& node,
+                                        const std::vector<std::pair<std::string, std::string>>& cells) {
+    std::vector<std::pair<std::string, std::string>> columns;
+    std::vector<Platform::Value> values;
+    for (const auto& [name, value] : cells) {
+      columns.emplace_back(name, "Text");
+      values.emplace_back(value);
+    }
+    auto model = std::make_shared<BaseListModel>();
+    model->ResultTable = QuarnTest::ChartTable(columns, {values});
+    auto level = std::make_shared<ChildParameter>();
+    level->Node = std::make_shared<NodeDescriptor>();
+    level->Node->Name = node;
+    level->Item = std::make_shared<ResultRow>(model->ResultTable->Rows.at(0));
+    level->Data = model;
+    level->Parent = above;
+    kept_.insert(kept_.end(), {model, level});
+    return level;
+  }
+
+  // The chart list's screen below a table's data screen whose model holds
+  // `data`; the database and table rows selected above name the table.
   std::shared_ptr<MainGridScreenController> ListScreen(std::shared_ptr<ResultTable> data) {
+    auto database = Level(nullptr, "DatabaseListNode", {{"Database", "shop"}});
+    auto tables = Level(database, "TableListNode", {{"Schema", "dbo"}, {"TableName", "sales"}});
     parent_ = std::make_shared<BaseListModel>();
     parent_->ResultTable = std::move(data);
     auto screen = std::make_shared<MainGridScreenController>();
@@ -45,7 +65,10 @@ class ChartDefinitionsTest : public QuarnTest::ShellDriverTest {
     screen->Node->Name = NodeNames::ChartListNode;
     screen->Node->KindName = "SQL Server";
     screen->Parent = std::make_shared<ChildParameter>();
+    screen->Parent->Node = std::make_shared<NodeDescriptor>();
+    screen->Parent->Node->Name = NodeNames::TableDataScreenNode;
     screen->Parent->Data = parent_;
+    screen->Parent->Parent = tables;
     list_ = std::make_shared<ChartListModel>();
     list_->SetScreen(screen);
     screen->Data = list_;
@@ -78,6 +101,8 @@ class ChartDefinitionsTest : public QuarnTest::ShellDriverTest {
 
   std::shared_ptr<BaseListModel> parent_;
   std::shared_ptr<ChartListModel> list_;
+  // The levels above, which the screens hold only weakly.
+  std::vector<std::shared_ptr<Platform::Object>> kept_;
 };
 
 TEST_F(ChartDefinitionsTest, TheListIs25And25WideWhenEmptyElseAsWideAsItsTexts) {

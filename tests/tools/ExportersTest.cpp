@@ -123,13 +123,7 @@ TEST(SpreadsheetExporterTest, SheetNameHeaderStyleWidthsAndStringsReadBack) {
   const auto book = QuarnTest::ReadWorkbook(path);
   ASSERT_TRUE(book.is_object());
   EXPECT_EQ(book["sheets"], nlohmann::json({"Customers"}));
-  Cells cells;
-  for (const auto& row : book["rows"]) {
-    std::vector<std::string> texts;
-    for (const auto& value : row) texts.push_back(value.is_null() ? "" : value.get<std::string>());
-    cells.push_back(texts);
-  }
-  EXPECT_EQ(cells, FixtureCells);
+  EXPECT_EQ(QuarnTest::WorkbookCells(book), FixtureCells);
   EXPECT_EQ(book["types"], nlohmann::json({"s"})) << "text cells only, no numbers guessed";
   for (const auto& header : book["header"]) {
     EXPECT_EQ(header["fill"], "FF123456");

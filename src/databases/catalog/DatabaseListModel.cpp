@@ -10,6 +10,7 @@
 #include "model/records/TileItem.h"
 #include "model/validation/TextCompare.h"
 #include "shell/screens/BaseScreenController.h"
+#include "tools/TableDataExtensions.h"
 
 namespace QuarnLib {
 
@@ -41,5 +42,9 @@ void DatabaseListModel::OnRowSelected(int) {
   if (screen && screen->Node && screen->Node->ChildNodeName && !screen->Node->ChildNodeName->empty())
     screen->OpenChildNode(false);
 }
+
+void DatabaseListModel::OnCode20() { TableDataExtensions::ExportRows(*this); }
+
+void DatabaseListModel::OnCode9() { TableDataExtensions::MailPageAsCsv(*this); }
 
 }  // namespace QuarnLib

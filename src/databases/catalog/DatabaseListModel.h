@@ -1,7 +1,8 @@
 // The list model every kind's database lists share: the node's query loads
 // the rows, the search looks at every text of a row, a row's tile is titled
-// by the node's first identifying column, and opening a row opens the
-// node's child. The kinds' browser models add their list commands on top.
+// by the node's first identifying column, opening a row opens the node's
+// child, and the rows are exported or mailed as every grid's are. The
+// kinds' browser models add their list commands on top.
 #pragma once
 
 #include <memory>
@@ -21,6 +22,9 @@ class DatabaseListModel : public BaseListModel {
   std::shared_ptr<TileItem> GetTileItem(int index) override;
   // Opening a row opens the node's child for it (nothing when it has none).
   void OnRowSelected(int index) override;
+  // Export of the rows shown (20), and the page mailed as CSV (9).
+  void OnCode20() override;
+  void OnCode9() override;
 };
 
 }  // namespace QuarnLib

@@ -301,6 +301,8 @@ void GridScreenController::OpenTableDataAlternate() {
   Push(Create(NodeNames::TableDataAlternateNode, GetChildParameter()));
 }
 
+void GridScreenController::OpenChartList() { Push(Create(NodeNames::ChartListNode, GetChildParameter())); }
+
 void GridScreenController::OpenRowDetail() {
   Push(Platform::CheckedCast<Platform::ViewController>(Platform::TypeRegistry::App().CreateWithOwner(
       RowDetailScreenController::TypeName, SelfAs<GridScreenController>())));

@@ -78,6 +78,8 @@ class GridScreenController : public BaseScreenController {
   // The table-data nodes of the screen's kind (catalogue nodes).
   void OpenTableData();
   void OpenTableDataAlternate();
+  // The saved charts of the table whose data this screen shows.
+  void OpenChartList();
   // Pushes the read-only view of the selected row, owned by this screen.
   void OpenRowDetail();
   // Runs one row statement through the kind's command class. Success closes

@@ -28,11 +28,7 @@ int CodePoints(const std::optional<std::string>& text) {
 
 }  // namespace
 
-std::function<std::optional<std::string>(const BaseListModel& model)> ChartListModel::TableNameOf;
-
-std::optional<std::string> ChartListModel::TableName() const {
-  return TableNameOf ? TableNameOf(*this) : std::nullopt;
-}
+std::optional<std::string> ChartListModel::TableName() { return TableDataExtensions::TableName(*this); }
 
 std::shared_ptr<BaseListModel> ChartListModel::ParentModel() const {
   auto screen = Screen();
@@ -60,7 +56,8 @@ std::vector<int32_t> ChartListModel::ColumnWidths() {
 void ChartListModel::Load(const std::shared_ptr<ChildParameter>&) {
   auto screen = Screen();
   std::vector<ObjectPtr> rows;
-  for (auto& chart : LocalStore::GetCharts(screen ? screen->GetDatabaseKind() : 0, TableName())) rows.push_back(chart);
+  if (screen)
+    for (auto& chart : LocalStore::GetCharts(screen->GetDatabaseKind(), TableName())) rows.push_back(chart);
   SetRows(std::move(rows));
 }
 

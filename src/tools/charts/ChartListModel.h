@@ -4,7 +4,6 @@
 // screen) holds right now.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,11 +19,10 @@ class ChartListModel : public BaseListModel {
   // The image name of a chart row: the table nodes' image.
   static constexpr const char* ChartRowNode = "table";
 
-  // The object name of the table the list belongs to, from the model of a
-  // screen below the table's data screen. Set by the table data module.
-  static std::function<std::optional<std::string>(const BaseListModel& model)> TableNameOf;
-
-  std::optional<std::string> TableName() const;
+  // The object name of the table the list belongs to, read from the rows
+  // selected on the levels above the table's data screen; none for a kind
+  // that names no tables.
+  std::optional<std::string> TableName();
   // The list model of the parent screen (the table's data screen); null
   // when it is gone.
   std::shared_ptr<BaseListModel> ParentModel() const;

@@ -64,6 +64,8 @@ void TableDataModel::OnCode20() { TableDataExtensions::ExportRows(*this); }
 
 void TableDataModel::OnCode9() { TableDataExtensions::MailPageAsCsv(*this); }
 
+void TableDataModel::OnCode33() { Tables::RequireGridScreen(*this)->OpenChartList(); }
+
 bool TableDataModel::DeleteItem() {
   return RowStatementRun::DeleteSelectedRow(*this);
 }

@@ -49,6 +49,8 @@ class TableDataModel : public BaseListModel,
   // Export of the rows (20), and the page mailed as CSV (9).
   void OnCode20() override;
   void OnCode9() override;
+  // The table's saved charts (33), drawn from the page shown.
+  void OnCode33() override;
   bool CanEdit() override;
   bool CanDelete() override;
   // DELETE of the selected row's key.

@@ -107,6 +107,13 @@ class TableDataExtensions {
   static bool CheckTableForm(BaseListModel& model);
   // One form field per editable column of the result shown, positions 1..n.
   static void CreateFormFields(BaseListModel& model);
+  // The row statements, built by the kind's statement maker and run by the
+  // grid screen. Save: INSERT (add) or UPDATE (edit) of the record form's row
+  // map; always false, as the runner closes the form once the server took
+  // the statement (a refused value is shown and the form stays open).
+  // Delete: DELETE of the selected row's key; true once sent.
+  static bool SaveRowWithStatement(BaseListModel& model, const std::shared_ptr<Platform::Object>& item);
+  static bool DeleteRowWithStatement(BaseListModel& model);
 
   // The tile entry of a result row (titled by the node's first parameter
   // column), or the row itself when it is one already; null otherwise.

@@ -1,5 +1,8 @@
 // The list model of menus and tab hosts: the choices of the node's
 // ChildNames, each standing for its node; choosing one opens that node.
+// On the kind chooser in full navigation the chosen kind's connections open
+// and the chooser then lets go of its selection, so coming back to it shows
+// no kind as chosen.
 #pragma once
 
 #include "shell/lists/ChoiceListModel.h"
@@ -9,6 +12,8 @@ namespace QuarnLib {
 class ChoiceActionModel : public ChoiceListModel {
  public:
   static constexpr const char* TypeName = "ChoiceActionModel";
+
+  void OnRowSelected(int index) override;
 };
 
 }  // namespace QuarnLib

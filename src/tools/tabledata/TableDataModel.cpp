@@ -1,16 +1,8 @@
 #include "tools/tabledata/TableDataModel.h"
 
-#include "model/RowMap.h"
-#include "model/records/ResultTable.h"
-#include "platform/Errors.h"
 #include "platform/TypeRegistry.h"
-#include "shell/nodes/ActionCode.h"
 #include "shell/screens/GridScreenController.h"
-#include "shell/theme/AlertHelper.h"
 #include "tools/TableDataExtensions.h"
-#include "tools/tabledata/RowStatementMaker.h"
-#include "tools/tabledata/TableNameRules.h"
-#include "tools/tabledata/TableParts.h"
 
 namespace QuarnLib {
 
@@ -21,23 +13,6 @@ void TableDataModel::Load(const std::shared_ptr<ChildParameter>&) { Tables::Move
 std::optional<std::string> TableDataModel::Title() { return Tables::BuildTitle(*this); }
 
 bool TableDataModel::Match(const ObjectPtr& item, const std::string& filter) { return Tables::RowMatches(item, filter); }
-
-void TableDataModel::MovePage(int move) { Tables::MovePage(*this, move); }
-
-void TableDataModel::OpenConditionList(int list) { Tables::OpenConditionList(*this, list); }
-
-void TableDataModel::LoadPage(int pageNumber) {
-  Tables::LoadPage(*this, pageNumber);
-  ReloadRequested = false;
-}
-
-int TableDataModel::NumberOfItems(HorizontalPickerView&) { return Tables::GetPageCount(*this); }
-
-std::string TableDataModel::TitleForItem(HorizontalPickerView&, int index) {
-  return Tables::GetPageTitle(*this, index);
-}
-
-void TableDataModel::DidSelectItem(HorizontalPickerView&, int index) { Tables::OnPageSelected(*this, index); }
 
 void TableDataModel::OnRowSelected(int) {
   auto screen = Tables::RequireGridScreen(*this);
@@ -64,37 +39,10 @@ void TableDataModel::OnCode20() { TableDataExtensions::ExportRows(*this); }
 
 void TableDataModel::OnCode9() { TableDataExtensions::MailPageAsCsv(*this); }
 
-std::shared_ptr<RowStatementMaker> TableDataModel::StatementMaker() {
-  const TableNameRule* rule = TableNameRules::Find(Tables::RequireGridScreen(*this)->GetDatabaseKind());
-  if (!rule) throw Platform::NotSupported("This kind's rows cannot be changed here");
-  return Platform::CheckedCast<RowStatementMaker>(Platform::TypeRegistry::App().Create(std::string(rule->StatementsType)));
-}
-
-bool TableDataModel::DeleteItem() {
-  auto screen = Tables::RequireGridScreen(*this);
-  auto table = TableParts::Of(*this);
-  if (!table) throw Platform::InvalidOperation("The table's name is not known");
-  screen->RunStatement(StatementMaker()->DeleteText(*table, Tables::GetFormColumns(*this), *Tables::SelectedRowValues(*this)));
-  return true;
-}
+bool TableDataModel::DeleteItem() { return Tables::DeleteRowWithStatement(*this); }
 
 bool TableDataModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>&) {
-  try {
-    auto screen = Tables::RequireGridScreen(*this);
-    auto row = Platform::CheckedCast<RowMap>(item);
-    auto table = TableParts::Of(*this);
-    if (!row || !table) throw Platform::InvalidOperation("The row's table is not known");
-    auto maker = StatementMaker();
-    const auto fields = Tables::GetFormColumns(*this);
-    if (screen->ActionCode == ActionCode::Add)
-      screen->RunStatement(maker->InsertText(*table, fields, *row));
-    else if (screen->ActionCode == ActionCode::Edit)
-      screen->RunStatement(maker->UpdateText(*table, fields, *row, *Tables::SelectedRowValues(*this)));
-  } catch (const std::exception& error) {
-    // A refused value or a screen that went: the form stays open with its input.
-    AlertHelper::ShowException(error);
-  }
-  return false;
+  return Tables::SaveRowWithStatement(*this, item);
 }
 
 void TableDataModel::Register(Platform::TypeRegistry& registry) {

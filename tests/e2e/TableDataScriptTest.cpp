@@ -99,7 +99,9 @@ TEST_P(TableDataScript, PagesFiltersSortsAndAddsEditsAndDeletesARowByHand) {
   EXPECT_EQ(NewRow(), (std::vector<QueryRow>{{"2", "99999.99", "2026-01-02", "t", "edited"}}));
 
   const std::string gone = Run("table-data-delete.quarn", port);
-  ExpectInOrder(gone, {"> tap t3", "Delete the selected row?", "> alert 0"});
+  // The page reloads; where the row was the last page's only one, the last page now.
+  ExpectInOrder(gone, {"> tap t3", "Delete the selected row?", "> alert 0",
+                       "[page " + std::to_string(pages) + "/" + std::to_string(pages) + "]"});
   EXPECT_TRUE(NewRow().empty());
 }
 

@@ -27,6 +27,7 @@
 #include "model/protocol/RequestExecutor.h"
 #include "model/records/ResultTable.h"
 #include "model/records/TablePage.h"
+#include "model/store/BridgeProfile.h"
 #include "model/store/ConnectionProfile.h"
 #include "platform/Record.h"
 #include "platform/ValueConvert.h"

@@ -167,6 +167,13 @@ void TableDataExtensions::OnPageLoaded(BaseListModel& model, const ExecutionResu
   if (!screen) return;
   model.DataObject = answer;
   if (answer->Tables.empty()) return;
+  // The page asked for is past the end (the last page's only row was
+  // deleted): the last page instead, cut from the answer just kept.
+  const auto& page = answer->Tables.front();
+  if (page.PageCount >= 1 && page.PageNumber > page.PageCount && page.Rows.empty()) {
+    if (!model.ResultTable) model.ResultTable = std::make_shared<ResultTable>(page);
+    return LoadPage(model, page.PageCount);
+  }
   model.ResultTable = std::make_shared<ResultTable>(answer->Tables.front());
   std::vector<ObjectPtr> rows;
   rows.reserve(model.ResultTable->Rows.size());

@@ -64,7 +64,7 @@ class TableDataExtensions {
   static std::vector<Platform::Value> GetParametersFromMap(BaseListModel& model, const NodeParameterMap& map);
   // A successful answer becomes the model's data and its first table the
   // page shown; a failed one changes nothing, and one for a model whose
-  // screen is gone is dropped.
+  // screen is gone is dropped. An empty page past the end loads the last.
   static void OnPageLoaded(BaseListModel& model, const ExecutionResult& result);
   static void InitConditionLists(BaseListModel& model);
 

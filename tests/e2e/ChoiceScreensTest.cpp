@@ -17,6 +17,7 @@
 #include "platform/TableView.h"
 #include "platform/TypeRegistry.h"
 #include "platform/Window.h"
+#include "shell/app/AppUtil.h"
 #include "shell/lists/BaseListModel.h"
 #include "shell/lists/ChoiceItem.h"
 #include "shell/screens/ColumnSelectOrderScreenController.h"
@@ -125,6 +126,63 @@ TEST_P(ChoiceScreensTest, TheSelectScreenListsItsTitlesAndReportsThePickedOne) {
   ASSERT_TRUE(CancelSearch().Ok);
   ASSERT_TRUE(Tap("d1").Ok);
   EXPECT_EQ(picked, std::vector<std::string>{"Spreadsheet 1"});
+}
+
+TEST_P(ChoiceScreensTest, TheSelectListsCommandsForwardToItsScreen) {
+  std::vector<std::string> picked;
+  auto select = std::dynamic_pointer_cast<SelectScreenController>(BaseScreenController::Create(NodeNames::SelectNode, nullptr));
+  ASSERT_TRUE(select);
+  select->Titles = {"CSV", "Spreadsheet", "PDF"};
+  select->Callback = [&](const std::string& title, int index) { picked.push_back(title + " " + std::to_string(index)); };
+  auto root = Root();
+  Driver().Run([&] { root->Push(select); });
+  auto run = [&](int32_t code) { Driver().Run([&] { select->Data->RunCommandHandler(code, nullptr); }); };
+  // Clear (29) empties the search; the keyboard command (21) ends the typing.
+  ASSERT_TRUE(Search("sheet").Ok);
+  EXPECT_EQ(Items(), std::vector<std::string>{"Spreadsheet"});
+  ASSERT_TRUE(select->SearchBar()->IsFirstResponder());
+  run(21);
+  EXPECT_FALSE(select->SearchBar()->IsFirstResponder());
+  run(29);
+  EXPECT_EQ(Items(), (std::vector<std::string>{"CSV", "Spreadsheet", "PDF"}));
+  // Refresh (4) reads the titles again; the layout toggle (28) keeps them.
+  select->Titles.push_back("Text");
+  run(4);
+  EXPECT_EQ(Items(), (std::vector<std::string>{"CSV", "Spreadsheet", "PDF", "Text"}));
+  run(28);
+  EXPECT_EQ(Items(), (std::vector<std::string>{"CSV", "Spreadsheet", "PDF", "Text"}));
+  // Open (16) picks the selected row, and nothing without one; the page
+  // command (7) does nothing.
+  run(16);
+  run(7);
+  EXPECT_TRUE(picked.empty());
+  select->SelectedIndex = 2;
+  run(16);
+  EXPECT_EQ(picked, std::vector<std::string>{"PDF 2"});
+  EXPECT_FALSE(Scene().Alert.has_value());
+}
+
+// A kind chosen on the kind chooser opens that kind's connections; in full
+// navigation the chooser then lets go of its selection, in compact
+// navigation it keeps it.
+TEST_P(ChoiceScreensTest, AChosenKindOpensItsConnectionsAndFullNavigationClearsTheChoice) {
+  Platform::TypeRegistry::App().SubstituteForTest("PostgreSqlConnectionListModel", "ChoiceScreensTest.ResultRows");
+  for (const auto& [compact, kept] : std::vector<std::pair<bool, int>>{{false, -1}, {true, 3}}) {
+    AppUtil::SetCompactNavigation(compact);
+    auto chooser = std::dynamic_pointer_cast<GridScreenController>(
+        BaseScreenController::Create(NodeNames::KindChooserNode, Root()->GetChildParameter()));
+    ASSERT_TRUE(chooser);
+    Driver().Run([&] { Root()->Push(chooser); });
+    ASSERT_TRUE(Tap("d3").Ok);
+    auto top = std::dynamic_pointer_cast<BaseScreenController>(TopScreen());
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->Node->Name, NodeNames::PostgreSqlConnectionsNode) << compact;
+    ASSERT_TRUE(Back().Ok);
+    EXPECT_EQ(TopScreen(), chooser);
+    EXPECT_EQ(chooser->SelectedIndex, kept) << compact;
+    Driver().Run([&] { chooser->NavigateBack(NodeNames::RootNode); });
+  }
+  AppUtil::SetCompactNavigation(false);
 }
 
 TEST_P(ChoiceScreensTest, TheColumnChooserReportsTheTickedColumnsInTheOrderLeftOnScreen) {

@@ -14,13 +14,14 @@
 #include "support/ImageFixtures.h"
 #include "support/PostgreSqlSample.h"
 #include "support/ProgramRun.h"
+#include "support/ScriptedWalk.h"
 #include "support/TempFolder.h"
 #include "toolkit/TextHelpers.h"
 
 namespace {
 
 using QuarnTest::PostgreSqlSampleServer;
-using QuarnTest::Substitute;
+using QuarnTest::ExpectInOrder;
 
 constexpr const char* BridgePassword = "s3cret-pass";
 
@@ -28,26 +29,12 @@ class PostgreSqlRoadScript : public QuarnTest::ServerSuite<PostgreSqlSampleServe
                              public ::testing::WithParamInterface<std::string> {
  protected:
   std::string Run(const char* name, int port) {
-    auto text = QuarnTest::ReadFileBytes(QuarnTest::SourcePath(std::string("tests/e2e/scripts/") + name));
-    text = Substitute(text, "${PORT}", std::to_string(port));
-    text = Substitute(text, "${PASSWORD}", BridgePassword);
-    text = Substitute(text, "${PGPORT}", std::to_string(TestServer().Port()));
-    text = Substitute(text, "${PGPASSWORD}", PostgreSqlSampleServer::Password);
-    const auto run =
-        QuarnTest::RunQuarnScript(QUARN_PROGRAM, folder_ / "data", folder_.WriteFile("script.quarn", text), GetParam());
-    EXPECT_EQ(run.Status, 0) << run.Output;
-    EXPECT_EQ(run.Output.find("\nerror"), std::string::npos) << run.Output;
-    return run.Output;
-  }
-
-  // `texts` appear in `output` in this order.
-  static void ExpectInOrder(const std::string& output, const std::vector<std::string>& texts) {
-    std::size_t at = 0;
-    for (const auto& text : texts) {
-      auto next = output.find(text, at);
-      ASSERT_NE(next, std::string::npos) << "missing or out of order: " << text << "\n" << output;
-      at = next;
-    }
+    return QuarnTest::RunScriptedWalk(QUARN_PROGRAM, name,
+                                      {{"PORT", std::to_string(port)},
+                                       {"PASSWORD", BridgePassword},
+                                       {"PGPORT", std::to_string(TestServer().Port())},
+                                       {"PGPASSWORD", PostgreSqlSampleServer::Password}},
+                                      folder_, GetParam());
   }
 
   QuarnTest::TempFolder folder_;

@@ -315,6 +315,19 @@ TEST_P(TableDataTest, PagesComeFromTheCachedAnswerUntilAReloadIsForced) {
   ExpectNoAlert();
 }
 
+// Deleting the only row of the last page reloads a page that is no more:
+// the last page is shown instead, from the cached answer.
+TEST_P(TableDataTest, APagePastTheEndShowsTheLastPage) {
+  OpenRows();
+  Tables::LoadPage(*model_, 6);
+  RunUntilIdle();
+  EXPECT_EQ(model_->ResultTable->PageNumber, 5);
+  EXPECT_EQ(model_->ResultTable->PageCount, 5);
+  EXPECT_EQ(Ids(), (std::vector<int>{40, 41, 42, 43, 44}));
+  EXPECT_EQ(Queries(), 1);
+  ExpectNoAlert();
+}
+
 TEST_P(TableDataTest, TheMapGivesTheQueryParametersInItsOrder) {
   OpenRows();
   std::vector<Platform::Value> sent;

@@ -8,7 +8,6 @@
 #include "model/records/ResultRow.h"
 #include "model/records/ResultTable.h"
 #include "model/records/TileItem.h"
-#include "model/validation/TextCompare.h"
 #include "shell/screens/BaseScreenController.h"
 #include "tools/TableDataExtensions.h"
 
@@ -17,11 +16,10 @@ namespace QuarnLib {
 void DatabaseListModel::Load(const std::shared_ptr<ChildParameter>& parent) { NodeQuery::Run(*this, parent); }
 
 bool DatabaseListModel::Match(const ObjectPtr& item, const std::string& filter) {
-  auto row = std::dynamic_pointer_cast<ResultRow>(item);
-  if (!row) return BaseListModel::Match(item, filter);
-  for (const auto& cell : row->Cells)
-    if (cell.Value.is_string() && ContainsIgnoringCase(cell.Value.get<std::string>(), filter)) return true;
-  return false;
+  // Numbers and dates are searched by their text too: an id typed into the
+  // search finds its row.
+  if (!std::dynamic_pointer_cast<ResultRow>(item)) return BaseListModel::Match(item, filter);
+  return TableDataExtensions::RowMatches(item, filter);
 }
 
 std::shared_ptr<TileItem> DatabaseListModel::GetTileItem(int index) {

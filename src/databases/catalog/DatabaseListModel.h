@@ -16,7 +16,7 @@ class DatabaseListModel : public BaseListModel {
  public:
   // The node's query's rows.
   void Load(const std::shared_ptr<ChildParameter>& parent) override;
-  // A row matches when one of its texts contains the search text.
+  // A row matches when the text of one of its cells contains the search text.
   bool Match(const ObjectPtr& item, const std::string& filter) override;
   // A row's tile is titled by the node's first identifying column.
   std::shared_ptr<TileItem> GetTileItem(int index) override;

@@ -15,9 +15,11 @@
 #include "model/records/ResultRow.h"
 #include "model/records/ResultTable.h"
 #include "platform/Errors.h"
+#include "shell/nodes/NodeFactory.h"
 #include "shell/screens/BaseScreenController.h"
 #include "shell/theme/AlertHelper.h"
 #include "tools/TableDataExtensions.h"
+#include "tools/tabledata/RowStatementRun.h"
 #include "tools/studio/QueryStudioActions.h"
 
 namespace QuarnLib {
@@ -95,8 +97,51 @@ void PostgreSqlDatabaseBrowserModel::RunNodeCommand() {
   RequestExecutor::Execute(command);
 }
 
+bool PostgreSqlDatabaseBrowserModel::Pages() const {
+  auto screen = Screen();
+  return screen && screen->Node && NodeFactory::Pages(*screen->Node);
+}
+
+void PostgreSqlDatabaseBrowserModel::Load(const std::shared_ptr<ChildParameter>& parent) {
+  if (Pages())
+    TableDataExtensions::MovePage(*this, TableDataExtensions::FirstPage);
+  else
+    DatabaseListModel::Load(parent);
+}
+
 void PostgreSqlDatabaseBrowserModel::OnCode4() {
-  if (auto screen = Screen()) Load(screen->Parent);
+  auto screen = Screen();
+  if (!screen) return;
+  if (!Pages()) return Load(screen->Parent);
+  ReloadRequested = true;
+  LoadPage(ResultTable ? ResultTable->PageNumber : 1);
+}
+
+bool PostgreSqlDatabaseBrowserModel::CanAdd() { return TableDataExtensions::CheckTableForm(*this); }
+
+bool PostgreSqlDatabaseBrowserModel::CanEdit() {
+  return TableDataExtensions::CheckSelection(*this) && TableDataExtensions::CheckTableForm(*this);
+}
+
+bool PostgreSqlDatabaseBrowserModel::CanDelete() { return CanEdit(); }
+
+void PostgreSqlDatabaseBrowserModel::OnAdd() { TableDataExtensions::AddRowWithForm(*this); }
+
+void PostgreSqlDatabaseBrowserModel::OnEdit() { TableDataExtensions::EditRowWithForm(*this); }
+
+void PostgreSqlDatabaseBrowserModel::OnCode3() {
+  if (CanDelete()) TableDataExtensions::ConfirmDeleteRow(*this);
+}
+
+bool PostgreSqlDatabaseBrowserModel::DeleteItem() { return RowStatementRun::DeleteSelectedRow(*this); }
+
+bool PostgreSqlDatabaseBrowserModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>&) {
+  RowStatementRun::SaveRow(*this, item);
+  return false;
+}
+
+void PostgreSqlDatabaseBrowserModel::OnCode7(const ObjectPtr& sender) {
+  TableDataExtensions::ShowOwnerMenu(*this, sender);
 }
 
 void PostgreSqlDatabaseBrowserModel::OnCode22(const ObjectPtr&) { RunNodeCommand(); }

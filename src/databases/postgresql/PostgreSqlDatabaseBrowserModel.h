@@ -2,7 +2,10 @@
 // the object lists of a schema and of a table, and a table's rows. Beside
 // the rows it runs the node's own command on the selected object (its
 // script), whose parameters the node describes: [database, the node's
-// values, schema, the node's command text].
+// values, schema, the node's command text]. A node that pages (a table's
+// rows) pages through the bridge's cached result with the table's filter
+// and sort conditions, and its rows are added, edited and deleted through
+// the record form, each change one statement the grid screen runs.
 #pragma once
 
 #include <memory>
@@ -11,13 +14,14 @@
 #include <vector>
 
 #include "databases/catalog/DatabaseListModel.h"
+#include "tools/tabledata/TablePaging.h"
 
 namespace QuarnLib {
 
 struct ExecutionResult;
 class PostgreSqlNodeDescriptor;
 
-class PostgreSqlDatabaseBrowserModel : public DatabaseListModel {
+class PostgreSqlDatabaseBrowserModel : public DatabaseListModel, public TablePaging {
  public:
   static constexpr const char* TypeName = "PostgreSqlDatabaseBrowserModel";
 
@@ -33,19 +37,34 @@ class PostgreSqlDatabaseBrowserModel : public DatabaseListModel {
   // none (nothing changes then).
   bool KeepAnswer(const ExecutionResult& result);
 
-  // Rows are added, edited and deleted through the table's row forms, which
-  // this list does not offer yet: every list refuses them.
-  bool CanAdd() override { return false; }
-  bool CanEdit() override { return false; }
-  bool CanDelete() override { return false; }
+  // The node's rows: the first page where the node pages, else every row.
+  void Load(const std::shared_ptr<ChildParameter>& parent) override;
 
-  // Refresh: the node's query runs again.
+  // The record form: add once the table has a usable form; edit and delete
+  // need a selected row too.
+  bool CanAdd() override;
+  bool CanEdit() override;
+  bool CanDelete() override;
+  void OnAdd() override;
+  void OnEdit() override;
+  // Delete asks first.
+  void OnCode3() override;
+  // DELETE of the selected row's key; INSERT or UPDATE of the form's row
+  // (always false: the statement runner closes the form).
+  bool DeleteItem() override;
+  bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen) override;
+  // Code 7: the table menu (pages and condition lists) at the button.
+  void OnCode7(const ObjectPtr& sender) override;
+
+  // Refresh: the node's query runs again (the page shown, where it pages).
   void OnCode4() override;
   void OnCode22(const ObjectPtr& sender) override;
   // Query: the kind's query studio.
   void OnCode5() override;
 
  private:
+  // The node pages its rows (its actions hold the page code).
+  bool Pages() const;
   std::shared_ptr<PostgreSqlNodeDescriptor> Node() const;
   Platform::Value AncestorText(const std::string& node, std::string_view column);
 };

@@ -1,6 +1,7 @@
 #include "shell/lists/SelectListModel.h"
 
 #include "platform/Errors.h"
+#include "platform/SearchBar.h"
 #include "shell/lists/ChoiceItem.h"
 #include "shell/screens/SelectScreenController.h"
 
@@ -31,6 +32,28 @@ void SelectListModel::PickRow(int index) {
   auto row = Platform::CheckedCast<ChoiceItem>(GetItem(index));
   auto screen = SelectScreen();
   if (row && screen && screen->Callback) screen->Callback(row->Title.value_or(""), index);
+}
+
+void SelectListModel::OnCode4() {
+  if (auto screen = SelectScreen()) screen->ReloadData();
+}
+
+void SelectListModel::OnCode29() {
+  if (auto screen = SelectScreen()) screen->FilterRows("");
+}
+
+void SelectListModel::OnCode16() {
+  auto screen = SelectScreen();
+  if (screen && screen->SelectedIndex >= 0 && screen->SelectedIndex < Count()) screen->SelectRow(screen->SelectedIndex);
+}
+
+void SelectListModel::OnCode28(const ObjectPtr&) {
+  if (auto screen = SelectScreen()) screen->RefreshGrid(true, true);
+}
+
+void SelectListModel::OnCode21() {
+  auto screen = SelectScreen();
+  if (auto bar = screen ? screen->SearchBar() : nullptr) bar->ResignFirstResponder();
 }
 
 }  // namespace QuarnLib

@@ -1,6 +1,10 @@
 // The model of the select screen: one choice per title (keyed by the
 // screen's keys, else carrying its selected value); picking a row calls the
-// screen's callback with the row's title and index.
+// screen's callback with the row's title and index. Its commands forward to
+// the select screen: refresh reads the titles again (4), clear empties the
+// search (29), open picks the selected row (16), the layout toggle shows the
+// other layout (28), and the keyboard command ends the search typing (21).
+// The page command (7) does nothing: a selection list has one page.
 #pragma once
 
 #include <memory>
@@ -21,6 +25,12 @@ class SelectListModel : public ChoiceListModel {
   // Picks the row.
   void OnRowSelected(int index) override;
   void PickRow(int index);
+
+  void OnCode4() override;
+  void OnCode29() override;
+  void OnCode16() override;
+  void OnCode28(const ObjectPtr& sender) override;
+  void OnCode21() override;
 };
 
 }  // namespace QuarnLib

@@ -234,9 +234,13 @@ std::optional<std::string> NodeFactory::ParentKind(const std::shared_ptr<ChildPa
   return parent->Node->KindName;
 }
 
+bool NodeFactory::Pages(const NodeDescriptor& node) {
+  return node.Actions &&
+         std::find(node.Actions->begin(), node.Actions->end(), ActionCode::Pages) != node.Actions->end();
+}
+
 void NodeFactory::ApplyAdapters(NodeDescriptor& node, AdapterChoice choice) {
-  bool paged = node.Actions &&
-               std::find(node.Actions->begin(), node.Actions->end(), ActionCode::Pages) != node.Actions->end();
+  bool paged = Pages(node);
   std::string tiles = paged ? TypeNames::TileAdapter : TypeNames::UnpagedTileAdapter;
   std::string columns = paged ? TypeNames::ColumnAdapter : TypeNames::UnpagedColumnAdapter;
   node.AdapterType.reset();

@@ -42,6 +42,8 @@ class NodeFactory {
   // Sets the node's adapter types: the paged adapters when its actions hold
   // the page-picker code, the unpaged ones otherwise. Catalogues use it too.
   static void ApplyAdapters(NodeDescriptor& node, AdapterChoice choice);
+  // The node pages its rows: its actions hold the page code.
+  static bool Pages(const NodeDescriptor& node);
   // The kind text of the parent's node, if any.
   static std::optional<std::string> ParentKind(const std::shared_ptr<ChildParameter>& parent);
 };

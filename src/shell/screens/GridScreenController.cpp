@@ -30,6 +30,7 @@
 #include "shell/grid/GridView.h"
 #include "shell/forms/HorizontalPickerView.h"
 #include "shell/nodes/KindTable.h"
+#include "shell/nodes/NodeFactory.h"
 #include "shell/nodes/NodeNames.h"
 #include "shell/nodes/TableModeTarget.h"
 #include "shell/lists/StatementRunner.h"
@@ -269,9 +270,7 @@ void GridScreenController::ShowColumnChooser(std::function<void(const std::vecto
 
 void GridScreenController::UpdatePager() {
   // A node without an action list has no page picker either.
-  if (!Node || !Node->Actions) return;
-  const auto& actions = *Node->Actions;
-  if (std::find(actions.begin(), actions.end(), ActionCode::Pages) == actions.end()) return;
+  if (!Node || !NodeFactory::Pages(*Node)) return;
   int pages = Data && Data->ResultTable ? Data->ResultTable->PageCount : 0;
   if (pages < 2) {
     PagePicker.reset();

@@ -1,16 +1,9 @@
 #include "tools/tabledata/TableDataModel.h"
 
-#include "model/RowMap.h"
-#include "model/records/ResultTable.h"
-#include "platform/Errors.h"
 #include "platform/TypeRegistry.h"
-#include "shell/nodes/ActionCode.h"
 #include "shell/screens/GridScreenController.h"
-#include "shell/theme/AlertHelper.h"
 #include "tools/TableDataExtensions.h"
 #include "tools/tabledata/RowStatementRun.h"
-#include "tools/tabledata/TableNameRules.h"
-#include "tools/tabledata/TableParts.h"
 
 namespace QuarnLib {
 
@@ -21,23 +14,6 @@ void TableDataModel::Load(const std::shared_ptr<ChildParameter>&) { Tables::Move
 std::optional<std::string> TableDataModel::Title() { return Tables::BuildTitle(*this); }
 
 bool TableDataModel::Match(const ObjectPtr& item, const std::string& filter) { return Tables::RowMatches(item, filter); }
-
-void TableDataModel::MovePage(int move) { Tables::MovePage(*this, move); }
-
-void TableDataModel::OpenConditionList(int list) { Tables::OpenConditionList(*this, list); }
-
-void TableDataModel::LoadPage(int pageNumber) {
-  Tables::LoadPage(*this, pageNumber);
-  ReloadRequested = false;
-}
-
-int TableDataModel::NumberOfItems(HorizontalPickerView&) { return Tables::GetPageCount(*this); }
-
-std::string TableDataModel::TitleForItem(HorizontalPickerView&, int index) {
-  return Tables::GetPageTitle(*this, index);
-}
-
-void TableDataModel::DidSelectItem(HorizontalPickerView&, int index) { Tables::OnPageSelected(*this, index); }
 
 void TableDataModel::OnRowSelected(int) {
   auto screen = Tables::RequireGridScreen(*this);

@@ -8,16 +8,12 @@
 
 #include <memory>
 
-#include "shell/forms/HorizontalPickerView.h"
 #include "shell/lists/BaseListModel.h"
-#include "shell/nodes/TableModeTarget.h"
+#include "tools/tabledata/TablePaging.h"
 
 namespace QuarnLib {
 
-class TableDataModel : public BaseListModel,
-                       public TableModeTarget,
-                       public HorizontalPickerDataSource,
-                       public HorizontalPickerDelegate {
+class TableDataModel : public BaseListModel, public TablePaging {
  public:
   static constexpr const char* TypeName = "TableDataModel";
 
@@ -25,16 +21,6 @@ class TableDataModel : public BaseListModel,
   void Load(const std::shared_ptr<ChildParameter>& parent) override;
   std::optional<std::string> Title() override;
   bool Match(const ObjectPtr& item, const std::string& filter) override;
-
-  // The table menu.
-  void MovePage(int move) override;
-  void OpenConditionList(int list) override;
-  void LoadPage(int pageNumber) override;
-
-  // The page picker.
-  int NumberOfItems(HorizontalPickerView& picker) override;
-  std::string TitleForItem(HorizontalPickerView& picker, int index) override;
-  void DidSelectItem(HorizontalPickerView& picker, int index) override;
 
   // A row opens the node's child (the editable rows below a table's paged
   // data); where there is none, choosing a row only selects it.

@@ -122,4 +122,21 @@ TEST_F(PostgreSqlDatabaseBrowserModelTest, OnlyAnAnswerWithAScriptRowIsKept) {
   EXPECT_EQ(kept->Value, "SELECT id\nFROM sales.orders");
 }
 
+// An id typed into the search finds its row: numbers are searched by their
+// text as well as texts are; an absent value matches nothing but the empty text.
+TEST_F(PostgreSqlDatabaseBrowserModelTest, TheSearchReadsTheTextOfEveryCell) {
+  auto model = ModelAt(N::PostgreSqlTableRowsNode, Table({"id", "note"}, {}));
+  auto row = std::make_shared<ResultRow>();
+  row->Cells.emplace_back(0, Value(5101));
+  row->Cells.emplace_back(1, Value());
+  const struct {
+    const char* Text;
+    bool Matches;
+  } cases[] = {{"5101", true}, {"10", true}, {"", true}, {"5102", false}, {"null", false}};
+  for (const auto& c : cases) EXPECT_EQ(model->Match(row, c.Text), c.Matches) << c.Text;
+  auto text = std::make_shared<ResultRow>();
+  text->Cells.emplace_back(0, Value("O'Brien"));
+  EXPECT_TRUE(model->Match(text, "o'b"));
+}
+
 }  // namespace

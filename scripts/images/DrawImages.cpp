@@ -406,6 +406,15 @@ void CatalogIcons() {
       {"alerts", "M 15 4 L 27 25 L 3 25 Z M 15 11 L 15 18 M 15 21 L 15 22"},
       {"domains", "O 15 15 11 E 15 15 5 11 M 4 15 L 26 15"},
       {"schemaobjects", "R 4 5 22 20 M 4 11 L 26 11 R 8 15 5 5 R 17 15 5 5"},
+      {"synonym", "R 3 8 10 14 R 17 8 10 14 M 13 13 L 17 13 M 13 17 L 17 17"},
+      {"dependencies", "R 11 3 8 7 R 3 20 8 7 R 19 20 8 7 M 15 10 L 7 20 M 15 10 L 23 20"},
+      {"dependents", "R 3 3 8 7 R 19 3 8 7 R 11 20 8 7 M 7 10 L 15 20 M 23 10 L 15 20"},
+      {"accessquery", "R 3 5 24 20 M 3 11 L 27 11 O 17 18 4 M 20 21 L 24 25"},
+      {"linkedtable", "R 3 5 16 14 M 3 10 L 19 10 M 11 5 L 11 19 O 20 22 3 O 25 22 3"},
+      {"relation", "R 3 4 9 9 R 18 17 9 9 M 12 8 L 16 8 L 16 21 L 18 21"},
+      {"form", "R 4 3 22 24 M 8 8 L 13 8 R 15 6 8 4 M 8 15 L 13 15 R 15 13 8 4 R 16 20 8 4"},
+      {"report", page + "M 10 23 L 10 17 M 14 23 L 14 12 M 18 23 L 18 15"},
+      {"macro", "O 15 15 10 M 12 10 L 20 15 L 12 20 Z"},
   };
   for (const auto& [name, path] : icons)
     Bundle(std::string("icon-") + name, 30, 30, [path](cairo_t* cr) { Glyph(cr, path, 2); });

@@ -215,7 +215,8 @@ bool TableDataExtensions::RowMatches(const std::shared_ptr<Platform::Object>& it
 
 bool TableDataExtensions::CheckSelection(const BaseListModel& model) {
   auto screen = model.Screen();
-  if (screen && screen->SelectedIndex != -1 && model.Count() > 0) return true;
+  // A reload that shrank the rows can leave the index past the last one.
+  if (screen && screen->SelectedIndex >= 0 && screen->SelectedIndex < model.Count()) return true;
   AlertHelper::ShowMessage(MessageTexts::NoSelectionText().value_or(""), false);
   return false;
 }

@@ -651,6 +651,18 @@ TEST_P(TableDataTest, RowsAreAddedEditedAndDeletedAsOneStatementEach) {
   ExpectNoAlert();
 }
 
+// A reload that shrank the rows can leave the selection past the last row:
+// it chooses no row, so nothing is keyed by the empty values it would read.
+TEST_P(TableDataTest, ASelectionPastTheRowsChoosesNothing) {
+  OpenRows();
+  StoreFields({Field(1, "Id", FormFieldType::Number, true)});
+  rows_->SelectedIndex = model_->Count();
+  EXPECT_FALSE(model_->DeleteItem());
+  EXPECT_TRUE(Statements().empty());
+  ASSERT_TRUE(Scene().Alert);
+  EXPECT_EQ(Scene().Alert->Message, MessageTexts::NoSelectionText().value_or(""));
+}
+
 TEST_P(TableDataTest, TheSelectionAfterADeleteNeverGoesBelowNone) {
   OpenRows();
   StoreFields({Field(1, "Id", FormFieldType::Number, true)});

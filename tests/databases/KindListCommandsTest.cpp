@@ -355,6 +355,39 @@ TEST_P(KindListCommandsTest, OffTheRowListRowCommandsSendNothing) {
   }
 }
 
+TEST_P(KindListCommandsTest, OracleTableListDeletePreparesAQuotedDropAndSendsNothing) {
+  auto model = Walk(NodeNames::OracleConnectionsNode, {{"OracleUserList", Users, {{"a\"b"}}},
+                                                       {"OracleTableList", OracleTables, {{"Or\"der"}}}});
+  ASSERT_TRUE(model);
+  {
+    std::lock_guard lock(Log().Lock);
+    Log().Requests.clear();
+  }
+  EXPECT_FALSE(model->DeleteItem());
+  RunUntilIdle();
+  auto answer = std::dynamic_pointer_cast<AnswerValue>(model->LastAnswer);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->Value, R"(DROP TABLE "a""b"."Or""der")");
+  EXPECT_TRUE(Requests("Run").empty());
+}
+
+TEST_P(KindListCommandsTest, ARowListWithoutKeyFieldStopsTheRowRequestsAfterTheMessage) {
+  for (const RowKind* kind : {&RowKinds[0], &RowKinds[1]}) {
+    FormField field;
+    field.Position = 1;
+    field.Name = "Name";
+    field.FieldType = FormFieldType::Text;
+    LocalStore::InsertFormField(kind->Kind, kind->StoredName, field);
+    auto model = Walk(kind->Connections, kind->Levels);
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(model->CanAdd()) << kind->Connections;
+    RunUntilIdle();
+    EXPECT_TRUE(Scene().Alert.has_value()) << kind->Connections;
+    RunUntilIdle();
+    EXPECT_EQ(TopScreen(), grid_) << kind->Connections;
+  }
+}
+
 TEST_P(KindListCommandsTest, AccessScriptIsAnInvokeOfTheNodesValuesAndCommandText) {
   Platform::BridgeOperationRegistry::Default().Register(
       "Access.Catalog", std::string(BridgeProtocol::NodeScriptMethod), -1, [](const std::vector<Value>& a) {

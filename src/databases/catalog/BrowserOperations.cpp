@@ -6,6 +6,7 @@
 #include "model/protocol/BridgeCommand.h"
 #include "model/protocol/BridgeProtocol.h"
 #include "model/protocol/BridgeQueryResponse.h"
+#include "model/protocol/BridgeResponse.h"
 #include "model/protocol/ExecutionResult.h"
 #include "model/protocol/RequestExecutor.h"
 #include "model/records/AnswerValue.h"
@@ -26,13 +27,17 @@ bool BrowserOperations::ShowsNode(const BaseListModel& model, std::string_view n
   return screen && screen->Node && screen->Node->Name && *screen->Node->Name == nodeName;
 }
 
-Platform::Value BrowserOperations::SelectedText(BaseListModel& model, const std::string& column) {
+Platform::Value BrowserOperations::SelectedValue(BaseListModel& model, const std::string& column) {
   auto screen = model.Screen();
   if (!screen || screen->SelectedIndex < 0 || screen->SelectedIndex >= model.Count() || !model.ResultTable)
     return {};
   auto row = Platform::CheckedCast<ResultRow>(model.GetItem(screen->SelectedIndex));
   const Platform::Value* value = row ? model.ResultTable->GetValue(*row, column) : nullptr;
-  return value ? NodeQuery::AsText(*value) : Platform::Value();
+  return value ? *value : Platform::Value();
+}
+
+Platform::Value BrowserOperations::SelectedText(BaseListModel& model, const std::string& column) {
+  return NodeQuery::AsText(SelectedValue(model, column));
 }
 
 Platform::Value BrowserOperations::AncestorText(BaseListModel& model, std::string_view nodeName,
@@ -63,6 +68,24 @@ void BrowserOperations::SendScript(BaseListModel& model, std::string_view typeNa
   RequestExecutor::Execute(command);
 }
 
+void BrowserOperations::SendInvokeScript(BaseListModel& model, std::string_view typeName,
+                                         std::vector<Platform::Value> parameters) {
+  auto command = BridgeCommand::CreateTokenInvokeCommand(
+      std::string(typeName), std::string(BridgeProtocol::NodeScriptMethod), std::move(parameters), false);
+  auto self = std::static_pointer_cast<BaseListModel>(model.shared_from_this());
+  command->SetCallbacks(model.Screen(), [self](const ExecutionResult& result) {
+    const auto& answer = result.InvokeAnswer;
+    if (!answer || !answer->Success || !answer->Data || answer->Data->empty()) return;
+    Keep(*self, answer->Data->front());
+  });
+  RequestExecutor::Execute(command);
+}
+
+void BrowserOperations::Keep(BaseListModel& model, const Platform::Value& value) {
+  model.LastAnswer = std::make_shared<AnswerValue>(value);
+  if (auto screen = model.Screen()) screen->Reload();
+}
+
 bool BrowserOperations::KeepScript(BaseListModel& model, const ExecutionResult& result, const std::string& column) {
   const auto& answer = result.QueryAnswer;
   if (!answer || !answer->Success || answer->Tables.empty()) return false;
@@ -70,8 +93,7 @@ bool BrowserOperations::KeepScript(BaseListModel& model, const ExecutionResult& 
   if (table.Rows.empty()) return false;
   const Platform::Value* value = table.GetValue(table.Rows.front(), column);
   if (!value) return false;
-  model.LastAnswer = std::make_shared<AnswerValue>(*value);
-  if (auto screen = model.Screen()) screen->Reload();
+  Keep(model, *value);
   return true;
 }
 

@@ -22,6 +22,9 @@ class BrowserOperations {
  public:
   // The model's screen shows the node of that name.
   static bool ShowsNode(const BaseListModel& model, std::string_view nodeName);
+  // The selected row's value of the column as it came; null when the row
+  // has no such cell.
+  static Platform::Value SelectedValue(BaseListModel& model, const std::string& column);
   // The selected row's value of the column as text (numbers and flags in
   // their JSON form); null when the row has no such cell.
   static Platform::Value SelectedText(BaseListModel& model, const std::string& column);
@@ -35,6 +38,11 @@ class BrowserOperations {
   // observer; the completion keeps the answer's value of `column`.
   static void SendScript(BaseListModel& model, std::string_view typeName, std::vector<Platform::Value> parameters,
                          std::string column);
+  // Sends the script as an invoke; a successful answer's first data
+  // element becomes LastAnswer and the screen reloads.
+  static void SendInvokeScript(BaseListModel& model, std::string_view typeName, std::vector<Platform::Value> parameters);
+  // The value becomes LastAnswer and the screen reloads.
+  static void Keep(BaseListModel& model, const Platform::Value& value);
   // A successful answer's first table, first row, value of `column` becomes
   // LastAnswer and the screen reloads; anything else changes nothing.
   static bool KeepScript(BaseListModel& model, const ExecutionResult& result, const std::string& column);

@@ -34,6 +34,12 @@ class DialectRowStatements : public RowStatementMaker {
   // "q1"."q2"... of the parts from the first the dialect names.
   std::string QualifiedName(const Parts& table) const {
     if (table.size() <= firstPart_) throw Platform::ArgumentError("The table's name has too few parts");
+    // A dialect that names a table bare gets the one part unquoted: its
+    // builder quotes (or refuses) it like a column name.
+    if (dialect_.Table == TableText::BareName) {
+      if (table.size() != firstPart_ + 1) throw Platform::ArgumentError("The table's name has too many parts");
+      return table[firstPart_];
+    }
     std::string name;
     for (size_t i = firstPart_; i < table.size(); ++i) {
       if (table[i].empty()) throw Platform::ArgumentError("A part of the table's name is empty");

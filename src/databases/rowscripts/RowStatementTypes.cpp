@@ -21,19 +21,25 @@ using SqlServerRowStatements = RowStatementsOf<SqlDialect::SqlServer, 0>;
 using PostgreSqlRowStatements = RowStatementsOf<SqlDialect::PostgreSql, 1>;
 // MySQL names the database and the table.
 using MySqlRowStatements = RowStatementsOf<SqlDialect::MySql, 0>;
+// Oracle and DB2 name the owner (schema) and the table; Access the bare table.
+using OracleRowStatements = RowStatementsOf<SqlDialect::Oracle, 0>;
+using DB2RowStatements = RowStatementsOf<SqlDialect::DB2, 0>;
+using AccessRowStatements = RowStatementsOf<SqlDialect::Access, 0>;
+
+template <class Maker>
+void RegisterMaker(Platform::TypeRegistry& registry, const char* name) {
+  registry.Register<Maker>(name).WithFactory([] { return std::make_shared<Maker>(); });
+}
 
 }  // namespace
 
 void RegisterRowStatementTypes(Platform::TypeRegistry& registry) {
-  registry.Register<SqlServerRowStatements>("SqlServerRowStatements").WithFactory([] {
-    return std::make_shared<SqlServerRowStatements>();
-  });
-  registry.Register<PostgreSqlRowStatements>("PostgreSqlRowStatements").WithFactory([] {
-    return std::make_shared<PostgreSqlRowStatements>();
-  });
-  registry.Register<MySqlRowStatements>("MySqlRowStatements").WithFactory([] {
-    return std::make_shared<MySqlRowStatements>();
-  });
+  RegisterMaker<SqlServerRowStatements>(registry, "SqlServerRowStatements");
+  RegisterMaker<PostgreSqlRowStatements>(registry, "PostgreSqlRowStatements");
+  RegisterMaker<MySqlRowStatements>(registry, "MySqlRowStatements");
+  RegisterMaker<OracleRowStatements>(registry, "OracleRowStatements");
+  RegisterMaker<DB2RowStatements>(registry, "DB2RowStatements");
+  RegisterMaker<AccessRowStatements>(registry, "AccessRowStatements");
   registry.Register<PostgreSqlTableDataModel>(PostgreSqlTableDataModel::TypeName, TableDataModel::TypeName)
       .WithFactory([] { return std::make_shared<PostgreSqlTableDataModel>(); });
 }

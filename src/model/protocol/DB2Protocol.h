@@ -45,6 +45,8 @@ inline constexpr std::string_view Tablespace = "TBSPACE";
 inline constexpr std::string_view SpecificName = "SPECIFICNAME";
 inline constexpr std::string_view MethodParameter = "METHODPARMNAME";
 inline constexpr std::string_view Grantee = "GRANTEE";
+// The object statement's text in the answer of the script command.
+inline constexpr std::string_view Script = "TEXT";
 }  // namespace Columns
 
 }  // namespace QuarnLib::DB2Protocol

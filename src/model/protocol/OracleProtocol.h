@@ -34,12 +34,19 @@ inline constexpr std::string_view Package = "PackageScript";
 inline constexpr std::string_view Sequence = "SequenceScript";
 inline constexpr std::string_view Synonym = "SynonymScript";
 inline constexpr std::string_view ObjectType = "TypeScript";
+// A foreign key's script: the object-type word the dictionary's DDL
+// generator takes for a referential constraint.
+inline constexpr std::string_view ForeignKey = "REF_CONSTRAINT";
 }  // namespace Commands
+
+// The constraint type of a foreign key in the dictionary.
+inline constexpr std::string_view ForeignKeyType = "R";
 
 namespace Columns {
 // The object statement's text in the answer of the script command.
 inline constexpr std::string_view Script = "DDL";
 inline constexpr std::string_view User = "USERNAME";
+inline constexpr std::string_view ConstraintType = "CONSTRAINT_TYPE";
 inline constexpr std::string_view View = "VIEW_NAME";
 // A package or a stand-alone procedure or function.
 inline constexpr std::string_view Routine = "OBJECT_NAME";

@@ -1,9 +1,12 @@
 #include "tools/tabledata/TableNameRules.h"
 
 #include "model/Constants.h"
+#include "model/protocol/AccessProtocol.h"
 #include "model/protocol/BridgeProtocol.h"
+#include "model/protocol/DB2Protocol.h"
 #include "model/protocol/DictionaryProtocol.h"
 #include "model/protocol/MySqlProtocol.h"
+#include "model/protocol/OracleProtocol.h"
 #include "model/protocol/PostgreSqlProtocol.h"
 #include "model/protocol/SqlServerProtocol.h"
 
@@ -35,6 +38,22 @@ const std::vector<TableNameRule> Rules = {
      .Levels = {{"MySqlDatabaseList", My::Columns::Database}, {"MySqlTableList", Dictionary::TableName}},
      .StatementsType = "MySqlRowStatements",
      .Columns = {My::Types::Table, "Columns", {1, 0}, Dictionary::ColumnName}},
+    {.Kind = DatabaseKind::Oracle,
+     .Format = "{0}.{1}",
+     .Levels = {{"OracleUserList", OracleProtocol::Columns::User}, {"OracleTableList", Dictionary::TableName}},
+     .StatementsType = "OracleRowStatements",
+     .Columns = {OracleProtocol::Types::Table, "Columns", {1, 0}, Dictionary::ColumnName}},
+    {.Kind = DatabaseKind::DB2,
+     .Format = "{0}.{1}",
+     .Levels = {{"DB2SchemaList", DB2Protocol::Columns::Schema}, {"DB2TableList", DB2Protocol::Columns::Table}},
+     .StatementsType = "DB2RowStatements",
+     .Columns = {DB2Protocol::Types::Table, "Columns", {1, 0}, DB2Protocol::Columns::Column}},
+    // Access tables are named by the catalogue's design column.
+    {.Kind = DatabaseKind::Access,
+     .Format = "{0}",
+     .Levels = {{"AccessTableList", "Design"}},
+     .StatementsType = "AccessRowStatements",
+     .Columns = {AccessProtocol::Types::Table, "Columns", {0}, AccessProtocol::Columns::Column}},
 };
 
 }  // namespace

@@ -1,0 +1,411 @@
+// The commands of the Oracle, DB2 and Access lists against a recorded
+// bridge side: the object scripts (Oracle's foreign keys through their own
+// generator, Access as an invoke of the node's values), the related-object
+// lists of Oracle, and the rows of a table changed one safe statement at a
+// time on the table-row list only, with names that hold the kinds' quotes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+#include <nlohmann/json.hpp>
+
+#include "databases/DatabaseCatalogs.h"
+#include "databases/catalog/KindBrowserModel.h"
+#include "model/Constants.h"
+#include "model/RowMap.h"
+#include "model/protocol/BridgeProtocol.h"
+#include "model/protocol/RequestExecutor.h"
+#include "model/records/AnswerValue.h"
+#include "model/records/DatabaseNodeDescriptor.h"
+#include "model/records/FormFieldType.h"
+#include "model/records/QueryResultSet.h"
+#include "model/store/AppSettings.h"
+#include "model/store/FormField.h"
+#include "model/store/LocalStore.h"
+#include "platform/BridgeOperationRegistry.h"
+#include "platform/Errors.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/DataTable.h"
+#include "shell/app/QuarnLibApplication.h"
+#include "shell/nodes/ActionCode.h"
+#include "shell/nodes/NodeFactory.h"
+#include "shell/nodes/NodeNames.h"
+#include "shell/screens/GridScreenController.h"
+#include "support/FormsDriverTest.h"
+
+using namespace QuarnLib;
+using Platform::Value;
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+struct Sent {
+  std::string Type, Method;
+  std::vector<Value> Parameters;  // without the connection token
+};
+
+struct Recorded {
+  std::mutex Lock;
+  std::vector<Sent> Requests;
+};
+
+Recorded& Log() {
+  static Recorded recorded;
+  return recorded;
+}
+
+void Record(const std::string& type, const std::string& method, const std::vector<Value>& arguments) {
+  std::lock_guard lock(Log().Lock);
+  Log().Requests.push_back({type, method, {arguments.begin() + (arguments.empty() ? 0 : 1), arguments.end()}});
+}
+
+std::shared_ptr<Platform::DataTable> Table(const std::vector<std::string>& columns, const Rows& rows) {
+  auto table = std::make_shared<Platform::DataTable>("Table");
+  for (const auto& column : columns) table->Columns().Add(column);
+  for (const auto& row : rows) table->AddRow({row.begin(), row.end()});
+  table->AcceptChanges();
+  return table;
+}
+
+// One level of a walk: the node, its answer and the row selected on it.
+struct Level {
+  std::string Node;
+  std::vector<std::string> Columns;
+  Rows Answer;
+  int Selected = 0;
+};
+
+class KindListCommandsTest : public QuarnTest::FormsDeviceTest {
+ protected:
+  void SetUp() override {
+    FormsDeviceTest::SetUp();
+    Platform::BridgeOperationRegistry::Default().Clear();
+    {
+      std::lock_guard lock(Log().Lock);
+      Log().Requests.clear();
+    }
+    RequestExecutor::ResetForTest();
+    RegisterDatabaseCatalogs();
+    LaunchApp(Device());
+    QuarnLibApplication::Current()->Settings->InProcessBridge = true;
+    RequestExecutor::ConnectionToken = "connection";
+    auto& operations = Platform::BridgeOperationRegistry::Default();
+    for (const char* kind : {"Oracle", "DB2", "Access"}) {
+      const std::string type = std::string(kind) + ".Command";
+      operations.RegisterObject(type, std::string(BridgeProtocol::RunMethod), -1,
+                                [type](const std::vector<Value>& a) -> std::shared_ptr<Platform::Object> {
+                                  Record(type, "Run", a);
+                                  return std::make_shared<QueryResultSet>(
+                                      "1", std::make_shared<Platform::DataSet>("Results"));
+                                });
+    }
+  }
+  void TearDown() override {
+    FormsDeviceTest::TearDown();
+    NodeCatalogs::Clear();
+    Platform::BridgeOperationRegistry::Default().Clear();
+    RequestExecutor::ResetForTest();
+  }
+
+  // Serves `answer` for the node's query when opened below `parent`.
+  void Serve(const std::string& node, const std::shared_ptr<ChildParameter>& parent,
+                    const std::vector<std::string>& columns, const Rows& answer) {
+    auto descriptor = std::dynamic_pointer_cast<DatabaseNodeDescriptor>(NodeFactory::GetNode(node, parent));
+    ASSERT_TRUE(descriptor && descriptor->CommandText2) << node;
+    const std::string type = descriptor->CommandText1.value_or(""), method = *descriptor->CommandText2;
+    // A query served again answers the latest rows given for it.
+    const bool known = answers_.contains(type + "." + method);
+    auto& served = answers_[type + "." + method];
+    served = Table(columns, answer);
+    if (known) return;
+    Platform::BridgeOperationRegistry::Default().RegisterObject(
+        type, method, -1, [type, method, &served](const std::vector<Value>& a) {
+          Record(type, method, a);
+          return served;
+        });
+  }
+  // From the kind's connection list down the levels, each pushed below the
+  // row selected on the one before; the last level's model.
+  std::shared_ptr<KindBrowserModel> Walk(const std::string& connections, const std::vector<Level>& levels) {
+    auto root = TopScreen();
+    root->Push(BaseScreenController::Create(connections, root->GetChildParameter()));
+    RunUntilIdle();
+    for (const auto& level : levels) {
+      auto above = TopScreen();
+      Serve(level.Node, above->GetChildParameter(), level.Columns, level.Answer);
+      above->Push(BaseScreenController::Create(level.Node, above->GetChildParameter()));
+      RunUntilIdle();
+      TopScreen()->SelectedIndex = level.Selected;
+    }
+    grid_ = std::dynamic_pointer_cast<GridScreenController>(TopScreen());
+    EXPECT_TRUE(grid_) << Render();
+    return grid_ ? std::dynamic_pointer_cast<KindBrowserModel>(grid_->Data) : nullptr;
+  }
+  std::vector<Sent> Requests(const std::string& method) {
+    std::lock_guard lock(Log().Lock);
+    std::vector<Sent> found;
+    for (const auto& request : Log().Requests)
+      if (request.Method == method) found.push_back(request);
+    return found;
+  }
+  void ServeScript(const std::string& type, const std::string& column, const std::string& text) {
+    Platform::BridgeOperationRegistry::Default().RegisterObject(
+        type, std::string(BridgeProtocol::NodeScriptMethod), -1, [type, column, text](const std::vector<Value>& a) {
+          Record(type, std::string(BridgeProtocol::NodeScriptMethod), a);
+          return Table({column}, {{text}});
+        });
+  }
+  static void StoreKeyedFields(int32_t kind, const std::string& table) {
+    for (auto [position, name, key] : {std::tuple{1, "Id", true}, std::tuple{2, "Name", false}}) {
+      FormField field;
+      field.Position = position;
+      field.Name = name;
+      field.FieldType = FormFieldType::Text;
+      field.IsKey = key;
+      LocalStore::InsertFormField(kind, table, field);
+    }
+  }
+  static std::shared_ptr<RowMap> Row(const std::string& id, const std::string& name) {
+    auto row = std::make_shared<RowMap>();
+    row->Values.Add("Id", id);
+    row->Values.Add("Name", name);
+    return row;
+  }
+
+  std::shared_ptr<GridScreenController> grid_;
+  std::map<std::string, std::shared_ptr<Platform::DataTable>> answers_;
+};
+
+const std::vector<std::string> Users = {"USERNAME"};
+const std::vector<std::string> OracleTables = {"TABLE_NAME"};
+
+TEST_P(KindListCommandsTest, OracleScriptsSendObjectOwnerAndCommandAndKeepTheAnswer) {
+  ServeScript("Oracle.Schema", "DDL", "CREATE TABLE x");
+  struct Case {
+    std::vector<Level> Walk;
+    std::vector<Value> Expected;
+  };
+  const Level user{"OracleUserList", Users, {{"a\"b"}}};
+  const Level table{"OracleTableList", OracleTables, {{"Or\"der"}}};
+  const Case cases[] = {
+      {{user, table}, {"Or\"der", "a\"b", "TableScript"}},
+      // A foreign key's script comes from its own generator; other types
+      // keep the node's command text.
+      {{user, table, {"OracleTableConstraintList", {"CONSTRAINT_NAME", "CONSTRAINT_TYPE"}, {{"FK1", "R"}}}},
+       {"FK1", "a\"b", "REF_CONSTRAINT"}},
+      {{user, table, {"OracleTableConstraintList", {"CONSTRAINT_NAME", "CONSTRAINT_TYPE"}, {{"PK1", "P"}}}},
+       {"PK1", "a\"b", "ConstraintScript"}},
+  };
+  for (const auto& c : cases) {
+    {
+      std::lock_guard lock(Log().Lock);
+      Log().Requests.clear();
+    }
+    auto model = Walk(NodeNames::OracleConnectionsNode, c.Walk);
+    ASSERT_TRUE(model);
+    model->LoadScript();
+    RunUntilIdle();
+    auto sent = Requests(std::string(BridgeProtocol::NodeScriptMethod));
+    ASSERT_EQ(sent.size(), 1u) << c.Walk.back().Node;
+    EXPECT_EQ(sent[0].Parameters, c.Expected);
+    auto answer = std::dynamic_pointer_cast<AnswerValue>(model->LastAnswer);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->Value, "CREATE TABLE x");
+  }
+}
+
+TEST_P(KindListCommandsTest, WithoutSelectionOrOnAFailedAnswerTheScriptChangesNothing) {
+  auto model = Walk(NodeNames::OracleConnectionsNode, {{"OracleUserList", Users, {{"HR"}}},
+                                                       {"OracleTableList", OracleTables, {{"T"}}, -1}});
+  ASSERT_TRUE(model);
+  auto kept = std::make_shared<AnswerValue>("kept");
+  model->LastAnswer = kept;
+  model->LoadScript();
+  RunUntilIdle();
+  EXPECT_TRUE(Requests(std::string(BridgeProtocol::NodeScriptMethod)).empty());
+  Platform::BridgeOperationRegistry::Default().RegisterObject(
+      "Oracle.Schema", std::string(BridgeProtocol::NodeScriptMethod), -1,
+      [](const std::vector<Value>&) -> std::shared_ptr<Platform::Object> {
+        throw Platform::InvalidOperation("ORA-31603: object not found");
+      });
+  grid_->SelectedIndex = 0;
+  model->LoadScript();
+  RunUntilIdle();
+  EXPECT_EQ(model->LastAnswer, kept);
+}
+
+TEST_P(KindListCommandsTest, RelatedListsOpenForTheSelectedViewOrProcedureAndTheChildNameStays) {
+  struct Case {
+    Level Object;
+    int Code;
+    std::string Opened;
+  };
+  const Case cases[] = {
+      {{"OracleViewList", {"VIEW_NAME"}, {{"V\"1"}}}, 40, "OracleRelatedListA"},
+      {{"OracleProcedureList", {"OBJECT_NAME"}, {{"P1"}}}, 42, "OracleRelatedListB"},
+  };
+  for (const auto& c : cases) {
+    auto model = Walk(NodeNames::OracleConnectionsNode, {{"OracleUserList", Users, {{"HR"}}}, c.Object});
+    ASSERT_TRUE(model);
+    auto list = grid_;
+    const auto child = list->Node->ChildNodeName;
+    Serve(c.Opened, list->GetChildParameter(), {"REFERENCED_NAME"}, {{"X"}});
+    c.Code == 40 ? model->OnCode40() : model->OnCode42();
+    RunUntilIdle();
+    ASSERT_TRUE(TopScreen()->Node) << Render();
+    EXPECT_EQ(TopScreen()->Node->Name, c.Opened);
+    EXPECT_EQ(list->Node->ChildNodeName, child);
+    auto descriptor = std::dynamic_pointer_cast<DatabaseNodeDescriptor>(TopScreen()->Node);
+    auto sent = Requests(*descriptor->CommandText2);
+    ASSERT_FALSE(sent.empty()) << c.Opened;
+    EXPECT_NE(std::find(sent.back().Parameters.begin(), sent.back().Parameters.end(),
+                        c.Object.Answer[0][0]),
+              sent.back().Parameters.end())
+        << Value(sent.back().Parameters).dump();
+  }
+}
+
+// The table-row list of table Or"der of owner a"b, its rows keyed by Id.
+struct RowKind {
+  int32_t Kind;
+  std::string Connections;
+  std::vector<Level> Levels;
+  std::string StoredName;
+  std::string CommandType;
+  std::string QuotedTable;
+};
+
+const RowKind RowKinds[] = {
+    {DatabaseKind::Oracle, NodeNames::OracleConnectionsNode,
+     {{"OracleUserList", Users, {{"a\"b"}}}, {"OracleTableList", OracleTables, {{"Or\"der"}}},
+      {"OracleTableRowList", {"Id", "Name"}, {{"7", "Ann"}}}},
+     "a\"b.Or\"der", "Oracle.Command", "\"a\"\"b\".\"Or\"\"der\""},
+    {DatabaseKind::DB2, NodeNames::DB2ConnectionsNode,
+     {{"DB2SchemaList", {"SCHEMANAME"}, {{"a\"b"}}}, {"DB2TableList", {"TABNAME"}, {{"Or\"der"}}},
+      {"DB2TableRowList", {"Id", "Name"}, {{"7", "Ann"}}}},
+     "a\"b.Or\"der", "DB2.Command", "\"a\"\"b\".\"Or\"\"der\""},
+    {DatabaseKind::Access, NodeNames::AccessConnectionsNode,
+     {{"AccessTableList", {"Design"}, {{"Or\"der"}}}, {"AccessTableRowList", {"Id", "Name"}, {{"7", "Ann"}}}},
+     "Or\"der", "Access.Command", "[Or\"der]"},
+};
+
+TEST_P(KindListCommandsTest, RowsAreAddedEditedAndDeletedWithTheKindsQuotedTableName) {
+  for (const auto& kind : RowKinds) {
+    {
+      std::lock_guard lock(Log().Lock);
+      Log().Requests.clear();
+    }
+    StoreKeyedFields(kind.Kind, kind.StoredName);
+    auto model = Walk(kind.Connections, kind.Levels);
+    ASSERT_TRUE(model);
+    grid_->ActionCode = ActionCode::Add;
+    EXPECT_FALSE(model->SaveItem(Row("8", "O'Brien"), nullptr));
+    RunUntilIdle();
+    grid_->ActionCode = ActionCode::Edit;
+    EXPECT_FALSE(model->SaveItem(Row("7", "Bo"), nullptr));
+    RunUntilIdle();
+    grid_->ActionCode = 9;
+    EXPECT_FALSE(model->SaveItem(Row("7", "Cy"), nullptr));
+    RunUntilIdle();
+    grid_->SelectedIndex = 0;
+    model->DeleteItem();
+    RunUntilIdle();
+    auto sent = Requests("Run");
+    ASSERT_EQ(sent.size(), 3u) << kind.Connections << Render();
+    const std::string verbs[] = {"INSERT INTO " + kind.QuotedTable, "UPDATE " + kind.QuotedTable,
+                                 "DELETE FROM " + kind.QuotedTable};
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(sent[i].Type, kind.CommandType);
+      const std::string text = sent[i].Parameters.at(0).get<std::string>();
+      EXPECT_EQ(text.rfind(verbs[i], 0), 0u) << text;
+      EXPECT_EQ(sent[i].Parameters.at(1), TrueText);
+      if (i > 0) {
+        EXPECT_NE(text.find("'7'"), std::string::npos) << text;
+      }
+    }
+    EXPECT_NE(sent[0].Parameters.at(0).get<std::string>().find("'O''Brien'"), std::string::npos);
+  }
+}
+
+TEST_P(KindListCommandsTest, OffTheRowListRowCommandsSendNothing) {
+  const RowKind* kinds[] = {&RowKinds[1], &RowKinds[2]};
+  for (const RowKind* kind : kinds) {
+    StoreKeyedFields(kind->Kind, kind->StoredName);
+    std::vector<Level> levels = kind->Levels;
+    levels.pop_back();
+    for (size_t depth = 1; depth <= levels.size(); ++depth) {
+      auto model = Walk(kind->Connections, {levels.begin(), levels.begin() + static_cast<long>(depth)});
+      ASSERT_TRUE(model);
+      auto screen = TopScreen();
+      for (int code : {ActionCode::Add, ActionCode::Edit}) {
+        grid_->ActionCode = code;
+        EXPECT_TRUE(model->SaveItem(Row("1", "x"), nullptr));
+      }
+      EXPECT_FALSE(model->DeleteItem());
+      model->OnAdd();
+      model->OnEdit();
+      RunUntilIdle();
+      EXPECT_EQ(TopScreen(), screen) << levels[depth - 1].Node;
+    }
+    EXPECT_TRUE(Requests("Run").empty()) << kind->Connections;
+  }
+}
+
+TEST_P(KindListCommandsTest, OracleTableListDeletePreparesAQuotedDropAndSendsNothing) {
+  auto model = Walk(NodeNames::OracleConnectionsNode, {{"OracleUserList", Users, {{"a\"b"}}},
+                                                       {"OracleTableList", OracleTables, {{"Or\"der"}}}});
+  ASSERT_TRUE(model);
+  {
+    std::lock_guard lock(Log().Lock);
+    Log().Requests.clear();
+  }
+  EXPECT_FALSE(model->DeleteItem());
+  RunUntilIdle();
+  auto answer = std::dynamic_pointer_cast<AnswerValue>(model->LastAnswer);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->Value, R"(DROP TABLE "a""b"."Or""der")");
+  EXPECT_TRUE(Requests("Run").empty());
+}
+
+TEST_P(KindListCommandsTest, ARowListWithoutKeyFieldStopsTheRowRequestsAfterTheMessage) {
+  for (const RowKind* kind : {&RowKinds[0], &RowKinds[1]}) {
+    FormField field;
+    field.Position = 1;
+    field.Name = "Name";
+    field.FieldType = FormFieldType::Text;
+    LocalStore::InsertFormField(kind->Kind, kind->StoredName, field);
+    auto model = Walk(kind->Connections, kind->Levels);
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(model->CanAdd()) << kind->Connections;
+    RunUntilIdle();
+    EXPECT_TRUE(Scene().Alert.has_value()) << kind->Connections;
+    RunUntilIdle();
+    EXPECT_EQ(TopScreen(), grid_) << kind->Connections;
+  }
+}
+
+TEST_P(KindListCommandsTest, AccessScriptIsAnInvokeOfTheNodesValuesAndCommandText) {
+  Platform::BridgeOperationRegistry::Default().Register(
+      "Access.Catalog", std::string(BridgeProtocol::NodeScriptMethod), -1, [](const std::vector<Value>& a) {
+        Record("Access.Catalog", std::string(BridgeProtocol::NodeScriptMethod), a);
+        return Value("RELATION r");
+      });
+  auto model = Walk(NodeNames::AccessConnectionsNode, {{"AccessLeafListA", {"RelationName"}, {{"R'1"}}}});
+  ASSERT_TRUE(model);
+  model->LoadScript();
+  RunUntilIdle();
+  auto sent = Requests(std::string(BridgeProtocol::NodeScriptMethod));
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Parameters, (std::vector<Value>{Value::array({"R'1"}), "RelationScript"}));
+  auto answer = std::dynamic_pointer_cast<AnswerValue>(model->LastAnswer);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->Value, "RELATION r");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, KindListCommandsTest, ::testing::Values("phone", "pad"));
+
+}  // namespace

@@ -11,6 +11,16 @@ std::string DateTextForm(const DateTime& value) {
                      value.Minute(), value.Second());
 }
 
+std::string DateShownForm(const DateTime& value) {
+  std::string text = DateTextForm(value);
+  if (const int64_t fraction = value.FractionTicks(); fraction != 0) {
+    std::string digits = fmt::format("{:07}", fraction);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    text += "." + digits;
+  }
+  return text;
+}
+
 std::optional<DateTime> TryParseDateText(std::string_view text) {
   // Bring the accepted forms to the ISO form and read that.
   std::string iso(text);

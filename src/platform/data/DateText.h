@@ -13,6 +13,9 @@ namespace Platform {
 
 // "yyyy-MM-dd HH:mm:ss".
 std::string DateTextForm(const DateTime& value);
+// The same, followed by the fraction of the second when it is not zero
+// (".5", ".1234567"): what the screens and exported files show.
+std::string DateShownForm(const DateTime& value);
 
 // "yyyy-MM-dd", optionally followed by " " or "T" and "HH:mm" or
 // "HH:mm:ss[.fffffff]", optionally ending in "Z". Nothing for anything else.

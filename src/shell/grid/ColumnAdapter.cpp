@@ -194,7 +194,7 @@ void ColumnAdapter::BuildCell(Platform::View& content, int row) {
     std::string name = column.Name.value_or("");
     const Platform::Value& value = values[i];
     auto formatter = formatters_.find(name);
-    std::string text = formatter != formatters_.end() ? formatter->second(value) : ValueText(value).value_or("");
+    std::string text = formatter != formatters_.end() ? formatter->second(value) : CellText(value, column.TypeName).value_or("");
     double w = *width;
     Platform::Rect frame{x, 0, w, RowHeight};
     int tag = column.Index + ColumnTagBase;

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "model/Constants.h"
+#include "model/records/ColumnKind.h"
+#include "platform/data/DateText.h"
 
 namespace QuarnLib {
 
@@ -11,6 +13,14 @@ std::optional<std::string> ValueText(const Platform::Value& value) {
   if (value.is_string()) return value.get<std::string>();
   if (value.is_boolean()) return std::string(value.get<bool>() ? TrueText : FalseText);
   return value.dump();
+}
+
+std::optional<std::string> CellText(const Platform::Value& value, const std::optional<std::string>& typeName) {
+  if (value.is_string() && typeName == ColumnKindName(ColumnKind::DateTime)) {
+    if (auto date = Platform::TryParseDateText(value.get_ref<const std::string&>()))
+      return Platform::DateShownForm(*date);
+  }
+  return ValueText(value);
 }
 
 }  // namespace QuarnLib

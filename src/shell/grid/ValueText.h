@@ -11,4 +11,10 @@ namespace QuarnLib {
 
 std::optional<std::string> ValueText(const Platform::Value& value);
 
+// A cell of a column of `typeName` (a ColumnKind name) as grids, row views, exported files and mails show it:
+// the bridge sends date-times as ISO texts ("2024-01-31T08:05:00"), shown as
+// "yyyy-MM-dd HH:mm:ss" with the fraction only when it is not zero. Texts of
+// other columns stay exactly as they came, even when they look like dates.
+std::optional<std::string> CellText(const Platform::Value& value, const std::optional<std::string>& typeName);
+
 }  // namespace QuarnLib

@@ -51,7 +51,12 @@ void RowDetailScreenController::LoadCommands() {
     if (column.SourceType == HiddenSourceType) continue;
     Items.push_back(std::make_shared<DetailItem>(DetailItemKind::ReadOnly, name, column.Caption.value_or(name)));
     auto value = values.find(name);
-    entity->Values.Set(name, value == values.end() ? Platform::Value() : value->second);
+    Platform::Value shown;
+    if (value != values.end()) {
+      auto text = CellText(value->second, column.TypeName);
+      shown = value->second.is_string() && text ? Platform::Value(*text) : value->second;
+    }
+    entity->Values.Set(name, shown);
   }
   SetItem(entity);
 }

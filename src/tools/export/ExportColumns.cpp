@@ -13,15 +13,18 @@ bool Exportable(const ResultColumn& column) {
 }
 
 // The first column of the name decides the value, as a row's value map does.
-int32_t CellIndexOf(const std::vector<ResultColumn>& columns, const std::string& name) {
+const ResultColumn* FirstOfName(const std::vector<ResultColumn>& columns, const std::string& name) {
   for (const auto& column : columns)
-    if (column.Name == name) return column.Index;
-  return -1;
+    if (column.Name == name) return &column;
+  return nullptr;
 }
 
 ExportColumns::Selected Select(const std::vector<ResultColumn>& columns, const ResultColumn& column) {
   const std::string name = column.Name.value_or("");
-  return {.Caption = column.Caption.value_or(name), .CellIndex = CellIndexOf(columns, name)};
+  const ResultColumn* first = FirstOfName(columns, name);
+  return {.Caption = column.Caption.value_or(name),
+          .CellIndex = first ? first->Index : -1,
+          .TypeName = first ? first->TypeName : std::nullopt};
 }
 
 }  // namespace
@@ -43,7 +46,7 @@ std::vector<ExportColumns::Selected> ExportColumns::Select(const std::vector<Res
 std::string ExportColumns::CellText(const ResultRow& row, const Selected& column) {
   const Platform::Value* value = row.CellValue(column.CellIndex);
   if (!value) return {};
-  return ValueText(*value).value_or("");
+  return QuarnLib::CellText(*value, column.TypeName).value_or("");
 }
 
 }  // namespace QuarnLib

@@ -21,6 +21,8 @@ class ExportColumns {
     // The Index of the first column of the selected column's name: a row's
     // value for a name is the cell of that column.
     int32_t CellIndex = 0;
+    // The ColumnKind name of that column: date-times are written as shown.
+    std::optional<std::string> TypeName;
   };
 
   // The exportable columns (not hidden by source type, not the reserved

@@ -582,6 +582,31 @@ TEST_P(MySqlDesignerTest, TheNameFieldsKeyboardGoesAwaySoTheToolbarCanBeTapped) 
   }
 }
 
+TEST_P(MySqlDesignerTest, ADeletedColumnLeavesTheGridAtOnceAndTheSelectionIsTheRowShown) {
+  OpenTables(MySqlSample::Database);
+  Command(1);
+  for (const char* name : {"a", "b", "c"}) Put(Definition(name, "int"));
+  Top()->ReloadGrid();
+  RunUntilIdle();
+  ASSERT_EQ(Listed(), (std::vector<std::string>{"a", "b", "c"})) << Render();
+  struct Case {
+    int selected;
+    std::vector<std::string> left;
+    std::string shownSelected;
+  };
+  // The middle row, then the last one: the row before it is selected.
+  for (const Case& c : {Case{1, {"a", "c"}, "c"}, Case{1, {"a"}, "a"}}) {
+    ASSERT_TRUE(Tap(std::to_string(c.selected)).Ok) << Render();
+    Command(3);
+    ASSERT_TRUE(Alert("Delete").Ok) << Render();
+    EXPECT_EQ(Listed(), c.left) << Render();
+    std::string shown;
+    for (const auto& row : Scene().Main.GridRows)
+      if (row.Selected) shown = Listed().at(static_cast<std::size_t>(row.Index));
+    EXPECT_EQ(shown, c.shownSelected) << Render();
+  }
+}
+
 TEST_P(MySqlDesignerTest, TheTypeFetchWaitsWithoutTheLoopAndATimeoutShowsTheFailureOnce) {
   OpenTables(MySqlSample::Database);
   Command(1);

@@ -252,7 +252,13 @@ void TableDataExtensions::DeleteAndReselect(BaseListModel& model) {
     }
     screen->SelectedIndex = selected;
     screen->CreateGrid();
-    if (reloadStore) screen->ReloadData();
+    if (reloadStore)
+      screen->ReloadData();
+    else if (model.Count() != before)
+      // The model dropped the row itself (a designer's column): the grid
+      // still draws it until it is reloaded, and a tap on it would reach
+      // another row.
+      screen->ReloadGrid();
   } catch (const std::exception& error) {
     AlertHelper::ShowMessage(error.what(), true);
   }

@@ -22,6 +22,7 @@
 #include "model/records/ColumnDefinition.h"
 #include "model/records/ResultRow.h"
 #include "model/records/ResultTable.h"
+#include "model/validation/MessageTexts.h"
 #include "shell/app/QuarnLibApplication.h"
 #include "shell/nodes/ActionCode.h"
 #include "shell/theme/Theme.h"
@@ -552,6 +553,58 @@ TEST_P(MySqlDesignerTest, TheScreenKeepsHeldRowsAndOtherOpenerCodesChangeNothing
   EXPECT_EQ(screen->textTable->TextColor(), theme.CellTextColor);
   EXPECT_EQ(screen->textTable->BackgroundColor(), theme.CellBackColor);
   EXPECT_EQ(screen->topView->BackgroundColor(), theme.BarColor);
+}
+
+TEST_P(MySqlDesignerTest, TheNameFieldsKeyboardGoesAwaySoTheToolbarCanBeTapped) {
+  // The keyboard covers the toolbar: the field itself offers the way out,
+  // by Done on its return key or by the hide button of its keyboard bar.
+  OpenTables(MySqlSample::Database);
+  ASSERT_TRUE(Tap("t1").Ok) << Render();
+  auto screen = DesignerScreen();
+  ASSERT_TRUE(screen) << Render();
+  EXPECT_EQ(screen->TableField()->ReturnKeyType(), Platform::ReturnKeyType::Done);
+  for (const char* away : {"return", "hide"}) {
+    ASSERT_TRUE(Clear("i1").Ok) << Render();
+    ASSERT_TRUE(Type("designed").Ok) << Render();
+    ASSERT_EQ(Scene().FirstResponder, "i1") << Render();
+    // Under the keyboard the save is out of reach.
+    auto covered = Tap("t13");
+    EXPECT_FALSE(Scene().Alert) << away << "\n" << Render();
+    EXPECT_NE(covered.CoveredBy, "") << away;
+
+    ASSERT_TRUE(Do(away).Ok) << away << "\n" << Render();
+    EXPECT_EQ(Scene().Keyboard, "") << away << "\n" << Render();
+    EXPECT_EQ(Scene().FirstResponder, "") << away;
+    EXPECT_EQ(screen->TableName(), "designed") << away;
+    // The save runs: a table without columns is refused with its message.
+    ASSERT_TRUE(Tap("t13").Ok) << away << "\n" << Render();
+    EXPECT_EQ(AlertText(), MessageTexts::NoColumnsText().value_or("")) << away;
+  }
+}
+
+TEST_P(MySqlDesignerTest, ADeletedColumnLeavesTheGridAtOnceAndTheSelectionIsTheRowShown) {
+  OpenTables(MySqlSample::Database);
+  Command(1);
+  for (const char* name : {"a", "b", "c"}) Put(Definition(name, "int"));
+  Top()->ReloadGrid();
+  RunUntilIdle();
+  ASSERT_EQ(Listed(), (std::vector<std::string>{"a", "b", "c"})) << Render();
+  struct Case {
+    int selected;
+    std::vector<std::string> left;
+    std::string shownSelected;
+  };
+  // The middle row, then the last one: the row before it is selected.
+  for (const Case& c : {Case{1, {"a", "c"}, "c"}, Case{1, {"a"}, "a"}}) {
+    ASSERT_TRUE(Tap(std::to_string(c.selected)).Ok) << Render();
+    Command(3);
+    ASSERT_TRUE(Alert("Delete").Ok) << Render();
+    EXPECT_EQ(Listed(), c.left) << Render();
+    std::string shown;
+    for (const auto& row : Scene().Main.GridRows)
+      if (row.Selected) shown = Listed().at(static_cast<std::size_t>(row.Index));
+    EXPECT_EQ(shown, c.shownSelected) << Render();
+  }
 }
 
 TEST_P(MySqlDesignerTest, TheTypeFetchWaitsWithoutTheLoopAndATimeoutShowsTheFailureOnce) {

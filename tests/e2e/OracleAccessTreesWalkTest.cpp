@@ -59,13 +59,13 @@ struct Road {
   std::string ChooserRow;
   // The connection's host (an Access file is made absolute by the test).
   std::string Host;
-  // The queries no row opens (the browser commands open them later, or only
-  // by name).
+  // The queries no row opens (the browser commands open them, or only by
+  // name), and the row statements.
   std::set<std::string> NotWalked;
 };
 
 const Road OracleRoad = {&ScriptedKinds::Oracle, &KindTable::Oracle, "d2", "db.example.test",
-                         {"Oracle.Schema.Dependents", "Oracle.Schema.Dependencies"}};
+                         {"Oracle.Schema.Dependents", "Oracle.Schema.Dependencies", "Oracle.Command.Run"}};
 const Road AccessRoad = {&ScriptedKinds::Access, &KindTable::Access, "d5", "Northwind.accdb", {"Access.Query.Columns"}};
 
 class OracleAccessTreesWalkTest : public QuarnTest::FormsDeviceTest {

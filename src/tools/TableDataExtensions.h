@@ -19,6 +19,7 @@
 namespace QuarnLib {
 
 class BaseListModel;
+class BaseScreenController;
 class ChildParameter;
 class FormField;
 class GridScreenController;
@@ -82,6 +83,12 @@ class TableDataExtensions {
   // The model's delete, then a new selection (never below -1); a failure
   // is shown as an error message.
   static void DeleteAndReselect(BaseListModel& model);
+  // Goes back to the kind's root (its home or main menu, the kind table's
+  // RootNode): to the nearest level above that shows it, else to the
+  // level that shows the kind's entry node, else to the application's root
+  // screen; on that root level itself, to the application's root. A screen
+  // without a kind, or of a kind without a root, goes back one screen.
+  static void ReturnToKindRoot(BaseScreenController& screen);
   // The grid is made again with the other layout, and its rows loaded again.
   static void ResetGrid(BaseListModel& model);
   // Starts the export of the grid's rows: the column chooser, then the

@@ -130,14 +130,18 @@ class MySqlListCommandsTest : public QuarnTest::MySqlDeviceTest {
       }
     FAIL() << "no entry " << title << "\n" << Render();
   }
-  // The databases, then the database's menu entry.
-  void OpenDatabaseList(const std::string& database, const std::string& entry) {
+  // The saved connections, then `node` as the connection opens it.
+  void OpenFromConnections(const std::string& node) {
     auto root = TopScreen();
     root->Push(BaseScreenController::Create(NodeNames::MySqlConnectionsNode, root->GetChildParameter()));
     RunUntilIdle();
     auto connections = TopScreen();
-    connections->Push(BaseScreenController::Create(N::MySqlDatabaseList, connections->GetChildParameter()));
+    connections->Push(BaseScreenController::Create(node, connections->GetChildParameter()));
     RunUntilIdle();
+  }
+  // The databases, then the database's menu entry.
+  void OpenDatabaseList(const std::string& database, const std::string& entry) {
+    OpenFromConnections(N::MySqlDatabaseList);
     Choose(std::string(My::Columns::Database), database);
     Entry(entry);
   }
@@ -393,6 +397,22 @@ TEST_P(MySqlListCommandsTest, TheStudioRunsQueriesStatementsAndShowsTheServersMe
   EXPECT_FALSE(wrong->Success);
   EXPECT_NE(AlertText().find("You have an error in your SQL syntax"), std::string::npos) << AlertText();
   ASSERT_TRUE(Alert("OK").Ok);
+}
+
+// In full navigation no row opens a table's data; the grid's own operation
+// on the selected table does. Its Back passes the database's levels on the
+// way to the server menu.
+TEST_P(MySqlListCommandsTest, BackOnATablesDataInFullNavigationReturnsToTheServerMenu) {
+  OpenFromConnections(N::MySqlServerMenu);
+  Entry("Databases");
+  Choose(std::string(My::Columns::Database), MySqlSample::Database);
+  Entry("Tables");
+  Select(std::string(Col::TableName), "customers");
+  Top()->OpenTableData();
+  RunUntilIdle();
+  ASSERT_EQ(Top()->Node->Name, NodeNames::TableDataScreenNode) << Render();
+  Run(ActionCode::Back);
+  EXPECT_EQ(Top()->Node->Name, N::MySqlServerMenu) << Render();
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MySqlListCommandsTest, ::testing::Values("phone", "pad"));

@@ -34,6 +34,7 @@
 #include "shell/lists/BaseListModel.h"
 #include "shell/nodes/KindTable.h"
 #include "shell/nodes/NodeFactory.h"
+#include "shell/nodes/NodeNames.h"
 #include "shell/screens/GridScreenController.h"
 #include "support/FormsDriverTest.h"
 #include "toolkit/TextHelpers.h"
@@ -59,13 +60,13 @@ struct Road {
   std::string ChooserRow;
   // The connection's host (an Access file is made absolute by the test).
   std::string Host;
-  // The queries no row opens (the browser commands open them later, or only
-  // by name).
+  // The queries no row opens (the browser commands open them, or only by
+  // name), and the row statements.
   std::set<std::string> NotWalked;
 };
 
 const Road OracleRoad = {&ScriptedKinds::Oracle, &KindTable::Oracle, "d2", "db.example.test",
-                         {"Oracle.Schema.Dependents", "Oracle.Schema.Dependencies"}};
+                         {"Oracle.Schema.Dependents", "Oracle.Schema.Dependencies", "Oracle.Command.Run"}};
 const Road AccessRoad = {&ScriptedKinds::Access, &KindTable::Access, "d5", "Northwind.accdb", {"Access.Query.Columns"}};
 
 class OracleAccessTreesWalkTest : public QuarnTest::FormsDeviceTest {
@@ -197,6 +198,25 @@ class OracleAccessTreesWalkTest : public QuarnTest::FormsDeviceTest {
     for (const auto& name : asked_) EXPECT_TRUE(withRows_.count(name)) << name << " never showed a row";
   }
 
+  // Opens the rows in turn from the kind's first screen, then the table's
+  // data of the first row of the list reached (in full navigation no row
+  // opens it: the grid's own operation on the selected table does), and
+  // taps its Back: `root` shows.
+  void ExpectBackFromTableDataOn(const std::vector<int>& rows, const std::string& root) {
+    for (int row : rows) {
+      Top()->SelectRow(row);
+      RunUntilIdle();
+      ASSERT_FALSE(Scene().Alert) << Render();
+    }
+    Top()->SelectedIndex = 0;
+    Top()->OpenTableData();
+    RunUntilIdle();
+    ASSERT_FALSE(Scene().Alert) << Render();
+    ASSERT_EQ(Top()->Node->Name, NodeNames::TableDataScreenNode) << Render();
+    ASSERT_TRUE(Tap("t12").Ok) << Render();
+    EXPECT_EQ(Top()->Node->Name, root) << Render();
+  }
+
   const Road* road_ = nullptr;
   Platform::BridgeOperationRegistry operations_;
   std::shared_ptr<QuarnTest::LoginTokens> tokens_ = std::make_shared<QuarnTest::LoginTokens>();
@@ -221,6 +241,18 @@ TEST_P(OracleAccessTreesWalkTest, EveryAccessNodeAsksWithTheRowsOpenedAboveIt) {
   WalkEverything();
   EXPECT_TRUE(asked_.count("AccessIndexColumnList"));
   EXPECT_TRUE(asked_.count("AccessObjectColumnListB"));
+}
+
+TEST_P(OracleAccessTreesWalkTest, BackOnAnOracleTablesDataReturnsToTheUsers) {
+  ConnectTo(OracleRoad);
+  // User HR, its tables.
+  ExpectBackFromTableDataOn({0, 0}, "OracleUserList");
+}
+
+TEST_P(OracleAccessTreesWalkTest, BackOnAnAccessTablesDataReturnsToTheDatabaseMenu) {
+  ConnectTo(AccessRoad);
+  // The tables.
+  ExpectBackFromTableDataOn({0}, "AccessDatabaseMenu");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, OracleAccessTreesWalkTest, ::testing::Values("phone", "pad"));

@@ -4,7 +4,8 @@
 // unsaved, deleted after the question; a connect and a walk down the tree,
 // each list showing the fixtures' objects and each request reaching the
 // bridge; the same tree under compact navigation; and a relaunch that keeps
-// the connection.
+// the connection. On the scripted Oracle, the related lists of a selected
+// row and a row added through the record form, each request as recorded.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -44,6 +45,7 @@ class ScriptedRoadsScript : public ::testing::TestWithParam<std::string> {
     QuarnTest::AccountLogin::Register(operations_, "ada", Password, tokens_);
     db2_.Register(operations_);
     mongoDB_.Register(operations_);
+    oracle_.Register(operations_);
     bridge_ = std::make_unique<QuarnTest::TestBridge>(operations_);
   }
   bool IsPad() const { return GetParam() == "pad"; }
@@ -84,6 +86,7 @@ class ScriptedRoadsScript : public ::testing::TestWithParam<std::string> {
   std::shared_ptr<QuarnTest::LoginTokens> tokens_ = std::make_shared<QuarnTest::LoginTokens>();
   ScriptedPeer db2_{QuarnTest::ScriptedKinds::DB2, tokens_};
   ScriptedPeer mongoDB_{QuarnTest::ScriptedKinds::MongoDB, tokens_};
+  ScriptedPeer oracle_{QuarnTest::ScriptedKinds::Oracle, tokens_};
   std::unique_ptr<QuarnTest::TestBridge> bridge_;
 };
 
@@ -143,6 +146,29 @@ TEST_P(ScriptedRoadsScript, MongoDBConnectionsAndTheDocumentsOfACollection) {
     EXPECT_EQ(Asked(mongoDB_, "MongoDB.Server", "Users"), Rows{{"shop"}});
     ExpectShown(out, {"64f0a1", "Z\u00fcrich", "city_1", "shop_admin"});
   }
+}
+
+TEST_P(ScriptedRoadsScript, OracleRelatedListsOfTheSelectedRowAndARowAddedThroughTheRecordForm) {
+  const auto run = Run("oracle-list-commands.quarn", QuarnTest::ScriptedKinds::Oracle);
+  const std::string& out = run.Output;
+  // List A of a table asks for its dependents; list B of a procedure asks
+  // the other query, which for a code object is also the dependents.
+  EXPECT_EQ(Asked(oracle_, "Oracle.Schema", "Dependents"), (Rows{{"EMPLOYEES", "HR"}, {"ADD_JOB_HISTORY", "HR"}}))
+      << out;
+  EXPECT_EQ(Asked(oracle_, "Oracle.Schema", "Dependencies"), Rows{}) << out;
+  ExpectShown(out, {"== Dependents ==", "GET_SALARY", "== Dependencies ==", "UPDATE_JOB_HISTORY"});
+  // The taken key is refused and the form keeps the input; the second INSERT
+  // goes through, and the rows are read again.
+  const std::string insert = R"(INSERT INTO "HR"."DEPARTMENTS" ("DEPARTMENT_ID", "DEPARTMENT_NAME") VALUES )";
+  EXPECT_EQ(Asked(oracle_, "Oracle.Command", "Run"),
+            (Rows{{insert + "(10, 'O''Brien & Co')", QuarnLib::TrueText, "HR"},
+                  {insert + "(30, 'O''Brien & Co')", QuarnLib::TrueText, "HR"}}))
+      << out;
+  ExpectShown(out, {"ORA-00001: unique constraint (HR.DEPT_ID_PK) violated"});
+  const auto refused = out.find("ORA-00001");
+  ASSERT_NE(refused, std::string::npos);
+  EXPECT_NE(out.find("DEPARTMENT_NAME  [O'Brien & Co]", refused), std::string::npos) << out;
+  EXPECT_EQ(Asked(oracle_, "Oracle.Table", "Rows").size(), 3u) << out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ScriptedRoadsScript, ::testing::Values("phone", "pad"));

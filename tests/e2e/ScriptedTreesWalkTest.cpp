@@ -28,6 +28,7 @@
 #include "shell/nodes/NodeFactory.h"
 #include "shell/nodes/NodeNames.h"
 #include "shell/screens/BaseScreenController.h"
+#include "shell/screens/GridScreenController.h"
 #include "support/FormsDriverTest.h"
 
 using namespace QuarnLib;
@@ -72,6 +73,10 @@ struct Road {
   std::set<std::string> Elsewhere;
   // The nodes the compact walk shows, in order.
   std::vector<std::string> CompactShows;
+  // The walk to a list of tables (collections), and the node that Back on
+  // a table's data opened from it shows.
+  std::vector<Step> ToTables;
+  std::string TableDataBack;
 };
 
 using R = QuarnTest::ScriptedPeer::Request;
@@ -173,6 +178,9 @@ const Road DB2Road{
     // The table data opens under compact navigation.
     .Elsewhere = {NodeNames::TableDataAlternateNode, NodeNames::ChartListNode, NodeNames::TableDataScreenNode},
     .CompactShows = {"DB2SchemaList", "DB2TableList", NodeNames::TableDataScreenNode},
+    // The schema menu is the kind's root.
+    .ToTables = {Open("SHOP"), Open("Tables", "DB2.Table", "Tables", {"SHOP"})},
+    .TableDataBack = "DB2SchemaMenu",
 };
 
 const Road MongoDBRoad{
@@ -212,6 +220,10 @@ const Road MongoDBRoad{
         },
     .Elsewhere = {NodeNames::TableDataScreenNode, NodeNames::ChartListNode},
     .CompactShows = {"MongoDBServerMenu", "MongoDBDatabaseList", "MongoDBDatabaseMenu", "MongoDBUserList"},
+    // MongoDB has no root: one screen back.
+    .ToTables = {Open("Databases", "MongoDB.Server", "Databases"), Open("shop"),
+                 Open("Collections", "MongoDB.Server", "Collections", {"shop"})},
+    .TableDataBack = "MongoDBCollectionList",
 };
 
 class ScriptedTreesWalkTest : public QuarnTest::FormsDriverTest,
@@ -349,6 +361,23 @@ TEST_P(ScriptedTreesWalkTest, CompactNavigationSkipsTheMenus) {
   Connect();
   Walk(GetRoad().CompactWalk);
   EXPECT_EQ(shown_, GetRoad().CompactShows);
+}
+
+// In full navigation no row opens a table's data; the grid's own operation
+// on the selected table does.
+TEST_P(ScriptedTreesWalkTest, BackOnATablesDataInFullNavigationLandsOnTheKindsRoot) {
+  Connect();
+  Walk(GetRoad().ToTables);
+  if (HasFatalFailure()) return;
+  auto tables = std::dynamic_pointer_cast<GridScreenController>(TopScreen());
+  ASSERT_TRUE(tables) << Render();
+  tables->SelectedIndex = 0;
+  tables->OpenTableData();
+  RunUntilIdle();
+  ASSERT_FALSE(Scene().Alert) << Render();
+  ASSERT_EQ(TopScreen()->Node->Name, NodeNames::TableDataScreenNode) << Render();
+  ASSERT_TRUE(Tap("t12").Ok) << Render();
+  EXPECT_EQ(TopScreen()->Node->Name, GetRoad().TableDataBack) << Render();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ScriptedTreesWalkTest,

@@ -501,6 +501,20 @@ TEST_P(SqlServerBrowserTest, DataRowsAreAddedEditedAndDeletedAsStatements) {
   AppUtil::SetCompactNavigation(false);
 }
 
+// In full navigation no row opens a table's data; the grid's own operation
+// on the selected table does. Its Back passes the database's and the
+// table list's levels on the way to the connection home.
+TEST_P(SqlServerBrowserTest, BackOnATablesDataInFullNavigationReturnsToTheConnectionHome) {
+  OpenTables();
+  Select("Orders");
+  Top()->OpenTableData();
+  RunUntilIdle();
+  ASSERT_EQ(Top()->Node->Name, NodeNames::TableDataScreenNode) << Render();
+  ASSERT_GT(Top()->Data->Count(), 0) << Render();
+  Command(12);
+  EXPECT_EQ(Top()->Node->Name, N::SqlServerConnectionHomeNode) << Render();
+}
+
 TEST_P(SqlServerBrowserTest, RowsSaveOnlyForAddOrEditAndNeedASelectionToChange) {
   OpenTables();
   Open("Orders");

@@ -28,6 +28,7 @@
 #include "model/records/FilterCondition.h"
 #include "model/records/ResultTable.h"
 #include "model/records/SortCondition.h"
+#include "model/records/TileItem.h"
 #include "model/store/AppSettings.h"
 #include "model/store/BridgeProfile.h"
 #include "model/store/ConnectionProfile.h"
@@ -166,14 +167,18 @@ class TableDataRoadTest : public QuarnTest::FormsDeviceTest {
     FAIL() << "no row " << text;
   }
 
-  // Connections, then the compact road: database, schema, table.
-  std::shared_ptr<TableDataModel> OpenOrders() {
+  // The saved connections, then `node` as the connection opens it.
+  void OpenFromConnections(const std::string& node) {
     auto root = TopScreen();
     root->Push(BaseScreenController::Create(NodeNames::PostgreSqlConnectionsNode, root->GetChildParameter()));
     RunUntilIdle();
     auto connections = TopScreen();
-    connections->Push(BaseScreenController::Create("PostgreSqlDatabaseListNode", connections->GetChildParameter()));
+    connections->Push(BaseScreenController::Create(node, connections->GetChildParameter()));
     RunUntilIdle();
+  }
+  // Connections, then the compact road: database, schema, table.
+  std::shared_ptr<TableDataModel> OpenOrders() {
+    OpenFromConnections("PostgreSqlDatabaseListNode");
     Choose(std::string(Pg::Columns::Database), Sample::Database);
     Choose(std::string(Pg::Columns::Schema), "sales");
     Choose(std::string(Pg::Columns::TableName), "orders");
@@ -377,6 +382,36 @@ TEST_P(TableDataRoadTest, RowsAreAddedEditedAndDeletedOnTheServer) {
   EXPECT_TRUE(NewRow().empty());
   RunUntilIdle();
   EXPECT_FALSE(Scene().Alert.has_value()) << Scene().Alert->Message;
+}
+
+// In full navigation no row opens a table's data; the grid's own operation
+// on the selected table does. Its Back passes the schema's and the
+// database's levels on the way to the connection home.
+TEST_P(TableDataRoadTest, BackOnATablesDataInFullNavigationReturnsToTheConnectionHome) {
+  AppUtil::SetCompactNavigation(false);
+  auto entry = [this](const std::string& title) {
+    auto menu = Top();
+    for (int i = 0; menu && i < menu->Data->Count(); ++i)
+      if (menu->Data->GetTileItem(i)->Title == title) {
+        menu->SelectRow(i);
+        RunUntilIdle();
+        return;
+      }
+    FAIL() << "no entry " << title;
+  };
+  OpenFromConnections("PostgreSqlConnectionHomeNode");
+  entry("Databases");
+  Choose(std::string(Pg::Columns::Database), Sample::Database);
+  Choose(std::string(Pg::Columns::Schema), "sales");
+  entry("Tables");
+  ASSERT_EQ(Top()->Node->Name, "PostgreSqlTableListNode");
+  Top()->SelectedIndex = 0;
+  Top()->OpenTableData();
+  RunUntilIdle();
+  ASSERT_EQ(Top()->Node->Name, NodeNames::TableDataScreenNode);
+  ASSERT_GT(Top()->Data->Count(), 0);
+  ASSERT_TRUE(Tap("t12").Ok);
+  EXPECT_EQ(Top()->Node->Name, "PostgreSqlConnectionHomeNode");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, TableDataRoadTest, ::testing::Values("phone", "pad"));

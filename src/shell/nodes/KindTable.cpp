@@ -8,41 +8,44 @@
 namespace QuarnLib {
 
 // Kind, kind text, caption, connection node, image, build text, connection
-// model and form, entry node (full, compact), query model, action set A.
+// model and form, entry node (full, compact), query model, action set A,
+// the node a table's data returns to.
 const KindInfo KindTable::MySql{
     DatabaseKind::MySql, "MySQL", "MySQL", NodeNames::MySqlConnectionsNode, "mysql", "Quarn MySQL",
     "MySqlConnectionListModel", "MySqlDetailScreenController", "MySqlServerMenu", "MySqlDatabaseList",
-    "MySqlQueryStudioActions", true};
+    "MySqlQueryStudioActions", true, "MySqlServerMenu"};
 const KindInfo KindTable::SqlServer{
     DatabaseKind::SqlServer, "SQL Server", "SQL Server", NodeNames::SqlServerConnectionsNode, "sqlserver",
     "Quarn SQL Server", "SqlServerConnectionListModel", "SqlServerDetailScreenController",
-    "SqlServerConnectionHomeNode", "DatabaseListNode", "SqlServerCommandHelper", false};
+    "SqlServerConnectionHomeNode", "DatabaseListNode", "SqlServerCommandHelper", false,
+    "SqlServerConnectionHomeNode"};
 const KindInfo KindTable::Oracle{
     DatabaseKind::Oracle, "Oracle", "Oracle", NodeNames::OracleConnectionsNode, "oracle", "Quarn Oracle",
     "OracleConnectionListModel", "OracleDetailScreenController", "OracleUserList", "OracleUserList",
-    "OracleQueryStudioActions", false};
+    "OracleQueryStudioActions", false, "OracleUserList"};
 const KindInfo KindTable::PostgreSql{
     DatabaseKind::PostgreSql, "PostgreSQL", "PostgreSQL", NodeNames::PostgreSqlConnectionsNode, "postgresql",
     "Quarn PostgreSQL", "PostgreSqlConnectionListModel", "PostgreSqlDetailScreenController",
-    "PostgreSqlConnectionHomeNode", "PostgreSqlDatabaseListNode", "PostgreSqlCommandHelper", false};
+    "PostgreSqlConnectionHomeNode", "PostgreSqlDatabaseListNode", "PostgreSqlCommandHelper", false,
+    "PostgreSqlConnectionHomeNode"};
 const KindInfo KindTable::DB2{
     DatabaseKind::DB2, "DB2", "DB2", NodeNames::DB2ConnectionsNode, "db2", "Quarn DB2",
     "DB2ConnectionListModel", "DB2DetailScreenController", "DB2SchemaList", "DB2SchemaList",
-    "DB2QueryStudioActions", false};
+    "DB2QueryStudioActions", false, "DB2SchemaMenu"};
 const KindInfo KindTable::Access{
     DatabaseKind::Access, "Access", "Access", NodeNames::AccessConnectionsNode, "access", "Quarn Access",
     "AccessConnectionListModel", "AccessDetailScreenController", "AccessDatabaseMenu", "AccessTableList",
-    "AccessQueryStudioActions", true};
+    "AccessQueryStudioActions", true, "AccessDatabaseMenu"};
 const KindInfo KindTable::MongoDB{
     DatabaseKind::MongoDB, "MongoDB", "MongoDB", NodeNames::MongoDBConnectionsNode, "mongodb", "Quarn MongoDB",
     "MongoDBConnectionListModel", "MongoDBDetailScreenController", "MongoDBServerMenu", "MongoDBServerMenu",
-    "MongoDBQueryStudioActions", true};
+    "MongoDBQueryStudioActions", true, ""};
 const KindInfo KindTable::ExtraKindA{
     0, "SQLite", "SQLite", NodeNames::ExtraKindAConnectionsNode, "sqlite", "Quarn SQLite",
-    "", "", "ExtraKindAHomeNode", "ExtraKindAHomeNode", "", true};
+    "", "", "ExtraKindAHomeNode", "ExtraKindAHomeNode", "", true, "ExtraKindAHomeNode"};
 const KindInfo KindTable::ExtraKindB{
     0, "Firebird", "Firebird", NodeNames::ExtraKindBConnectionsNode, "firebird", "Quarn Firebird",
-    "", "", "ExtraKindBHomeNode", "ExtraKindBHomeNode", "", true};
+    "", "", "ExtraKindBHomeNode", "ExtraKindBHomeNode", "", true, "ExtraKindBHomeNode"};
 
 const std::array<const KindInfo*, 7>& KindTable::DatabaseKinds() {
   static const std::array<const KindInfo*, 7> kinds = {&MySql, &SqlServer, &Oracle, &PostgreSql,

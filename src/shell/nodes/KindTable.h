@@ -38,6 +38,9 @@ struct KindInfo {
   std::string_view StudioModelType;
   // Which of the two connection action sets the connection node offers.
   bool UsesConnectionSetA;
+  // Where a table's data screen returns to (its Back): the kind's home or
+  // main menu; empty for a kind without one (the previous screen).
+  std::string_view RootNode;
 };
 
 class KindTable {

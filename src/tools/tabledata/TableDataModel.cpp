@@ -20,6 +20,8 @@ void TableDataModel::OnRowSelected(int) {
   if (screen->Node && screen->Node->ChildNodeName && !screen->Node->ChildNodeName->empty()) screen->OpenChildNode(false);
 }
 
+void TableDataModel::OnCode12() { Tables::ReturnToKindRoot(*Tables::RequireGridScreen(*this)); }
+
 void TableDataModel::OnCode7(const ObjectPtr& sender) { Tables::ShowOwnerMenu(*this, sender); }
 
 void TableDataModel::OnAdd() {

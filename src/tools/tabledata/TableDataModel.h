@@ -25,6 +25,8 @@ class TableDataModel : public BaseListModel, public TablePaging {
   // A row opens the node's child (the editable rows below a table's paged
   // data); where there is none, choosing a row only selects it.
   void OnRowSelected(int index) override;
+  // Back (12) leaves the table's data for the kind's root.
+  void OnCode12() override;
   // Code 7: the table menu at the button.
   void OnCode7(const ObjectPtr& sender) override;
   // Add and edit open the record form once the table has a usable form.

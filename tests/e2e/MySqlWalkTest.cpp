@@ -4,8 +4,8 @@
 // form and connected, then the server menu, the databases, a database's
 // menu, its tables, a table's menu and the table's columns open one after
 // the other, each list showing the server's own objects; the menus also
-// lead to the users, a constraint's and an index's columns, a table's rows,
-// the views, routines and triggers and what their rows open. A wrong password
+// lead to the users, a constraint's and an index's columns, a table's rows
+// (page 2 picked), the views, routines and triggers and what their rows open. A wrong password
 // is the server's refusal and opens nothing. A server that stops in the
 // middle of a walk is a clear failure, and the app goes on.
 #include <gtest/gtest.h>
@@ -13,7 +13,9 @@
 #include <algorithm>
 
 #include "model/protocol/RequestExecutor.h"
+#include "model/store/AppSettings.h"
 #include "shell/app/AppUtil.h"
+#include "shell/app/QuarnLibApplication.h"
 #include "support/MySqlDeviceTest.h"
 #include "support/MySqlSample.h"
 
@@ -48,7 +50,7 @@ TEST_P(MySqlWalkTest, AddConnectAndWalkDatabasesTablesAndColumns) {
       << Render();
 }
 
-TEST_P(MySqlWalkTest, MenusLeadToConstraintAndIndexColumnsRowsViewsRoutinesTriggersAndUsers) {
+TEST_P(MySqlWalkTest, MenusLeadToConstraintAndIndexColumnsRowsPageTwoViewsRoutinesAndUsers) {
   AddConnection("Sample", MySqlSample::AdminPassword);
   ASSERT_TRUE(Tap("d0").Ok) << Render();
   Open("Users");
@@ -73,12 +75,16 @@ TEST_P(MySqlWalkTest, MenusLeadToConstraintAndIndexColumnsRowsViewsRoutinesTrigg
   ASSERT_TRUE(Back().Ok);
   ASSERT_TRUE(Back().Ok);
   ASSERT_TRUE(Back().Ok);
-  // A table's rows open from its menu.
+  // The thousands of numbers in pages of 50: page 2 starts at 51.
+  QuarnLibApplication::Current()->Settings->PageSize = 50;
   Open("numbers");
   Open("Rows");
+  EXPECT_NE(Render().find("[page 1/50]"), std::string::npos) << Render();
+  ASSERT_TRUE(Pick("pp", "2").Ok) << Render();
+  EXPECT_NE(Render().find("[page 2/50]"), std::string::npos) << Render();
   const auto rows = Listed();
-  ASSERT_GE(rows.size(), 3u) << Render();
-  EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 3), (std::vector<std::string>{"1", "2", "3"}));
+  ASSERT_GE(rows.size(), 2u) << Render();
+  EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 2), (std::vector<std::string>{"51", "52"}));
   while (FrontTitle() != "Tables") ASSERT_TRUE(Back().Ok) << Render();
   ASSERT_TRUE(Back().Ok);
   // The database's views, routines and triggers, and what a row opens.

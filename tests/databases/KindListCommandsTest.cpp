@@ -305,6 +305,9 @@ TEST_P(KindListCommandsTest, RowsAreAddedEditedAndDeletedWithTheKindsQuotedTable
     grid_->ActionCode = ActionCode::Add;
     EXPECT_FALSE(model->SaveItem(Row("8", "O'Brien"), nullptr));
     RunUntilIdle();
+    // The reload after the insert cleared the selection: the edit is of
+    // the row selected again.
+    grid_->SelectedIndex = 0;
     grid_->ActionCode = ActionCode::Edit;
     EXPECT_FALSE(model->SaveItem(Row("7", "Bo"), nullptr));
     RunUntilIdle();

@@ -105,30 +105,44 @@ INSTANTIATE_TEST_SUITE_P(Devices, NewcomerScript, ::testing::Values("phone", "pa
 
 // The MySQL road by ids, on both devices, through the standalone bridge to a
 // real MariaDB server holding the sample: the walk ends on the customers
-// table's columns, read from the server; the passwords never show.
+// table's columns, read from the server; launched again, quarn still lists
+// the connection and connects; the passwords never show.
 class MySqlRoadScript : public ::testing::TestWithParam<std::string> {};
 
-// Runs a MySQL script on the device, through a fresh standalone bridge to
-// the server: no verb failed and no password shows.
+// A standalone bridge to the server and one data folder for the scripts
+// of a test (a road, then quarn launched again on the same folder).
+class MySqlScriptRun {
+ public:
+  MySqlScriptRun() { EXPECT_NE(bridge_.FirstLine().find("listening"), std::string::npos) << bridge_.FirstLine(); }
+  // Runs a MySQL script on the device: no verb failed and no password shows.
+  std::string Run(const char* name, const QuarnTest::MariaDbServer& server, const std::string& device,
+                  const std::string& kindRow = "") {
+    std::string script = ScriptText(name, port_);
+    script = Substitute(script, "${MYSQL_PORT}", std::to_string(server.Port()));
+    script = Substitute(script, "${MYSQL_PASSWORD}", QuarnTest::MySqlSample::AdminPassword);
+    script = Substitute(script, "${KIND}", kindRow);
+    const std::string out = RunScript(folder_, folder_ / "data", script, device);
+    EXPECT_EQ(out.find("\nerror"), std::string::npos) << out;
+    EXPECT_EQ(out.find(Password), std::string::npos) << out;
+    EXPECT_EQ(out.find(QuarnTest::MySqlSample::AdminPassword), std::string::npos) << out;
+    return out;
+  }
+
+ private:
+  QuarnTest::TempFolder folder_;
+  const int port_ = QuarnTest::UnusedLoopbackPort();
+  BridgeProcess bridge_{port_, "ada", Password};
+};
+
 std::string RunMySqlScript(const char* name, const QuarnTest::MariaDbServer& server, const std::string& device) {
-  QuarnTest::TempFolder folder;
-  const int port = QuarnTest::UnusedLoopbackPort();
-  BridgeProcess bridge(port, "ada", Password);
-  EXPECT_NE(bridge.FirstLine().find("listening"), std::string::npos) << bridge.FirstLine();
-  std::string script = ScriptText(name, port);
-  script = Substitute(script, "${MYSQL_PORT}", std::to_string(server.Port()));
-  script = Substitute(script, "${MYSQL_PASSWORD}", QuarnTest::MySqlSample::AdminPassword);
-  const std::string out = RunScript(folder, folder / "data", script, device);
-  EXPECT_EQ(out.find("\nerror"), std::string::npos) << out;
-  EXPECT_EQ(out.find(Password), std::string::npos) << out;
-  EXPECT_EQ(out.find(QuarnTest::MySqlSample::AdminPassword), std::string::npos) << out;
-  return out;
+  return MySqlScriptRun().Run(name, server, device);
 }
 
 TEST_P(MySqlRoadScript, AddsAMySqlConnectionConnectsAndWalksToATablesColumns) {
   QuarnTest::MariaDbServer server;
   QuarnTest::MySqlSample::Load(server);
-  const std::string out = RunMySqlScript("mysql-road.quarn", server, GetParam());
+  MySqlScriptRun run;
+  const std::string out = run.Run("mysql-road.quarn", server, GetParam());
   const auto tables = out.find("customers");
   const auto columns = out.rfind("== Columns ==");
   ASSERT_NE(tables, std::string::npos) << out;
@@ -136,6 +150,13 @@ TEST_P(MySqlRoadScript, AddsAMySqlConnectionConnectsAndWalksToATablesColumns) {
   EXPECT_LT(tables, columns);
   for (const char* column : {"COLUMN_NAME", "balance", "decimal(10,2)", "auto_increment"})
     EXPECT_NE(out.find(column, columns), std::string::npos) << column << "\n" << out.substr(columns);
+
+  // Launched again on the same data folder: the connection is listed and
+  // connects to the server's menu.
+  const std::string again = run.Run("relaunch-connect.quarn", server, GetParam(), "d0");
+  const auto listed = again.find("0 Sample");
+  ASSERT_NE(listed, std::string::npos) << again;
+  EXPECT_NE(again.find("Databases", listed), std::string::npos) << again;
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MySqlRoadScript, ::testing::Values("phone", "pad"));

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bridge/lib/AccountLogin.h"
+#include "bridge/lib/FolderListing.h"
 #include "bridge/lib/TestBridge.h"
 #include "model/Constants.h"
 #include "model/protocol/BridgeDispatcher.h"
@@ -27,6 +28,7 @@
 #include "shell/nodes/KindTable.h"
 #include "shell/nodes/NodeFactory.h"
 #include "support/FormsDriverTest.h"
+#include "support/TempFolder.h"
 #include "toolkit/CryptoHelpers.h"
 #include "toolkit/TextHelpers.h"
 
@@ -67,6 +69,8 @@ struct KindRoad {
   std::string HostField = "f2";
   // The name in test names.
   const char* Id = "";
+  // A new connection starts from a file picked in the bridge's file browser.
+  bool PicksFile = false;
 };
 
 const KindRoad PostgreSqlRoad{
@@ -140,8 +144,8 @@ const KindRoad MongoDBRoad{
     .NameField = "f0",
     .HostField = "f1",
     .Id = "MongoDB"};
-// The file row is typed here; the picker on the bridge's files comes with
-// the remote file browser.
+// A new connection starts from the served file picked in the remote file
+// browser; the road then types its name and host over the picked ones.
 const KindRoad AccessRoad{
     .Title = "Access",
     .Kind = &KindTable::Access,
@@ -155,7 +159,8 @@ const KindRoad AccessRoad{
     .FormTitle = "Access",
     .NameField = "f0",
     .HostField = "f1",
-    .Id = "Access"};
+    .Id = "Access",
+    .PicksFile = true};
 
 std::string TextOf(const Platform::Value& value) {
   return value.is_string() ? value.get<std::string>() : value.dump();
@@ -168,6 +173,8 @@ class SavedConnectionsTest
   void SetUp() override {
     BridgeDispatcher::RegisterOperations(operations_);
     QuarnTest::AccountLogin::Register(operations_, BridgeUser, BridgePassword);
+    served_.WriteFile(PickedFile, "x");
+    listing_.Register(operations_);
     operations_.Register(std::string(Road().ConnectType), std::string(BridgeProtocol::ConnectMethod), -1,
                          [this](const std::vector<Platform::Value>& arguments) { return Connect(arguments); });
     bridge_ = std::make_unique<QuarnTest::TestBridge>(operations_);
@@ -224,10 +231,22 @@ class SavedConnectionsTest
     LogInAndChoose(*bridge_, BridgeUser, BridgePassword, Road().ChooserRow);
     ASSERT_EQ(FrontTitle(), Road().Title) << Render();
   }
-  void AddConnection(const std::string& name) {
+  // The add action: the kind's form on a new profile, for a file kind
+  // after picking the served file in the bridge's file browser.
+  void OpenNewForm() {
     ASSERT_TRUE(Tap("t1").Ok);
-    ASSERT_TRUE(Type(name, Road().NameField).Ok);
-    ASSERT_TRUE(Type("127.0.0.1", Road().HostField).Ok);
+    if (!Road().PicksFile) return;
+    const auto scene = Scene();
+    ASSERT_EQ(scene.Front().Items.size(), 1u) << scene.Render();
+    EXPECT_EQ(scene.Front().Items[0].Title, PickedFile);
+    ASSERT_TRUE(Tap("d" + scene.Front().Items[0].Id).Ok);
+  }
+  void AddConnection(const std::string& name) {
+    OpenNewForm();
+    ASSERT_TRUE(Clear(Road().NameField).Ok);
+    ASSERT_TRUE(Type(name).Ok);
+    ASSERT_TRUE(Clear(Road().HostField).Ok);
+    ASSERT_TRUE(Type("127.0.0.1").Ok);
     if (!Road().SwitchField.empty()) {
       ASSERT_TRUE(Toggle(Road().SwitchField).Ok);
     }
@@ -255,6 +274,9 @@ class SavedConnectionsTest
     }
   }
 
+  static constexpr const char* PickedFile = "Sales.accdb";
+  QuarnTest::TempFolder served_;
+  QuarnTest::FolderListing listing_{served_.Path()};
   Platform::BridgeOperationRegistry operations_;
   std::unique_ptr<QuarnTest::TestBridge> bridge_;
   std::mutex mutex_;
@@ -265,7 +287,7 @@ class SavedConnectionsTest
 
 TEST_P(SavedConnectionsTest, AddListEditCancelConnectAndDeleteAfterTheQuestion) {
   // The form of a new connection, with the kind's rows and defaults.
-  ASSERT_TRUE(Tap("t1").Ok);
+  OpenNewForm();
   EXPECT_EQ(FrontTitle(), "New " + Road().FormTitle);
   EXPECT_EQ(FormCaptions(), Road().Captions);
   if (Road().Kind == &KindTable::PostgreSql) {
@@ -281,7 +303,10 @@ TEST_P(SavedConnectionsTest, AddListEditCancelConnectAndDeleteAfterTheQuestion) 
     EXPECT_EQ(FormRow("Port").Value, "50000");
   }
   if (Road().Kind == &KindTable::Access) {
+    EXPECT_EQ(FormRow("Name").Value, "Sales.accdb");
+    EXPECT_EQ(FormRow("Database").Value, served_ / PickedFile);
     EXPECT_EQ(FormRow("User").Value, "Admin");
+    ASSERT_TRUE(Clear(Road().NameField).Ok);
   }
   // Nothing typed: the validator's messages, and nothing stored.
   ASSERT_TRUE(TapTitle("Save").Ok);

@@ -1,8 +1,10 @@
 // The Oracle and Access roads as a person walks them in the terminal
 // program, on a phone and on a pad, through the standalone test bridge and
-// its scripted peers: connections added, searched, edited and cancelled,
-// deleted after the question, connected and walked, also with compact
-// navigation. The transcripts never show a password.
+// its scripted peers: connections added (Access by picking the served file
+// in the bridge's file browser), searched, edited and cancelled, deleted
+// after the question, connected and walked, also with compact navigation;
+// quarn launched again on the same data folder still lists the connections
+// and connects. The transcripts never show a password.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,30 +26,44 @@ constexpr const char* Password = "s3cret-pass";
 
 std::string Files() { return QuarnTest::ScriptedPeer::FixtureFolder(ScriptedKinds::Access) + "/files"; }
 
-// Runs the named script against a fresh standalone bridge that serves the
-// Access files; the transcript, which never shows a secret.
-std::string RunRoad(const char* name, const std::string& device, const std::string& options = {}) {
-  QuarnTest::TempFolder folder;
-  const int port = QuarnTest::UnusedLoopbackPort();
-  QuarnTest::BridgeProcess bridge(QUARN_TEST_BRIDGE_PROGRAM, port, "ada", Password, Files());
-  EXPECT_NE(bridge.FirstLine().find("listening"), std::string::npos) << bridge.FirstLine();
-  std::string script = QuarnTest::ReadFileBytes(QuarnTest::SourcePath(std::string("tests/e2e/scripts/") + name));
-  const auto& oracle = ScriptedKinds::Oracle;
-  const auto& access = ScriptedKinds::Access;
-  const std::string database = name[0] == 'o' ? std::string(oracle.Password) : std::string(access.Password);
-  script = Substitute(Substitute(script, "${PORT}", std::to_string(port)), "${PASSWORD}", Password);
-  script = Substitute(Substitute(script, "${DBPASSWORD}", database), "${DBSECRET}", std::string(access.Secret));
-  script = Substitute(script, "${FILE}", Files() + "/Northwind.accdb");
-  // A phone's form is left by the back button, a pad's popup by Cancel.
-  script = Substitute(script, "${CANCEL}", device == "pad" ? "tap Cancel" : "back");
-  const auto run = QuarnTest::RunQuarnScript(QUARN_PROGRAM, folder / "data", folder.WriteFile("road.quarn", script),
-                                             device, options);
-  EXPECT_EQ(run.Status, 0) << run.Output;
-  EXPECT_EQ(run.Output.find("\nerror"), std::string::npos) << run.Output;
-  for (const std::string& secret : {std::string(Password), database, std::string(access.Secret)})
-    EXPECT_EQ(run.Output.find(secret), std::string::npos) << "the transcript shows a password\n" << run.Output;
-  return run.Output;
-}
+// A standalone bridge that serves the Access files, and one data folder
+// the roads and their relaunch run on.
+class ScriptedRoadScript : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override { ASSERT_NE(bridge_.FirstLine().find("listening"), std::string::npos) << bridge_.FirstLine(); }
+
+  // Runs the named script with the bridge's port and the secrets filled in;
+  // the transcript, which never shows a secret.
+  std::string RunRoad(const char* name, const std::string& options = {},
+                      const std::vector<std::pair<std::string, std::string>>& values = {}) {
+    std::string script = QuarnTest::ReadFileBytes(QuarnTest::SourcePath(std::string("tests/e2e/scripts/") + name));
+    const auto& oracle = ScriptedKinds::Oracle;
+    const auto& access = ScriptedKinds::Access;
+    script = Substitute(Substitute(script, "${PORT}", std::to_string(port_)), "${PASSWORD}", Password);
+    script = Substitute(script, "${DBPASSWORD}", std::string(name[0] == 'o' ? oracle.Password : access.Password));
+    script = Substitute(script, "${DBSECRET}", std::string(access.Secret));
+    // A phone's form is left by the back button, a pad's popup by Cancel.
+    script = Substitute(script, "${CANCEL}", GetParam() == "pad" ? "tap Cancel" : "back");
+    for (const auto& [key, value] : values) script = Substitute(script, key, value);
+    const auto run = QuarnTest::RunQuarnScript(QUARN_PROGRAM, folder_ / "data", folder_.WriteFile(name, script),
+                                               GetParam(), options);
+    EXPECT_EQ(run.Status, 0) << run.Output;
+    EXPECT_EQ(run.Output.find("\nerror"), std::string::npos) << run.Output;
+    for (const std::string& secret : {std::string(Password), std::string(oracle.Password),
+                                      std::string(access.Password), std::string(access.Secret)})
+      EXPECT_EQ(run.Output.find(secret), std::string::npos) << "the transcript shows a password\n" << run.Output;
+    return run.Output;
+  }
+  // Quarn launched again on the same data folder: the kind's connections
+  // are still listed, and the first connects.
+  std::string Relaunch(const char* chooserRow, const std::string& options = {}) {
+    return RunRoad("relaunch-connect.quarn", options, {{"${KIND}", chooserRow}});
+  }
+
+  QuarnTest::TempFolder folder_;
+  const int port_ = QuarnTest::UnusedLoopbackPort();
+  QuarnTest::BridgeProcess bridge_{QUARN_TEST_BRIDGE_PROGRAM, port_, "ada", Password, Files()};
+};
 
 // The texts appear in this order in the transcript.
 void ExpectInOrder(const std::string& out, std::initializer_list<const char*> texts) {
@@ -59,24 +75,40 @@ void ExpectInOrder(const std::string& out, std::initializer_list<const char*> te
   }
 }
 
-class ScriptedRoadScript : public ::testing::TestWithParam<std::string> {};
-
 TEST_P(ScriptedRoadScript, OracleConnectionsAreKeptSearchedEditedDeletedAndWalked) {
-  const std::string out = RunRoad("oracle-road.quarn", GetParam());
+  const std::string out = RunRoad("oracle-road.quarn");
   ExpectInOrder(out, {"> search spare", "*0 Spare", "type f1 Changed", "1 Spare", "Delete the selected row?", "> alert 0",
                       "*0 Scripted", "== Users ==", " 1 SALES", "== Tables ==", "EMPLOYEES", "SYSDATE",
                       "EMP_DEPT_FK", "DEPARTMENT_ID", "== Parameters ==", "P_START_DATE"});
+  // Relaunched, the kept connection is there (the deleted one is not) and
+  // connects.
+  const std::string again = Relaunch("d2");
+  ExpectInOrder(again, {"0 Scripted", "== Users ==", "SALES"});
+  EXPECT_EQ(again.find("Spare"), std::string::npos) << again;
 }
 
 TEST_P(ScriptedRoadScript, OracleCompactNavigationGoesFromTheUsersToTheTablesAndTheirData) {
-  const std::string out = RunRoad("oracle-road-compact.quarn", GetParam(), "--compact-navigation");
+  const std::string out = RunRoad("oracle-road-compact.quarn", "--compact-navigation");
   ExpectInOrder(out, {"== Users ==", "HR", "== Tables ==", "EMPLOYEES", "> tap d1", "== TableData =="});
 }
 
-TEST_P(ScriptedRoadScript, AnAccessFileOfTheServedFolderIsConnectedAndWalked) {
-  const std::string out = RunRoad("access-road.quarn", GetParam());
-  ExpectInOrder(out, {"*0 Northwind", "== Databases ==", "LinkedTables", "== Tables ==", "Orders", "== Indexes ==",
-                      "CustomersOrders", "== Columns ==", "OrderID", "== LinkedTables ==", "Suppliers"});
+TEST_P(ScriptedRoadScript, AnAccessFilePickedInTheBridgesBrowserIsConnectedAndWalked) {
+  const std::string out = RunRoad("access-road.quarn");
+  ExpectInOrder(out, {"== Choose an Access Database ==", "0 Northwind.accdb", "> tap d0", "== New Access ==",
+                      "Northwind.accdb", "Admin", "*0 Northwind.accdb", "== Databases ==", "LinkedTables",
+                      "== Tables ==", "Orders", "== Indexes ==", "CustomersOrders", "== Columns ==", "OrderID",
+                      "== LinkedTables ==", "Suppliers"});
+  // Relaunched, the connection is there and connects.
+  ExpectInOrder(Relaunch("d5"), {"0 Northwind", "== Databases ==", "LinkedTables"});
+}
+
+TEST_P(ScriptedRoadScript, AccessCompactNavigationGoesFromThePickedFileToTheTablesAndTheirData) {
+  const std::string out = RunRoad("access-road-compact.quarn", "--compact-navigation");
+  ExpectInOrder(out, {"== Choose an Access Database ==", "*0 Northwind", "== Tables ==", "Orders", "> tap d1",
+                      "== TableData =="});
+  // No database menu on the way.
+  EXPECT_EQ(out.find("LinkedTables"), std::string::npos) << out;
+  ExpectInOrder(Relaunch("d5", "--compact-navigation"), {"0 Northwind", "== Tables =="});
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ScriptedRoadScript, ::testing::Values("phone", "pad"));

@@ -4,8 +4,9 @@
 // unsaved, deleted after the question; a connect and a walk down the tree,
 // each list showing the fixtures' objects and each request reaching the
 // bridge; the same tree under compact navigation; and a relaunch that keeps
-// the connection. On the scripted Oracle, the related lists of a selected
-// row and a row added through the record form, each request as recorded.
+// the connection and connects it. On the scripted Oracle, the related lists
+// of a selected row and a row added through the record form, each request as
+// recorded.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -19,6 +20,7 @@
 #include "model/protocol/BridgeDispatcher.h"
 #include "model/protocol/BridgeProtocol.h"
 #include "platform/BridgeOperationRegistry.h"
+#include "support/BridgeProcess.h"
 #include "support/ImageFixtures.h"
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
@@ -71,6 +73,14 @@ class ScriptedRoadsScript : public ::testing::TestWithParam<std::string> {
     EXPECT_EQ(run.Output.find(std::string(kind.Password)), std::string::npos) << "the transcript shows the password";
     return run;
   }
+  // Quarn launched again on the same data folder: logs in with the stored
+  // bridge profile, lists the kind's connections and connects the first.
+  QuarnTest::ProgramRun Relaunch(const std::string& chooserRow, const QuarnTest::ScriptedKind& kind,
+                                 const std::string& options = "", const std::string& data = "data") {
+    const std::string script =
+        QuarnTest::ReadFileBytes(QuarnTest::SourcePath("tests/e2e/scripts/relaunch-connect.quarn"));
+    return Run("relaunch-connect.quarn", kind, options, QuarnTest::Substitute(script, "${KIND}", chooserRow), data);
+  }
   static void ExpectShown(const std::string& out, const std::vector<std::string>& texts) {
     for (const auto& text : texts) EXPECT_NE(out.find(text), std::string::npos) << text << " is not shown\n" << out;
   }
@@ -115,10 +125,12 @@ TEST_P(ScriptedRoadsScript, DB2ConnectionsAndTheTreeWithItsRoutineAndSecurityMen
   ExpectShown(out, {"== Schemas ==", "SHOP (icon-db2)", "== Columns ==", "BALANCE", "Cleo", "== Parameters ==",
                     "ORDER_ID", "ADDRESS_FORMAT", "== Users ==", "APP_READER", "== Authorities =="});
 
-  // Relaunched, the connection is still there.
-  const auto again = Run("db2-again.quarn", QuarnTest::ScriptedKinds::DB2, "", "tap d0\ntap d4\nrender\nquit\n");
+  // Relaunched, the connection is still there and connects.
+  const auto again = Relaunch("d4", QuarnTest::ScriptedKinds::DB2);
   ExpectShown(again.Output, {"0 Sample (icon-db2)"});
   EXPECT_EQ(again.Output.find("Spare (icon-db2)"), std::string::npos) << again.Output;
+  EXPECT_EQ(db2_.RequestsOf(QuarnLib::BridgeProtocol::DB2ConnectionType, "Connect").size(), 2u) << again.Output;
+  EXPECT_NE(again.Output.find("== Schemas =="), std::string::npos) << again.Output;
 }
 
 TEST_P(ScriptedRoadsScript, DB2UnderCompactNavigationOpensTablesAndTheirData) {
@@ -145,6 +157,13 @@ TEST_P(ScriptedRoadsScript, MongoDBConnectionsAndTheDocumentsOfACollection) {
     EXPECT_EQ(Asked(mongoDB_, "MongoDB.Server", "Indexes"), (Rows{{"shop", "customers"}}));
     EXPECT_EQ(Asked(mongoDB_, "MongoDB.Server", "Users"), Rows{{"shop"}});
     ExpectShown(out, {"64f0a1", "Z\u00fcrich", "city_1", "shop_admin"});
+
+    // Relaunched, the kept connection is still there and connects.
+    const auto again = Relaunch("d6", QuarnTest::ScriptedKinds::MongoDB, options, "data" + options);
+    ExpectShown(again.Output, {"0 Sample (icon-mongodb)"});
+    EXPECT_EQ(again.Output.find("Spare (icon-mongodb)"), std::string::npos) << again.Output;
+    EXPECT_EQ(mongoDB_.RequestsOf(QuarnLib::BridgeProtocol::MongoDBConnectionType, "Connect").size(), 2u)
+        << again.Output;
   }
 }
 

@@ -45,6 +45,8 @@ const SavedConnectionKind& AccessConnectionKind() {
           },
       .FormTitle = nullptr,
       .PicksFile = true,
+      .FileFilter = BridgeProtocol::AccessFileFilter,
+      .PickTitle = &M::AccessPickTitle,
       .Preset = &Preset,
       .BuildConnect = &BridgeCommand::BuildAccessConnectCommand,
       .ConnectType = BridgeProtocol::AccessConnectionType,

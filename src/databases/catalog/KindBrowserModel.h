@@ -3,19 +3,20 @@
 // for the query studio); on the table-row list rows added, edited and
 // deleted through the record form, each one safe statement run by the grid
 // screen; on a table list the designer and a DROP text prepared for review
-// (never sent); and the related-object lists of the selected row.
+// (never sent); and the related-object lists of the selected row. A table's
+// rows page like every paged database list.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "databases/catalog/BrowserKindRule.h"
-#include "databases/catalog/DatabaseListModel.h"
+#include "databases/catalog/PagedDatabaseListModel.h"
 #include "platform/Value.h"
 
 namespace QuarnLib {
 
-class KindBrowserModel : public DatabaseListModel {
+class KindBrowserModel : public PagedDatabaseListModel {
  public:
   explicit KindBrowserModel(const BrowserKindRule& rule) : rule_(rule) {}
 

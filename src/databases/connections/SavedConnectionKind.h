@@ -65,8 +65,11 @@ struct SavedConnectionKind {
   // The search also looks at the database text.
   bool SearchesDatabase = false;
   // A new connection starts from a database file picked on the bridge's
-  // machine (the connection token is cleared first).
+  // machine (the connection token is cleared first), in the remote file
+  // browser with this filter (the listing's second parameter) and title.
   bool PicksFile = false;
+  std::string_view FileFilter = {};
+  ConnectionTextOf PickTitle = nullptr;
   // The kind's defaults of a new profile (beside its Kind).
   void (*Preset)(ConnectionProfile& profile);
   // The kind's connect builder and the bridge type of its connect.

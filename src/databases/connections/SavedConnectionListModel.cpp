@@ -21,6 +21,7 @@
 #include "toolkit/Utf8Text.h"
 #include "tools/TableDataExtensions.h"
 #include "tools/TokenAnswer.h"
+#include "tools/files/FileBrowserOpeners.h"
 
 namespace QuarnLib {
 
@@ -84,12 +85,29 @@ bool SavedConnectionListModel::Match(const ObjectPtr& item, const std::string& f
 }
 
 void SavedConnectionListModel::OnAdd() {
-  // A file kind's commands until the next connect run on the login alone.
-  if (kind_.PicksFile) RequestExecutor::ConnectionToken.reset();
+  auto screen = TableDataExtensions::GridScreen(*this);
+  if (kind_.PicksFile) {
+    // The file browser's listings (and any command until the next connect)
+    // run on the login alone; a cancelled pick leaves the token cleared.
+    RequestExecutor::ConnectionToken.reset();
+    if (screen) PickFile(*screen);
+    return;
+  }
   auto profile = std::make_shared<ConnectionProfile>();
   profile->Kind = kind_.Info.Kind;
   if (kind_.Preset) kind_.Preset(*profile);
-  if (auto screen = TableDataExtensions::GridScreen(*this)) screen->ShowDetail(profile, false);
+  if (screen) screen->ShowDetail(profile, false);
+}
+
+void SavedConnectionListModel::PickFile(GridScreenController& screen) {
+  std::weak_ptr<SavedConnectionListModel> weak =
+      std::static_pointer_cast<SavedConnectionListModel>(shared_from_this());
+  FileBrowserOpeners::OpenRemoteFileBrowser(
+      screen, FileBrowserMode::Open, std::string(kind_.FileFilter), std::string(),
+      [weak](const std::shared_ptr<FileNode>& file) {
+        if (auto self = weak.lock(); self && file) self->OnFilePicked(*file);
+      },
+      kind_.PickTitle ? kind_.PickTitle().value_or("") : "");
 }
 
 void SavedConnectionListModel::OnFilePicked(const FileNode& file) {

@@ -17,6 +17,7 @@ namespace QuarnLib {
 
 class ConnectionProfile;
 class FileNode;
+class GridScreenController;
 struct ExecutionResult;
 struct SavedConnectionKind;
 
@@ -37,7 +38,7 @@ class SavedConnectionListModel : public ConnectionListBase {
   // absent text matches nothing.
   bool Match(const ObjectPtr& item, const std::string& filter) override;
   // A new profile of the kind, with its defaults, in the form. A file kind
-  // clears the connection token first.
+  // clears the connection token and has the database file picked first.
   void OnAdd() override;
   // A file kind's picked database file: the picker closes and the form
   // opens on a new profile named after the file, its full path as host.
@@ -67,6 +68,10 @@ class SavedConnectionListModel : public ConnectionListBase {
   const SavedConnectionKind& Kind() const { return kind_; }
 
  private:
+  // The remote file browser in pick mode, with the kind's filter and title;
+  // a picked file reaches OnFilePicked.
+  void PickFile(GridScreenController& screen);
+
   const SavedConnectionKind& kind_;
 };
 

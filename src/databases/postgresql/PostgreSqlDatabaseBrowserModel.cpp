@@ -15,7 +15,6 @@
 #include "model/records/ResultRow.h"
 #include "model/records/ResultTable.h"
 #include "platform/Errors.h"
-#include "shell/nodes/NodeFactory.h"
 #include "shell/screens/BaseScreenController.h"
 #include "shell/theme/AlertHelper.h"
 #include "tools/TableDataExtensions.h"
@@ -97,26 +96,6 @@ void PostgreSqlDatabaseBrowserModel::RunNodeCommand() {
   RequestExecutor::Execute(command);
 }
 
-bool PostgreSqlDatabaseBrowserModel::Pages() const {
-  auto screen = Screen();
-  return screen && screen->Node && NodeFactory::Pages(*screen->Node);
-}
-
-void PostgreSqlDatabaseBrowserModel::Load(const std::shared_ptr<ChildParameter>& parent) {
-  if (Pages())
-    TableDataExtensions::MovePage(*this, TableDataExtensions::FirstPage);
-  else
-    DatabaseListModel::Load(parent);
-}
-
-void PostgreSqlDatabaseBrowserModel::OnCode4() {
-  auto screen = Screen();
-  if (!screen) return;
-  if (!Pages()) return Load(screen->Parent);
-  ReloadRequested = true;
-  LoadPage(ResultTable ? ResultTable->PageNumber : 1);
-}
-
 bool PostgreSqlDatabaseBrowserModel::CanAdd() { return TableDataExtensions::CheckTableForm(*this); }
 
 bool PostgreSqlDatabaseBrowserModel::CanEdit() {
@@ -138,10 +117,6 @@ bool PostgreSqlDatabaseBrowserModel::DeleteItem() { return RowStatementRun::Dele
 bool PostgreSqlDatabaseBrowserModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>&) {
   RowStatementRun::SaveRow(*this, item);
   return false;
-}
-
-void PostgreSqlDatabaseBrowserModel::OnCode7(const ObjectPtr& sender) {
-  TableDataExtensions::ShowOwnerMenu(*this, sender);
 }
 
 void PostgreSqlDatabaseBrowserModel::OnCode22(const ObjectPtr&) { RunNodeCommand(); }

@@ -13,15 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "databases/catalog/DatabaseListModel.h"
-#include "tools/tabledata/TablePaging.h"
+#include "databases/catalog/PagedDatabaseListModel.h"
 
 namespace QuarnLib {
 
 struct ExecutionResult;
 class PostgreSqlNodeDescriptor;
 
-class PostgreSqlDatabaseBrowserModel : public DatabaseListModel, public TablePaging {
+class PostgreSqlDatabaseBrowserModel : public PagedDatabaseListModel {
  public:
   static constexpr const char* TypeName = "PostgreSqlDatabaseBrowserModel";
 
@@ -37,9 +36,6 @@ class PostgreSqlDatabaseBrowserModel : public DatabaseListModel, public TablePag
   // none (nothing changes then).
   bool KeepAnswer(const ExecutionResult& result);
 
-  // The node's rows: the first page where the node pages, else every row.
-  void Load(const std::shared_ptr<ChildParameter>& parent) override;
-
   // The record form: add once the table has a usable form; edit and delete
   // need a selected row too.
   bool CanAdd() override;
@@ -53,18 +49,12 @@ class PostgreSqlDatabaseBrowserModel : public DatabaseListModel, public TablePag
   // (always false: the statement runner closes the form).
   bool DeleteItem() override;
   bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen) override;
-  // Code 7: the table menu (pages and condition lists) at the button.
-  void OnCode7(const ObjectPtr& sender) override;
 
-  // Refresh: the node's query runs again (the page shown, where it pages).
-  void OnCode4() override;
   void OnCode22(const ObjectPtr& sender) override;
   // Query: the kind's query studio.
   void OnCode5() override;
 
  private:
-  // The node pages its rows (its actions hold the page code).
-  bool Pages() const;
   std::shared_ptr<PostgreSqlNodeDescriptor> Node() const;
   Platform::Value AncestorText(const std::string& node, std::string_view column);
 };

@@ -23,6 +23,7 @@
 #include "model/records/ColumnDefinition.h"
 #include "model/records/ResultRow.h"
 #include "model/records/ResultTable.h"
+#include "model/validation/MessageTexts.h"
 #include "shell/app/QuarnLibApplication.h"
 #include "shell/nodes/ActionCode.h"
 #include "shell/theme/Theme.h"
@@ -313,6 +314,33 @@ TEST_P(MySqlDesignerTest, EveryOfferedTypeIsCreatedAndRefusalsComeBackWithTheirM
   }
   EXPECT_TRUE(Server().Query("SELECT 1 FROM information_schema.TABLES WHERE TABLE_NAME = 'refused'").empty());
   EXPECT_FALSE(model->LastAnswer);
+}
+
+TEST_P(MySqlDesignerTest, TheNameFieldsKeyboardGoesAwaySoTheToolbarCanBeTapped) {
+  // The keyboard covers the toolbar: the field itself offers the way out,
+  // by Done on its return key or by the hide button of its keyboard bar.
+  OpenTables(MySqlSample::Database);
+  ASSERT_TRUE(Tap("t1").Ok) << Render();
+  auto screen = DesignerScreen();
+  ASSERT_TRUE(screen) << Render();
+  EXPECT_EQ(screen->TableField()->ReturnKeyType(), Platform::ReturnKeyType::Done);
+  for (const char* away : {"return", "hide"}) {
+    ASSERT_TRUE(Clear("i1").Ok) << Render();
+    ASSERT_TRUE(Type("designed").Ok) << Render();
+    ASSERT_EQ(Scene().FirstResponder, "i1") << Render();
+    // Under the keyboard the save is out of reach.
+    auto covered = Tap("t13");
+    EXPECT_FALSE(Scene().Alert) << away << "\n" << Render();
+    EXPECT_NE(covered.CoveredBy, "") << away;
+
+    ASSERT_TRUE(Do(away).Ok) << away << "\n" << Render();
+    EXPECT_EQ(Scene().Keyboard, "") << away << "\n" << Render();
+    EXPECT_EQ(Scene().FirstResponder, "") << away;
+    EXPECT_EQ(screen->TableName(), "designed") << away;
+    // The save runs: a table without columns is refused with its message.
+    ASSERT_TRUE(Tap("t13").Ok) << away << "\n" << Render();
+    EXPECT_EQ(AlertText(), MessageTexts::NoColumnsText().value_or("")) << away;
+  }
 }
 
 TEST_P(MySqlDesignerTest, TheTypeFetchWaitsWithoutTheLoopAndATimeoutShowsTheFailureOnce) {

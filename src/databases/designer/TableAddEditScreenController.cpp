@@ -83,6 +83,11 @@ void Screen::SetTableName(const std::string& name) {
   if (textTable) textTable->SetText(name);
 }
 
+std::vector<std::shared_ptr<Platform::TextInputView>> Screen::TextInputs() {
+  if (!textTable) return {};
+  return {textTable};
+}
+
 void Screen::ApplyTheme() {
   GridScreenController::ApplyTheme();
   auto application = QuarnLibApplication::Current();

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "databases/designer/TableDesignKind.h"
 #include "platform/TypeRegistry.h"
@@ -43,6 +44,9 @@ class TableAddEditScreenController : public GridScreenController {
   std::shared_ptr<Platform::SearchBar> SearchBar() override { return searchBar; }
   std::shared_ptr<Platform::LayoutConstraint> LabelWidthConstraint() override { return nullptr; }
   std::shared_ptr<Platform::Label> LabelPager() override { return nullptr; }
+  // The name field, so that its keyboard can be put away to reach the
+  // toolbar's save.
+  std::vector<std::shared_ptr<Platform::TextInputView>> TextInputs() override;
 
   // The grid's theme, then the table row's container, label and field, and
   // the top view.

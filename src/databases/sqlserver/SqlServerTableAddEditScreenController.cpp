@@ -113,6 +113,13 @@ SqlServerTableAddEditScreenController::~SqlServerTableAddEditScreenController() 
   ReleaseDesignerOutlets();
 }
 
+std::vector<std::shared_ptr<Platform::TextInputView>> Screen::TextInputs() {
+  std::vector<std::shared_ptr<Platform::TextInputView>> inputs;
+  for (const auto& field : {txtSchema, txtTable})
+    if (field) inputs.push_back(field);
+  return inputs;
+}
+
 std::string Screen::TableName() const { return txtTable ? txtTable->Text() : std::string(); }
 void Screen::SetTableName(const std::string& name) {
   if (txtTable) txtTable->SetText(name);

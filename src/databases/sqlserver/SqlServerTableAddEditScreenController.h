@@ -56,6 +56,9 @@ class SqlServerTableAddEditScreenController : public GridScreenController {
   std::shared_ptr<Platform::SearchBar> SearchBar() override { return searchBar; }
   std::shared_ptr<Platform::LayoutConstraint> LabelWidthConstraint() override { return nullptr; }
   std::shared_ptr<Platform::Label> LabelPager() override { return nullptr; }
+  // The schema and name fields, so that their keyboards can be put away to
+  // reach the toolbar's save.
+  std::vector<std::shared_ptr<Platform::TextInputView>> TextInputs() override;
 
   void ApplyTheme() override;
   // Columns and schemas on the first load; later loads redraw the grid.

@@ -29,6 +29,7 @@
 #include "shell/screens/GridScreenDelegate.h"
 #include "shell/grid/GridView.h"
 #include "shell/forms/HorizontalPickerView.h"
+#include "shell/forms/KeyBoardNagivator.h"
 #include "shell/nodes/KindTable.h"
 #include "shell/nodes/NodeFactory.h"
 #include "shell/nodes/NodeNames.h"
@@ -71,6 +72,7 @@ void GridScreenController::AfterViewDidLoad() {
     if (auto width = LabelWidthConstraint()) width->SetConstant(0);
   }
   CreateGrid();
+  if (!TextInputs().empty()) Navigator = KeyBoardNagivator::Create(SelfAs<GridScreenController>(), false);
 }
 
 void GridScreenController::AfterViewWillAppear() {

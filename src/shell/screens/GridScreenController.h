@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/forms/KeyboardNavigationOwner.h"
 #include "shell/screens/BaseScreenController.h"
 
 namespace Platform {
@@ -24,8 +25,9 @@ namespace QuarnLib {
 class GridAdapter;
 class GridView;
 class HorizontalPickerView;
+class KeyBoardNagivator;
 
-class GridScreenController : public BaseScreenController {
+class GridScreenController : public BaseScreenController, public KeyboardNavigationOwner {
  public:
   using BaseScreenController::BaseScreenController;
 
@@ -37,6 +39,11 @@ class GridScreenController : public BaseScreenController {
   std::shared_ptr<GridAdapter> Adapter;
   // The rows were requested on the first appearance.
   bool InitialLoadDone = false;
+  // The keyboard bar of the screen's own text inputs (a designer's name
+  // fields); none on a screen without them. The system keyboard covers the
+  // toolbar, so these inputs need a way to end editing on the screen itself:
+  // the bar's hide button, or Done on the last input's return key.
+  std::shared_ptr<KeyBoardNagivator> Navigator;
 
   // Asks the model for its rows.
   virtual void LoadData();
@@ -44,6 +51,13 @@ class GridScreenController : public BaseScreenController {
   virtual std::shared_ptr<Platform::SearchBar> SearchBar() = 0;
   virtual std::shared_ptr<Platform::LayoutConstraint> LabelWidthConstraint() = 0;
   virtual std::shared_ptr<Platform::Label> LabelPager() = 0;
+
+  // The screen's own text inputs besides the search bar, in navigation
+  // order; a plain list has none.
+  std::vector<std::shared_ptr<Platform::TextInputView>> TextInputs() override { return {}; }
+  std::vector<CustomKeyboard> CustomKeyboards() override { return {}; }
+  void ShowRow(int) override {}
+  std::shared_ptr<Platform::View> NavigationContainer() override { return MainView(); }
 
   void SetUpSearchBar();
   // The other adapter type of the node (toggle), or the current one again.

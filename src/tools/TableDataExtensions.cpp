@@ -252,7 +252,12 @@ void TableDataExtensions::DeleteAndReselect(BaseListModel& model) {
     }
     screen->SelectedIndex = selected;
     screen->CreateGrid();
-    if (reloadStore) screen->ReloadData();
+    if (reloadStore)
+      screen->ReloadData();
+    else if (model.Count() != before)
+      // Removed in memory only (a designer's column): the grid shows the
+      // rows as they now stand, without the deleted one.
+      screen->ReloadGrid();
   } catch (const std::exception& error) {
     AlertHelper::ShowMessage(error.what(), true);
   }

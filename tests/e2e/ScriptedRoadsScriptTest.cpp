@@ -4,7 +4,8 @@
 // unsaved, deleted after the question; a connect and a walk down the tree,
 // each list showing the fixtures' objects and each request reaching the
 // bridge; the same tree under compact navigation; and a relaunch that keeps
-// the connection.
+// the connection. Also the Oracle table designer's road against the scripted
+// Oracle peer, whose record shows the create and alter commands.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -20,6 +21,7 @@
 #include "platform/BridgeOperationRegistry.h"
 #include "support/ImageFixtures.h"
 #include "support/ProgramRun.h"
+#include "support/SentColumns.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -44,6 +46,7 @@ class ScriptedRoadsScript : public ::testing::TestWithParam<std::string> {
     QuarnTest::AccountLogin::Register(operations_, "ada", Password, tokens_);
     db2_.Register(operations_);
     mongoDB_.Register(operations_);
+    oracle_.Register(operations_);
     bridge_ = std::make_unique<QuarnTest::TestBridge>(operations_);
   }
   bool IsPad() const { return GetParam() == "pad"; }
@@ -84,6 +87,7 @@ class ScriptedRoadsScript : public ::testing::TestWithParam<std::string> {
   std::shared_ptr<QuarnTest::LoginTokens> tokens_ = std::make_shared<QuarnTest::LoginTokens>();
   ScriptedPeer db2_{QuarnTest::ScriptedKinds::DB2, tokens_};
   ScriptedPeer mongoDB_{QuarnTest::ScriptedKinds::MongoDB, tokens_};
+  ScriptedPeer oracle_{QuarnTest::ScriptedKinds::Oracle, tokens_};
   std::unique_ptr<QuarnTest::TestBridge> bridge_;
 };
 
@@ -143,6 +147,43 @@ TEST_P(ScriptedRoadsScript, MongoDBConnectionsAndTheDocumentsOfACollection) {
     EXPECT_EQ(Asked(mongoDB_, "MongoDB.Server", "Users"), Rows{{"shop"}});
     ExpectShown(out, {"64f0a1", "Z\u00fcrich", "city_1", "shop_admin"});
   }
+}
+
+TEST_P(ScriptedRoadsScript, OracleTablesAreDesignedNewAndChangedThroughTheColumnForm) {
+  const auto run = Run("oracle-designer.quarn", QuarnTest::ScriptedKinds::Oracle);
+  const std::string& out = run.Output;
+  // The type picker offered the server's types, fetched once per designer.
+  ExpectShown(out, {"== New Table ==", "4 NUMBER (icon-list)", "8 DATE (icon-list)", "== Edit Table ==",
+                    "Table  i1 [DEPARTMENTS] [Done] (fixed)"});
+  EXPECT_EQ(oracle_.RequestsOf("Oracle.Table", "GetDataTypes").size(), 2u) << out;
+  // The new table's design query named no table; the edited one's did.
+  EXPECT_EQ(Asked(oracle_, "Oracle.Table", "Columns"), (Rows{{"", ""}, {"DEPARTMENTS", "HR"}}));
+  // Each save sent the name, the user and the whole column table.
+  struct Saved {
+    const char* method;
+    std::string table;
+    Rows columns;
+  } saves[] = {{"CreateTable", "NEW_TABLE",
+                {{"ID", "NUMBER", "0", "6", "0", "False", "True", ""},
+                 {"NAME", "VARCHAR2", "40", "0", "0", "True", "False", ""},
+                 {"HIRED", "DATE", "0", "0", "0", "False", "False", "SYSDATE"}}},
+               {"AlterTable", "DEPARTMENTS",
+                {{"DEPARTMENT_ID", "NUMBER", "22", "4", "0", "False", "True", ""},
+                 {"BUDGET", "NUMBER", "0", "0", "0", "False", "False", ""}}}};
+  for (const Saved& saved : saves) {
+    const auto sent = oracle_.RequestsOf("Oracle.Table", saved.method);
+    ASSERT_EQ(sent.size(), 1u) << saved.method << "\n" << out;
+    ASSERT_EQ(sent[0].Parameters.size(), 3u) << saved.method;
+    EXPECT_EQ(TextOf(sent[0].Parameters[0]), saved.table);
+    EXPECT_EQ(TextOf(sent[0].Parameters[1]), "HR");
+    EXPECT_EQ(QuarnTest::SentColumns(sent[0].Parameters[2], QuarnTest::OracleDesignCells()), saved.columns)
+        << saved.method;
+  }
+  // The deleted column left the grid at once, before the save.
+  const auto deleted = out.find("> alert 0");
+  ASSERT_NE(deleted, std::string::npos);
+  const std::string after = out.substr(deleted, out.find("> tap t13", deleted) - deleted);
+  EXPECT_EQ(after.find("DEPARTMENT_NAME"), std::string::npos) << after;
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ScriptedRoadsScript, ::testing::Values("phone", "pad"));

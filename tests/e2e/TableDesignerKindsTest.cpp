@@ -31,7 +31,6 @@
 #include "model/records/ResultRow.h"
 #include "model/records/ResultTable.h"
 #include "platform/Errors.h"
-#include "platform/Record.h"
 #include "platform/Label.h"
 #include "platform/NavigationController.h"
 #include "platform/TextField.h"
@@ -43,6 +42,7 @@
 #include "shell/theme/Theme.h"
 #include "support/MySqlDeviceTest.h"
 #include "support/MySqlSample.h"
+#include "support/SentColumns.h"
 
 using namespace QuarnLib;
 using QuarnTest::MySqlSample;
@@ -527,21 +527,6 @@ TEST_P(TableDesignerKindsTest, TheScreenKeepsHeldRowsAndOtherOpenerCodesChangeNo
   });
 }
 
-// The column table a save sends, as its rows' texts (name, type, sizes,
-// flags, default).
-std::vector<std::vector<std::string>> SentRows(const Platform::Value& table) {
-  std::vector<std::vector<std::string>> rows;
-  const auto sent = Platform::ReadRecord<ResultTable>(table);
-  for (const auto& row : sent->Rows) {
-    std::vector<std::string> texts;
-    for (const char* cell :
-         {"COLUMN_NAME", "DATA_TYPE", "DATA_LENGTH", "DATA_PRECISION", "DATA_SCALE", "NULLABLE", "PRIMARY_KEY", "DATA_DEFAULT"})
-      texts.push_back(TextOf(sent->GetValue(row, cell)));
-    rows.push_back(texts);
-  }
-  return rows;
-}
-
 TEST_P(TableDesignerKindsTest, OracleSavesSendTheWholeTableAndKeepTheAnswer) {
   using Rows = std::vector<std::vector<std::string>>;
   using Sent = std::tuple<Platform::Value, Platform::Value, Rows>;
@@ -560,7 +545,7 @@ TEST_P(TableDesignerKindsTest, OracleSavesSendTheWholeTableAndKeepTheAnswer) {
       return {};
     }
     const auto& parameters = sent[0].Parameters;
-    return {parameters[0], parameters[1], SentRows(parameters[2])};
+    return {parameters[0], parameters[1], QuarnTest::SentColumns(parameters[2], QuarnTest::OracleDesignCells())};
   };
 
   // A new table: the create command with the name, the user and the rows.

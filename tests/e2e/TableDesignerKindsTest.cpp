@@ -280,6 +280,13 @@ TEST_P(TableDesignerKindsTest, AddAndEditOnTheTableListOpenTheDesignerAndLeaveTh
       EXPECT_EQ(FrontTitle(), c.title);
       EXPECT_EQ(screen->TableName(), c.name);
       EXPECT_EQ(screen->TableField()->Enabled(), c.code == ActionCode::Add);
+      if (c.code == ActionCode::Add && c.selected) {
+        // A new table's columns are indexed 1, 2, ...
+        EXPECT_EQ(Designer()->Count(), 0);
+        Put(Definition("a", "int"));
+        Put(Definition("b", "int"));
+        for (int i : {0, 1}) EXPECT_EQ(std::dynamic_pointer_cast<ResultRow>(Designer()->GetItem(i))->Index, i + 1);
+      }
       Command(ActionCode::Back);
       ASSERT_EQ(Top(), tables) << Render();
     }

@@ -23,12 +23,10 @@ namespace {
 
 using namespace CatalogTest;
 
-// Named by nodes or by the shell, registered by work still to come. A name
-// registered meanwhile must leave this list (the test says so).
-const std::set<std::string> Pending = {
-    // The Oracle table designer.
-    "OracleTableColumnsModel", "OracleTableAddEditScreenController", "OracleColumnDetailScreenController",
-};
+// Named by nodes or by the shell, registered by work still to come: none
+// now, every named type is registered. A name put here must leave again
+// once it is registered (the test says so).
+const std::set<std::string> Pending = {};
 
 // The application nodes that code opens by name rather than through a row.
 const char* const OpenedByName[] = {

@@ -6,7 +6,8 @@
 // bridge; the same tree under compact navigation; and a relaunch that keeps
 // the connection and connects it. On the scripted Oracle, the related lists
 // of a selected row and a row added through the record form, each request as
-// recorded.
+// recorded, and the table designer's road, whose record shows the create and
+// alter commands.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -23,6 +24,7 @@
 #include "support/BridgeProcess.h"
 #include "support/ImageFixtures.h"
 #include "support/ProgramRun.h"
+#include "support/SentColumns.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -188,6 +190,43 @@ TEST_P(ScriptedRoadsScript, OracleRelatedListsOfTheSelectedRowAndARowAddedThroug
   ASSERT_NE(refused, std::string::npos);
   EXPECT_NE(out.find("DEPARTMENT_NAME  [O'Brien & Co]", refused), std::string::npos) << out;
   EXPECT_EQ(Asked(oracle_, "Oracle.Table", "Rows").size(), 3u) << out;
+}
+
+TEST_P(ScriptedRoadsScript, OracleTablesAreDesignedNewAndChangedThroughTheColumnForm) {
+  const auto run = Run("oracle-designer.quarn", QuarnTest::ScriptedKinds::Oracle);
+  const std::string& out = run.Output;
+  // The type picker offered the server's types, fetched once per designer.
+  ExpectShown(out, {"== New Table ==", "4 NUMBER (icon-list)", "8 DATE (icon-list)", "== Edit Table ==",
+                    "Table  i1 [DEPARTMENTS] [Done] (fixed)"});
+  EXPECT_EQ(oracle_.RequestsOf("Oracle.Table", "GetDataTypes").size(), 2u) << out;
+  // The new table's design query named no table; the edited one's did.
+  EXPECT_EQ(Asked(oracle_, "Oracle.Table", "Columns"), (Rows{{"", ""}, {"DEPARTMENTS", "HR"}}));
+  // Each save sent the name, the user and the whole column table.
+  struct Saved {
+    const char* method;
+    std::string table;
+    Rows columns;
+  } saves[] = {{"CreateTable", "NEW_TABLE",
+                {{"ID", "NUMBER", "0", "6", "0", "False", "True", ""},
+                 {"NAME", "VARCHAR2", "40", "0", "0", "True", "False", ""},
+                 {"HIRED", "DATE", "0", "0", "0", "False", "False", "SYSDATE"}}},
+               {"AlterTable", "DEPARTMENTS",
+                {{"DEPARTMENT_ID", "NUMBER", "22", "4", "0", "False", "True", ""},
+                 {"BUDGET", "NUMBER", "0", "0", "0", "False", "False", ""}}}};
+  for (const Saved& saved : saves) {
+    const auto sent = oracle_.RequestsOf("Oracle.Table", saved.method);
+    ASSERT_EQ(sent.size(), 1u) << saved.method << "\n" << out;
+    ASSERT_EQ(sent[0].Parameters.size(), 3u) << saved.method;
+    EXPECT_EQ(TextOf(sent[0].Parameters[0]), saved.table);
+    EXPECT_EQ(TextOf(sent[0].Parameters[1]), "HR");
+    EXPECT_EQ(QuarnTest::SentColumns(sent[0].Parameters[2], QuarnTest::OracleDesignCells()), saved.columns)
+        << saved.method;
+  }
+  // The deleted column left the grid at once, before the save.
+  const auto deleted = out.find("> alert 0");
+  ASSERT_NE(deleted, std::string::npos);
+  const std::string after = out.substr(deleted, out.find("> tap t13", deleted) - deleted);
+  EXPECT_EQ(after.find("DEPARTMENT_NAME"), std::string::npos) << after;
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ScriptedRoadsScript, ::testing::Values("phone", "pad"));

@@ -27,6 +27,7 @@ void MySqlDeviceTest::SetUp() {
   QuarnLib::BridgeDispatcher::RegisterOperations(operations_);
   AccountLogin::Register(operations_, BridgeUser, BridgePassword, tokens_);
   backend_.Register(operations_);
+  RegisterPeers(operations_, tokens_);
   bridge_ = std::make_unique<TestBridge>(operations_);
   FormsDeviceTest::SetUp();
   QuarnLib::RequestExecutor::ResetForTest();

@@ -33,6 +33,10 @@ class MySqlDeviceTest : public FormsDeviceTest {
   void SetUp() override;
   void TearDown() override;
 
+  // Further peers behind the same bridge (another kind's scripted side),
+  // registered before it starts; they accept the logins it hands out.
+  virtual void RegisterPeers(Platform::BridgeOperationRegistry&, const std::shared_ptr<LoginTokens>&) {}
+
   static MariaDbServer& Server() { return *server_; }
   const TestBridge& Bridge() const { return *bridge_; }
   TestBridge& Bridge() { return *bridge_; }

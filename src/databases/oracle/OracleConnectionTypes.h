@@ -1,4 +1,5 @@
-// Registers the Oracle saved-connection list and form. Called once at start-up
+// Registers the Oracle saved-connection list and form, the browser model, the
+// query studio actions and the table designer. Called once at start-up
 // (and in test set-up).
 #pragma once
 

@@ -56,6 +56,15 @@ inline constexpr std::string_view Related = "REFERENCED_NAME";
 inline constexpr std::string_view Sequence = "SEQUENCE_NAME";
 inline constexpr std::string_view Synonym = "SYNONYM_NAME";
 inline constexpr std::string_view ObjectType = "TYPE_NAME";
+// The cells of a table's column as the columns query answers them and the
+// create and alter commands read them (name and type are the shared ones);
+// the flags travel as TrueText / FalseText.
+inline constexpr std::string_view Length = "DATA_LENGTH";
+inline constexpr std::string_view Precision = "DATA_PRECISION";
+inline constexpr std::string_view Scale = "DATA_SCALE";
+inline constexpr std::string_view Nullable = "NULLABLE";
+inline constexpr std::string_view PrimaryKey = "PRIMARY_KEY";
+inline constexpr std::string_view Default = "DATA_DEFAULT";
 }  // namespace Columns
 
 }  // namespace QuarnLib::OracleProtocol

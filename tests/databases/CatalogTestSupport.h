@@ -74,9 +74,9 @@ inline std::shared_ptr<DatabaseNodeDescriptor> MongoDBGet(const std::string& nam
 inline std::vector<Kind> Kinds() {
   return {{&KindTable::SqlServer, SqlServerNodeCatalog::Tables(), &SqlServerGet, 69, 53},  // the table-data node pages the rows
           {&KindTable::PostgreSql, PostgreSqlNodeCatalog::Tables(), &PostgreSqlGet, 29, 23},  // the table-data node pages the rows
-          {&KindTable::MySql, MySqlNodeCatalog::Tables(), &MySqlGet, 27, 20},
-          {&KindTable::Oracle, OracleNodeCatalog::Tables(), &OracleGet, 35, 28},
-          {&KindTable::Access, AccessNodeCatalog::Tables(), &AccessGet, 18, 13},
+          {&KindTable::MySql, MySqlNodeCatalog::Tables(), &MySqlGet, 27, 21},  // the table-data node pages the rows
+          {&KindTable::Oracle, OracleNodeCatalog::Tables(), &OracleGet, 35, 29},  // the table-data node pages the rows
+          {&KindTable::Access, AccessNodeCatalog::Tables(), &AccessGet, 18, 14},  // the table-data node pages the rows
           {&KindTable::DB2, DB2NodeCatalog::Tables(), &DB2Get, 37, 29},
           {&KindTable::MongoDB, MongoDBNodeCatalog::Tables(), &MongoDBGet, 10, 6}};
 }

@@ -76,7 +76,7 @@ const std::vector<KindWalk> Walks = {
      "type f7 ${DB2_PASSWORD}\ntap Save\n",
      "tap d0\ntap d1\ntap d0\n", "== Schemas ==", "== DB2 =="},
     {"Access",
-     "tap d5\ntap t1\ntype f0 Northwind\ntype f1 ${ACCESS_FILE}\ntype f3 ${ACCESS_PASSWORD}\n"
+     "tap d5\ntap t1\ntap d0\ntype f3 ${ACCESS_PASSWORD}\n"
      "type f4 ${ACCESS_SECRET}\ntap Save\n",
      "tap d0\ntap d0\n", "== Tables ==", "== Access =="},
 };
@@ -87,7 +87,6 @@ class KindRootScript : public QuarnTest::ServerSuite<SampleServers>,
   // The walk's script with every value filled in.
   std::string Script(const KindWalk& walk, int port) const {
     const auto& access = ScriptedKinds::Access;
-    const std::string files = QuarnTest::ScriptedPeer::FixtureFolder(access) + "/files";
     const std::vector<std::pair<std::string, std::string>> values = {
         {"${PORT}", std::to_string(port)},
         {"${PASSWORD}", BridgePassword},
@@ -98,7 +97,6 @@ class KindRootScript : public QuarnTest::ServerSuite<SampleServers>,
         {"${PG_PORT}", std::to_string(TestServer().Postgres.Port())},
         {"${PG_PASSWORD}", QuarnTest::PostgreSqlSampleServer::Password},
         {"${DB2_PASSWORD}", std::string(ScriptedKinds::DB2.Password)},
-        {"${ACCESS_FILE}", files + "/Northwind.accdb"},
         {"${ACCESS_PASSWORD}", std::string(access.Password)},
         {"${ACCESS_SECRET}", std::string(access.Secret)}};
     std::string text = Login + walk.Connection + walk.Walk + "render\ntap t12\nrender\nback\nrender\nquit\n";
@@ -125,7 +123,10 @@ TEST_P(KindRootScript, BackOnATablesDataUnderCompactNavigationLandsOnTheKindsRoo
     // The table's data, then its Back's screen and the one below it.
     const auto back = out.find("> tap t12");
     ASSERT_NE(back, std::string::npos) << out;
-    EXPECT_NE(out.rfind("== TableData ==", back), std::string::npos) << out;
+    const auto data = out.rfind("== TableData ==", back);
+    ASSERT_NE(data, std::string::npos) << out;
+    // It shows the table's rows.
+    EXPECT_NE(out.substr(data, back - data).find("\n 0 | "), std::string::npos) << out.substr(data, back - data);
     const auto shown = out.find("\n== ", back);
     ASSERT_NE(shown, std::string::npos) << out;
     EXPECT_EQ(out.substr(shown + 1, walk.Root.size()), walk.Root) << out.substr(back);

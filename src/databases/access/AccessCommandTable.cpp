@@ -13,6 +13,7 @@
 #include "model/protocol/DictionaryProtocol.h"
 #include "model/protocol/OracleProtocol.h"
 #include "model/protocol/PostgreSqlProtocol.h"
+#include "shell/nodes/NodeNames.h"
 
 namespace QuarnLib {
 
@@ -34,12 +35,15 @@ CommandRow Leaf(std::string_view node, std::string_view method, std::string_view
           .ParameterNames = {column}};
 }
 
-const std::array<CommandRow, 13> Commands = {{
+const std::array<CommandRow, 14> Commands = {{
     {.Node = N::AccessTableList, .TypeName = Type::Table, .QueryMethod = T::Tables,
      .CommandText = DictionaryProtocol::Commands::Table, .ParameterNames = {TitleCol::Table}},
     {.Node = N::AccessTableColumnList, .TypeName = Type::Table, .QueryMethod = T::Columns,
      .ParameterNames = {OwnCol::Column}, .ParameterMap = {Table}},
     {.Node = N::AccessTableRowList, .TypeName = Type::Table, .QueryMethod = T::Rows, .ParameterMap = {Table}},
+    // A table's paged data (compact navigation opens it from the table list)
+    // pages through the same rows, or it would show nothing.
+    {.Node = NodeNames::TableDataScreenNode, .TypeName = Type::Table, .QueryMethod = T::Rows, .ParameterMap = {Table}},
     // The row command names the index, then its table.
     {.Node = N::AccessTableIndexList, .TypeName = Type::Table, .QueryMethod = T::Indexes,
      .CommandText = PostgreSqlProtocol::Commands::Indexes, .ParameterNames = {OwnCol::Index, TitleCol::Table},

@@ -42,8 +42,8 @@ inline NodeRow TableDataAlternate(const ActionList& actions) {
 
 inline NodeRow TableDataScreen() {
   return {.Name = NodeNames::TableDataScreenNode, .Title = CatalogTitles::TableData, .Child = NodeNames::TableDataNode,
-          .Model = TypeNames::TableDataModel, .Screen = TypeNames::TableDataScreen, .KindFromParent = true,
-          .Actions = CatalogActions::TableData};
+          .Model = TypeNames::TableDataModel, .Screen = TypeNames::TableDataScreen,
+          .Adapters = AdapterChoice::ColumnsOnly, .KindFromParent = true, .Actions = CatalogActions::TableData};
 }
 
 }  // namespace QuarnLib::SharedNodeRows

@@ -8,6 +8,7 @@
 #include "databases/mysql/MySqlNodeNames.h"
 #include "model/protocol/DictionaryProtocol.h"
 #include "model/protocol/MySqlProtocol.h"
+#include "shell/nodes/NodeNames.h"
 
 namespace QuarnLib {
 
@@ -24,7 +25,7 @@ namespace OwnCol = MySqlProtocol::Columns;
 constexpr MapEntry Database = From(OwnCol::Database, N::MySqlDatabaseList);
 constexpr MapEntry Table = From(Col::TableName, N::MySqlTableList);
 
-const std::array<CommandRow, 20> Commands = {{
+const std::array<CommandRow, 21> Commands = {{
     {.Node = N::MySqlUserList, .TypeName = Type::User, .QueryMethod = Method::Users, .ParameterNames = {OwnCol::User}},
     {.Node = N::MySqlDatabaseList, .TypeName = Type::Server, .QueryMethod = T::Databases,
      .ParameterNames = {OwnCol::Database}},
@@ -45,6 +46,10 @@ const std::array<CommandRow, 20> Commands = {{
     {.Node = N::MySqlTableColumnList, .TypeName = Type::Table, .QueryMethod = T::Columns,
      .ParameterNames = {Col::ColumnName}, .ParameterMap = {Table, Database}},
     {.Node = N::MySqlTableRowList, .TypeName = Type::Table, .QueryMethod = T::Rows, .ParameterMap = {Table, Database}},
+    // A table's paged data (compact navigation opens it from the table list)
+    // pages through the same rows, or it would show nothing.
+    {.Node = NodeNames::TableDataScreenNode, .TypeName = Type::Table, .QueryMethod = T::Rows,
+     .ParameterMap = {Table, Database}},
     {.Node = N::MySqlTableIndexList, .TypeName = Type::Table, .QueryMethod = T::Indexes,
      .ParameterNames = {Col::Index}, .ParameterMap = {Table, Database}},
     {.Node = N::MySqlTableConstraintList, .TypeName = Type::Table, .QueryMethod = T::Constraints,

@@ -106,8 +106,8 @@ const std::array<NodeRow, 27> Nodes = {{
     {.Name = NodeNames::TableDataAlternateNode, .Title = T::TableData, .Child = NodeNames::TableDataNode,
      .Model = TypeNames::TableDataModel, .KindFromParent = true, .Actions = S::TableDataAlternateBackFirst},
     {.Name = NodeNames::TableDataScreenNode, .Title = T::TableData, .Child = NodeNames::TableDataNode,
-     .Model = TypeNames::TableDataModel, .Screen = TypeNames::TableDataScreen, .KindFromParent = true,
-     .Actions = S::TableData},
+     .Model = TypeNames::TableDataModel, .Screen = TypeNames::TableDataScreen, .Adapters = ColumnsOnly,
+     .KindFromParent = true, .Actions = S::TableData},
 }};
 
 }  // namespace

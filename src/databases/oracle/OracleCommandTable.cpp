@@ -10,6 +10,7 @@
 #include "model/protocol/DictionaryProtocol.h"
 #include "model/protocol/OracleProtocol.h"
 #include "model/protocol/PostgreSqlProtocol.h"
+#include "shell/nodes/NodeNames.h"
 
 namespace QuarnLib {
 
@@ -46,7 +47,7 @@ CommandRow Related(std::string_view node, std::string_view tablesMethod, std::st
           .QueryMethodParents = {N::OracleTableList, N::OracleViewList}, .OtherQueryMethod = otherMethod};
 }
 
-const std::array<CommandRow, 28> Commands = {{
+const std::array<CommandRow, 29> Commands = {{
     {.Node = N::OracleUserList, .TypeName = Type::User, .QueryMethod = Method::Users,
      .ParameterNames = {OwnCol::User}},
     UserObjects(N::OracleTableList, Type::Table, T::Tables, Command::Table, Col::TableName),
@@ -74,6 +75,10 @@ const std::array<CommandRow, 28> Commands = {{
     UserObjects(N::OracleLeafListB, Type::Schema, OwnTitle::Synonyms, OwnCommand::Synonym, OwnCol::Synonym),
     UserObjects(N::OracleLeafListC, Type::Schema, OwnTitle::ObjectTypes, OwnCommand::ObjectType, OwnCol::ObjectType),
     {.Node = N::OracleTableRowList, .TypeName = Type::Table, .QueryMethod = T::Rows, .ParameterMap = {Table, User}},
+    // A table's paged data (compact navigation opens it from the table list)
+    // pages through the same rows, or it would show nothing.
+    {.Node = NodeNames::TableDataScreenNode, .TypeName = Type::Table, .QueryMethod = T::Rows,
+     .ParameterMap = {Table, User}},
     {.Node = N::OracleTableColumnList, .TypeName = Type::Table, .QueryMethod = T::Columns,
      .ParameterNames = {Col::ColumnName}, .ParameterMap = {Table, User}},
     {.Node = N::OracleTableConstraintList, .TypeName = Type::Table, .QueryMethod = T::Constraints,

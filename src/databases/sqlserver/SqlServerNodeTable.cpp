@@ -221,7 +221,7 @@ const std::array<NodeRow, 69> Nodes = {{
     // Shared by every kind: a table's paged data, its alternate grid, and its charts.
     {.Name = NodeNames::TableDataScreenNode, .Title = T::TableData, .Child = NodeNames::TableDataNode,
      .Model = SqlServerCatalogTexts::Types::TableDataModel, .Screen = TypeNames::TableDataScreen,
-     .KindFromParent = true, .Actions = S::TableData},
+     .Adapters = ColumnsOnly, .KindFromParent = true, .Actions = S::TableData},
     {.Name = NodeNames::TableDataAlternateNode, .Title = T::TableData, .Child = NodeNames::TableDataNode,
      .Model = SqlServerCatalogTexts::Types::TableDataModel, .KindFromParent = true,
      .Actions = S::TableDataAlternate},

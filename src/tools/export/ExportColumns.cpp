@@ -41,9 +41,16 @@ std::vector<ExportColumns::Selected> ExportColumns::Select(const std::vector<Res
 }
 
 std::string ExportColumns::CellText(const ResultRow& row, const Selected& column) {
+  std::string scratch;
+  return std::string(CellView(row, column, scratch));
+}
+
+std::string_view ExportColumns::CellView(const ResultRow& row, const Selected& column, std::string& scratch) {
   const Platform::Value* value = row.CellValue(column.CellIndex);
-  if (!value) return {};
-  return ValueText(*value).value_or("");
+  if (!value || value->is_null()) return {};
+  if (value->is_string()) return value->get_ref<const std::string&>();
+  scratch = ValueText(*value).value_or("");
+  return scratch;
 }
 
 }  // namespace QuarnLib

@@ -9,13 +9,18 @@
 #include <unistd.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "tools/export/CsvExporter.h"
 #include "tools/export/ExportColumns.h"
@@ -70,6 +75,9 @@ long ResidentKb(const char* field) {
 
 struct Outcome {
   double Seconds = 0;
+  // The processor time the export took: on a shared machine it can be
+  // much smaller than the wall-clock time.
+  double CpuSeconds = 0;
   long ExtraKb = 0;
 };
 
@@ -82,9 +90,10 @@ Outcome Measure(const std::function<void()>& work) {
     close(channel[0]);
     const long before = ResidentKb("VmRSS:");
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     work();
     Outcome outcome{std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-                    ResidentKb("VmHWM:") - before};
+                    static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC, ResidentKb("VmHWM:") - before};
     if (write(channel[1], &outcome, sizeof outcome) != sizeof outcome) _exit(1);
     _exit(0);
   }
@@ -117,38 +126,53 @@ void DirectWorkbook(const ExportSnapshot& result, const std::string& path) {
 }
 
 void Report(const char* format, int rows, const Outcome& outcome) {
-  std::printf("%-22s %9d rows %8.2f s %12.0f rows/s  peak +%6.1f MB\n", format, rows, outcome.Seconds,
-              rows / outcome.Seconds, outcome.ExtraKb / 1024.0);
+  std::printf("%-22s %9d rows %8.2f s (cpu %6.2f s) %12.0f rows/s  peak +%6.1f MB\n", format, rows,
+              outcome.Seconds, outcome.CpuSeconds, rows / outcome.Seconds, outcome.ExtraKb / 1024.0);
 }
 
 }  // namespace
 
-// bench_export [rows]: the large result's row count (1,000,000 unless given).
+// bench_export [rows] [formats...]: the large result's row count (1,000,000
+// unless given) and the formats to run (csv, spreadsheet, direct, pdf; all
+// unless given), so that one format can be profiled alone.
 int main(int argc, char** argv) {
   const std::string folder = std::filesystem::temp_directory_path() / ("bench_export_" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   const int Large = argc > 1 ? std::stoi(argv[1]) : 1'000'000;
+  const std::vector<std::string> chosen(argv + std::min(argc, 2), argv + argc);
+  const auto runs = [&](const char* format) {
+    return chosen.empty() || std::find(chosen.begin(), chosen.end(), format) != chosen.end();
+  };
   constexpr int PdfRows = 20'000;
   const ExportSnapshot large = MakeResult(Large);
-  std::printf("rows in memory: %.0f MB\n", ResidentKb("VmRSS:") / 1024.0);
+  double load[1] = {0};
+  if (getloadavg(load, 1) != 1) load[0] = 0;
+  std::printf("rows in memory: %.0f MB; load average %.1f\n", ResidentKb("VmRSS:") / 1024.0, load[0]);
 
-  const Outcome csv = Measure([&] {
-    std::ofstream out(folder + "/out.csv", std::ios::binary);
-    CsvExporter::Write(large, out);
-  });
-  const Outcome sheet = Measure([&] { SpreadsheetExporter::WriteFile(large, folder + "/out.xlsx", ExportMeasurer()); });
-  const Outcome direct = Measure([&] { DirectWorkbook(large, folder + "/direct.xlsx"); });
-  const ExportSnapshot small = MakeResult(PdfRows);
-  const Outcome pdf = Measure([&] {
-    std::ofstream out(folder + "/out.pdf", std::ios::binary);
-    PdfExporter::Write(small, out, ExportMeasurer());
-  });
-
-  Report("CSV", Large, csv);
-  Report("spreadsheet", Large, sheet);
-  Report("libxlsxwriter alone", Large, direct);
-  Report("PDF", PdfRows, pdf);
-  std::printf("spreadsheet / libxlsxwriter alone: %.2fx\n", sheet.Seconds / direct.Seconds);
+  std::optional<Outcome> sheet, direct;
+  if (runs("csv"))
+    Report("CSV", Large, Measure([&] {
+             std::ofstream out(folder + "/out.csv", std::ios::binary);
+             CsvExporter::Write(large, out);
+           }));
+  if (runs("spreadsheet")) {
+    sheet = Measure([&] { SpreadsheetExporter::WriteFile(large, folder + "/out.xlsx", ExportMeasurer()); });
+    Report("spreadsheet", Large, *sheet);
+  }
+  if (runs("direct")) {
+    direct = Measure([&] { DirectWorkbook(large, folder + "/direct.xlsx"); });
+    Report("libxlsxwriter alone", Large, *direct);
+  }
+  if (runs("pdf")) {
+    const ExportSnapshot small = MakeResult(PdfRows);
+    Report("PDF", PdfRows, Measure([&] {
+             std::ofstream out(folder + "/out.pdf", std::ios::binary);
+             PdfExporter::Write(small, out, ExportMeasurer());
+           }));
+  }
+  if (sheet && direct) std::printf("spreadsheet / libxlsxwriter alone: %.2fx\n", sheet->Seconds / direct->Seconds);
+  if (getloadavg(load, 1) != 1) load[0] = 0;
+  std::printf("load average after: %.1f\n", load[0]);
   std::filesystem::remove_all(folder);
   return 0;
 }

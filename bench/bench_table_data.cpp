@@ -1,202 +1,144 @@
-// A table's page through the app's road against the loopback test bridge
-// with a 100,000-row PostgreSQL table: from the page request to the rows the
-// grid lays out (the query command, the bridge's answer, its parsing, and
-// the rows the table-data model keeps), for page 1 (the query runs) and for
-// a later page (cut from the bridge's cached answer by its Id), beside the
-// same page read directly through libpq on one open connection.
+// A table's page through the app's road against the loopback test bridge,
+// for a 100,000-row table on a throwaway PostgreSQL server and on a
+// throwaway MariaDB server: from the page request to the texts the grid lays
+// out (the query command, the bridge's answer, its parsing and the rows the
+// table-data model keeps), for page 1 (the query runs) and for a later page
+// (cut from the bridge's cached answer by its Id), in turns with the same
+// page read directly through the kind's client library on one open
+// connection. The cached and the direct page are first checked to agree.
 #include <benchmark/benchmark.h>
-#include <libpq-fe.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "table_data/MariaDbPageRoad.h"
+#include "table_data/PostgreSqlPageRoad.h"
 
-#include "bridge/lib/TestBridge.h"
-#include "model/protocol/BridgeCommand.h"
-#include "model/protocol/BridgeProtocol.h"
-#include "model/protocol/BridgeQueryResponse.h"
-#include "model/protocol/BridgeResponse.h"
-#include "model/protocol/ExecutionResult.h"
-#include "model/protocol/PostgreSqlProtocol.h"
-#include "model/protocol/RequestExecutor.h"
-#include "model/records/ResultTable.h"
-#include "model/records/TablePage.h"
-#include "model/store/BridgeProfile.h"
-#include "model/store/ConnectionProfile.h"
-#include "platform/Record.h"
-#include "platform/ValueConvert.h"
-#include "support/PostgreSqlSample.h"
-#include "toolkit/TextHelpers.h"
-
-using namespace QuarnLib;
+using namespace QuarnBench;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int Rows = 100000;
-constexpr int PageSize = 50;
 constexpr int LaterPage = 1000;
 
-struct Road {
-  std::unique_ptr<QuarnTest::PostgreSqlSampleServer> Server;
-  std::unique_ptr<QuarnTest::PostgreSqlPeer> Peer;
-  std::unique_ptr<QuarnTest::TestBridge> Bridge;
-  PGconn* Direct = nullptr;
-  std::string AnswerId;
-  std::optional<std::string> TableName;
-
-  Road() {
-    Server = std::make_unique<QuarnTest::PostgreSqlSampleServer>();
-    Server->ExecuteIn(QuarnTest::PostgreSqlSampleServer::Database,
-                      "CREATE TABLE sales.big (id integer PRIMARY KEY, name text NOT NULL, \"Amount\" numeric(12,2), "
-                      "placed date); INSERT INTO sales.big SELECT n, 'name ' || n, n * 0.25, DATE '2024-01-01' + "
-                      "(n % 365) FROM generate_series(1, " + std::to_string(Rows) + ") AS n; "
-                      "GRANT SELECT ON sales.big TO " + QuarnTest::PostgreSqlSampleServer::Role);
-    Peer = std::make_unique<QuarnTest::PostgreSqlPeer>();
-    Bridge = std::make_unique<QuarnTest::TestBridge>(Peer->Operations());
-    RequestExecutor::ConfigureEndpoints(Bridge->Profile());
-    RequestExecutor::TimeoutSeconds = 60;
-    auto login = BridgeCommand::CreateInvokeCommand(
-        std::string(BridgeProtocol::BridgeSessionType), std::string(BridgeProtocol::LoginMethod),
-        {QuarnTest::PostgreSqlPeer::BridgeUser,
-         Toolkit::TextHelpers::ToBase64Text(QuarnTest::PostgreSqlPeer::BridgePassword)},
-        true);
-    RequestExecutor::LoginToken = Platform::ToText(RequestExecutor::Execute(login)->InvokeAnswer->Data->front());
-    ConnectionProfile profile;
-    profile.Host = "127.0.0.1";
-    profile.Port = Server->Port();
-    profile.UserName = QuarnTest::PostgreSqlSampleServer::Role;
-    profile.Database = QuarnTest::PostgreSqlSampleServer::Database;
-    profile.Password = Toolkit::TextHelpers::ToBase64Text(QuarnTest::PostgreSqlSampleServer::Password);
-    auto connect = BridgeCommand::BuildPostgreSqlConnectCommand(std::string(BridgeProtocol::PostgreSqlConnectionType),
-                                                                std::string(BridgeProtocol::ConnectMethod), profile);
-    connect->Synchronous = true;
-    RequestExecutor::ConnectionToken =
-        Platform::ToText(RequestExecutor::Execute(connect)->InvokeAnswer->Data->front());
-    const std::string port = std::to_string(Server->Port());
-    const char* keywords[] = {"host", "port", "user", "dbname", nullptr};
-    const char* values[] = {"127.0.0.1", port.c_str(), Server->User().c_str(),
-                            QuarnTest::PostgreSqlSampleServer::Database, nullptr};
-    Direct = PQconnectdbParams(keywords, values, 0);
-  }
-  ~Road() {
-    if (Direct) PQfinish(Direct);
-  }
+struct Kind {
+  const char* Name;
+  std::function<std::unique_ptr<PageRoad>()> Start;
 };
 
-std::unique_ptr<Road> roadSlot;
+const Kind Kinds[] = {
+    {.Name = "PostgreSQL", .Start = [] { return std::unique_ptr<PageRoad>(PostgreSqlPageRoad::Start()); }},
+    {.Name = "MariaDB", .Start = [] { return std::unique_ptr<PageRoad>(MariaDbPageRoad::Start()); }},
+};
 
-Road& SharedRoad() {
-  if (!roadSlot) roadSlot = std::make_unique<Road>();
-  return *roadSlot;
+struct Spread {
+  double P50 = 0, P90 = 0;
+};
+
+Spread SpreadOf(std::vector<double> samples) {
+  if (samples.empty()) return {};
+  std::sort(samples.begin(), samples.end());
+  return {samples[samples.size() / 2], samples[samples.size() * 9 / 10]};
 }
 
-// The page request the table-data model sends, and the rows it keeps from
-// the answer; the answer's Id is remembered for the later pages.
-size_t RequestPage(Road& road, int page, bool cached) {
-  Platform::Value options = Platform::Value::object();
-  if (page > 1) {
-    TablePage request;
-    request.Name = road.TableName;
-    request.PageNumber = page;
-    request.PageSize = PageSize;
-    options["PageRequests"] = Platform::Value::array({Platform::ToJson(request)});
-  }
-  options["PageSize"] = PageSize;
-  if (cached) options["Id"] = road.AnswerId;
-  auto command = BridgeCommand::CreateTokenQueryCommand(
-      std::string(PostgreSqlProtocol::Types::Tables), "Rows",
-      {QuarnTest::PostgreSqlSampleServer::Database, "big", "sales"}, options, true);
-  auto result = RequestExecutor::Execute(command);
-  if (!result || !result->QueryAnswer || !result->QueryAnswer->Success || result->QueryAnswer->Tables.empty())
-    return 0;
-  if (result->QueryAnswer->Id) road.AnswerId = *result->QueryAnswer->Id;
-  road.TableName = result->QueryAnswer->Tables.front().Name;
-  auto table = std::make_shared<ResultTable>(result->QueryAnswer->Tables.front());
-  std::vector<std::shared_ptr<ResultRow>> rows;
-  for (const auto& row : table->Rows) rows.push_back(std::make_shared<ResultRow>(row));
-  return rows.size();
-}
+struct Figures {
+  Spread First, Cached, Direct;
+  double Load = 0;
+};
 
-// The same page through libpq, its values parsed into rows of texts.
-size_t DirectPage(Road& road, int page) {
-  const std::string sql = "SELECT id, name, \"Amount\", placed FROM sales.big ORDER BY id LIMIT " +
-                          std::to_string(PageSize) + " OFFSET " + std::to_string((page - 1) * PageSize);
-  PGresult* result = PQexec(road.Direct, sql.c_str());
-  std::vector<std::vector<std::string>> rows;
-  for (int r = 0; r < PQntuples(result); ++r) {
-    std::vector<std::string> row;
-    for (int c = 0; c < PQnfields(result); ++c) row.emplace_back(PQgetvalue(result, r, c), PQgetlength(result, r, c));
-    rows.push_back(std::move(row));
+std::map<std::string, std::unique_ptr<PageRoad>> roads;
+std::map<std::string, Figures> figures;
+
+PageRoad& RoadOf(const Kind& kind) {
+  auto& road = roads[kind.Name];
+  if (!road) {
+    road = kind.Start();
+    road->CheckSamePage(LaterPage);
   }
-  PQclear(result);
-  return rows.size();
+  return *road;
 }
 
 double Millis(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double Median(std::vector<double> samples) {
-  if (samples.empty()) return 0;
-  std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
-  return samples[samples.size() / 2];
+double LoadAverage() {
+  double load[1] = {0};
+  return getloadavg(load, 1) == 1 ? load[0] : 0;
 }
-
-double firstMedian = 0, cachedMedian = 0, directMedian = 0;
 
 // Page 1 with the query run each time.
-void BM_FirstPage(benchmark::State& state) {
-  auto& road = SharedRoad();
+void FirstPage(benchmark::State& state, const Kind& kind) {
+  auto& road = RoadOf(kind);
   std::vector<double> samples;
   for (auto _ : state) {
-    auto start = Clock::now();
-    if (RequestPage(road, 1, false) != PageSize) state.SkipWithError("page 1 failed");
+    const auto start = Clock::now();
+    if (road.BridgePage(1, false).size() != PageRoad::PageSize) state.SkipWithError("page 1 failed");
     samples.push_back(Millis(start));
   }
-  firstMedian = Median(samples);
-  state.counters["p50_ms"] = firstMedian;
+  figures[kind.Name].First = SpreadOf(samples);
+  state.counters["p50_ms"] = figures[kind.Name].First.P50;
 }
 
-// A later page from the cached answer, beside the direct libpq page, in turns.
-void BM_LaterPage(benchmark::State& state) {
-  auto& road = SharedRoad();
-  RequestPage(road, 1, false);
+// A later page from the cached answer and the direct page, in turns, so
+// both meet the same machine load.
+void LaterPages(benchmark::State& state, const Kind& kind) {
+  auto& road = RoadOf(kind);
+  road.BridgePage(1, false);
   std::vector<double> cached, direct;
   for (auto _ : state) {
     auto start = Clock::now();
-    if (RequestPage(road, LaterPage, true) != PageSize) state.SkipWithError("the cached page failed");
+    if (road.BridgePage(LaterPage, true).size() != PageRoad::PageSize) state.SkipWithError("the cached page failed");
     cached.push_back(Millis(start));
     start = Clock::now();
-    if (DirectPage(road, LaterPage) != PageSize) state.SkipWithError("the direct page failed");
+    if (road.DirectPage(LaterPage).size() != PageRoad::PageSize) state.SkipWithError("the direct page failed");
     direct.push_back(Millis(start));
   }
-  cachedMedian = Median(cached);
-  directMedian = Median(direct);
-  state.counters["cached_p50_ms"] = cachedMedian;
-  state.counters["libpq_p50_ms"] = directMedian;
-  state.counters["ratio"] = directMedian > 0 ? cachedMedian / directMedian : 0;
+  auto& kindFigures = figures[kind.Name];
+  kindFigures.Cached = SpreadOf(cached);
+  kindFigures.Direct = SpreadOf(direct);
+  kindFigures.Load = LoadAverage();
+  state.counters["cached_p50_ms"] = kindFigures.Cached.P50;
+  state.counters["direct_p50_ms"] = kindFigures.Direct.P50;
 }
 
-BENCHMARK(BM_FirstPage)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_LaterPage)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+double Ratio(double a, double b) { return b > 0 ? a / b : 0; }
+
+void PrintFigures() {
+  std::printf("\n%-10s %-8s %-22s %-22s %-22s %-15s %s\n", "kind", "page", "page 1 (query) p50/p90",
+              "cached page p50/p90", "direct page p50/p90", "cached/direct", "load");
+  for (const Kind& kind : Kinds) {
+    if (!figures.count(kind.Name)) continue;
+    const Figures& f = figures[kind.Name];
+    std::printf("%-10s %-8d %8.2f / %8.2f ms  %8.3f / %8.3f ms  %8.3f / %8.3f ms  %5.2f / %5.2f  %5.1f\n", kind.Name,
+                LaterPage, f.First.P50, f.First.P90, f.Cached.P50, f.Cached.P90, f.Direct.P50, f.Direct.P90,
+                Ratio(f.Cached.P50, f.Direct.P50), Ratio(f.Cached.P90, f.Direct.P90), f.Load);
+  }
+  std::fflush(stdout);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (const Kind& kind : Kinds) {
+    benchmark::RegisterBenchmark((std::string("FirstPage/") + kind.Name).c_str(), FirstPage, kind)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10);
+    benchmark::RegisterBenchmark((std::string("LaterPage/") + kind.Name).c_str(), LaterPages, kind)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(3.0);
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
-  std::printf("table page p50: page 1 (query) %.2f ms, later page (cache) %.2f ms, libpq page %.2f ms, "
-              "cache / libpq = %.2f\n",
-              firstMedian, cachedMedian, directMedian, directMedian > 0 ? cachedMedian / directMedian : 0);
-  std::fflush(stdout);
-  roadSlot.reset();
+  PrintFigures();
+  roads.clear();
   benchmark::Shutdown();
   return 0;
 }

@@ -12,8 +12,9 @@ void CsvExporter::Write(const ExportSnapshot& source, std::ostream& out) {
   CsvWriter writer(out);
   for (const auto& column : columns) writer.WriteField(column.Caption);
   writer.EndRecord();
+  std::string scratch;
   for (const auto& row : source.Rows) {
-    for (const auto& column : columns) writer.WriteField(ExportColumns::CellText(row, column));
+    for (const auto& column : columns) writer.WriteField(ExportColumns::CellView(row, column, scratch));
     writer.EndRecord();
   }
   writer.Flush();

@@ -1,5 +1,7 @@
 #include "tools/export/CsvWriter.h"
 
+#include <algorithm>
+
 #include "platform/Errors.h"
 #include "tools/export/ExportTexts.h"
 
@@ -19,7 +21,8 @@ CsvWriter::~CsvWriter() {
 bool CsvWriter::NeedsQuotes(std::string_view field) {
   if (field.empty()) return false;
   if (field.front() == ' ' || field.back() == ' ') return true;
-  return field.find_first_of(",\"\r\n") != std::string_view::npos;
+  // One pass over the bytes (find_first_of searches the set once per byte).
+  return std::any_of(field.begin(), field.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
 }
 
 void CsvWriter::WriteField(std::string_view field) {

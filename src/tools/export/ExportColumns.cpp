@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/records/ColumnKind.h"
 #include "shell/grid/ValueText.h"
 
 namespace QuarnLib {
@@ -44,9 +45,18 @@ std::vector<ExportColumns::Selected> ExportColumns::Select(const std::vector<Res
 }
 
 std::string ExportColumns::CellText(const ResultRow& row, const Selected& column) {
+  std::string scratch;
+  return std::string(CellView(row, column, scratch));
+}
+
+std::string_view ExportColumns::CellView(const ResultRow& row, const Selected& column, std::string& scratch) {
   const Platform::Value* value = row.CellValue(column.CellIndex);
-  if (!value) return {};
-  return QuarnLib::CellText(*value, column.TypeName).value_or("");
+  if (!value || value->is_null()) return {};
+  // Texts pass as they are, except date-times, which are written as shown.
+  if (value->is_string() && column.TypeName != ColumnKindName(ColumnKind::DateTime))
+    return value->get_ref<const std::string&>();
+  scratch = QuarnLib::CellText(*value, column.TypeName).value_or("");
+  return scratch;
 }
 
 }  // namespace QuarnLib

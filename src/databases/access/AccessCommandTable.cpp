@@ -8,12 +8,12 @@
 #include "databases/access/AccessCatalogTexts.h"
 #include "databases/access/AccessNodeNames.h"
 #include "databases/catalog/CatalogTexts.h"
+#include "databases/catalog/SharedNodeRows.h"
 #include "model/protocol/AccessProtocol.h"
 #include "model/protocol/BridgeProtocol.h"
 #include "model/protocol/DictionaryProtocol.h"
 #include "model/protocol/OracleProtocol.h"
 #include "model/protocol/PostgreSqlProtocol.h"
-#include "shell/nodes/NodeNames.h"
 
 namespace QuarnLib {
 
@@ -35,15 +35,17 @@ CommandRow Leaf(std::string_view node, std::string_view method, std::string_view
           .ParameterNames = {column}};
 }
 
+// The rows of a table: its rows list and its paged data ask alike.
+const CommandRow TableRows = {.Node = N::AccessTableRowList, .TypeName = Type::Table, .QueryMethod = T::Rows,
+    .ParameterMap = {Table}};
+
 const std::array<CommandRow, 14> Commands = {{
     {.Node = N::AccessTableList, .TypeName = Type::Table, .QueryMethod = T::Tables,
      .CommandText = DictionaryProtocol::Commands::Table, .ParameterNames = {TitleCol::Table}},
     {.Node = N::AccessTableColumnList, .TypeName = Type::Table, .QueryMethod = T::Columns,
      .ParameterNames = {OwnCol::Column}, .ParameterMap = {Table}},
-    {.Node = N::AccessTableRowList, .TypeName = Type::Table, .QueryMethod = T::Rows, .ParameterMap = {Table}},
-    // A table's paged data (compact navigation opens it from the table list)
-    // pages through the same rows, or it would show nothing.
-    {.Node = NodeNames::TableDataScreenNode, .TypeName = Type::Table, .QueryMethod = T::Rows, .ParameterMap = {Table}},
+    TableRows,
+    SharedNodeRows::TableDataQuery(TableRows),
     // The row command names the index, then its table.
     {.Node = N::AccessTableIndexList, .TypeName = Type::Table, .QueryMethod = T::Indexes,
      .CommandText = PostgreSqlProtocol::Commands::Indexes, .ParameterNames = {OwnCol::Index, TitleCol::Table},

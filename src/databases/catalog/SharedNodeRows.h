@@ -1,6 +1,7 @@
 // The rows every kind's navigation table holds alike: a table's form fields
 // (named per kind), the chart list, and a table's paged data and its
-// alternate grid, whose kind is the opening level's.
+// alternate grid, whose kind is the opening level's; and the paged data's
+// query.
 #pragma once
 
 #include <string_view>
@@ -44,6 +45,13 @@ inline NodeRow TableDataScreen() {
   return {.Name = NodeNames::TableDataScreenNode, .Title = CatalogTitles::TableData, .Child = NodeNames::TableDataNode,
           .Model = TypeNames::TableDataModel, .Screen = TypeNames::TableDataScreen,
           .Adapters = AdapterChoice::ColumnsOnly, .KindFromParent = true, .Actions = CatalogActions::TableData};
+}
+
+// A table's paged data asks exactly what the table's rows list asks (and
+// TableDataNode below it copies this query), or it would show nothing.
+inline CommandRow TableDataQuery(CommandRow rowsList) {
+  rowsList.Node = NodeNames::TableDataScreenNode;
+  return rowsList;
 }
 
 }  // namespace QuarnLib::SharedNodeRows

@@ -5,12 +5,12 @@
 #include <array>
 
 #include "databases/catalog/CatalogTexts.h"
+#include "databases/catalog/SharedNodeRows.h"
 #include "databases/db2/DB2CatalogTables.h"
 #include "databases/db2/DB2CatalogTexts.h"
 #include "databases/db2/DB2NodeNames.h"
 #include "model/protocol/DB2Protocol.h"
 #include "model/protocol/DictionaryProtocol.h"
-#include "shell/nodes/NodeNames.h"
 
 namespace QuarnLib {
 
@@ -28,13 +28,17 @@ namespace Col = DB2Protocol::Columns;
 constexpr MapEntry Schema = From(Col::Schema, N::DB2SchemaList);
 constexpr MapEntry Table = From(Col::Table, N::DB2TableList);
 
+// The rows of a table: its rows list and its paged data ask alike.
+const CommandRow TableRows = {.Node = N::DB2TableRowList, .TypeName = Type::Table, .QueryMethod = T::Rows,
+    .ParameterMap = {Table, Schema}};
+
 const std::array<CommandRow, 29> Commands = {{
     {.Node = N::DB2SchemaList, .TypeName = Type::Schema, .QueryMethod = T::Schemas, .ParameterNames = {Col::Schema}},
     {.Node = N::DB2TableList, .TypeName = Type::Table, .QueryMethod = T::Tables, .CommandText = Command::Table,
      .ParameterNames = {Col::Table}, .ParameterMap = {Schema}},
     {.Node = N::DB2TableColumnList, .TypeName = Type::Table, .QueryMethod = T::Columns,
      .ParameterNames = {Col::Column}, .ParameterMap = {Table, Schema}},
-    {.Node = N::DB2TableRowList, .TypeName = Type::Table, .QueryMethod = T::Rows, .ParameterMap = {Table, Schema}},
+    TableRows,
     {.Node = N::DB2TableIndexList, .TypeName = Type::Table, .QueryMethod = T::Indexes, .ParameterNames = {Col::Index},
      .ParameterMap = {Table, Schema}},
     {.Node = N::DB2TableIndexColumnList, .TypeName = Type::Table, .QueryMethod = Method::IndexColumns,
@@ -88,10 +92,7 @@ const std::array<CommandRow, 29> Commands = {{
      .ParameterMap = {Schema}},
     {.Node = N::DB2LeafListD, .TypeName = Type::Schema, .QueryMethod = OwnTitle::Authorities,
      .ParameterNames = {Col::Grantee}, .ParameterMap = {Schema}},
-    // A table's paged data pages through the table's rows (and the table's
-    // row node below it copies this query), or it would show nothing.
-    {.Node = NodeNames::TableDataScreenNode, .TypeName = Type::Table, .QueryMethod = T::Rows,
-     .ParameterMap = {Table, Schema}},
+    SharedNodeRows::TableDataQuery(TableRows),
 }};
 
 }  // namespace

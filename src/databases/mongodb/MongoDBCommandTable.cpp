@@ -4,12 +4,12 @@
 #include <array>
 
 #include "databases/catalog/CatalogTexts.h"
+#include "databases/catalog/SharedNodeRows.h"
 #include "databases/connections/SavedConnectionKind.h"
 #include "databases/mongodb/MongoDBCatalogTables.h"
 #include "databases/mongodb/MongoDBCatalogTexts.h"
 #include "databases/mongodb/MongoDBNodeNames.h"
 #include "model/protocol/MongoDBProtocol.h"
-#include "shell/nodes/NodeNames.h"
 
 namespace QuarnLib {
 
@@ -24,6 +24,10 @@ namespace Key = ConnectionKeys;
 constexpr MapEntry Database = From(Key::Name, N::MongoDBDatabaseList);
 constexpr MapEntry Collection = From(Col::Collection, N::MongoDBCollectionList);
 
+// The rows of a table: its rows list and its paged data ask alike.
+const CommandRow TableRows = {.Node = N::MongoDBCollectionRowList, .TypeName = Type::Server, .QueryMethod = T::Rows,
+    .ParameterMap = {Database, Collection}};
+
 const std::array<CommandRow, 6> Commands = {{
     {.Node = N::MongoDBDatabaseList, .TypeName = Type::Server, .QueryMethod = T::Databases,
      .ParameterNames = {Key::Name}},
@@ -31,15 +35,11 @@ const std::array<CommandRow, 6> Commands = {{
      .ParameterNames = {Col::Collection}, .ParameterMap = {Database}},
     {.Node = N::MongoDBUserList, .TypeName = Type::Server, .QueryMethod = T::Users, .ParameterNames = {Key::UserName},
      .ParameterMap = {Database}},
-    {.Node = N::MongoDBCollectionRowList, .TypeName = Type::Server, .QueryMethod = T::Rows,
-     .ParameterMap = {Database, Collection}},
+    TableRows,
     // An index row is named by the name column.
     {.Node = N::MongoDBCollectionIndexList, .TypeName = Type::Server, .QueryMethod = T::Indexes,
      .ParameterNames = {Key::Name}, .ParameterMap = {Database, Collection}},
-    // A collection's paged data pages through its documents, or it would
-    // show nothing.
-    {.Node = NodeNames::TableDataScreenNode, .TypeName = Type::Server, .QueryMethod = T::Rows,
-     .ParameterMap = {Database, Collection}},
+    SharedNodeRows::TableDataQuery(TableRows),
 }};
 
 }  // namespace

@@ -4,11 +4,11 @@
 #include <array>
 
 #include "databases/catalog/CatalogTexts.h"
+#include "databases/catalog/SharedNodeRows.h"
 #include "databases/mysql/MySqlCatalogTables.h"
 #include "databases/mysql/MySqlNodeNames.h"
 #include "model/protocol/DictionaryProtocol.h"
 #include "model/protocol/MySqlProtocol.h"
-#include "shell/nodes/NodeNames.h"
 
 namespace QuarnLib {
 
@@ -24,6 +24,10 @@ namespace OwnCol = MySqlProtocol::Columns;
 
 constexpr MapEntry Database = From(OwnCol::Database, N::MySqlDatabaseList);
 constexpr MapEntry Table = From(Col::TableName, N::MySqlTableList);
+
+// The rows of a table: its rows list and its paged data ask alike.
+const CommandRow TableRows = {.Node = N::MySqlTableRowList, .TypeName = Type::Table, .QueryMethod = T::Rows,
+    .ParameterMap = {Table, Database}};
 
 const std::array<CommandRow, 21> Commands = {{
     {.Node = N::MySqlUserList, .TypeName = Type::User, .QueryMethod = Method::Users, .ParameterNames = {OwnCol::User}},
@@ -45,11 +49,8 @@ const std::array<CommandRow, 21> Commands = {{
      .CommandText = Command::Trigger, .ParameterNames = {Col::Trigger}, .ParameterMap = {Database}},
     {.Node = N::MySqlTableColumnList, .TypeName = Type::Table, .QueryMethod = T::Columns,
      .ParameterNames = {Col::ColumnName}, .ParameterMap = {Table, Database}},
-    {.Node = N::MySqlTableRowList, .TypeName = Type::Table, .QueryMethod = T::Rows, .ParameterMap = {Table, Database}},
-    // A table's paged data (compact navigation opens it from the table list)
-    // pages through the same rows, or it would show nothing.
-    {.Node = NodeNames::TableDataScreenNode, .TypeName = Type::Table, .QueryMethod = T::Rows,
-     .ParameterMap = {Table, Database}},
+    TableRows,
+    SharedNodeRows::TableDataQuery(TableRows),
     {.Node = N::MySqlTableIndexList, .TypeName = Type::Table, .QueryMethod = T::Indexes,
      .ParameterNames = {Col::Index}, .ParameterMap = {Table, Database}},
     {.Node = N::MySqlTableConstraintList, .TypeName = Type::Table, .QueryMethod = T::Constraints,

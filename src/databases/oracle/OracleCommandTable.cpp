@@ -4,13 +4,13 @@
 #include <array>
 
 #include "databases/catalog/CatalogTexts.h"
+#include "databases/catalog/SharedNodeRows.h"
 #include "databases/oracle/OracleCatalogTables.h"
 #include "databases/oracle/OracleCatalogTexts.h"
 #include "databases/oracle/OracleNodeNames.h"
 #include "model/protocol/DictionaryProtocol.h"
 #include "model/protocol/OracleProtocol.h"
 #include "model/protocol/PostgreSqlProtocol.h"
-#include "shell/nodes/NodeNames.h"
 
 namespace QuarnLib {
 
@@ -47,6 +47,10 @@ CommandRow Related(std::string_view node, std::string_view tablesMethod, std::st
           .QueryMethodParents = {N::OracleTableList, N::OracleViewList}, .OtherQueryMethod = otherMethod};
 }
 
+// The rows of a table: its rows list and its paged data ask alike.
+const CommandRow TableRows = {.Node = N::OracleTableRowList, .TypeName = Type::Table, .QueryMethod = T::Rows,
+    .ParameterMap = {Table, User}};
+
 const std::array<CommandRow, 29> Commands = {{
     {.Node = N::OracleUserList, .TypeName = Type::User, .QueryMethod = Method::Users,
      .ParameterNames = {OwnCol::User}},
@@ -74,11 +78,8 @@ const std::array<CommandRow, 29> Commands = {{
     UserObjects(N::OracleLeafListA, Type::Schema, OwnTitle::Sequences, OwnCommand::Sequence, OwnCol::Sequence),
     UserObjects(N::OracleLeafListB, Type::Schema, OwnTitle::Synonyms, OwnCommand::Synonym, OwnCol::Synonym),
     UserObjects(N::OracleLeafListC, Type::Schema, OwnTitle::ObjectTypes, OwnCommand::ObjectType, OwnCol::ObjectType),
-    {.Node = N::OracleTableRowList, .TypeName = Type::Table, .QueryMethod = T::Rows, .ParameterMap = {Table, User}},
-    // A table's paged data (compact navigation opens it from the table list)
-    // pages through the same rows, or it would show nothing.
-    {.Node = NodeNames::TableDataScreenNode, .TypeName = Type::Table, .QueryMethod = T::Rows,
-     .ParameterMap = {Table, User}},
+    TableRows,
+    SharedNodeRows::TableDataQuery(TableRows),
     {.Node = N::OracleTableColumnList, .TypeName = Type::Table, .QueryMethod = T::Columns,
      .ParameterNames = {Col::ColumnName}, .ParameterMap = {Table, User}},
     {.Node = N::OracleTableConstraintList, .TypeName = Type::Table, .QueryMethod = T::Constraints,

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "databases/catalog/CatalogTexts.h"
+#include "databases/catalog/SharedNodeRows.h"
 #include "databases/postgresql/PostgreSqlCatalogTables.h"
 #include "databases/postgresql/PostgreSqlCatalogTexts.h"
 #include "databases/postgresql/PostgreSqlNodeNames.h"
-#include "shell/nodes/NodeNames.h"
 #include "model/protocol/PostgreSqlProtocol.h"
 
 namespace QuarnLib {
@@ -26,6 +26,10 @@ namespace Col = PostgreSqlProtocol::Columns;
 constexpr MapEntry Database = From(Col::Database, N::PostgreSqlDatabaseListNode);
 constexpr MapEntry Schema = From(Col::Schema, N::PostgreSqlSchemaListNode);
 constexpr MapEntry Table = From(Col::TableName, N::PostgreSqlTableListNode);
+
+// The rows of a table: its rows list and its paged data ask alike.
+const CommandRow TableRows = {.Node = N::PostgreSqlTableRowsNode, .TypeName = Type::Tables, .QueryMethod = T::Rows,
+    .ParameterMap = {Database, Table, Schema}};
 
 const std::array<CommandRow, 23> Commands = {{
     {.Node = N::PostgreSqlUserListNode, .TypeName = Type::Users, .QueryMethod = Method::LoginRoles,
@@ -83,12 +87,8 @@ const std::array<CommandRow, 23> Commands = {{
     {.Node = N::PostgreSqlTableRuleListNode, .TypeName = Type::Tables, .QueryMethod = T::Rules,
      .CommandText = Command::Rule, .ParameterNames = {Col::Rule, Col::TableName},
      .ParameterMap = {Database, Table, Schema}},
-    {.Node = N::PostgreSqlTableRowsNode, .TypeName = Type::Tables, .QueryMethod = T::Rows,
-     .ParameterMap = {Database, Table, Schema}},
-    // A table's paged data pages through the same rows (and TableDataNode
-    // below it copies this query).
-    {.Node = NodeNames::TableDataScreenNode, .TypeName = Type::Tables, .QueryMethod = T::Rows,
-     .ParameterMap = {Database, Table, Schema}},
+    TableRows,
+    SharedNodeRows::TableDataQuery(TableRows),
 }};
 
 }  // namespace

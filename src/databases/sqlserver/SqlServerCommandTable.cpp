@@ -3,11 +3,11 @@
 #include <array>
 
 #include "databases/catalog/CatalogTexts.h"
+#include "databases/catalog/SharedNodeRows.h"
 #include "databases/sqlserver/SqlServerCatalogTables.h"
 #include "databases/sqlserver/SqlServerCatalogTexts.h"
 #include "databases/sqlserver/SqlServerNodeNames.h"
 #include "model/protocol/SqlServerProtocol.h"
-#include "shell/nodes/NodeNames.h"
 
 namespace QuarnLib {
 
@@ -28,6 +28,10 @@ constexpr MapEntry TableOfList = From(Col::TableName, N::TableListNode);
 constexpr MapEntry TableSchema = From(Col::Schema, N::TableListNode);
 constexpr MapEntry ViewOfList = From(Col::View, N::SqlServerViewListNode);
 constexpr MapEntry ViewSchema = From(Col::Schema, N::SqlServerViewListNode);
+
+// The rows of a table: its rows list and its paged data ask alike.
+const CommandRow TableRows = {.Node = N::TableRowsNode, .TypeName = Type::Browser, .QueryMethod = T::Rows,
+    .ParameterMap = {TableOfList, TableSchema, Database}};
 
 const std::array<CommandRow, 53> Commands = {{
     {.Node = N::DatabaseListNode, .TypeName = Type::Databases, .QueryMethod = Method::Databases,
@@ -62,12 +66,8 @@ const std::array<CommandRow, 53> Commands = {{
      .ParameterMap = {TableOfList, TableSchema, Database},
      .CommandParameterMap = {From(Col::Statistics, N::SqlServerTableStatisticsListNode), TableOfList, TableSchema,
                              Database}},
-    {.Node = N::TableRowsNode, .TypeName = Type::Browser, .QueryMethod = T::Rows,
-     .ParameterMap = {TableOfList, TableSchema, Database}},
-    // A table's paged data (compact navigation) pages through the same rows,
-    // and TableDataNode below it copies this query.
-    {.Node = NodeNames::TableDataScreenNode, .TypeName = Type::Browser, .QueryMethod = T::Rows,
-     .ParameterMap = {TableOfList, TableSchema, Database}},
+    TableRows,
+    SharedNodeRows::TableDataQuery(TableRows),
     {.Node = N::TableDesignNode, .TypeName = Type::Browser, .QueryMethod = Method::Columns,
      .ParameterMethod = SqlServerCatalogTexts::CommandParametersMethod},
     {.Node = N::SqlServerViewListNode, .TypeName = Type::Views, .QueryMethod = Method::Views, .CommandText = T::Views,

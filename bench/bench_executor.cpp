@@ -22,8 +22,8 @@
 #include "model/protocol/ExecutionResult.h"
 #include "model/protocol/ExecutionSteps.h"
 #include "model/protocol/RequestExecutor.h"
-#include "model/bridge/DataQueryRequest.h"
-#include "model/bridge/QueryResponse.h"
+#include "records/bridge/DataQueryRequest.h"
+#include "records/bridge/QueryResponse.h"
 #include "platform/BridgeOperationRegistry.h"
 
 using namespace QuarnLib;

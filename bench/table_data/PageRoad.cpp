@@ -6,7 +6,7 @@
 #include "model/protocol/BridgeQueryResponse.h"
 #include "model/protocol/ExecutionResult.h"
 #include "model/protocol/RequestExecutor.h"
-#include "model/records/TablePage.h"
+#include "records/TablePage.h"
 #include "platform/Record.h"
 #include "shell/grid/ValueText.h"
 

@@ -5,7 +5,6 @@
 
 #include "databases/DatabaseCatalogs.h"
 #include "databases/DatabaseTypes.h"
-#include "colours/picker/ColorPickerViewController.h"
 #include "model/protocol/BridgeDispatcher.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "platform/TypeRegistry.h"
@@ -25,7 +24,6 @@ int main(int argc, char** argv) {
   QuarnLib::RegisterToolTypes(Platform::TypeRegistry::App());
   QuarnLib::RegisterDatabaseCatalogs();
   QuarnLib::RegisterDatabaseTypes(Platform::TypeRegistry::App());
-  QuarnLib::ColorPicker::ColorPickerViewController::Register(Platform::TypeRegistry::App());
   QuarnLib::RegisterBridgeOperations(Platform::BridgeOperationRegistry::Default());
   std::vector<std::string> args(argv + 1, argv + argc);
   const std::string compactOption = "--compact-navigation";

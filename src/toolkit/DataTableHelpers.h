@@ -20,11 +20,11 @@
 #include <utility>
 #include <vector>
 
-#include "model/records/ColumnKind.h"
-#include "model/records/FilterCondition.h"
-#include "model/bridge/ResultTable.h"
-#include "model/bridge/SortCondition.h"
-#include "model/bridge/TablePage.h"
+#include "records/ColumnKind.h"
+#include "records/FilterCondition.h"
+#include "records/bridge/ResultTable.h"
+#include "records/bridge/SortCondition.h"
+#include "records/bridge/TablePage.h"
 #include "platform/Errors.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/DataTable.h"

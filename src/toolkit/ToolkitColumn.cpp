@@ -1,6 +1,6 @@
 #include "toolkit/ToolkitColumn.h"
 
-#include "model/records/ResultColumn.h"
+#include "records/ResultColumn.h"
 
 namespace QuarnLib::Toolkit {
 

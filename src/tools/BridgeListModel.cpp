@@ -14,7 +14,7 @@
 #include "model/validation/MessageTexts.h"
 #include "model/protocol/RequestExecutor.h"
 #include "model/validation/TextCompare.h"
-#include "model/records/TileItem.h"
+#include "records/TileItem.h"
 #include "platform/Errors.h"
 #include "shell/nodes/ActionCode.h"
 #include "shell/theme/AlertHelper.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "model/records/DatabaseNodeDescriptor.h"
+#include "records/DatabaseNodeDescriptor.h"
 #include "platform/Object.h"
 #include "platform/Value.h"
 

@@ -3,8 +3,8 @@
 // level that shows the kind's entry node stands in for them.
 #include <string>
 
-#include "model/records/ChildParameter.h"
-#include "model/records/NodeDescriptor.h"
+#include "records/ChildParameter.h"
+#include "records/NodeDescriptor.h"
 #include "platform/NavigationController.h"
 #include "shell/app/AppUtil.h"
 #include "shell/nodes/KindTable.h"

@@ -9,8 +9,8 @@
 
 #include "model/Constants.h"
 #include "model/RowMap.h"
-#include "model/records/FormFieldType.h"
-#include "model/records/ResultTable.h"
+#include "records/FormFieldType.h"
+#include "records/ResultTable.h"
 #include "model/store/FormField.h"
 #include "model/store/LocalStore.h"
 #include "model/validation/MessageTexts.h"

@@ -12,6 +12,7 @@
 #include "tools/colours/ColorOptionListModel.h"
 #include "tools/colours/ColorPickListModel.h"
 #include "tools/colours/ColorScreenController.h"
+#include "tools/colours/picker/ColorPickerViewController.h"
 #include "tools/export/DetailExportHelper.h"
 #include "tools/files/DirectoryDetailScreenController.h"
 #include "tools/files/FileBrowserScreenController.h"
@@ -40,6 +41,7 @@
 namespace QuarnLib {
 
 void RegisterToolTypes(Platform::TypeRegistry& registry) {
+  ColorPicker::ColorPickerViewController::Register(registry);
   registry.Register<BridgeListModel>(BridgeListModel::TypeName, ConnectionListBase::TypeName).WithFactory([] {
     return std::make_shared<BridgeListModel>();
   });

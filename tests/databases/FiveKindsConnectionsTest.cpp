@@ -16,7 +16,7 @@
 #include "databases/mysql/MySqlDetailScreenController.h"
 #include "databases/oracle/OracleConnectionListModel.h"
 #include "databases/oracle/OracleDetailScreenController.h"
-#include "model/records/NodeDescriptor.h"
+#include "records/NodeDescriptor.h"
 #include "model/store/ConnectionProfile.h"
 #include "model/store/LocalStore.h"
 #include "platform/Loop.h"

@@ -11,7 +11,7 @@
 
 #include "databases/rowscripts/RowScriptBuilder.h"
 #include "model/RowMap.h"
-#include "model/records/FormFieldType.h"
+#include "records/FormFieldType.h"
 #include "model/store/FormField.h"
 #include "platform/Errors.h"
 

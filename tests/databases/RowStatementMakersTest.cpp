@@ -12,7 +12,7 @@
 #include "databases/sqlserver/SqlServerNodeNames.h"
 #include "model/Constants.h"
 #include "model/RowMap.h"
-#include "model/records/FormFieldType.h"
+#include "records/FormFieldType.h"
 #include "model/store/FormField.h"
 #include "platform/TypeRegistry.h"
 #include "shell/app/ShellTypes.h"

@@ -12,7 +12,7 @@
 
 #include "databases/rowscripts/RowScriptBuilder.h"
 #include "model/RowMap.h"
-#include "model/records/FormFieldType.h"
+#include "records/FormFieldType.h"
 #include "model/store/FormField.h"
 #include "servers/MariaDbServer.h"
 #include "servers/PostgreSqlServer.h"

@@ -15,7 +15,6 @@
 #include "shell/lists/BaseListModel.h"
 #include "shell/nodes/NodeNames.h"
 #include "shell/screens/RowDetailScreenController.h"
-#include "colours/picker/ColorPickerViewController.h"
 #include "databases/DatabaseTypes.h"
 #include "tools/ToolTypes.h"
 
@@ -94,7 +93,6 @@ class WiringTest : public CatalogFixture {
     RegisterShellTypes(registry);
     RegisterToolTypes(registry);
     RegisterDatabaseTypes(registry);
-    ColorPicker::ColorPickerViewController::Register(registry);
   }
   void TearDown() override {
     Platform::TypeRegistry::App().Clear();

@@ -14,7 +14,7 @@
 #include "model/protocol/RequestExecutor.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "shell/screens/BaseScreenController.h"
-#include "model/records/NodeDescriptor.h"
+#include "records/NodeDescriptor.h"
 #include "support/FormsDriverTest.h"
 
 using namespace QuarnLib;

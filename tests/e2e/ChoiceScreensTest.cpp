@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/records/DatabaseNodeDescriptor.h"
-#include "model/records/ResultRow.h"
-#include "model/records/ResultTable.h"
+#include "records/DatabaseNodeDescriptor.h"
+#include "records/ResultRow.h"
+#include "records/ResultTable.h"
 #include "platform/LayoutConstraint.h"
 #include "platform/NavigationController.h"
 #include "platform/SearchBar.h"

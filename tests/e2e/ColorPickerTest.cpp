@@ -11,7 +11,7 @@
 
 #include "colours/ColorHelper.h"
 #include "colours/GradientView.h"
-#include "colours/picker/ColorPickerViewController.h"
+#include "tools/colours/picker/ColorPickerViewController.h"
 #include "platform/BarButtonItem.h"
 #include "platform/Errors.h"
 #include "platform/ImageView.h"
@@ -73,7 +73,6 @@ class ColorPickerTest : public QuarnTest::FormsDeviceTest {
     FormsDeviceTest::SetUp();
     SwatchForm::Calls.clear();
     auto& registry = Platform::TypeRegistry::App();
-    ColorPickerViewController::Register(registry);
     registry.Register<SwatchForm>(SwatchForm::TypeName, DetailScreenController::TypeName)
         .WithOwnerFactory([](const std::shared_ptr<Platform::Object>& owner) -> std::shared_ptr<Platform::Object> {
           return std::make_shared<SwatchForm>(Platform::CheckedCast<BaseScreenController>(owner));

@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/records/FileNode.h"
-#include "model/records/ResultRow.h"
-#include "model/records/ResultTable.h"
+#include "records/FileNode.h"
+#include "records/ResultRow.h"
+#include "records/ResultTable.h"
 #include "platform/BusyIndicator.h"
 #include "platform/Errors.h"
 #include "platform/NavigationController.h"

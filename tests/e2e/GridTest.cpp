@@ -9,7 +9,7 @@
 
 #include "colours/ColorHelper.h"
 #include "model/store/AppSettings.h"
-#include "model/records/ResultTable.h"
+#include "records/ResultTable.h"
 #include "platform/Application.h"
 #include "platform/CollectionViewCell.h"
 #include "platform/CollectionViewLayoutAttributes.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "model/records/NodeDescriptor.h"
+#include "records/NodeDescriptor.h"
 #include "platform/TypeRegistry.h"
 #include "shell/screens/BaseScreenController.h"
 

@@ -9,8 +9,8 @@
 
 #include "colours/NamedColorPalettes.h"
 #include "model/protocol/BridgeQueryResponse.h"
-#include "model/records/ResultRow.h"
-#include "model/records/ResultTable.h"
+#include "records/ResultRow.h"
+#include "records/ResultTable.h"
 #include "platform/Application.h"
 #include "platform/BarButtonItem.h"
 #include "platform/CollectionView.h"

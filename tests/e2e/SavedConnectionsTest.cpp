@@ -18,7 +18,7 @@
 #include "model/protocol/BridgeDispatcher.h"
 #include "model/protocol/BridgeProtocol.h"
 #include "model/protocol/RequestExecutor.h"
-#include "model/records/NodeDescriptor.h"
+#include "records/NodeDescriptor.h"
 #include "model/store/BridgeProfile.h"
 #include "model/store/ConnectionProfile.h"
 #include "model/store/LocalStore.h"

@@ -9,7 +9,7 @@
 #include "model/store/AppSettings.h"
 #include "model/protocol/BridgeCommand.h"
 #include "model/protocol/BridgeResponse.h"
-#include "model/records/DatabaseNodeDescriptor.h"
+#include "records/DatabaseNodeDescriptor.h"
 #include "model/protocol/ExecutionResult.h"
 #include "model/protocol/RequestExecutor.h"
 #include "platform/BridgeOperationRegistry.h"

@@ -21,7 +21,7 @@
 #include "databases/mongodb/MongoDBNodeCatalog.h"
 #include "model/protocol/BridgeDispatcher.h"
 #include "model/protocol/RequestExecutor.h"
-#include "model/records/NodeDescriptor.h"
+#include "records/NodeDescriptor.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "shell/app/AppUtil.h"
 #include "shell/nodes/KindTable.h"

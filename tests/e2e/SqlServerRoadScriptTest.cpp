@@ -15,7 +15,7 @@
 #include "model/protocol/BridgeDispatcher.h"
 #include "model/protocol/BridgeProtocol.h"
 #include "model/protocol/SqlServerProtocol.h"
-#include "model/records/ResultTable.h"
+#include "records/ResultTable.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "support/ImageFixtures.h"
 #include "support/ProgramRun.h"

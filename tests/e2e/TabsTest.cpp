@@ -4,7 +4,7 @@
 // callbacks of the tab screens.
 #include <gtest/gtest.h>
 
-#include "model/records/NodeDescriptor.h"
+#include "records/NodeDescriptor.h"
 #include "platform/CollectionView.h"
 #include "platform/CollectionViewFlowLayout.h"
 #include "platform/TypeRegistry.h"

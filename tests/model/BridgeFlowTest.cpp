@@ -13,7 +13,7 @@
 #include "model/store/ConnectionProfile.h"
 #include "model/protocol/ExecutionResult.h"
 #include "model/protocol/RequestExecutor.h"
-#include "model/records/TablePage.h"
+#include "records/TablePage.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "support/BridgeFixture.h"
 #include "toolkit/TextHelpers.h"

@@ -13,7 +13,7 @@
 #include "model/validation/ConnectionValidator.h"
 #include "model/Constants.h"
 #include "model/store/FormField.h"
-#include "model/records/FormFieldType.h"
+#include "records/FormFieldType.h"
 #include "model/validation/FormFieldValidator.h"
 #include "model/store/FormTable.h"
 #include "model/validation/MessageTexts.h"

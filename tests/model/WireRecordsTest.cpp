@@ -9,9 +9,9 @@
 
 #include "model/protocol/BridgeQueryMessage.h"
 #include "model/protocol/BridgeQueryResponse.h"
-#include "model/bridge/DataQueryRequest.h"
-#include "model/bridge/InvokeResponse.h"
-#include "model/bridge/QueryResponse.h"
+#include "records/bridge/DataQueryRequest.h"
+#include "records/bridge/InvokeResponse.h"
+#include "records/bridge/QueryResponse.h"
 #include "platform/Errors.h"
 
 using namespace QuarnLib;

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/RowMap.h"
-#include "model/records/NodeDescriptor.h"
+#include "records/NodeDescriptor.h"
 #include "platform/Label.h"
 #include "platform/TableView.h"
 #include "platform/TextField.h"

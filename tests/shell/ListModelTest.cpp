@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/records/ChildParameter.h"
-#include "model/records/DatabaseNodeDescriptor.h"
-#include "model/records/ResultTable.h"
+#include "records/ChildParameter.h"
+#include "records/DatabaseNodeDescriptor.h"
+#include "records/ResultTable.h"
 #include "platform/Loop.h"
 #include "platform/TypeRegistry.h"
 #include "platform/ViewController.h"

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "model/bridge/InvokeResponse.h"
-#include "model/bridge/MethodCallRequest.h"
+#include "records/bridge/InvokeResponse.h"
+#include "records/bridge/MethodCallRequest.h"
 #include "model/protocol/BridgeDispatcher.h"
 #include "model/store/AppSettings.h"
 #include "platform/Errors.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/records/ResultTable.h"
+#include "records/ResultTable.h"
 #include "model/store/ChartDefinition.h"
 #include "platform/Value.h"
 

@@ -1,7 +1,7 @@
 #include "support/SentColumns.h"
 
-#include "model/records/ResultRow.h"
-#include "model/records/ResultTable.h"
+#include "records/ResultRow.h"
+#include "records/ResultTable.h"
 #include "platform/Record.h"
 
 namespace QuarnTest {

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/records/ResultTable.h"
-#include "model/records/TileItem.h"
+#include "records/ResultTable.h"
+#include "records/TileItem.h"
 #include "platform/Bundle.h"
 #include "platform/RecordBuilder.h"
 #include "platform/TypeRegistry.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "model/records/ChildParameter.h"
-#include "model/records/NodeDescriptor.h"
+#include "records/ChildParameter.h"
+#include "records/NodeDescriptor.h"
 #include "model/store/ChartDefinition.h"
 #include "model/store/LocalStore.h"
 #include "shell/nodes/ActionCode.h"

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "model/records/FileNode.h"
+#include "records/FileNode.h"
 #include "platform/Button.h"
 #include "platform/LayoutConstraint.h"
 #include "platform/TextField.h"

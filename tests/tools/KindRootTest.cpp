@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "model/records/ChildParameter.h"
-#include "model/records/DatabaseNodeDescriptor.h"
+#include "records/ChildParameter.h"
+#include "records/DatabaseNodeDescriptor.h"
 #include "shell/app/AppUtil.h"
 #include "shell/lists/BaseListModel.h"
 #include "shell/nodes/KindTable.h"

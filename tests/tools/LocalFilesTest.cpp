@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "model/records/FileNode.h"
+#include "records/FileNode.h"
 #include "platform/Sandbox.h"
 #include "support/FormsDriverTest.h"
 #include "support/TempFolder.h"

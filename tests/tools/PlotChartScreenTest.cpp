@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "model/records/FileNode.h"
+#include "records/FileNode.h"
 #include "platform/Sandbox.h"
 #include "platform/preview/PreviewController.h"
 #include "shell/screens/PopupScreenController.h"

@@ -13,7 +13,7 @@
 #include "bridge/lib/TestBridge.h"
 #include "model/protocol/BridgeDispatcher.h"
 #include "model/protocol/RequestExecutor.h"
-#include "model/records/FileNode.h"
+#include "records/FileNode.h"
 #include "model/store/BridgeProfile.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "shell/screens/BaseScreenController.h"

@@ -1,7 +1,7 @@
 // A node of the Access tree: a database node of the Access kind.
 #pragma once
 
-#include "model/records/DatabaseNodeDescriptor.h"
+#include "records/DatabaseNodeDescriptor.h"
 
 namespace QuarnLib {
 

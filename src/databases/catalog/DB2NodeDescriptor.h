@@ -1,7 +1,7 @@
 // A node of the DB2 tree: a database node of the DB2 kind.
 #pragma once
 
-#include "model/records/DatabaseNodeDescriptor.h"
+#include "records/DatabaseNodeDescriptor.h"
 
 namespace QuarnLib {
 

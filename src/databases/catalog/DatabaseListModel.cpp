@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "databases/catalog/NodeQuery.h"
-#include "model/records/DatabaseNodeDescriptor.h"
-#include "model/records/NodeDescriptor.h"
-#include "model/records/ResultRow.h"
-#include "model/records/ResultTable.h"
-#include "model/records/TileItem.h"
+#include "records/DatabaseNodeDescriptor.h"
+#include "records/NodeDescriptor.h"
+#include "records/ResultRow.h"
+#include "records/ResultTable.h"
+#include "records/TileItem.h"
 #include "shell/screens/BaseScreenController.h"
 #include "tools/TableDataExtensions.h"
 

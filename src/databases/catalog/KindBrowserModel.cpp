@@ -4,8 +4,8 @@
 
 #include "databases/catalog/BrowserOperations.h"
 #include "databases/rowscripts/SqlDialect.h"
-#include "model/records/AnswerValue.h"
-#include "model/records/DatabaseNodeDescriptor.h"
+#include "records/AnswerValue.h"
+#include "records/DatabaseNodeDescriptor.h"
 #include "platform/Errors.h"
 #include "shell/screens/BaseScreenController.h"
 #include "tools/TableDataExtensions.h"

@@ -1,7 +1,7 @@
 // A node of the MongoDB tree: a database node of the MongoDB kind.
 #pragma once
 
-#include "model/records/DatabaseNodeDescriptor.h"
+#include "records/DatabaseNodeDescriptor.h"
 
 namespace QuarnLib {
 

@@ -1,7 +1,7 @@
 // A node of the MySQL tree: a database node of the MySQL kind.
 #pragma once
 
-#include "model/records/DatabaseNodeDescriptor.h"
+#include "records/DatabaseNodeDescriptor.h"
 
 namespace QuarnLib {
 

@@ -1,7 +1,7 @@
 #include "databases/catalog/NodeCatalogBuilder.h"
 
 #include "databases/catalog/SqlServerNodeDescriptor.h"
-#include "model/records/ChildParameter.h"
+#include "records/ChildParameter.h"
 #include "shell/app/AppUtil.h"
 #include "shell/theme/UIHelper.h"
 

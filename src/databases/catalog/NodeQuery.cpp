@@ -7,8 +7,8 @@
 #include "model/protocol/BridgeQueryResponse.h"
 #include "model/protocol/ExecutionResult.h"
 #include "model/protocol/RequestExecutor.h"
-#include "model/records/DatabaseNodeDescriptor.h"
-#include "model/records/ResultTable.h"
+#include "records/DatabaseNodeDescriptor.h"
+#include "records/ResultTable.h"
 #include "shell/lists/BaseListModel.h"
 #include "shell/screens/GridScreenController.h"
 

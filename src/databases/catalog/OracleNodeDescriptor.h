@@ -1,7 +1,7 @@
 // A node of the Oracle tree: a database node of the Oracle kind.
 #pragma once
 
-#include "model/records/DatabaseNodeDescriptor.h"
+#include "records/DatabaseNodeDescriptor.h"
 
 namespace QuarnLib {
 

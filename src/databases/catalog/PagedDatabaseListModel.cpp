@@ -1,7 +1,7 @@
 #include "databases/catalog/PagedDatabaseListModel.h"
 
-#include "model/records/NodeDescriptor.h"
-#include "model/records/ResultTable.h"
+#include "records/NodeDescriptor.h"
+#include "records/ResultTable.h"
 #include "shell/nodes/NodeFactory.h"
 #include "shell/screens/BaseScreenController.h"
 #include "tools/TableDataExtensions.h"

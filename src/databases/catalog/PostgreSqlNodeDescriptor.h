@@ -1,7 +1,7 @@
 // A node of the PostgreSQL tree: a database node of the PostgreSQL kind.
 #pragma once
 
-#include "model/records/DatabaseNodeDescriptor.h"
+#include "records/DatabaseNodeDescriptor.h"
 
 namespace QuarnLib {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "model/records/DatabaseNodeDescriptor.h"
+#include "records/DatabaseNodeDescriptor.h"
 
 namespace QuarnLib {
 

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/records/ColumnDefinition.h"
-#include "model/records/ResultRow.h"
-#include "model/records/ResultTable.h"
+#include "records/ColumnDefinition.h"
+#include "records/ResultRow.h"
+#include "records/ResultTable.h"
 #include "model/validation/MessageTexts.h"
 #include "model/validation/TextCompare.h"
 #include "platform/Errors.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/RowMap.h"
-#include "model/records/FormFieldType.h"
+#include "records/FormFieldType.h"
 #include "model/store/FormField.h"
 #include "platform/Errors.h"
 

@@ -6,7 +6,7 @@
 #include "model/Constants.h"
 #include "model/protocol/RequestExecutor.h"
 #include "model/protocol/SqlServerProtocol.h"
-#include "model/records/ChildParameter.h"
+#include "records/ChildParameter.h"
 #include "shell/screens/BaseScreenController.h"
 
 namespace QuarnLib {

@@ -10,7 +10,7 @@
 #include "model/protocol/ExecutionResult.h"
 #include "model/protocol/RequestExecutor.h"
 #include "model/protocol/SqlServerProtocol.h"
-#include "model/records/ResultTable.h"
+#include "records/ResultTable.h"
 #include "model/validation/MessageTexts.h"
 #include "platform/Errors.h"
 #include "platform/Label.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "model/protocol/BridgeMessage.h"
-#include "model/records/TablePage.h"
+#include "records/TablePage.h"
 
 namespace QuarnLib {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/protocol/BridgeResponse.h"
-#include "model/records/ResultTable.h"
+#include "records/ResultTable.h"
 
 namespace QuarnLib {
 

@@ -1,7 +1,7 @@
 #include "model/validation/FormFieldValidator.h"
 
 #include "model/store/FormField.h"
-#include "model/records/FormFieldType.h"
+#include "records/FormFieldType.h"
 #include "model/store/LocalStore.h"
 #include "model/validation/MessageTexts.h"
 #include "model/validation/ValidationRules.h"

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "model/Constants.h"
-#include "model/records/NodeDescriptor.h"
-#include "model/records/ResultColumn.h"
+#include "records/NodeDescriptor.h"
+#include "records/ResultColumn.h"
 #include "platform/ValueConvert.h"
 #include "platform/View.h"
 #include "shell/grid/GridFlowLayout.h"

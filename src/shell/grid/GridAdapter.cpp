@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/store/AppSettings.h"
-#include "model/records/NodeDescriptor.h"
+#include "records/NodeDescriptor.h"
 #include "platform/ValueConvert.h"
 #include "platform/View.h"
 #include "shell/lists/BaseListModel.h"

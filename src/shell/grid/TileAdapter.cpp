@@ -1,7 +1,7 @@
 #include "shell/grid/TileAdapter.h"
 
-#include "model/records/NodeDescriptor.h"
-#include "model/records/TileItem.h"
+#include "records/NodeDescriptor.h"
+#include "records/TileItem.h"
 #include "platform/CollectionViewFlowLayout.h"
 #include "platform/View.h"
 #include "shell/lists/BaseListModel.h"

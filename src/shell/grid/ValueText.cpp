@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/Constants.h"
-#include "model/records/ColumnKind.h"
+#include "records/ColumnKind.h"
 #include "platform/data/DateText.h"
 
 namespace QuarnLib {

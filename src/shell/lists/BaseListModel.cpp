@@ -5,12 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "model/protocol/BridgeQueryResponse.h"
-#include "model/records/ChildParameter.h"
-#include "model/records/DatabaseNodeDescriptor.h"
-#include "model/records/NodeDescriptor.h"
-#include "model/records/ResultRow.h"
-#include "model/records/ResultTable.h"
-#include "model/records/TileItem.h"
+#include "records/ChildParameter.h"
+#include "records/DatabaseNodeDescriptor.h"
+#include "records/NodeDescriptor.h"
+#include "records/ResultRow.h"
+#include "records/ResultTable.h"
+#include "records/TileItem.h"
 #include "platform/BarButtonItem.h"
 #include "platform/Errors.h"
 #include "platform/View.h"

@@ -14,7 +14,7 @@
 
 #include "platform/Object.h"
 #include "platform/Value.h"
-#include "model/records/ResultColumn.h"
+#include "records/ResultColumn.h"
 #include "shell/nodes/CommandTarget.h"
 
 namespace Platform {

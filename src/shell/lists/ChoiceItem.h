@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/Constants.h"
-#include "model/records/NodeDescriptor.h"
+#include "records/NodeDescriptor.h"
 #include "platform/Object.h"
 #include "platform/Value.h"
 #include "shell/menus/MenuChoice.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/records/TileItem.h"
+#include "records/TileItem.h"
 #include "platform/Errors.h"
 #include "shell/screens/BaseScreenController.h"
 #include "shell/lists/ChoiceItem.h"

@@ -6,8 +6,8 @@
 
 #include "model/protocol/BridgeQueryResponse.h"
 #include "model/validation/MessageTexts.h"
-#include "model/records/ResultRow.h"
-#include "model/records/ResultTable.h"
+#include "records/ResultRow.h"
+#include "records/ResultTable.h"
 #include "platform/CompositeFormat.h"
 #include "shell/lists/BaseListModel.h"
 #include "shell/screens/GridScreenController.h"

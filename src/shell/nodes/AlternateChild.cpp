@@ -1,6 +1,6 @@
 #include "shell/nodes/AlternateChild.h"
 
-#include "model/records/NodeDescriptor.h"
+#include "records/NodeDescriptor.h"
 #include "shell/screens/BaseScreenController.h"
 
 namespace QuarnLib {

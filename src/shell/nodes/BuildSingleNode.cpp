@@ -1,6 +1,6 @@
 #include "shell/nodes/BuildSingleNode.h"
 
-#include "model/records/DatabaseNodeDescriptor.h"
+#include "records/DatabaseNodeDescriptor.h"
 #include "model/validation/MessageTexts.h"
 #include "shell/nodes/NodeNames.h"
 #include "shell/app/ShellTypeNames.h"

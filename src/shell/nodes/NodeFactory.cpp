@@ -4,8 +4,8 @@
 #include <map>
 
 #include "model/store/AppSettings.h"
-#include "model/records/ChildParameter.h"
-#include "model/records/DatabaseNodeDescriptor.h"
+#include "records/ChildParameter.h"
+#include "records/DatabaseNodeDescriptor.h"
 #include "model/validation/MessageTexts.h"
 #include "shell/nodes/ActionCode.h"
 #include "shell/nodes/ActionLists.h"

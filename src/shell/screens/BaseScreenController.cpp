@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/records/ChildParameter.h"
-#include "model/records/DatabaseNodeDescriptor.h"
+#include "records/ChildParameter.h"
+#include "records/DatabaseNodeDescriptor.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/Toolbar.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "model/records/ResultColumn.h"
+#include "records/ResultColumn.h"
 #include "shell/forms/DetailScreenController.h"
 
 namespace QuarnLib {

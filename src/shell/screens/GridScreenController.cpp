@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "model/records/DatabaseNodeDescriptor.h"
-#include "model/records/NodeDescriptor.h"
-#include "model/records/ResultTable.h"
+#include "records/DatabaseNodeDescriptor.h"
+#include "records/NodeDescriptor.h"
+#include "records/ResultTable.h"
 #include "platform/Application.h"
 #include "platform/CollectionViewCell.h"
 #include "platform/CollectionViewLayout.h"

@@ -15,7 +15,7 @@
 #include "platform/TypeRegistry.h"
 #include "platform/View.h"
 #include "platform/driver/DriverHints.h"
-#include "model/records/NodeDescriptor.h"
+#include "records/NodeDescriptor.h"
 #include "shell/app/AppUtil.h"
 #include "shell/screens/MultiTabDataSource.h"
 #include "shell/app/QuarnLibApplication.h"

@@ -1,7 +1,7 @@
 #include "shell/screens/OrientationScreenController.h"
 
 #include "model/store/AppSettings.h"
-#include "model/records/NodeDescriptor.h"
+#include "records/NodeDescriptor.h"
 #include "platform/Application.h"
 #include "platform/BusyIndicator.h"
 #include "platform/Device.h"

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/records/DatabaseNodeDescriptor.h"
+#include "records/DatabaseNodeDescriptor.h"
 #include "model/validation/MessageTexts.h"
-#include "model/records/ResultRow.h"
-#include "model/records/ResultTable.h"
+#include "records/ResultRow.h"
+#include "records/ResultTable.h"
 #include "model/RowMap.h"
 #include "platform/Errors.h"
 #include "platform/TypeRegistry.h"

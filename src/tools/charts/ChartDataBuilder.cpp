@@ -10,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/records/FormFieldType.h"
-#include "model/records/ResultTable.h"
+#include "records/FormFieldType.h"
+#include "records/ResultTable.h"
 #include "model/store/ChartDefinition.h"
 #include "platform/DecimalValue.h"
 #include "platform/Errors.h"

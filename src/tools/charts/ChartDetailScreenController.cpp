@@ -1,8 +1,8 @@
 #include "tools/charts/ChartDetailScreenController.h"
 
-#include "model/records/ChildParameter.h"
-#include "model/records/FormFieldType.h"
-#include "model/records/ResultTable.h"
+#include "records/ChildParameter.h"
+#include "records/FormFieldType.h"
+#include "records/ResultTable.h"
 #include "model/store/ChartDefinition.h"
 #include "model/validation/ChartValidator.h"
 #include "platform/Errors.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "model/records/ResultColumn.h"
+#include "records/ResultColumn.h"
 #include "shell/forms/DetailScreenController.h"
 
 namespace QuarnLib {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/records/ChildParameter.h"
-#include "model/records/TileItem.h"
+#include "records/ChildParameter.h"
+#include "records/TileItem.h"
 #include "model/store/ChartDefinition.h"
 #include "model/store/LocalStore.h"
 #include "model/validation/TextCompare.h"

@@ -1,6 +1,6 @@
 #include "tools/charts/ChartViewBuilder.h"
 
-#include "model/records/FormFieldType.h"
+#include "records/FormFieldType.h"
 #include "model/store/ChartDefinition.h"
 #include "platform/chart/ChartView.h"
 #include "tools/charts/ChartNames.h"

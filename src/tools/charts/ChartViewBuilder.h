@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "model/records/ChartPoint.h"
-#include "model/records/ResultColumn.h"
+#include "records/ChartPoint.h"
+#include "records/ResultColumn.h"
 #include "platform/Geometry.h"
 #include "platform/chart/ChartAxis.h"
 #include "platform/chart/ChartSeries.h"

@@ -1,7 +1,7 @@
 #include "tools/charts/PlotChartCommands.h"
 
 #include "platform/Errors.h"
-#include "model/records/FileNode.h"
+#include "records/FileNode.h"
 #include "platform/ViewSnapshot.h"
 #include "platform/chart/ChartView.h"
 #include "platform/graphics/Image.h"

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "model/records/ChartPoint.h"
-#include "model/records/ResultColumn.h"
+#include "records/ChartPoint.h"
+#include "records/ResultColumn.h"
 #include "model/store/ChartDefinition.h"
 #include "shell/screens/OrientationScreenController.h"
 

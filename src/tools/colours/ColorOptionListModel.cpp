@@ -6,7 +6,7 @@
 
 #include "colours/ColorHelper.h"
 #include "colours/NamedColorPalettes.h"
-#include "model/records/TileItem.h"
+#include "records/TileItem.h"
 #include "model/store/AppSettings.h"
 #include "model/store/ColorOption.h"
 #include "model/store/LocalStore.h"

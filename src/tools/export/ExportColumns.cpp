@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/records/ColumnKind.h"
+#include "records/ColumnKind.h"
 #include "shell/grid/ValueText.h"
 
 namespace QuarnLib {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/records/ResultColumn.h"
-#include "model/records/ResultRow.h"
+#include "records/ResultColumn.h"
+#include "records/ResultRow.h"
 
 namespace QuarnLib {
 

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "colours/ColorHelper.h"
-#include "model/records/FileNode.h"
-#include "model/records/ResultTable.h"
+#include "records/FileNode.h"
+#include "records/ResultTable.h"
 #include "platform/Background.h"
 #include "platform/Errors.h"
 #include "shell/app/QuarnLibApplication.h"

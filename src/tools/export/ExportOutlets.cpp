@@ -1,6 +1,6 @@
 #include "tools/export/ExportOutlets.h"
 
-#include "model/records/FileNode.h"
+#include "records/FileNode.h"
 #include "platform/Errors.h"
 #include "shell/forms/DetailScreenController.h"
 #include "shell/screens/BaseScreenController.h"

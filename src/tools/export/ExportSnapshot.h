@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "colours/ColorComponents.h"
-#include "model/records/ResultColumn.h"
-#include "model/records/ResultRow.h"
+#include "records/ResultColumn.h"
+#include "records/ResultRow.h"
 
 namespace QuarnLib {
 

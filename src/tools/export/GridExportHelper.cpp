@@ -1,7 +1,7 @@
 #include "tools/export/GridExportHelper.h"
 
-#include "model/records/NodeDescriptor.h"
-#include "model/records/ResultTable.h"
+#include "records/NodeDescriptor.h"
+#include "records/ResultTable.h"
 #include "platform/Errors.h"
 #include "shell/lists/BaseListModel.h"
 #include "shell/screens/GridScreenController.h"

@@ -1,6 +1,6 @@
 // The export operations of TableDataExtensions, beside the exporters they
 // start.
-#include "model/records/ResultTable.h"
+#include "records/ResultTable.h"
 #include "platform/Errors.h"
 #include "shell/lists/BaseListModel.h"
 #include "shell/screens/GridScreenController.h"

@@ -1,6 +1,6 @@
 #include "tools/files/DirectoryDetailScreenController.h"
 
-#include "model/records/FileNode.h"
+#include "records/FileNode.h"
 #include "platform/Errors.h"
 #include "platform/TypeRegistry.h"
 #include "shell/screens/BaseScreenController.h"

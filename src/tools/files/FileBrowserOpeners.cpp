@@ -1,7 +1,7 @@
 #include "tools/files/FileBrowserOpeners.h"
 
-#include "model/records/ChildParameter.h"
-#include "model/records/NodeDescriptor.h"
+#include "records/ChildParameter.h"
+#include "records/NodeDescriptor.h"
 #include "platform/Errors.h"
 #include "platform/NavigationController.h"
 #include "shell/menus/PopupPlacement.h"

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "model/records/ChildParameter.h"
-#include "model/records/FileNode.h"
+#include "records/ChildParameter.h"
+#include "records/FileNode.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/LayoutConstraint.h"

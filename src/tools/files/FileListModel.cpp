@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "model/records/ChildParameter.h"
-#include "model/records/FileNode.h"
-#include "model/records/NodeDescriptor.h"
-#include "model/records/TileItem.h"
+#include "records/ChildParameter.h"
+#include "records/FileNode.h"
+#include "records/NodeDescriptor.h"
+#include "records/TileItem.h"
 #include "model/validation/TextCompare.h"
 #include "platform/Errors.h"
 #include "platform/TypeRegistry.h"

@@ -1,7 +1,7 @@
 #include "tools/files/FolderBrowseModel.h"
 
-#include "model/records/FileNode.h"
-#include "model/records/NodeDescriptor.h"
+#include "records/FileNode.h"
+#include "records/NodeDescriptor.h"
 #include "platform/Errors.h"
 #include "shell/nodes/NodeNames.h"
 #include "tools/files/FileBrowserScreenController.h"

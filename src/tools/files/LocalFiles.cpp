@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "model/records/FileNode.h"
+#include "records/FileNode.h"
 #include "model/validation/TextCompare.h"
 #include "platform/FileSystem.h"
 #include "platform/Sandbox.h"

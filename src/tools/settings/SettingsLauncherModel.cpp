@@ -8,7 +8,7 @@
 #include "platform/Errors.h"
 #include "platform/TypeRegistry.h"
 #include "platform/Url.h"
-#include "model/records/TileItem.h"
+#include "records/TileItem.h"
 #include "shell/app/QuarnLibApplication.h"
 #include "shell/lists/ChoiceItem.h"
 #include "shell/nodes/NodeNames.h"

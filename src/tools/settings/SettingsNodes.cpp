@@ -1,6 +1,6 @@
 #include "tools/settings/SettingsNodes.h"
 
-#include "model/records/NodeDescriptor.h"
+#include "records/NodeDescriptor.h"
 #include "shell/nodes/NodeFactory.h"
 #include "shell/screens/BaseScreenController.h"
 #include "shell/theme/ShellImages.h"

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "model/records/FileNode.h"
-#include "model/records/NodeDescriptor.h"
+#include "records/FileNode.h"
+#include "records/NodeDescriptor.h"
 #include "platform/TypeRegistry.h"
 #include "shell/nodes/NodeNames.h"
 #include "shell/screens/BaseScreenController.h"

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/records/AnswerValue.h"
-#include "model/records/ChildParameter.h"
+#include "records/AnswerValue.h"
+#include "records/ChildParameter.h"
 #include "model/store/AppSettings.h"
 #include "platform/TypeRegistry.h"
 #include "shell/app/QuarnLibApplication.h"

@@ -1,6 +1,6 @@
 #include "tools/tabledata/ConditionColumns.h"
 
-#include "model/records/ResultTable.h"
+#include "records/ResultTable.h"
 #include "platform/Errors.h"
 #include "shell/forms/DetailScreenController.h"
 #include "shell/grid/GridAdapter.h"

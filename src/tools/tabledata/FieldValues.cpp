@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/Constants.h"
-#include "model/records/FormFieldType.h"
+#include "records/FormFieldType.h"
 #include "platform/Errors.h"
 #include "platform/data/DateText.h"
 #include "toolkit/LocalTime.h"

@@ -1,6 +1,6 @@
 #include "tools/tabledata/FilterDetailScreenController.h"
 
-#include "model/records/FilterCondition.h"
+#include "records/FilterCondition.h"
 #include "shell/theme/TextTable.h"
 #include "toolkit/DataTableHelpers.h"
 #include "tools/tabledata/ConditionColumns.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/records/ResultTable.h"
-#include "model/records/TileItem.h"
+#include "records/ResultTable.h"
+#include "records/TileItem.h"
 #include "model/validation/TextCompare.h"
 #include "platform/TypeRegistry.h"
 #include "shell/screens/GridScreenController.h"

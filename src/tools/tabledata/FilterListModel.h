@@ -4,7 +4,7 @@
 // result with the next page request.
 #pragma once
 
-#include "model/records/FilterCondition.h"
+#include "records/FilterCondition.h"
 #include "tools/tabledata/ConditionListModel.h"
 
 namespace QuarnLib {

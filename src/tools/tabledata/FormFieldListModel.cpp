@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/records/NodeDescriptor.h"
-#include "model/records/TileItem.h"
+#include "records/NodeDescriptor.h"
+#include "records/TileItem.h"
 #include "model/store/FormField.h"
 #include "model/store/LocalStore.h"
 #include "model/validation/TextCompare.h"

@@ -1,6 +1,6 @@
 #include "tools/tabledata/SortDetailScreenController.h"
 
-#include "model/records/SortCondition.h"
+#include "records/SortCondition.h"
 #include "shell/theme/TextTable.h"
 #include "tools/tabledata/ConditionColumns.h"
 #include "tools/tabledata/TableDataForms.h"

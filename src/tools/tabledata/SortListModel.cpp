@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/records/TileItem.h"
+#include "records/TileItem.h"
 #include "model/validation/TextCompare.h"
 #include "platform/TypeRegistry.h"
 #include "shell/app/AppUtil.h"

@@ -3,7 +3,7 @@
 // by them with the next page request.
 #pragma once
 
-#include "model/records/SortCondition.h"
+#include "records/SortCondition.h"
 #include "tools/tabledata/ConditionListModel.h"
 
 namespace QuarnLib {

@@ -1,6 +1,6 @@
 #include "tools/tabledata/TableRowDetailScreenController.h"
 
-#include "model/records/FormFieldType.h"
+#include "records/FormFieldType.h"
 #include "model/store/FormField.h"
 #include "model/validation/MessageTexts.h"
 #include "platform/Errors.h"

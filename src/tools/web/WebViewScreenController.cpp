@@ -1,6 +1,6 @@
 #include "tools/web/WebViewScreenController.h"
 
-#include "model/records/NodeDescriptor.h"
+#include "records/NodeDescriptor.h"
 #include "platform/Application.h"
 #include "platform/Errors.h"
 #include "platform/TypeRegistry.h"

@@ -4,7 +4,7 @@
 
 #include "model/protocol/BridgeDispatcher.h"
 #include "model/protocol/BridgeProtocol.h"
-#include "model/records/QueryResultSet.h"
+#include "records/QueryResultSet.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "platform/Errors.h"
 #include "platform/Guid.h"

@@ -8,7 +8,7 @@
 #include "databases/catalog/CatalogTexts.h"
 #include "model/protocol/DictionaryProtocol.h"
 #include "model/protocol/MySqlProtocol.h"
-#include "model/records/ResultTable.h"
+#include "records/ResultTable.h"
 #include "model/validation/TextCompare.h"
 #include "platform/Errors.h"
 #include "platform/data/CellValue.h"

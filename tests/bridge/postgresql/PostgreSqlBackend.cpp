@@ -12,7 +12,7 @@
 #include "databases/postgresql/PostgreSqlNodeNames.h"
 #include "model/protocol/BridgeProtocol.h"
 #include "model/protocol/PostgreSqlProtocol.h"
-#include "model/records/QueryResultSet.h"
+#include "records/QueryResultSet.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "platform/Errors.h"
 #include "platform/ValueConvert.h"

@@ -11,7 +11,7 @@
 #include "databases/catalog/CatalogRows.h"
 #include "databases/postgresql/PostgreSqlCatalogTables.h"
 #include "databases/postgresql/PostgreSqlNodeNames.h"
-#include "model/bridge/ResultTable.h"
+#include "records/bridge/ResultTable.h"
 #include "model/protocol/BridgeProtocol.h"
 #include "model/protocol/PostgreSqlProtocol.h"
 #include "platform/ValueConvert.h"

@@ -11,9 +11,9 @@
 #include "model/protocol/BridgeQueryResponse.h"
 #include "model/protocol/ExecutionResult.h"
 #include "model/protocol/PostgreSqlProtocol.h"
-#include "model/records/AnswerValue.h"
-#include "model/records/ChildParameter.h"
-#include "model/records/ResultTable.h"
+#include "records/AnswerValue.h"
+#include "records/ChildParameter.h"
+#include "records/ResultTable.h"
 #include "shell/screens/MainGridScreenController.h"
 
 using namespace QuarnLib;

@@ -1,0 +1,78 @@
+#include "records/ResultRow.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/RecordBuilder.h"
+#include "platform/data/UnicodeText.h"
+
+namespace QuarnLib {
+
+const RowValueMap& ResultRow::GetValues(const std::vector<ResultColumn>& columns) const {
+  if (values_) return *values_;
+  auto map = std::make_shared<RowValueMap>();
+  map->reserve(columns.size());
+  for (const auto& column : columns) {
+    if (!column.Name) continue;
+    if (const auto* value = CellValue(column.Index))
+      map->emplace(*column.Name, *value);  // keeps the first entry of a name
+  }
+  values_ = std::move(map);
+  return *values_;
+}
+
+const Platform::Value& ResultRow::GetValue(const std::string& name,
+                                           const std::vector<ResultColumn>& columns) const {
+  const auto& values = GetValues(columns);
+  auto found = values.find(name);
+  if (found == values.end()) throw Platform::NotFound("the row has no value for the column \"" + name + "\"");
+  return found->second;
+}
+
+const Platform::Value* ResultRow::CellValue(int32_t columnIndex) const {
+  for (const auto& cell : Cells)
+    if (cell.ColumnIndex == columnIndex) return &cell.Value;
+  return nullptr;
+}
+
+const Platform::Value& ResultRow::SetValue(const std::string& name, Platform::Value value,
+                                           std::vector<ResultColumn>& columns) {
+  values_.reset();
+  auto column = std::find_if(columns.begin(), columns.end(), [&](const ResultColumn& c) {
+    return c.Name && Platform::CompareOrdinal(*c.Name, name, /*ignoreCase=*/true) == 0;
+  });
+  int32_t index;
+  if (column != columns.end()) {
+    index = column->Index;
+  } else {
+    // An unknown name gets a column of its own instead of overwriting another.
+    int32_t greatest = -1;
+    for (const auto& c : columns) greatest = std::max(greatest, c.Index);
+    if (greatest == std::numeric_limits<int32_t>::max())
+      throw Platform::ArgumentError("no column index left for the column \"" + name + "\"");
+    ResultColumn added;
+    added.Name = name;
+    added.Caption = name;
+    added.Index = greatest + 1;
+    added.SourceType = ShownSourceType;
+    columns.push_back(std::move(added));
+    index = greatest + 1;
+  }
+  auto cell = std::find_if(Cells.begin(), Cells.end(), [&](const ResultCell& c) { return c.ColumnIndex == index; });
+  if (cell == Cells.end()) {
+    Cells.emplace_back(index, nullptr);
+    cell = Cells.end() - 1;
+  }
+  cell->Value = std::move(value);
+  return cell->Value;
+}
+
+const Platform::RecordDescriptor& ResultRow::Describe() {
+  static const auto d = Platform::RecordBuilder<ResultRow>("ResultRow")
+                            .List("Cells", &ResultRow::Cells)
+                            .Int32("Index", &ResultRow::Index)
+                            .Build();
+  return d;
+}
+
+}  // namespace QuarnLib

@@ -1,5 +1,9 @@
 #include "tools/ToolTexts.h"
 
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
 #include <quarn/BuildSettings.h>
 
 #include "platform/CompositeFormat.h"
@@ -16,6 +20,15 @@ const Platform::KeyedTexts& Tables() {
 
 std::string ToolTexts::Localize(const std::string& key) {
   return Tables().Find(key, Platform::KeyedTexts::CurrentLanguage()).value_or(key);
+}
+
+std::string ToolTexts::RowsCovered(std::size_t rows, int32_t page, int32_t pages) {
+  const auto count = static_cast<int64_t>(rows);
+  using Values = std::vector<Platform::Value>;
+  if (pages > 1)
+    return Format("RowsOfPageText",
+                  Values{Platform::Value(count), Platform::Value(std::max(page, 1)), Platform::Value(pages)});
+  return Format("AllRowsText", Values{Platform::Value(count)});
 }
 
 std::string ToolTexts::Format(const std::string& key, const std::vector<Platform::Value>& arguments) {

@@ -4,6 +4,8 @@
 // has a neutral text.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,10 +21,12 @@
   /* Local files. */                                                                                   \
   X(FilesRootName) X(FolderExistsText) X(InvalidNameText) X(SaveFolderName)          \
   /* The file browsers. */                                                                             \
-  X(FileNameCaption) X(BadFileNameText) X(OverwriteText) X(FolderFormTitle) X(FolderText) X(FileText)  \
+  X(FileNameCaption) X(BadFileNameText) X(OverwriteText) X(ReplaceText) X(FolderFormTitle) X(FolderText) X(FileText)  \
   X(NameTitle) X(PathTitle) X(TypeTitle) X(ChooseFileText) X(FileMailBody)                            \
   /* The result grid's menu. */                                                                        \
-  X(ResultMenuChart) X(ResultMenuExport) X(ResultMenuMail)
+  X(ResultMenuChart) X(ResultMenuExport) X(ResultMenuMail)                                            \
+  /* Which rows a chart or an export covers. */                                                        \
+  X(RowsOfPageText) X(AllRowsText)
 
 namespace QuarnLib {
 
@@ -32,6 +36,9 @@ class ToolTexts {
   // Localize(key) with {0}-style placeholders filled in.
   static std::string Format(const std::string& key, const std::vector<Platform::Value>& arguments);
   static const std::vector<std::string>& Keys();
+  // Which rows a chart or an export of a page covers: "the 25 rows of page 1
+  // of 120" while the result has further pages, else "all 25 rows".
+  static std::string RowsCovered(std::size_t rows, int32_t page, int32_t pages);
 
 #define QUARN_DECLARE_TOOL_TEXT(name) static std::string name();
   QUARN_TOOL_TEXTS(QUARN_DECLARE_TOOL_TEXT)

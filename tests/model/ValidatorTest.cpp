@@ -175,7 +175,12 @@ TEST_F(ValidatorTest, BridgeProfiles) {
   BridgeProfile clash = stored;
   clash.Id = 0;
   clash.Host = "bridge.EXAMPLE";
-  EXPECT_EQ(BridgeProfileValidator::Validate(clash, false), Texts({"NameExistsText"}));
+  // The same host and port: the message names both.
+  EXPECT_EQ(BridgeProfileValidator::Validate(clash, false),
+            Messages{"A bridge profile for host bridge.EXAMPLE, port 12345 exists already."});
+  // A second bridge on the same host listens on another port.
+  clash.Port = 12346;
+  EXPECT_EQ(BridgeProfileValidator::Validate(clash, false), Messages{});
 
   BridgeProfile edited = stored;
   edited.Password = "";

@@ -83,6 +83,16 @@ TEST_F(AlertHelperTest, MessagesUseTheErrorOrTheInformationTitleAndNoneIsLost) {
   EXPECT_EQ(Scene().Alert->Message, "The value 42 cannot be used here.");
   ASSERT_TRUE(Alert("OK").Ok);
   EXPECT_FALSE(Scene().Alert.has_value());
+  // A server's text with an empty detail after it ends with the text.
+  Driver().Run([] {
+    AlertHelper::ShowMessage("Access denied\n", true);
+    AlertHelper::ShowMessages({"Access denied", ""}, true);
+  });
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Scene().Alert->Message, "Access denied") << i;
+    EXPECT_EQ(Render().find("Access denied / "), std::string::npos) << Render();
+    ASSERT_TRUE(Alert("OK").Ok);
+  }
 }
 
 TEST_F(AlertHelperTest, ConfirmPutsTheConfirmButtonFirstAndCancelSecondInTheCancelStyle) {

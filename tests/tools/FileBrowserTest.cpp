@@ -109,6 +109,9 @@ TEST_P(FileBrowserTest, SaveRefusesBadNamesAndAsksBeforeReplacingAFile) {
   TapTitle("Save");
   ASSERT_TRUE(Scene().Alert) << Render();
   EXPECT_EQ(Scene().Alert->Message, ToolTexts::OverwriteText());
+  // It asks to replace the file, never to delete it.
+  EXPECT_EQ(Scene().Alert->Title, "Replace");
+  EXPECT_EQ(Scene().Alert->Actions, (std::vector<std::string>{"Replace", "Cancel"}));
   Alert("1");
   EXPECT_TRUE(chosen_.empty());
   // Tapping the existing file's row asks too; confirming hands it over.

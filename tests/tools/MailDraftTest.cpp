@@ -116,9 +116,10 @@ TEST(MailDraftWriter, WritesShortLinesAndAGeneratedName) {
 TEST(MailHelper, MimeTypeFollowsTheNameIgnoringCase) {
   const std::pair<const char*, const char*> cases[] = {
       {"rows.csv", MailHelper::CsvMimeType},          {"ROWS.CSV", MailHelper::CsvMimeType},
-      {"notes.txt", MailHelper::CsvMimeType},         {"book.xlsx", MailHelper::SpreadsheetMimeType},
+      {"notes.txt", "text/plain"},                    {"book.xlsx", MailHelper::SpreadsheetMimeType},
       {"Book.XLS", MailHelper::SpreadsheetMimeType},  {"report.Pdf", MailHelper::PdfMimeType},
-      {"query.sql", MailHelper::CsvMimeType},         {"", MailHelper::CsvMimeType},
+      {"query.sql", "application/sql"},               {"rows.csv.sql", "application/sql"},
+      {"photo.png", "application/octet-stream"},      {"", "application/octet-stream"},
   };
   for (const auto& [name, mime] : cases) EXPECT_EQ(MailHelper::GetMimeType(name), mime) << name;
 }
@@ -133,7 +134,7 @@ TEST_F(MailHelperDriverTest, ThePresentedComposerWritesTheDraftAndGoesAwayWhenFi
   });
   const auto& outbox = Platform::MailComposer::Outbox();
   ASSERT_EQ(outbox.size(), 1u) << Render();
-  EXPECT_NE(Render().find("Attachment: query.sql (text/csv, 9 bytes)"), std::string::npos) << Render();
+  EXPECT_NE(Render().find("Attachment: query.sql (application/sql, 9 bytes)"), std::string::npos) << Render();
   const auto parsed = QuarnTest::ParseMailDraft(outbox[0].Path);
   ASSERT_FALSE(parsed.is_null());
   EXPECT_TRUE(parsed["to"].is_null());

@@ -101,7 +101,7 @@ class QueryStudioTest : public QuarnTest::FormsDeviceTest {
   // Types into the query, then hides the keyboard (it covers the buttons).
   void TypeQuery(const std::string& text) {
     ASSERT_TRUE(Type(text, "i1").Ok) << Render();
-    ASSERT_TRUE(Tap("acc:tool-Keyboard").Ok) << Render();
+    ASSERT_TRUE(Tap("acc:Hide keyboard").Ok) << Render();
   }
   std::string AlertMessage() {
     auto scene = Scene();
@@ -206,6 +206,14 @@ TEST_P(QueryStudioTest, SaveAsksBeforeReplacingAndOpenAddsATab) {
   EXPECT_EQ(Page()->QueryText(), "SELECT 'two';");
   EXPECT_EQ(std::dynamic_pointer_cast<QueryScreenController>(studio_->Tabs[0]->Screen)->QueryText(), "changed");
   EXPECT_EQ(TopScreen(), studio_) << "the browser is closed";
+  // Mailed under the file's own name, as SQL.
+  Command(ActionCode::Mail);
+  ASSERT_EQ(Platform::MailComposer::Outbox().size(), 1u) << Render();
+  const auto& attachment = Platform::MailComposer::Outbox()[0].Draft.Attachment;
+  ASSERT_TRUE(attachment);
+  EXPECT_EQ(attachment->FileName, "report.sql");
+  EXPECT_EQ(attachment->MimeType, "application/sql");
+  ASSERT_TRUE(Do("mail cancel").Ok);
 }
 
 TEST_P(QueryStudioTest, MailAttachesTheQueryAsAFile) {
@@ -218,6 +226,7 @@ TEST_P(QueryStudioTest, MailAttachesTheQueryAsAFile) {
   EXPECT_EQ(draft.Body, ToolTexts::QueryMailBody());
   ASSERT_TRUE(draft.Attachment);
   EXPECT_EQ(draft.Attachment->FileName, ToolTexts::QueryFileName());
+  EXPECT_EQ(draft.Attachment->MimeType, "application/sql");
   EXPECT_EQ(draft.Attachment->Bytes, "SELECT 'ä';");
   ASSERT_TRUE(Do("mail send").Ok);
 }
@@ -254,7 +263,8 @@ TEST_P(QueryStudioTest, TheStandaloneQueryScreenWorksThroughItsOwnModel) {
   EXPECT_EQ(screen->QueryText(), "SELECT 42");
   EXPECT_EQ(screen->ResultText(), "preset answer");
   ASSERT_TRUE(std::dynamic_pointer_cast<StudioCommands>(screen->Data));
-  ASSERT_TRUE(TapTitle("Run").Ok) << Render();
+  // The screen's own Run button (the toolbar's is Run too).
+  ASSERT_TRUE(Tap("b:Run").Ok) << Render();
   ASSERT_EQ(StudioCommands::Requests.size(), 1u) << Render();
   EXPECT_EQ(StudioCommands::Requests[0].QueryText, "SELECT 42");
   Driver().Run([&] { screen->Data->RunCommandHandler(ActionCode::Mail, nullptr); });

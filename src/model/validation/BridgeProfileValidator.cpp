@@ -2,10 +2,14 @@
 
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "model/store/BridgeProfile.h"
 #include "model/store/LocalStore.h"
 #include "model/validation/MessageTexts.h"
+#include "model/validation/TextCompare.h"
 #include "model/validation/ValidationRules.h"
+#include "platform/CompositeFormat.h"
 
 namespace QuarnLib {
 
@@ -26,8 +30,16 @@ bool HasScheme(const std::optional<std::string>& host) {
 std::vector<std::string> BridgeProfileValidator::Validate(BridgeProfile& profile, bool isEdit) {
   const auto stored = LocalStore::GetBridgeProfiles();
   Messages messages;
-  CheckKey(messages, profile.Host, profile.Id, isEdit, stored, [](const BridgeProfile& p) { return p.Host; },
-           MessageTexts::BridgeHostRequiredText(), MessageTexts::NameExistsText());
+  // A profile is told apart by its host and port: two bridges on one host
+  // are two profiles.
+  if (IsEmptyText(profile.Host)) Add(messages, MessageTexts::BridgeHostRequiredText());
+  for (const auto& row : stored) {
+    const bool same = EqualsIgnoringCase(row->Host, profile.Host) && row->Port == profile.Port;
+    if (!same || (isEdit && row->Id == profile.Id)) continue;
+    const std::vector<Platform::Value> names{Platform::Value(profile.Host.value_or("")), Platform::Value(profile.Port)};
+    messages.push_back(Platform::FormatComposite(MessageTexts::BridgeExistsFormat().value_or(""), names));
+    break;
+  }
   if (HasScheme(profile.Host)) Add(messages, MessageTexts::BridgeHostSchemeText());
   const auto storedProfile = isEdit ? FindById(stored, profile.Id) : nullptr;
   if (storedProfile && IsEmptyText(profile.Password)) profile.Password = storedProfile->Password;

@@ -16,6 +16,7 @@
   X(PasswordRequiredText)      \
   X(BridgeHostRequiredText)    \
   X(BridgeHostSchemeText)      \
+  X(BridgeExistsFormat)        \
   X(PortRangeText)             \
   X(TimeoutRangeText)          \
   X(NumberInvalidFormat)       \

@@ -41,6 +41,17 @@ std::string TypeName(const std::type_info& type) {
 
 void AppendChain(const std::exception_ptr& error, bool withStack, std::string& text);
 
+// A message built of parts (a server's text and its detail, a failure and
+// its causes) shows no empty line or separator where a part was empty.
+std::string WithoutBlankEnds(const std::string& message) {
+  const auto blank = [](char c) { return c == '\n' || c == '\r' || c == ' ' || c == '\t'; };
+  std::size_t first = 0;
+  std::size_t last = message.size();
+  while (first < last && blank(message[first])) ++first;
+  while (last > first && blank(message[last - 1])) --last;
+  return message.substr(first, last - first);
+}
+
 // Appends one exception of the chain, then walks into its nested cause.
 void AppendChain(const std::exception& e, bool withStack, std::string& text) {
   if (!text.empty()) text += '\n';
@@ -98,7 +109,7 @@ void Present(const std::shared_ptr<Platform::AlertController>& alert) {
 
 void AlertHelper::ShowMessage(const std::string& message, bool isError) {
   auto alert = Platform::AlertController::Create(isError ? TextTable::ErrorTitle() : TextTable::InformationTitle(),
-                                                 message, Platform::AlertControllerStyle::Alert);
+                                                 WithoutBlankEnds(message), Platform::AlertControllerStyle::Alert);
   alert->AddAction(Platform::AlertAction::Create(TextTable::OkTitle(), Platform::AlertActionStyle::Default));
   Present(alert);
 }
@@ -106,7 +117,8 @@ void AlertHelper::ShowMessage(const std::string& message, bool isError) {
 void AlertHelper::ShowMessages(const std::vector<std::string>& messages, bool isError) {
   if (messages.empty()) return;
   std::string text;
-  for (const auto& message : messages) text += (text.empty() ? "" : "\n") + message;
+  for (const auto& message : messages)
+    if (!message.empty()) text += (text.empty() ? "" : "\n") + message;
   ShowMessage(text, isError);
 }
 

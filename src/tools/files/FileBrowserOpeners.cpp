@@ -7,7 +7,10 @@
 #include "shell/menus/PopupPlacement.h"
 #include "shell/nodes/NodeNames.h"
 #include "shell/screens/BaseScreenController.h"
+#include "shell/theme/TextTable.h"
 #include "shell/theme/UIHelper.h"
+#include "shell/theme/AlertHelper.h"
+#include "tools/ToolTexts.h"
 #include "tools/files/FileBrowserScreenController.h"
 #include "tools/files/RemoteFileBrowserScreenController.h"
 
@@ -97,6 +100,11 @@ void FileBrowserOpeners::CloseBrowser(BaseScreenController& level) {
   while (parameter && parameter->Node && parameter->Node->Name.value_or("") == own)
     parameter = std::dynamic_pointer_cast<ChildParameter>(parameter->Parent.lock());
   level.NavigateBack(parameter && parameter->Node ? parameter->Node->Name.value_or("") : "");
+}
+
+void FileBrowserOpeners::ConfirmReplace(std::function<void()> replace) {
+  AlertHelper::Confirm(ToolTexts::ReplaceText(), ToolTexts::OverwriteText(), ToolTexts::ReplaceText(),
+                       TextTable::DeleteCancelText(), std::move(replace));
 }
 
 }  // namespace QuarnLib

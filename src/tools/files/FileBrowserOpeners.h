@@ -6,6 +6,7 @@
 // browser levels themselves (NavigateBack with their own node name).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,9 @@ class FileBrowserOpeners {
   // From inside a browser level: back to the screen that opened the first
   // level of this browser.
   static void CloseBrowser(BaseScreenController& level);
+  // Asks before a file of the chosen name is written over ("Replace"), then
+  // runs `replace`; Cancel leaves the file as it is.
+  static void ConfirmReplace(std::function<void()> replace);
 };
 
 }  // namespace QuarnLib

@@ -180,8 +180,7 @@ void FileListModel::SaveToNode(const std::shared_ptr<FileNode>& node) {
   if (!browser || !browser->Completion) return;
   auto completion = browser->Completion;
   if (LocalFiles::Exists(*node)) {
-    AlertHelper::Confirm(TextTable::DeleteConfirmTitle(), ToolTexts::OverwriteText(), TextTable::DeleteConfirmText(),
-                         TextTable::DeleteCancelText(), [completion, node] { completion(node); });
+    FileBrowserOpeners::ConfirmReplace([completion, node] { completion(node); });
     return;
   }
   completion(node);

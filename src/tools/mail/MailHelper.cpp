@@ -1,5 +1,7 @@
 #include "tools/mail/MailHelper.h"
 
+#include <filesystem>
+
 #include "model/validation/TextCompare.h"
 #include "platform/Errors.h"
 #include "platform/mail/MailComposer.h"
@@ -10,23 +12,24 @@ namespace QuarnLib {
 
 namespace {
 
-// The tests in their order; the first the name contains wins.
+// The type of each extension the tools write or mail.
 struct MimeTest {
-  const char* Part;
+  const char* Extension;
   const char* MimeType;
 };
 constexpr MimeTest MimeTests[] = {
-    {".csv", MailHelper::CsvMimeType},          {".txt", MailHelper::CsvMimeType},
+    {".csv", MailHelper::CsvMimeType},          {".txt", MailHelper::TextMimeType},
     {".xlsx", MailHelper::SpreadsheetMimeType}, {".xls", MailHelper::SpreadsheetMimeType},
-    {".pdf", MailHelper::PdfMimeType},
+    {".pdf", MailHelper::PdfMimeType},          {".sql", MailHelper::SqlMimeType},
 };
 
 }  // namespace
 
 std::string MailHelper::GetMimeType(const std::string& fileName) {
+  const std::string extension = std::filesystem::path(fileName).extension().string();
   for (const MimeTest& test : MimeTests)
-    if (ContainsIgnoringCase(fileName, test.Part)) return test.MimeType;
-  return CsvMimeType;
+    if (EqualsIgnoringCase(std::string_view(extension), std::string_view(test.Extension))) return test.MimeType;
+  return OtherMimeType;
 }
 
 void MailHelper::SendMail(const std::string& subject, const std::string& body,

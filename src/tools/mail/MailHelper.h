@@ -25,12 +25,15 @@ class MailHelper {
                        const std::shared_ptr<Platform::ViewController>& presenter,
                        const std::optional<std::string>& attachment, const std::optional<std::string>& fileName,
                        const std::string& recipient);
-  // The MIME type of a file name: the first of the CSV, text, spreadsheet
-  // (two spellings) and PDF tests the name contains, ignoring case; the CSV
-  // type for any other name.
+  // The MIME type of a file name, from its extension ignoring case: CSV,
+  // plain text, spreadsheet (two spellings), PDF and SQL; any other file is
+  // sent as plain bytes.
   static std::string GetMimeType(const std::string& fileName);
 
   static constexpr const char* CsvMimeType = "text/csv";
+  static constexpr const char* TextMimeType = "text/plain";
+  static constexpr const char* SqlMimeType = "application/sql";
+  static constexpr const char* OtherMimeType = "application/octet-stream";
   static constexpr const char* SpreadsheetMimeType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
   static constexpr const char* PdfMimeType = "application/pdf";
 };

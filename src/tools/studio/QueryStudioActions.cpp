@@ -91,10 +91,9 @@ void QueryStudioActions::OnQueryFileSaved(const std::shared_ptr<FileNode>& file)
                                         *target->Name);
   if (!LocalFiles::Exists(*target)) return WriteQueryFile(target);
   std::weak_ptr<QueryStudioActions> weak = std::static_pointer_cast<QueryStudioActions>(shared_from_this());
-  AlertHelper::Confirm(TextTable::DeleteConfirmTitle(), ToolTexts::OverwriteText(), TextTable::DeleteConfirmText(),
-                       TextTable::DeleteCancelText(), [weak, target] {
-                         if (auto self = weak.lock()) self->WriteQueryFile(target);
-                       });
+  FileBrowserOpeners::ConfirmReplace([weak, target] {
+    if (auto self = weak.lock()) self->WriteQueryFile(target);
+  });
 }
 
 void QueryStudioActions::WriteQueryFile(const std::shared_ptr<FileNode>& file) {
@@ -119,8 +118,12 @@ void QueryStudioActions::OnQueryFileOpened(const std::shared_ptr<FileNode>& file
 void QueryStudioActions::MailQuery() {
   auto text = RequiredQueryText(false);
   if (!text) return;
-  MailHelper::SendMail(ToolTexts::DefaultTabTitle(), ToolTexts::QueryMailBody(), Screen(), *text,
-                       ToolTexts::QueryFileName(), ToolTexts::MailRecipient());
+  // A tab saved to or opened from a file is mailed under that file's name.
+  auto studio = Studio();
+  std::string name = studio && studio->CurrentTab ? studio->CurrentTab->Title : "";
+  if (!std::filesystem::path(name).has_extension()) name = ToolTexts::QueryFileName();
+  MailHelper::SendMail(ToolTexts::DefaultTabTitle(), ToolTexts::QueryMailBody(), Screen(), *text, name,
+                       ToolTexts::MailRecipient());
 }
 
 void QueryStudioActions::OnCode13() {

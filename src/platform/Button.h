@@ -25,6 +25,10 @@ class Button : public Control {
   // A state without its own title shows the normal one.
   std::string Title(ControlState state = ControlState::Normal) const;
   void SetTitle(std::string title, ControlState state = ControlState::Normal);
+  // What an icon button is called, as it shows no title: the driver names
+  // it by this, never by its image.
+  const std::string& AccessibilityLabel() const { return accessibilityLabel_; }
+  void SetAccessibilityLabel(std::string label) { accessibilityLabel_ = std::move(label); }
   ColorPtr TitleColor(ControlState state = ControlState::Normal) const;
   void SetTitleColor(ColorPtr color, ControlState state = ControlState::Normal);
   const Platform::Font& TitleFont() const;
@@ -41,6 +45,7 @@ class Button : public Control {
 
   ButtonType type_;
   std::map<ControlState, std::string> titles_;
+  std::string accessibilityLabel_;
   std::map<ControlState, ColorPtr> titleColors_;
   std::map<ControlState, ImagePtr> images_;
   std::map<ControlState, ImagePtr> backgrounds_;

@@ -46,7 +46,11 @@ void NavigationBar::LayoutSubviews() {
   if (!back_) {
     std::weak_ptr<NavigationController> nav = controller_;
     back_ = BarButtonItem::Titled("Back", [nav] {
-      if (auto controller = nav.lock()) controller->PopViewController(true);
+      auto controller = nav.lock();
+      if (!controller) return;
+      auto top = controller->TopViewController();
+      if (top && top->NavigationItem()->BackAction()) return top->NavigationItem()->BackAction()();
+      controller->PopViewController(true);
     });
   }
   auto item = TopItem();

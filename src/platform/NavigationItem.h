@@ -2,6 +2,7 @@
 // right bar button items.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,11 @@ class NavigationItem : public Object {
   const std::shared_ptr<BarButtonItem>& RightBarButtonItem() const { return right_; }
   void SetRightBarButtonItem(std::shared_ptr<BarButtonItem> item, bool animated = false);
 
+  // What the automatic Back does while this item is on top: set, it runs
+  // instead of the pop (the screen may ask first and pop itself later).
+  const std::function<void()>& BackAction() const { return backAction_; }
+  void SetBackAction(std::function<void()> action) { backAction_ = std::move(action); }
+
   // Platform internals: the bar that shows the item is laid out again when
   // the item changes.
   void SetDisplayingBar(const std::shared_ptr<View>& bar) { bar_ = bar; }
@@ -34,6 +40,7 @@ class NavigationItem : public Object {
   std::shared_ptr<BarButtonItem> left_;
   std::shared_ptr<BarButtonItem> right_;
   std::weak_ptr<View> bar_;
+  std::function<void()> backAction_;
 };
 
 }  // namespace Platform

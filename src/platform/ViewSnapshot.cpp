@@ -1,11 +1,18 @@
 #include "platform/ViewSnapshot.h"
 
 #include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
 #include <pango/pangocairo.h>
 
 #include "platform/Button.h"
 #include "platform/ImageView.h"
 #include "platform/Label.h"
+#include "platform/NavigationBar.h"
+#include "platform/Switch.h"
+#include "platform/TableView.h"
+#include "platform/Toolbar.h"
 #include "platform/TextField.h"
 #include "platform/TextView.h"
 #include "platform/View.h"
@@ -46,8 +53,102 @@ void DrawText(cairo_t* cr, const std::string& text, const Font& font, const Colo
   g_object_unref(layout);
 }
 
+void SetSource(cairo_t* cr, const ColorPtr& color, Rgba fallback) {
+  auto rgba = color ? color->GetRGBA() : std::nullopt;
+  Rgba c = rgba ? *rgba : fallback;
+  cairo_set_source_rgba(cr, c.Red, c.Green, c.Blue, c.Alpha);
+}
+
+void RoundedPath(cairo_t* cr, const Rect& r, double radius) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, r.MaxX() - radius, r.Y() + radius, radius, -M_PI / 2, 0);
+  cairo_arc(cr, r.MaxX() - radius, r.MaxY() - radius, radius, 0, M_PI / 2);
+  cairo_arc(cr, r.X() + radius, r.MaxY() - radius, radius, M_PI / 2, M_PI);
+  cairo_arc(cr, r.X() + radius, r.Y() + radius, radius, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
+}
+
+// A switch as the phone draws one: a rounded track, filled in the tint
+// colour when on and outlined when off, with the round knob at the end.
+void DrawSwitch(cairo_t* cr, const Switch& toggle, const Rect& bounds) {
+  double height = std::min(bounds.Height(), 31.0);
+  double width = std::min(bounds.Width(), 51.0);
+  Rect track{bounds.X(), bounds.MidY() - height / 2, width, height};
+  double radius = height / 2;
+  cairo_save(cr);
+  if (!toggle.Enabled()) cairo_push_group(cr);
+  RoundedPath(cr, track, radius);
+  if (toggle.On()) {
+    SetSource(cr, toggle.TintColor(), Rgba{0.30, 0.85, 0.39, 1});
+    cairo_fill(cr);
+  } else {
+    cairo_set_source_rgb(cr, 0.90, 0.90, 0.92);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.80, 0.80, 0.82);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+  }
+  double knob = radius - 2;
+  double x = toggle.On() ? track.MaxX() - radius : track.X() + radius;
+  cairo_arc(cr, x, track.MidY(), knob, 0, 2 * M_PI);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgba(cr, 0, 0, 0, 0.25);
+  cairo_set_line_width(cr, 0.75);
+  cairo_stroke(cr);
+  if (!toggle.Enabled()) {
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.5);
+  }
+  cairo_restore(cr);
+}
+
+// A grouped form's section headings: small grey capitals above each
+// section's rows.
+void DrawSectionHeadings(cairo_t* cr, TableView& table) {
+  for (int section = 0; section < table.NumberOfSections(); ++section) {
+    auto title = table.HeaderTitle(section);
+    if (!title || title->empty()) continue;
+    Rect header = table.RectForHeader(section);
+    if (header.Height() < 1) continue;
+    std::string upper;
+    for (char c : *title) upper += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    Rect line{header.X() + 15, header.MaxY() - 22, std::max(0.0, header.Width() - 30), 18};
+    DrawText(cr, upper, Font::System(13), Color::FromWhite(0.43, 1), line, TextAlignment::Left, false);
+  }
+}
+
+// A bar's fill: its appearance's background colour, else its tint colour,
+// else the light grey of a default bar; with a hairline on its inner edge.
+void DrawBar(cairo_t* cr, const ColorPtr& appearance, const ColorPtr& tint, const Rect& bounds, bool lineAtTop) {
+  SetSource(cr, appearance ? appearance : tint, Rgba{0.97, 0.97, 0.97, 1});
+  cairo_rectangle(cr, bounds.X(), bounds.Y(), bounds.Width(), bounds.Height());
+  cairo_fill(cr);
+  cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+  double y = lineAtTop ? bounds.Y() + 0.25 : bounds.MaxY() - 0.25;
+  cairo_set_line_width(cr, 0.5);
+  cairo_move_to(cr, bounds.X(), y);
+  cairo_line_to(cr, bounds.MaxX(), y);
+  cairo_stroke(cr);
+}
+
+void DrawBackground(GraphicsContext& context, View& view, const Rect& bounds) {
+  cairo_t* cr = context.Native();
+  if (auto toolbar = dynamic_cast<Toolbar*>(&view)) {
+    const auto& standard = toolbar->StandardAppearance();
+    DrawBar(cr, standard ? standard->BackgroundColor : nullptr, toolbar->BarTintColor(), bounds, true);
+  } else if (auto bar = dynamic_cast<NavigationBar*>(&view)) {
+    const auto& standard = bar->StandardAppearance();
+    DrawBar(cr, standard ? standard->BackgroundColor : nullptr, bar->BarTintColor(), bounds, false);
+  } else if (const auto& background = view.BackgroundColor()) {
+    context.FillRect(bounds, *background);
+  }
+}
+
 void DrawContent(GraphicsContext& context, View& view, const Rect& bounds) {
   cairo_t* cr = context.Native();
+  if (auto toggle = dynamic_cast<Switch*>(&view)) return DrawSwitch(cr, *toggle, bounds);
+  if (auto table = dynamic_cast<TableView*>(&view)) return DrawSectionHeadings(cr, *table);
   if (auto label = dynamic_cast<Label*>(&view)) {
     Font font = Font::System(label->EffectiveFontSize(), label->Font().Weight());
     DrawText(cr, label->Text(), font, label->TextColor(), bounds, label->TextAlignment(), label->Lines() != 1);
@@ -91,7 +192,7 @@ void Draw(GraphicsContext& context, View& view) {
   if (faded) cairo_push_group(cr);
   context.SaveState();
   if (view.ClipsToBounds()) context.ClipToRect(bounds);
-  if (const auto& background = view.BackgroundColor()) context.FillRect(bounds, *background);
+  DrawBackground(context, view, bounds);
   view.DrawRect(context, bounds);
   DrawContent(context, view, bounds);
   for (const auto& sub : view.Subviews()) {

@@ -131,7 +131,7 @@ TEST_P(BridgeProfilesTest, TheFormRefusesASchemeAPortOutOfRangeANegativeTimeoutA
   // Back to the top of the form, as a user scrolls there.
   auto toTop = [this] {
     if (!Scene().Keyboard.empty()) {
-      ASSERT_TRUE(Tap("acc:tool-Keyboard").Ok);
+      ASSERT_TRUE(Tap("acc:Hide keyboard").Ok);
     }
     ASSERT_TRUE(Driver().Scroll(Scene().Front().FormRows.front().Id, "0.0").Ok);
   };

@@ -222,7 +222,7 @@ class FormsTest : public QuarnTest::FormsDeviceTest {
   // Hides the keyboard and brings the row of the section into view.
   void ShowRow(const std::string& path) {
     if (!Scene().Keyboard.empty()) {
-      ASSERT_TRUE(Tap("acc:tool-Keyboard").Ok);
+      ASSERT_TRUE(Tap("acc:Hide keyboard").Ok);
     }
     auto rows = Scene().Front().FormRows;
     ASSERT_FALSE(rows.empty());
@@ -274,6 +274,18 @@ TEST_P(FormsTest, TextNumberSecretAndSwitchRowsWriteTheEntityAsTheyAreEdited) {
   EXPECT_TRUE(Entity()->Enabled);
   EXPECT_EQ(FormRow("Enabled").Value, "on");
   EXPECT_EQ(FormRow("Fixed").Value, "fixed");
+  // Back asks before the edits are dropped: Keep editing stays, Discard
+  // leaves. The pad's form closes with its Cancel button.
+  if (!IsPad()) {
+    ASSERT_TRUE(Back().Ok);
+    ASSERT_TRUE(Scene().Alert) << Render();
+    EXPECT_EQ(Scene().Alert->Actions, (std::vector<std::string>{"Discard", "Keep editing"}));
+    ASSERT_TRUE(Alert("Keep editing").Ok);
+    ExpectBackOnTheForm();
+    ASSERT_TRUE(Back().Ok);
+    ASSERT_TRUE(Alert("Discard").Ok);
+    EXPECT_EQ(FrontTitle(), "Bridges") << Render();
+  }
 }
 
 TEST_P(FormsTest, TheKeyboardNavigatorWalksTheTextFieldsWithNextAndDone) {
@@ -281,7 +293,7 @@ TEST_P(FormsTest, TheKeyboardNavigatorWalksTheTextFieldsWithNextAndDone) {
   ASSERT_TRUE(Tap("f1").Ok);
   auto scene = Scene();
   EXPECT_EQ(scene.AccessoryItems,
-            (std::vector<std::string>{"tool-Previous", "tool-Next", "tool-Keyboard", "tool-Focus"}));
+            (std::vector<std::string>{"Previous", "Next", "Hide keyboard", "Show row"}));
   // Name, Count, Secret, Day, Moment: return moves to the next, Done on the last.
   const std::vector<std::string> order = {"f1", "f3", "f4", "f13", "f14"};
   for (std::size_t i = 0; i < order.size(); ++i) {
@@ -298,10 +310,10 @@ TEST_P(FormsTest, TheKeyboardNavigatorWalksTheTextFieldsWithNextAndDone) {
   // Previous from the first field only hides the keyboard.
   ShowRow("0.0");
   ASSERT_TRUE(Tap("f1").Ok);
-  ASSERT_TRUE(Tap("acc:tool-Previous").Ok);
+  ASSERT_TRUE(Tap("acc:Previous").Ok);
   EXPECT_EQ(Scene().Keyboard, "");
   ASSERT_TRUE(Tap("f3").Ok);
-  ASSERT_TRUE(Tap("acc:tool-Previous").Ok);
+  ASSERT_TRUE(Tap("acc:Previous").Ok);
   EXPECT_EQ(Scene().FirstResponder, "f1");
 }
 
@@ -426,7 +438,7 @@ TEST_P(FormsTest, TheKeyboardInsetsTheTableAndTheDelayedFieldNavigationDoesNotKe
   EXPECT_EQ(form.lock()->tableView->ContentInset(), expected);
   EXPECT_EQ(form.lock()->tableView->ScrollIndicatorInsets(), expected);
   Advance(DetailScreenController::NavigateFieldDelayMilliseconds);
-  ASSERT_TRUE(Tap("acc:tool-Keyboard").Ok);
+  ASSERT_TRUE(Tap("acc:Hide keyboard").Ok);
   EXPECT_EQ(form.lock()->tableView->ContentInset(), Platform::EdgeInsets{});
 
   // Closed before the delayed navigation runs: the screen goes, and the

@@ -90,7 +90,7 @@ TEST_F(KeyboardNavigatorTest, ExtraKeyboardsAreTaggedFrom1000AndASecondTapGivesT
     if (item->Tag() >= KeyBoardNagivator::KeyboardTagBase) tags.push_back(item->Tag());
   EXPECT_EQ(tags, (std::vector<int>{1000, 1001}));
   auto scene = Scene();
-  EXPECT_EQ(scene.AccessoryItems, (std::vector<std::string>{"tool-Previous", "tool-Next", "SQL", "Digits", "tool-Keyboard"}))
+  EXPECT_EQ(scene.AccessoryItems, (std::vector<std::string>{"Previous", "Next", "SQL", "Digits", "Hide keyboard"}))
       << scene.Render();
   EXPECT_EQ(scene.Keyboard, "system");
 
@@ -101,7 +101,7 @@ TEST_F(KeyboardNavigatorTest, ExtraKeyboardsAreTaggedFrom1000AndASecondTapGivesT
   };
   const std::vector<Step> steps = {
       {"acc:SQL", first, 0},     {"acc:SQL", first, -1},          {"acc:Digits", first, 1},
-      {"acc:SQL", first, 0},     {"acc:tool-Next", second, -1},   {"acc:SQL", second, 0},
+      {"acc:SQL", first, 0},     {"acc:Next", second, -1},   {"acc:SQL", second, 0},
       {"acc:SQL", second, -1},
   };
   for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -119,7 +119,7 @@ TEST_F(KeyboardNavigatorTest, ExtraKeyboardsAreTaggedFrom1000AndASecondTapGivesT
             (std::vector<Making>{{"NavigatorTestSqlKeyboard", first.get()}, {"NavigatorTestDigitKeyboard", first.get()}}));
 
   // With no input being edited a keyboard button changes nothing.
-  ASSERT_TRUE(Tap("acc:tool-Keyboard").Ok);
+  ASSERT_TRUE(Tap("acc:Hide keyboard").Ok);
   Driver().Run([&] { navigator->ToggleKeyboard(KeyBoardNagivator::KeyboardTagBase); });
   EXPECT_EQ(first->InputView(), navigator->KeyboardViews().at(0));
   EXPECT_EQ(second->InputView(), nullptr);

@@ -50,7 +50,7 @@ class SettingsDriverTest : public FormsDeviceTest {
   // Scrolls the front form to the row at "section.row" (a phone shows few).
   void ShowRow(const std::string& path) {
     if (!Scene().Keyboard.empty()) {
-      ASSERT_TRUE(Tap("acc:tool-Keyboard").Ok);
+      ASSERT_TRUE(Tap("acc:Hide keyboard").Ok);
     }
     auto rows = Scene().Front().FormRows;
     ASSERT_FALSE(rows.empty());

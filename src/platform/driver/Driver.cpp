@@ -156,6 +156,37 @@ const SceneElement* Driver::Resolve(const Platform::Scene& scene, const std::str
   return nullptr;
 }
 
+const SceneElement* Driver::Reveal(Platform::Scene& scene, const std::string& id, std::string* error) {
+  if (const auto* element = Resolve(scene, id, error)) return element;
+  if (error->find(" is ambiguous") != std::string::npos) return nullptr;
+  // A row of a long table (a form) scrolled away above or below: the tables
+  // shown are dragged through, a screenful at a time, until it shows.
+  std::vector<std::shared_ptr<TableView>> tables;
+  std::function<void(const std::shared_ptr<View>&)> find = [&](const std::shared_ptr<View>& view) {
+    if (view->IsDisposed() || view->Hidden()) return;
+    auto table = std::dynamic_pointer_cast<TableView>(view);
+    if (table && table->ScrollEnabled()) tables.push_back(table);
+    for (const auto& sub : view->Subviews()) find(sub);
+  };
+  if (auto window = Application::Shared().KeyWindow()) find(window);
+  std::reverse(tables.begin(), tables.end());  // the frontmost first
+  for (const auto& table : tables) {
+    Point start = table->ContentOffset();
+    double page = std::max(1.0, table->Bounds().Height() * 0.75);
+    double end = table->ClampOffset(Point{start.X, table->ContentSize().Height}).Y;
+    for (double y = 0;; y = std::min(end, y + page)) {
+      Run([&] { table->UserScroll(Point{start.X, y}); });
+      scene = Scene();
+      std::string again;
+      if (const auto* element = Resolve(scene, id, &again)) return element;
+      if (y >= end) break;
+    }
+    Run([&] { table->UserScroll(start); });
+    scene = Scene();
+  }
+  return nullptr;
+}
+
 bool Driver::ScrollIntoView(const SceneElement& element) {
   auto target = element.Target.lock();
   for (auto scroll = target ? ScrollViewOf(target->Superview()) : nullptr; scroll && target;
@@ -201,16 +232,23 @@ VerbOutcome Driver::TapElement(const SceneElement& element) {
   if (!target || target->IsDisposed()) return VerbOutcome::Failure(element.Id + " is gone");
   bool hadAlert = Application::Shared().KeyWindow() && Application::Shared().KeyWindow()->TopPresented();
   Point at = Centre(target->ScreenFrame());
-  // What covers the element is named before the touch, which may close it.
+  // Whether something covers the element is decided before the touch: the
+  // touch may close the screen it lands on (a menu pick closes the menu).
+  auto lands = [&](const std::shared_ptr<View>& hit) {
+    return hit == target || hit->IsDescendantOf(*target) || target->IsDescendantOf(*hit);
+  };
   auto before = TouchRouter::HitAt(at);
-  std::string cover = before ? TouchWords::Describe(*before) : "";
+  std::string cover = before && !lands(before) ? TouchWords::Describe(*before) : "";
   TouchOutcome touch;
   Run([&] { touch = TouchRouter::Tap(at); });
   VerbOutcome outcome;
   if (touch.Receiver) outcome.Receiver = DriverHints::DisplayName(*touch.Receiver);
-  if (touch.Hit && !touch.Hit->IsDescendantOf(*target) && !target->IsDescendantOf(*touch.Hit))
-    outcome.CoveredBy = touch.Hit == before ? cover : TouchWords::Describe(*touch.Hit);
-  if (!touch.Hit) outcome.CoveredBy = "nothing";
+  if (!touch.Hit)
+    outcome.CoveredBy = "nothing";
+  else if (touch.Hit == before)
+    outcome.CoveredBy = cover;
+  else if (!touch.Hit->IsDisposed() && !lands(touch.Hit))
+    outcome.CoveredBy = TouchWords::Describe(*touch.Hit);
   auto window = Application::Shared().KeyWindow();
   outcome.NewAlert = !hadAlert && window && window->TopPresented();
   return outcome;
@@ -219,7 +257,7 @@ VerbOutcome Driver::TapElement(const SceneElement& element) {
 VerbOutcome Driver::Tap(const std::string& id) {
   auto scene = Scene();
   std::string error;
-  const auto* element = Resolve(scene, id, &error);
+  const auto* element = Reveal(scene, id, &error);
   if (!element) return VerbOutcome::Failure(error);
   return TapElement(*element);
 }
@@ -351,7 +389,7 @@ VerbOutcome Driver::Toggle(const std::string& id) { return Tap(id); }
 VerbOutcome Driver::Pick(const std::string& id, const std::string& value) {
   auto scene = Scene();
   std::string error;
-  const auto* element = Resolve(scene, id, &error);
+  const auto* element = Reveal(scene, id, &error);
   if (!element) return VerbOutcome::Failure(error);
   auto target = element->Target.lock();
   if (!target) return VerbOutcome::Failure(id + " is gone");

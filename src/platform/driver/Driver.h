@@ -127,6 +127,10 @@ class Driver {
   // Drags the scroll views around a hidden element until a touch at its
   // centre reaches it, as a finger would; false when none can.
   bool ScrollIntoView(const SceneElement& element);
+  // Resolve, and when nothing shown has the name, the shown tables dragged
+  // through from the top until a row of that name shows; `scene` is then
+  // the scene it shows in.
+  const SceneElement* Reveal(Platform::Scene& scene, const std::string& id, std::string* error);
 
   LaunchSettings settings_;
   bool quit_ = false;

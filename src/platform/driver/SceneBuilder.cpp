@@ -33,6 +33,7 @@
 #include "platform/WebView.h"
 #include "platform/Window.h"
 #include "platform/driver/DriverHints.h"
+#include "platform/driver/TouchWords.h"
 #include "platform/driver/VerbText.h"
 #include "platform/graphics/Image.h"
 
@@ -203,8 +204,7 @@ class Walker {
     if (back) return "<Back";
     if (auto custom = item->CustomView()) {
       if (DriverHints::Role(*custom) == "page-picker") return "[page " + PageOf(*custom) + "]";
-      if (auto button = std::dynamic_pointer_cast<Button>(custom))
-        return "[" + (button->Title().empty() ? ImageName(button->Image()) : button->Title()) + "]";
+      if (auto button = std::dynamic_pointer_cast<Button>(custom)) return "[" + TouchWords::ControlName(*button) + "]";
     }
     return "[" + item->DisplayTitle() + "]";
   }
@@ -256,11 +256,7 @@ class Walker {
   }
 
   std::string ToolbarItemText(const BarButtonItem& item) {
-    if (auto custom = item.CustomView())
-      if (auto button = std::dynamic_pointer_cast<Button>(custom)) {
-        auto icon = ImageName(button->Image());
-        return icon.empty() ? button->Title() : icon;
-      }
+    if (auto custom = item.CustomView()) return TouchWords::ControlName(*custom);
     return item.DisplayTitle();
   }
 
@@ -274,7 +270,7 @@ class Walker {
       auto target = item->View() ? item->View() : std::shared_ptr<View>(toolbar.SelfAs<View>());
       id = AddElement(id, "toolbar", title, target, covered_);
       out.Toolbar.push_back(SceneItem{id, title, "", false});
-      parts.push_back(id + (id.find(':') == std::string::npos ? ":" + title : ""));
+      parts.push_back(id + (id.find(':') == std::string::npos && !title.empty() ? ":" + title : ""));
     }
     if (!parts.empty()) out.Lines.push_back("toolbar: " + Join(parts, " "));
   }
@@ -355,8 +351,8 @@ class Walker {
       return id + " " + (toggle->On() ? "(on)" : "(off)");
     }
     if (auto button = std::dynamic_pointer_cast<Button>(self)) {
-      std::string title = button->Title();
-      if (title.empty()) title = ImageName(button->Image());
+      std::string title = TouchWords::ControlName(*button);
+      if (title.empty()) title = "button";
       std::string role = DriverHints::Role(view);
       std::string id = role == "tab-add" ? "tab+" : button->Tag() != 0 ? "b" + std::to_string(button->Tag()) : "b:" + title;
       id = AddElement(id, "button", title, self, covered_);
@@ -429,7 +425,7 @@ class Walker {
             parts.push_back(Part{at.X(), "{img:" + ImageName(image->Image()) + "}"});
           }
         } else if (auto button = std::dynamic_pointer_cast<Button>(sub)) {
-          if (buttons) parts.push_back(Part{at.X(), button->Title().empty() ? ImageName(button->Image()) : button->Title()});
+          if (buttons) parts.push_back(Part{at.X(), TouchWords::ControlName(*button)});
         } else {
           walk(*sub);
         }
@@ -771,8 +767,7 @@ void KeyboardZone(Walker& walker, Scene& scene) {
     for (const auto& item : toolbar->Items()) {
       if (item->IsSpace()) continue;
       std::string title = item->DisplayTitle();
-      if (auto button = std::dynamic_pointer_cast<Button>(item->CustomView()))
-        title = button->Title().empty() ? ImageName(button->Image()) : button->Title();
+      if (auto custom = item->CustomView()) title = TouchWords::ControlName(*custom);
       auto target = item->View() ? item->View() : std::shared_ptr<View>(toolbar);
       walker.AddElement("acc:" + title, "accessory", title, target, false);
       titles.push_back(title);

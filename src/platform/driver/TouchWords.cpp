@@ -37,6 +37,15 @@ std::string ScreenNamed(ViewController& controller) {
   return title.empty() ? "the screen" : "the screen " + Quoted(title);
 }
 
+// The first text a row shows (its caption or first cell).
+std::string FirstText(View& view) {
+  auto label = dynamic_cast<Label*>(&view);
+  if (label && !label->Hidden() && !label->Text().empty()) return label->Text();
+  for (const auto& sub : view.Subviews())
+    if (auto text = FirstText(*sub); !text.empty()) return text;
+  return "";
+}
+
 bool IsRootOf(const View& view, const std::shared_ptr<ViewController>& controller) {
   return controller && controller->IsViewLoaded() && controller->View().get() == &view;
 }
@@ -56,19 +65,27 @@ std::shared_ptr<ViewController> ScreenInside(View& view) {
 
 }  // namespace
 
+std::string TouchWords::ControlName(const View& view) {
+  auto button = dynamic_cast<const Button*>(&view);
+  if (!button) return "";
+  return button->Title().empty() ? button->AccessibilityLabel() : button->Title();
+}
+
 std::string TouchWords::Describe(View& view) {
   if (const auto* hint = DriverHints::For(view); hint && !hint->DisplayName.empty()) return hint->DisplayName;
   if (dynamic_cast<BusyIndicator*>(&view)) return "the busy indicator";
   if (auto button = dynamic_cast<Button*>(&view)) {
-    auto title = button->Title();
-    if (title.empty() && button->Image()) title = button->Image()->Name();
+    auto title = ControlName(*button);
     return title.empty() ? "a button" : "the button " + Quoted(title);
   }
   if (auto label = dynamic_cast<Label*>(&view); label && !label->Text().empty()) return "the text " + Quoted(label->Text());
   if (dynamic_cast<TextInputView*>(&view)) return "an input";
   if (dynamic_cast<Toolbar*>(&view)) return "the toolbar";
   if (dynamic_cast<NavigationBar*>(&view)) return "the navigation bar";
-  if (dynamic_cast<TableViewCell*>(&view) || dynamic_cast<CollectionViewCell*>(&view)) return "a row";
+  if (dynamic_cast<TableViewCell*>(&view) || dynamic_cast<CollectionViewCell*>(&view)) {
+    auto text = FirstText(view);
+    return text.empty() ? "a row" : "the row " + Quoted(text);
+  }
   for (View* v = &view; v; v = v->Superview().get()) {
     auto controller = v->OwningController();
     if (IsRootOf(*v, controller)) return v == &view ? ScreenNamed(*controller) : "a part of " + ScreenNamed(*controller);

@@ -14,6 +14,9 @@ class View;
 class TouchWords {
  public:
   static std::string Describe(View& view);
+  // A button's name: its title, else its accessibility label; empty when it
+  // has neither (its image name is never shown) or is no button.
+  static std::string ControlName(const View& view);
 };
 
 }  // namespace Platform

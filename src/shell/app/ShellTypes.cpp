@@ -1,5 +1,7 @@
 #include "shell/app/ShellTypes.h"
 
+#include <string_view>
+
 #include "shell/forms/FormTypes.h"
 
 #include "colours/ColorHelper.h"
@@ -13,6 +15,7 @@
 #include "shell/screens/GridScreenController.h"
 #include "shell/grid/GridView.h"
 #include "shell/forms/HorizontalPickerView.h"
+#include "shell/forms/KeyBoardNagivator.h"
 #include "shell/screens/MainGridScreenController.h"
 #include "shell/screens/PopupScreenController.h"
 #include "shell/app/QuarnLibApplication.h"
@@ -33,18 +36,13 @@ void RegisterAdapter(Platform::TypeRegistry& registry, const char* name, const c
 }
 
 // The keyboard bar shows tinted toolbar icons; the driver's bar verbs find
-// them by their image names.
+// them by their labels.
 void RegisterKeyboardBarHints() {
-  const std::pair<int32_t, const char*> verbs[] = {{ActionCode::Previous, "prev"},
-                                                   {ActionCode::Next, "next"},
-                                                   {ActionCode::HideKeyboard, "hide"},
-                                                   {ActionCode::ShowRow, "row"}};
-  for (const auto& [code, verb] : verbs)
-    for (const auto& [entry, icon] : CommandTable::CommandIcons())
-      if (entry == code)
-        Platform::DriverHints::RegisterAccessory(verb, std::string(ColorPicker::ColorHelper::ImageSetA) +
-                                                           std::string(ColorPicker::ColorHelper::ImageSetSeparator) +
-                                                           icon);
+  const std::pair<const char*, std::string_view> verbs[] = {{"prev", KeyBoardNagivator::PreviousLabel},
+                                                            {"next", KeyBoardNagivator::NextLabel},
+                                                            {"hide", KeyBoardNagivator::HideLabel},
+                                                            {"row", KeyBoardNagivator::RowLabel}};
+  for (const auto& [verb, label] : verbs) Platform::DriverHints::RegisterAccessory(verb, std::string(label));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void DetailCommandTarget::Save() {
 
 void DetailCommandTarget::Back() {
   AppUtil::SafeInvoke([this] {
-    if (auto owner = Owner()) owner->NavigateBack("");
+    if (auto owner = Owner()) owner->LeaveAskingFirst();
   });
 }
 

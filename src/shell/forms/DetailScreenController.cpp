@@ -115,6 +115,12 @@ void DetailScreenController::BuildBarButtons() {
         if (auto self = weak.lock()) self->Save();
       });
     }));
+    // The navigation bar's Back asks before unsaved edits are dropped.
+    item->SetBackAction([weak] {
+      AppUtil::SafeInvoke([weak] {
+        if (auto self = weak.lock()) self->LeaveAskingFirst();
+      });
+    });
   }
 }
 
@@ -239,6 +245,15 @@ void DetailScreenController::AfterSave(int index) {
     if (auto grid = std::dynamic_pointer_cast<GridScreenController>(owner)) grid->LoadIfFlagged();
   }
   NavigateBack("");
+}
+
+void DetailScreenController::LeaveAskingFirst() {
+  if (!HasEdits || !ShowsSaveButton) return NavigateBack("");
+  std::weak_ptr<DetailScreenController> weak = std::static_pointer_cast<DetailScreenController>(shared_from_this());
+  AlertHelper::Confirm(TextTable::DiscardEditsTitle(), TextTable::DiscardEditsMessage(), TextTable::DiscardEditsText(),
+                       TextTable::KeepEditingText(), [weak] {
+                         if (auto self = weak.lock()) self->NavigateBack("");
+                       });
 }
 
 void DetailScreenController::NavigateBack(const std::string& nodeName) {

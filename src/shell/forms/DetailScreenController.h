@@ -76,6 +76,9 @@ class DetailScreenController : public OrientationScreenController, public Keyboa
   // The Cancel button, on a pad only.
   bool ShowsCancelButton = true;
   bool OffersCloseCommand = true;
+  // Set by the first edit of a row; a form with a Save button then asks
+  // before Back drops the edits.
+  bool HasEdits = false;
   // The table is in editing mode: rows move, no editors, selected
   // Selectable rows show selected.
   bool ReorderMode = false;
@@ -108,6 +111,9 @@ class DetailScreenController : public OrientationScreenController, public Keyboa
   // Closing: on a pad an open picker popup first, else the owner's popup
   // that hosts this screen; on a phone back down the navigation stack.
   void NavigateBack(const std::string& nodeName) override;
+  // Back from the toolbar or the navigation bar: with unsaved edits it asks
+  // first (Discard closes, Keep editing stays); else it closes at once.
+  void LeaveAskingFirst();
   // (titled rows + 2) x 44, at most the screen height - 200; 500 wide.
   Platform::Size PreferredSize() override;
 

@@ -108,6 +108,7 @@ Platform::Value DetailScreenDataSource::GetValue(const std::string& key) const {
 void DetailScreenDataSource::SetValue(const std::string& key, const Platform::Value& value) const {
   auto owner = Owner();
   DetailEntity::SetValue(owner ? owner->Item() : nullptr, key, value);
+  if (owner) owner->HasEdits = true;
 }
 
 Platform::Value DetailScreenDataSource::NumberValue(const std::string& text, bool decimal) {

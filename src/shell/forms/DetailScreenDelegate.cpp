@@ -55,6 +55,7 @@ Platform::Value DetailScreenDelegate::GetValue(const std::string& key) const {
 void DetailScreenDelegate::SetValue(const std::string& key, const Platform::Value& value) const {
   auto owner = Owner();
   DetailEntity::SetValue(owner ? owner->Item() : nullptr, key, value);
+  if (owner) owner->HasEdits = true;
 }
 
 int DetailScreenDelegate::ItemIndex(Platform::IndexPath path) const {

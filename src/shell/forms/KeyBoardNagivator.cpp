@@ -53,10 +53,12 @@ void KeyBoardNagivator::BuildToolbar() {
   toolbar_->SetBarStyle(Platform::BarStyle::Default);
 
   std::weak_ptr<KeyBoardNagivator> weak = std::static_pointer_cast<KeyBoardNagivator>(shared_from_this());
-  auto button = [&](int32_t code, void (KeyBoardNagivator::*action)()) {
-    return ToolbarButton::WithCode(IconOf(code), [weak, action](ToolbarButton&) {
+  auto button = [&](int32_t code, void (KeyBoardNagivator::*action)(), std::string_view label) {
+    auto item = ToolbarButton::WithCode(IconOf(code), [weak, action](ToolbarButton&) {
       if (auto self = weak.lock()) ((*self).*action)();
     }, code);
+    item->SetLabel(std::string(label));
+    return item;
   };
   auto flexible = Platform::BarButtonItem::System(Platform::BarButtonSystemItem::FlexibleSpace);
   // One fixed-space object stands in every place.
@@ -64,8 +66,8 @@ void KeyBoardNagivator::BuildToolbar() {
   fixed->SetWidth(FixedSpaceWidth);
 
   std::vector<std::shared_ptr<Platform::BarButtonItem>> items = {
-      button(ActionCode::Previous, &KeyBoardNagivator::Previous), fixed,
-      button(ActionCode::Next, &KeyBoardNagivator::Next), flexible};
+      button(ActionCode::Previous, &KeyBoardNagivator::Previous, PreviousLabel), fixed,
+      button(ActionCode::Next, &KeyBoardNagivator::Next, NextLabel), flexible};
   auto owner = Owner();
   const auto keyboards = owner ? owner->CustomKeyboards() : std::vector<CustomKeyboard>{};
   for (std::size_t k = 0; k < keyboards.size(); ++k) {
@@ -74,10 +76,10 @@ void KeyBoardNagivator::BuildToolbar() {
     }, KeyboardTagBase + static_cast<int>(k)));
     items.push_back(fixed);
   }
-  items.push_back(button(ActionCode::HideKeyboard, &KeyBoardNagivator::HideKeyboard));
+  items.push_back(button(ActionCode::HideKeyboard, &KeyBoardNagivator::HideKeyboard, HideLabel));
   if (showsRowButton_) {
     items.push_back(fixed);
-    items.push_back(button(ActionCode::ShowRow, &KeyBoardNagivator::ShowCurrentRow));
+    items.push_back(button(ActionCode::ShowRow, &KeyBoardNagivator::ShowCurrentRow, RowLabel));
   }
   toolbar_->SetItems(std::move(items), true);
 }

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/Object.h"
@@ -31,6 +32,11 @@ class KeyBoardNagivator : public Platform::Object, public Platform::TextFieldDel
   static constexpr double FixedSpaceWidth = 10;
   static constexpr double ToolbarWidth = 320;
   static constexpr double ToolbarHeight = 30;
+  // The bar's icon buttons in words.
+  static constexpr std::string_view PreviousLabel = "Previous";
+  static constexpr std::string_view NextLabel = "Next";
+  static constexpr std::string_view HideLabel = "Hide keyboard";
+  static constexpr std::string_view RowLabel = "Show row";
 
   // Builds the toolbar and attaches every text input of the owner.
   static std::shared_ptr<KeyBoardNagivator> Create(const std::shared_ptr<KeyboardNavigationOwner>& owner,

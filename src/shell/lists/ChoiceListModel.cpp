@@ -7,6 +7,7 @@
 #include "shell/screens/BaseScreenController.h"
 #include "shell/lists/ChoiceItem.h"
 #include "shell/nodes/NodeFactory.h"
+#include "shell/nodes/NodeTitleWords.h"
 #include "model/validation/TextCompare.h"
 
 namespace QuarnLib {
@@ -56,7 +57,7 @@ std::shared_ptr<TileItem> ChoiceListModel::GetTileItem(int index) {
   auto choice = std::dynamic_pointer_cast<ChoiceItem>(GetItem(index));
   if (!choice) return nullptr;
   std::optional<std::string> image = choice->Node ? choice->Node->ImageName : DefaultRowImageName();
-  return std::make_shared<TileItem>(choice->Title, image, choice);
+  return std::make_shared<TileItem>(NodeTitleWords::Words(choice->Title), image, choice);
 }
 
 }  // namespace QuarnLib

@@ -14,6 +14,7 @@
 #include "shell/screens/MainGridScreenController.h"
 #include "shell/menus/MenuChoice.h"
 #include "shell/nodes/NodeFactory.h"
+#include "shell/nodes/NodeTitleWords.h"
 #include "shell/theme/AlertHelper.h"
 #include "shell/theme/TextTable.h"
 #include "shell/theme/UIHelper.h"
@@ -54,7 +55,7 @@ void BaseScreenController::ShowNavigationBar(bool show) {
 
 void BaseScreenController::UpdateTitle() {
   std::optional<std::string> title = Data ? Data->Title() : std::nullopt;
-  if ((!title || title->empty()) && Node) title = Node->Title;
+  if ((!title || title->empty()) && Node) title = NodeTitleWords::Words(Node->Title);
   SetTitle(title.value_or(""));
 }
 

@@ -30,4 +30,8 @@
   X(DeleteConfirmMessage)   \
   X(DeleteConfirmText)      \
   X(DeleteCancelText)       \
+  X(DiscardEditsTitle)      \
+  X(DiscardEditsMessage)    \
+  X(DiscardEditsText)       \
+  X(KeepEditingText)        \
   X(NotAvailableText)

@@ -5,6 +5,7 @@
 #include "platform/graphics/Image.h"
 #include "shell/theme/AlertHelper.h"
 #include "shell/app/QuarnLibApplication.h"
+#include "shell/nodes/CommandTexts.h"
 #include "shell/theme/Theme.h"
 #include "shell/theme/UIHelper.h"
 
@@ -84,6 +85,8 @@ std::shared_ptr<ToolbarButton> ToolbarButton::WithTag(std::string_view iconName,
 std::shared_ptr<ToolbarButton> ToolbarButton::WithCode(std::string_view iconName, Handler handler, int32_t code) {
   auto button = WithTag(iconName, std::move(handler), code);
   button->code_ = code;
+  for (const CommandEntry& entry : CommandEntries)
+    if (entry.Code == code) button->SetLabel(std::string(entry.Label));
   return button;
 }
 
@@ -98,6 +101,8 @@ std::shared_ptr<ToolbarButton> ToolbarButton::WithTitle(const std::string& title
   inner.SetFrame({{0, 0}, UIHelper::GetTextSize(title, inner.TitleFont())});
   return button;
 }
+
+void ToolbarButton::SetLabel(const std::string& label) { inner_->SetAccessibilityLabel(label); }
 
 void ToolbarButton::Build(std::string_view iconName, Handler handler, int tag) {
   auto theme = CurrentTheme();

@@ -81,12 +81,15 @@ class ToolbarButton : public Platform::BarButtonItem {
   // theme's bar tint colour; a touch runs the handler with this item (a
   // failure is shown). The item's tag is the inner button's tag.
   static std::shared_ptr<ToolbarButton> WithTag(std::string_view iconName, Handler handler, int tag);
-  // The same with the command code as tag, and Code set.
+  // The same with the command code as tag, Code set, and the command's
+  // label.
   static std::shared_ptr<ToolbarButton> WithCode(std::string_view iconName, Handler handler, int32_t code);
   // A button that shows a title instead of an icon (in the theme's text
   // font and bar tint colour), sized to the title.
   static std::shared_ptr<ToolbarButton> WithTitle(const std::string& title, Handler handler, int tag);
 
+  // The icon button's name in words (the driver shows it, never the icon).
+  void SetLabel(const std::string& label);
   int32_t Code() const { return code_; }
   void SetCode(int32_t code) { code_ = code; }
   const std::shared_ptr<Platform::Button>& InnerButton() const { return inner_; }

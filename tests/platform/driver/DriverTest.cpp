@@ -8,6 +8,8 @@
 #include "DemoApp.h"
 #include "platform/Background.h"
 #include "platform/TypeRegistry.h"
+#include "platform/graphics/Image.h"
+#include "support/ImageFixtures.h"
 #include "support/DriverFixture.h"
 
 using namespace Platform;
@@ -19,6 +21,12 @@ class DriverTest : public QuarnTest::DriverFixture {
   void SetUp() override {
     DriverFixture::SetUp();
     DemoApp::RegisterTypes(TypeRegistry::App());
+  }
+  // A picture of the screen as `shot` saves it.
+  ImagePtr Shot() {
+    auto saved = Do("shot " + Data() / "shot.png");
+    EXPECT_TRUE(saved.Ok) << saved.Error;
+    return Image::FromFile(Data() / "shot.png");
   }
   std::vector<std::string> Names(const Platform::Scene& scene) {
     std::vector<std::string> names;
@@ -80,6 +88,17 @@ TEST_F(DriverTest, ARowOpensAPushedFormThatEditsAndSaves) {
   EXPECT_EQ(scene.Main.FormRows[2].Value, "••••");
   EXPECT_EQ(scene.Main.FormRows[3].Kind, "switch");
   EXPECT_EQ(scene.Main.FormRows[3].Value, "off");
+  // The picture shows what the text shows: the switch (off: an empty grey
+  // track right of its knob) and the section heading above the first row.
+  const Rect toggle = scene.Find("f3")->Frame;
+  const Rect first = scene.Find("r0.0")->Frame;
+  auto shot = Shot();
+  EXPECT_TRUE(QuarnTest::PixelNear(shot->GetPixel(int(toggle.X() + 40), int(toggle.MidY())), {230, 230, 235, 255}, 3));
+  int heading = 0;
+  for (int y = int(first.Y()) - 20; y < int(first.Y()); ++y)
+    for (int x = 0; x < 100; ++x)
+      if (shot->GetPixel(x, y).Red < 160) ++heading;
+  EXPECT_GT(heading, 20) << "PERSON is drawn above the first row";
 
   ASSERT_TRUE(Clear("f0").Ok);
   ASSERT_TRUE(Type("Alan M. Turing").Ok);
@@ -98,6 +117,7 @@ TEST_F(DriverTest, ARowOpensAPushedFormThatEditsAndSaves) {
   EXPECT_EQ(Scene().Keyboard, "");
   ASSERT_TRUE(Toggle("f3").Ok);
   EXPECT_EQ(Scene().Main.FormRows[3].Value, "on");
+  EXPECT_TRUE(QuarnTest::PixelNear(Shot()->GetPixel(int(toggle.X() + 8), int(toggle.MidY())), {77, 217, 99, 255}, 3));
   ASSERT_TRUE(Tap("\"Save\"").Ok);
   scene = Scene();
   EXPECT_EQ(scene.Main.Title, "People");
@@ -311,6 +331,15 @@ TEST_F(DriverTest, TheSceneAsJsonAndTheTree) {
   auto shot = Do("shot " + Data() / "screen.png");
   ASSERT_TRUE(shot.Ok) << shot.Error;
   EXPECT_EQ(Data().Read("screen.png").substr(1, 3), "PNG");
+  // The toolbar is drawn: its grey bar, and each item's title on it.
+  const Rect add = Scene().Find("t1")->Frame;
+  auto picture = Image::FromFile(Data() / "screen.png");
+  EXPECT_TRUE(QuarnTest::PixelNear(picture->GetPixel(317, int(add.MidY())), {247, 247, 247, 255}));
+  int title = 0;
+  for (int y = int(add.Y()); y < int(add.MaxY()); ++y)
+    for (int x = int(add.X()); x < int(add.MaxX()); ++x)
+      if (picture->GetPixel(x, y).Red < 200 || picture->GetPixel(x, y).Blue < 200) ++title;
+  EXPECT_GT(title, 10) << "add is written on the bar";
   auto tree = Do("tree").Output;
   EXPECT_NE(tree.find("CollectionView"), std::string::npos);
   EXPECT_NE(tree.find("\"Ada Lovelace\""), std::string::npos);

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "UiTest.h"
+#include "support/ImageFixtures.h"
 #include "platform/Button.h"
 #include "platform/DatePicker.h"
 #include "platform/Errors.h"
@@ -18,6 +19,7 @@
 #include "platform/SearchBar.h"
 #include "platform/Switch.h"
 #include "platform/TextField.h"
+#include "platform/Toolbar.h"
 #include "platform/TouchRouter.h"
 #include "platform/Window.h"
 #include "platform/ViewSnapshot.h"
@@ -319,6 +321,31 @@ TEST_F(ViewTest, ASnapshotDrawsBackgroundsTextsAndSubviewsButNotHiddenOnes) {
       if (image->GetPixel(x, y).Red < 100) dark = true;
   EXPECT_TRUE(dark);  // the label's text
   EXPECT_EQ(ViewSnapshot::Take(*root, 2)->PixelWidth(), 200);
+}
+
+TEST_F(ViewTest, ASnapshotDrawsSwitchesOnAndOffAndBarsInTheirColours) {
+  auto root = std::make_shared<View>(Rect{0, 0, 200, 150});
+  root->SetBackgroundColor(Color::White());
+  auto on = Add<Switch>(root, {10, 10, 51, 31});
+  on->SetOn(true);
+  auto off = Add<Switch>(root, {100, 10, 51, 31});
+  auto toolbar = Add<Toolbar>(root, {0, 50, 200, 44});
+  toolbar->SetBarTintColor(Color::FromRGB(1, 0, 0));
+  auto plain = Add<Toolbar>(root, {0, 100, 100, 44});
+  auto styled = Add<Toolbar>(root, {100, 100, 100, 44});
+  styled->SetBarTintColor(Color::FromRGB(1, 0, 0));
+  styled->SetStandardAppearance(BarAppearance{Color::FromRGB(0, 0, 1), {}});
+  auto image = ViewSnapshot::Take(*root, 1);
+  // On: the track is filled left of the knob; off: an empty grey track
+  // right of it. White knobs at the ends.
+  EXPECT_TRUE(QuarnTest::PixelNear(image->GetPixel(18, 25), {77, 217, 99, 255}, 3));
+  EXPECT_TRUE(QuarnTest::PixelNear(image->GetPixel(50, 25), {255, 255, 255, 255}, 3));
+  EXPECT_TRUE(QuarnTest::PixelNear(image->GetPixel(140, 25), {230, 230, 235, 255}, 3));
+  EXPECT_TRUE(QuarnTest::PixelNear(image->GetPixel(115, 25), {255, 255, 255, 255}, 3));
+  // A bar takes its appearance's colour, else its tint, else the default grey.
+  EXPECT_EQ(image->GetPixel(100, 70), (Pixel{255, 0, 0, 255}));
+  EXPECT_TRUE(QuarnTest::PixelNear(image->GetPixel(50, 125), {247, 247, 247, 255}));
+  EXPECT_EQ(image->GetPixel(150, 125), (Pixel{0, 0, 255, 255}));
 }
 
 TEST_F(ViewTest, UiCallsOffTheMainThreadAreRefused) {

@@ -57,7 +57,7 @@ TEST_P(QueryChartRoad, OpensTheStudioFromATableAndChartsAResult) {
   const auto grid = out.find("== Result ==", studio);
   ASSERT_NE(grid, std::string::npos) << out;
   EXPECT_NE(out.find(" m0 New chart", grid), std::string::npos) << out;
-  const auto chart = out.find("chart: x numerical \"customer_id\", y numerical \"Amount\"", grid);
+  const auto chart = out.find("x numerical \"customer_id\", y numerical \"Amount\"", grid);
   ASSERT_NE(chart, std::string::npos) << out;
   EXPECT_NE(out.find("column \"Amount\": 4 points", chart), std::string::npos) << out;
   // Back from the chart: the form, then the grid, kept as they were.

@@ -4,9 +4,11 @@
 // pyramid and funnel) catches drawing faults within a small tolerance.
 // QUARN_UPDATE_GOLDENS=1 writes the goldens anew; QUARN_CHART_PICTURES=<folder>
 // writes every kind's picture there, to look at.
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -87,7 +89,7 @@ TEST(ChartPictureTest, EveryKindDrawsItsSeriesAndLegendAtTheViewsSize) {
 TEST(ChartPictureTest, TheLegendGoesWhereThePlacementSays) {
   const auto& first = Platform::ChartPalette::SeriesColor(0);
   const auto top = Picture("Line", "Top");
-  EXPECT_GT(CountColor(*top, first, 0, 30), 30);
+  EXPECT_GT(CountColor(*top, first, 0, 50), 30);  // under the title
   EXPECT_EQ(CountColor(*top, first, static_cast<int>(Height) - 30, static_cast<int>(Height)), 0);
   const auto right = Picture("Pie", "Right");
   int swatch = 0;
@@ -123,6 +125,50 @@ TEST(ChartPictureTest, OneGoldenPerFamilyMatchesWithinASmallTolerance) {
 }  // namespace
 
 namespace {
+
+// Twelve months of six-figure sums: the value labels would collide and the
+// first would leave the picture. Those drawn never overlap and stay inside
+// it whole; the chart's name is its title.
+TEST(ChartPictureTest, TwelveMonthsOfValueLabelsNeitherOverlapNorLeaveThePicture) {
+  const auto columns = QuarnTest::ChartTable({{"Month", "Text"}, {"Amount", "Number"}}, {})->Columns;
+  auto d = [](const std::string& text) { return Platform::DecimalToValue(Platform::Decimal::Parse(text)); };
+  std::vector<std::shared_ptr<ChartPoint>> months;
+  std::vector<std::string> values;
+  for (int month = 1; month <= 12; ++month) {
+    values.push_back(std::to_string(194246 + month * 997) + ".5");
+    const std::string name = fmt::format("2024-{:02}", month);
+    months.push_back(std::make_shared<ChartPoint>(name, d(values.back()), nullptr, nullptr));
+  }
+  for (const char* type : {"Column", "Line", "Bar"})
+    for (double width : {320.0, 768.0}) {
+      auto definition = ChartOf("Month", "Amount", "", "", "Sum", "", type);
+      definition.Name = "Monthly sum";
+      auto chart = ChartViewBuilder::Build(definition, months, columns, {0, 0, width, Height});
+      const auto image = Platform::ViewSnapshot::Take(*chart, 1);
+      const auto& labels = chart->DrawnLabels();
+      EXPECT_GE(labels.size(), 4u) << type << " " << width;
+      for (std::size_t i = 0; i < labels.size(); ++i) {
+        const auto& box = labels[i].Box;
+        EXPECT_NE(std::find(values.begin(), values.end(), labels[i].Text), values.end()) << labels[i].Text;
+        EXPECT_TRUE(box.X() >= 0 && box.Y() >= 0 && box.MaxX() <= width && box.MaxY() <= Height)
+            << type << " " << width << ": " << labels[i].Text << " leaves the picture";
+        for (std::size_t j = 0; j < i; ++j)
+          EXPECT_FALSE(box.Intersects(labels[j].Box))
+              << type << " " << width << ": " << labels[i].Text << " overlaps " << labels[j].Text;
+      }
+      // The title's dark text across the top band.
+      int title = 0;
+      for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < static_cast<int>(width); ++x)
+          if (image->GetPixel(x, y).Red < 100) ++title;
+      EXPECT_GT(title, 30) << type << " " << width;
+      if (const char* folder = std::getenv("QUARN_CHART_PICTURES")) {
+        const auto png = image->ToPng();
+        std::ofstream(fmt::format("{}/months-{}-{:.0f}.png", folder, type, width), std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+      }
+    }
+}
 
 TEST(ChartPictureTest, DateAndNumberAxesPlaceThePointsByValue) {
   const auto columns = QuarnTest::ChartTable({{"Day", "DateTime"}, {"Size", "Number"}, {"Amount", "Number"}}, {})->Columns;

@@ -33,7 +33,7 @@ ExportSnapshot Fixture() {
                            {{"1", "plain", "s1", "k1", "a, comma", "Zürich"},
                             {"2", "say \"hi\"", "s2", "k2", "line1\r\nline2", "Привет"},
                             {"3", std::nullopt, "s3", "k3", " padded ", "Ελληνικά"},
-                            {"4", LongText, "s4", "k4", "", "x"}});
+                            {"4", LongText, "s4", "k4", "", "x 🎉 ★"}});
   snapshot.Columns[2].SourceType = HiddenSourceType;
   ResultRow typed;
   typed.Cells = {{0, 42}, {1, 2.5}, {4, true}, {5, nullptr}};
@@ -48,7 +48,7 @@ const Cells FixtureCells = {{"ID", "NAME", "NOTE", "CITY"},
                             {"1", "plain", "a, comma", "Zürich"},
                             {"2", "say \"hi\"", "line1\r\nline2", "Привет"},
                             {"3", "", " padded ", "Ελληνικά"},
-                            {"4", LongText, "", "x"},
+                            {"4", LongText, "", "x 🎉 ★"},
                             {"42", "2.5", "True", ""}};
 
 TEST(ExportColumnsTest, KeepsExportableColumnsInTheOrderOfTheNames) {
@@ -285,9 +285,11 @@ TEST(PdfExporterTest, TheFixtureWrapsItsLongTextAndKeepsEveryValue) {
   const std::string path = WritePdf(folder, Fixture());
   EXPECT_EQ(QuarnTest::ReadPdfInfo(path).Pages, 1);
   const std::string text = QuarnTest::ReadPdfText(path);
+  // Characters DejaVu lacks (an emoji, a star) come from a fallback font:
+  // they read back as themselves, never as a box of hex digits.
   for (const char* expected : {"Customers", "NAME", "a, comma", "say \"hi\"", "line1", "line2", "Привет", "Ελληνικά",
-                               "True", "2.5"})
-    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+                               "True", "2.5", "🎉", "★"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   for (const char* left : {"s1", "k1", "SECRET"}) EXPECT_EQ(text.find(left), std::string::npos) << left;
   // 60 W do not fit in 350 points: the text wraps onto further lines.
   EXPECT_EQ(text.find(LongText), std::string::npos);

@@ -83,7 +83,7 @@ TEST_P(PlotChartScreenTest, TheBuilderPushesTheChartOfTheRows) {
   EXPECT_EQ(screen->Chart->Bounds().Size, screen->mainView->Bounds().Size);
   const std::string shown = Render();
   EXPECT_NE(shown.find("Sales"), std::string::npos) << shown;
-  EXPECT_NE(shown.find("chart: x category \"Region\", y numerical \"Amount\", legend bottom (default)"),
+  EXPECT_NE(shown.find("x category \"Region\", y numerical \"Amount\", legend bottom (default)"),
             std::string::npos)
       << shown;
   EXPECT_NE(shown.find("column \"Cost\": 2 points  North=5, South=6"), std::string::npos) << shown;

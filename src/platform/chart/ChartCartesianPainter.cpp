@@ -165,9 +165,9 @@ Rect ChartCartesianPainter::Box(double c0, double c1, double v0, double v1) cons
 
 double ChartCartesianPainter::Baseline() const { return std::clamp(0.0, valueScale_.Low, valueScale_.High); }
 
-void ChartCartesianPainter::Draw(cairo_t* cr, const Rect& area) {
+std::vector<ChartLabelBox> ChartCartesianPainter::Draw(cairo_t* cr, const Rect& area, const Rect& picture) {
   LayOut(cr, area);
-  if (plot_.Width() <= 0 || plot_.Height() <= 0) return;
+  if (plot_.Width() <= 0 || plot_.Height() <= 0) return {};
   DrawAxes(cr);
   cairo_save(cr);
   // The plot and the margins above and right of it, where the data labels of
@@ -181,6 +181,7 @@ void ChartCartesianPainter::Draw(cairo_t* cr, const Rect& area) {
   else
     for (std::size_t i = 0; i < data_.Series.size(); ++i) DrawLines(cr, i);
   cairo_restore(cr);
+  return PlaceLabels(cr, picture);
 }
 
 void ChartCartesianPainter::LayOut(cairo_t* cr, const Rect& area) {
@@ -376,14 +377,35 @@ void ChartCartesianPainter::DrawStackedAreas(cairo_t* cr) const {
   }
 }
 
-void ChartCartesianPainter::DrawLabel(cairo_t* cr, const std::string& text, Point at, bool inside,
-                                      double alignX) const {
+void ChartCartesianPainter::DrawLabel(cairo_t*, const std::string& text, Point at, bool inside, double alignX) const {
   if (inside)
-    ChartText::Draw(cr, text, LabelTextSize, at, alignX, 0.5, ChartPalette::LabelOnColor, true);
+    labels_.push_back({text, at, alignX, 0.5, true});
   else if (transposed_)
-    ChartText::Draw(cr, text, LabelTextSize, {at.X + 3, at.Y}, 0, 0.5, ChartPalette::Text);
+    labels_.push_back({text, {at.X + 3, at.Y}, 0, 0.5, false});
   else
-    ChartText::Draw(cr, text, LabelTextSize, {at.X, at.Y - 3}, 0.5, 1, ChartPalette::Text);
+    labels_.push_back({text, {at.X, at.Y - 3}, 0.5, 1, false});
+}
+
+std::vector<ChartLabelBox> ChartCartesianPainter::PlaceLabels(cairo_t* cr, const Rect& picture) const {
+  constexpr double Gap = 2;
+  std::vector<ChartLabelBox> placed;
+  for (const auto& label : labels_) {
+    const Size size = ChartText::Measure(cr, label.Text, LabelTextSize, label.Inside);
+    if (size.Width > picture.Width() || size.Height > picture.Height()) continue;
+    // The box the anchor gives, moved inside the picture.
+    double x = label.Anchor.X - size.Width * label.AlignX;
+    double y = label.Anchor.Y - size.Height * label.AlignY;
+    x = std::clamp(x, picture.X(), picture.MaxX() - size.Width);
+    y = std::clamp(y, picture.Y(), picture.MaxY() - size.Height);
+    const Rect box(x, y, size.Width, size.Height);
+    const Rect spaced = box.Inset(-Gap / 2, -Gap / 2);
+    const auto covers = [&](const ChartLabelBox& other) { return spaced.Intersects(other.Box); };
+    if (std::any_of(placed.begin(), placed.end(), covers)) continue;
+    ChartText::Draw(cr, label.Text, LabelTextSize, {x, y}, 0, 0,
+                    label.Inside ? ChartPalette::LabelOnColor : ChartPalette::Text, label.Inside);
+    placed.push_back({label.Text, box});
+  }
+  return placed;
 }
 
 }  // namespace Platform

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Geometry.h"
+#include "platform/chart/ChartView.h"
 #include "platform/chart/ChartSeries.h"
 #include "platform/chart/NiceScale.h"
 
@@ -26,7 +27,9 @@ class ChartCartesianPainter {
  public:
   ChartCartesianPainter(const ChartView& chart, const ChartPlotData& data, SeriesKind kind);
 
-  void Draw(cairo_t* cr, const Rect& area);
+  // Draws into `area`; the value labels go where they fit inside `picture`
+  // without overlapping one another. Answers the labels drawn.
+  std::vector<ChartLabelBox> Draw(cairo_t* cr, const Rect& area, const Rect& picture);
 
  private:
   // Pixel position of a (category, value) pair inside the plot.
@@ -42,8 +45,11 @@ class ChartCartesianPainter {
   void DrawLines(cairo_t* cr, std::size_t index) const;
   void DrawStackedAreas(cairo_t* cr) const;
   // Inside a shape: white, centred (or aligned by `alignX`); else dark, beside
-  // the value's end.
+  // the value's end. Kept until the series are drawn, then placed.
   void DrawLabel(cairo_t* cr, const std::string& text, Point at, bool inside, double alignX = 0.5) const;
+  // Draws the kept labels in order: each moved inside the picture, and left
+  // out where it would cover one drawn before it.
+  std::vector<ChartLabelBox> PlaceLabels(cairo_t* cr, const Rect& picture) const;
   // The width of one category's band in category units.
   double BandWidth() const;
 
@@ -58,6 +64,14 @@ class ChartCartesianPainter {
   NiceScale valueScale_;
   Rect area_;
   Rect plot_;
+  struct PendingLabel {
+    std::string Text;
+    Point Anchor;
+    double AlignX;
+    double AlignY;
+    bool Inside;
+  };
+  mutable std::vector<PendingLabel> labels_;
 };
 
 }  // namespace Platform

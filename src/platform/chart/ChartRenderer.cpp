@@ -1,6 +1,7 @@
 #include "platform/chart/ChartRenderer.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <cairo.h>
 
@@ -33,12 +34,14 @@ void ChartRenderer::Render(GraphicsContext& context, const Rect& bounds) const {
   const ChartPlotData data = ChartPlotData::Read(chart_);
   const SeriesKind kind = chart_.Series.empty() ? SeriesKind::Column : chart_.Series.front()->Kind;
   Rect plot = bounds.Inset(Margin, Margin);
+  if (!chart_.Title.empty() || !chart_.Subtitle.empty()) plot = DrawTitle(cr, plot);
   if (chart_.Legend.Visible) plot = DrawLegend(cr, plot, LegendEntries(data, kind));
+  chart_.drawnLabels_.clear();
   if (plot.Width() > 0 && plot.Height() > 0) {
     if (IsSliceKind(kind))
       ChartSlicePainter(data, kind, chart_.Series.empty() || chart_.Series.front()->ShowDataLabels).Draw(cr, plot);
     else
-      ChartCartesianPainter(chart_, data, kind).Draw(cr, plot);
+      chart_.drawnLabels_ = ChartCartesianPainter(chart_, data, kind).Draw(cr, plot, bounds);
   }
   context.RestoreState();
 }
@@ -55,6 +58,25 @@ std::vector<ChartRenderer::LegendEntry> ChartRenderer::LegendEntries(const Chart
       entries.push_back({data.Series[i].Label, ChartPalette::SeriesColor(i)});
   }
   return entries;
+}
+
+Rect ChartRenderer::DrawTitle(cairo_t* cr, const Rect& area) const {
+  double y = area.Y();
+  cairo_save(cr);
+  cairo_rectangle(cr, area.X(), area.Y(), area.Width(), area.Height());
+  cairo_clip(cr);
+  for (const auto& [text, size, bold] : {std::tuple{chart_.Title, TitleTextSize, true},
+                                         std::tuple{chart_.Subtitle, LegendTextSize, false}}) {
+    if (text.empty()) continue;
+    const Size box = ChartText::Measure(cr, text, size, bold);
+    // A line wider than the picture starts at its left edge.
+    const double x = box.Width > area.Width() ? area.X() + box.Width / 2 : area.MidX();
+    ChartText::Draw(cr, text, size, {x, y}, 0.5, 0, ChartPalette::Text, bold);
+    y += box.Height + 2;
+  }
+  cairo_restore(cr);
+  const double below = y - area.Y() + Margin;
+  return Rect(area.X(), area.Y() + below, area.Width(), std::max(0.0, area.Height() - below));
 }
 
 Rect ChartRenderer::DrawLegend(cairo_t* cr, const Rect& area, const std::vector<LegendEntry>& entries) const {

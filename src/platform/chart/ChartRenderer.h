@@ -26,6 +26,7 @@ class ChartRenderer {
   void Render(GraphicsContext& context, const Rect& bounds) const;
 
   static constexpr double LegendTextSize = 10;
+  static constexpr double TitleTextSize = 12;
 
  private:
   struct LegendEntry {
@@ -34,6 +35,8 @@ class ChartRenderer {
   };
 
   std::vector<LegendEntry> LegendEntries(const ChartPlotData& data, SeriesKind kind) const;
+  // Draws the title at the top of `area` and answers the space below it.
+  Rect DrawTitle(cairo_t* cr, const Rect& area) const;
   // Draws the legend into `area` and answers the space left for the plot.
   Rect DrawLegend(cairo_t* cr, const Rect& area, const std::vector<LegendEntry>& entries) const;
 

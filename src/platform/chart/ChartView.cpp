@@ -36,8 +36,11 @@ Value Member(const std::shared_ptr<Record>& item, const std::string& path) {
 
 std::vector<std::string> ChartView::DescriptionLines() const {
   const int placement = Legend.Placement >= 0 && Legend.Placement <= 3 ? Legend.Placement : 0;
-  std::vector<std::string> lines = {"chart: " + AxisText("x", PrimaryAxis) + ", " + AxisText("y", SecondaryAxis) +
-                                    ", legend " + (Legend.Visible ? PlacementNames[placement] : "hidden")};
+  const std::string title = Title.empty() ? "" : "\"" + Title + "\", ";
+  std::vector<std::string> lines = {"chart: " + title + AxisText("x", PrimaryAxis) + ", " +
+                                    AxisText("y", SecondaryAxis) + ", legend " +
+                                    (Legend.Visible ? PlacementNames[placement] : "hidden")};
+  if (!Subtitle.empty()) lines.push_back("  " + Subtitle);
   for (const auto& series : Series) {
     const auto kind = static_cast<std::size_t>(series->Kind);
     std::string line = std::string("  ") + (kind < SeriesKindNames.size() ? SeriesKindNames[kind] : "?") + " \"" +

@@ -1,3 +1,4 @@
+#include "tools/ToolTexts.h"
 #include "tools/charts/ChartDataBuilder.h"
 
 #include <algorithm>
@@ -214,6 +215,8 @@ void ChartDataBuilder::BuildChart(const std::shared_ptr<ResultTable>& result, co
     Chart chart = Build(*result, definition);
     auto screen = std::make_shared<PlotChartScreenController>(Platform::CopyRecord(definition), std::move(chart.Points),
                                                               std::move(chart.Columns));
+    // A chart adds up the rows the screen holds: it says which.
+    screen->Coverage = ToolTexts::RowsCovered(result->Rows.size(), result->PageNumber, result->PageCount);
     if (presenter) presenter->Push(screen);
   } catch (...) {
     AlertHelper::ShowException(std::current_exception());

@@ -53,6 +53,7 @@ std::shared_ptr<Platform::ChartView> ChartViewBuilder::Build(const ChartDefiniti
                                                              const std::vector<ResultColumn>& columns,
                                                              const Platform::Rect& frame) {
   auto chart = std::make_shared<Platform::ChartView>(frame);
+  chart->Title = Text(definition.Name);
   chart->Legend.Visible = true;
   if (int placement = PlacementOf(definition.ChartOption)) chart->Legend.Placement = placement;
   chart->Behaviors.push_back(std::make_shared<Platform::ChartBehavior>(Platform::ChartBehavior::ZoomPan));

@@ -17,6 +17,8 @@ namespace QuarnLib {
 
 bool PlotChartCommands::HandlesCommand(int32_t code) const { return code == CloseCode || code == SaveCode; }
 
+std::string PlotChartCommands::SaveLabel() { return ChartTexts::Get("SavePictureLabel"); }
+
 void PlotChartCommands::RunCommandHandler(int32_t code, const std::shared_ptr<Platform::Object>&) {
   try {
     if (code == CloseCode) CloseChart();

@@ -11,7 +11,9 @@
 #include "shell/app/ViewDisposer.h"
 #include "shell/nodes/CommandTable.h"
 #include "shell/screens/PopupScreenController.h"
+#include "shell/theme/ThemedControls.h"
 #include "shell/theme/UIHelper.h"
+#include "tools/charts/ChartTexts.h"
 #include "tools/charts/ChartViewBuilder.h"
 #include "tools/charts/PlotChartCommands.h"
 
@@ -79,7 +81,16 @@ void PlotChartScreenController::AfterLayoutSubviews() {
 
 void PlotChartScreenController::AfterViewWillAppear() {
   OrientationScreenController::AfterViewWillAppear();
-  if (ActionBar) ActionBar->Show(Commands, *this, ActionCodes);
+  ShowActionBar();
+}
+
+void PlotChartScreenController::ShowActionBar() {
+  if (!ActionBar) return;
+  ActionBar->Show(Commands, *this, ActionCodes);
+  for (const auto& item : ToolbarItems()) {
+    auto button = std::dynamic_pointer_cast<ToolbarButton>(item);
+    if (button && button->Code() == PlotChartCommands::SaveCode) button->SetLabel(PlotChartCommands::SaveLabel());
+  }
 }
 
 void PlotChartScreenController::CreateCommands() {
@@ -89,9 +100,10 @@ void PlotChartScreenController::CreateCommands() {
 
 void PlotChartScreenController::BuildChartView() {
   ActionBar = std::make_shared<CommandTable>();
-  ActionBar->Show(Commands, *this, ActionCodes);
+  ShowActionBar();
   const Platform::Rect frame = mainView ? mainView->Bounds() : View()->Bounds();
   Chart = ChartViewBuilder::Build(*Definition, Points, Columns, frame);
+  if (!Coverage.empty()) Chart->Subtitle = ChartTexts::Format("CoverageFormat", Coverage);
   Chart->SetAutoresizingMask(Platform::Autoresizing::FlexibleWidth | Platform::Autoresizing::FlexibleHeight);
   if (mainView) mainView->AddSubview(Chart);
   if (QuarnLibApplication::Current() && QuarnLibApplication::Current()->Theme) UIHelper::StyleTint(*Chart);

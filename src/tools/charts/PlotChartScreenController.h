@@ -37,6 +37,8 @@ class PlotChartScreenController : public OrientationScreenController {
   std::vector<std::shared_ptr<ChartPoint>> Points;
   // The resolved columns, X first.
   std::vector<ResultColumn> Columns;
+  // Which rows the chart is drawn from, in words (shown under its title).
+  std::string Coverage;
   std::vector<int32_t> ActionCodes;
   std::shared_ptr<PlotChartCommands> Commands;
   std::shared_ptr<Platform::ChartView> Chart;
@@ -63,6 +65,8 @@ class PlotChartScreenController : public OrientationScreenController {
  private:
   void CreateCommands();
   void BuildChartView();
+  // The close and save buttons, the save button labelled as such.
+  void ShowActionBar();
 };
 
 }  // namespace QuarnLib

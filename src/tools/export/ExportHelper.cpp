@@ -232,11 +232,12 @@ void ExportHelper::SaveExportAsync(Producer producer, const std::string& path, c
   if (!snapshot) return;
   const std::string folder = std::filesystem::path(path).parent_path().string();
   auto file = std::make_shared<TemporaryFile>(folder.empty() ? "." : folder, std::filesystem::path(path).extension());
+  const std::string coverage = snapshot->Coverage;
   Produce(owner, std::move(producer), std::move(*snapshot), file,
-          [file, path](const std::shared_ptr<OrientationScreenController>& owner) {
+          [file, path, coverage](const std::shared_ptr<OrientationScreenController>& owner) {
             file->MoveTo(path);
             std::weak_ptr<OrientationScreenController> weakOwner = owner;
-            AlertHelper::Confirm(ExportTexts::SaveConfirmTitle(), ExportTexts::SaveConfirmMessage(),
+            AlertHelper::Confirm(ExportTexts::SaveConfirmTitle(), ExportTexts::SavedMessage(coverage),
                                  ExportTexts::SaveConfirmText(), ExportTexts::SaveCancelText(), [weakOwner, path] {
                                    if (auto owner = weakOwner.lock()) ExportOutlets::Current().ShowPreview(path, owner);
                                  });
@@ -252,10 +253,11 @@ void ExportHelper::MailExportAsync(Producer producer, const std::string& fileNam
   if (!snapshot) return;
   auto file = std::make_shared<TemporaryFile>(std::filesystem::temp_directory_path().string(),
                                               std::filesystem::path(fileName).extension());
+  const std::string mailBody = ExportTexts::MailBody(body, snapshot->Coverage);
   Produce(owner, std::move(producer), std::move(*snapshot), file,
-          [file, fileName, body](const std::shared_ptr<OrientationScreenController>& owner) {
-            ExportOutlets::Current().SendMail(ExportTexts::MailSubjectText(), body, owner, file->ReadAll(), fileName,
-                                              ExportTexts::MailRecipient());
+          [file, fileName, mailBody](const std::shared_ptr<OrientationScreenController>& owner) {
+            ExportOutlets::Current().SendMail(ExportTexts::MailSubjectText(), mailBody, owner, file->ReadAll(),
+                                              fileName, ExportTexts::MailRecipient());
           });
 }
 

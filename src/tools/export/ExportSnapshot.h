@@ -21,6 +21,9 @@ struct ExportSnapshot {
   std::optional<std::vector<std::string>> ColumnNames;
   // The sheet name of a workbook, the title line of a PDF.
   std::string Title;
+  // Which rows these are, in words ("the 25 rows of page 1 of 120"), for
+  // the messages that follow the export; empty for a single record.
+  std::string Coverage;
   ColorPicker::ColorComponents HeaderBackground;
   ColorPicker::ColorComponents HeaderText;
 };

@@ -26,4 +26,16 @@ std::string ExportTexts::CellTooLongText(size_t row, const std::string& caption)
                                    std::vector<Platform::Value>{Platform::Value(row), Platform::Value(caption)});
 }
 
+std::string ExportTexts::SavedMessage(const std::string& coverage) {
+  if (coverage.empty()) return SaveConfirmMessage();
+  return Platform::FormatComposite(Localize("SavedRowsFormat"),
+                                   std::vector<Platform::Value>{Platform::Value(coverage)});
+}
+
+std::string ExportTexts::MailBody(const std::string& body, const std::string& coverage) {
+  if (coverage.empty()) return body;
+  return Platform::FormatComposite(Localize("MailRowsFormat"),
+                                   std::vector<Platform::Value>{Platform::Value(body), Platform::Value(coverage)});
+}
+
 }  // namespace QuarnLib

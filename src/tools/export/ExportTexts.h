@@ -25,6 +25,10 @@ class ExportTexts {
   // The message of a value too long for a spreadsheet cell: its row (from 1)
   // and column caption.
   static std::string CellTooLongText(size_t row, const std::string& caption);
+  // The saved question and a mail's body, saying which rows the file holds
+  // (`coverage`); without it, their plain texts.
+  static std::string SavedMessage(const std::string& coverage);
+  static std::string MailBody(const std::string& body, const std::string& coverage);
 };
 
 }  // namespace QuarnLib

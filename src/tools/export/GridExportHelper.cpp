@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "shell/lists/BaseListModel.h"
 #include "shell/screens/GridScreenController.h"
+#include "tools/ToolTexts.h"
 
 namespace QuarnLib {
 
@@ -50,7 +51,12 @@ bool GridExportHelper::CanExport() const {
 ExportSnapshot GridExportHelper::Snapshot(const std::string& title) const {
   auto model = Model();
   if (!model) throw Platform::InvalidOperation("The grid's rows are gone");
-  return TakeSnapshot(*model, GetExportRows(), ColumnNames, title);
+  auto snapshot = TakeSnapshot(*model, GetExportRows(), ColumnNames, title);
+  // A grid holds one page of the result: the messages say which rows.
+  if (model->ResultTable)
+    snapshot.Coverage =
+        ToolTexts::RowsCovered(snapshot.Rows.size(), model->ResultTable->PageNumber, model->ResultTable->PageCount);
+  return snapshot;
 }
 
 std::string GridExportHelper::DocumentTitle() const {

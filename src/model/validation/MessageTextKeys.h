@@ -17,6 +17,7 @@
   X(BridgeHostRequiredText)    \
   X(BridgeHostSchemeText)      \
   X(BridgeExistsFormat)        \
+  X(BridgeHostInvalidFormat)   \
   X(PortRangeText)             \
   X(TimeoutRangeText)          \
   X(NumberInvalidFormat)       \

@@ -2,9 +2,15 @@
 // secrets kept on edit, and secrets encoded exactly once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <string_view>
+
 #include "toolkit/TextHelpers.h"
 #include "model/store/BridgeProfile.h"
 #include "model/validation/BridgeProfileValidator.h"
+#include "model/protocol/BridgeEndpoints.h"
+#include "platform/Errors.h"
 #include "model/store/ChartDefinition.h"
 #include "model/validation/ChartValidator.h"
 #include "model/store/ColorOption.h"
@@ -216,6 +222,74 @@ TEST_F(ValidatorTest, BridgeProfilesRefuseASchemeAPortOutOfRangeAndANegativeTime
     profile.Password = "secret";
     EXPECT_EQ(BridgeProfileValidator::Validate(profile, false), Texts(c.messages))
         << c.host << " " << c.port << " " << c.timeout;
+  }
+}
+
+// The form and the login share one host rule: whatever the login would
+// refuse, the form refuses at Save, naming the field and saying why.
+TEST_F(ValidatorTest, BridgeProfilesRefuseTheHostsTheLoginRefuses) {
+  struct Case {
+    const char* host;
+    const char* reason;  // null: accepted
+  };
+  const std::vector<Case> cases = {
+      {"bridge.example", nullptr},
+      {"10.1.2.3", nullptr},
+      {"::1", nullptr},
+      {"[fe80::1]", nullptr},
+      {"10.1.2.3:81", "it may not name a port"},
+      {"[::1]:81", "it may not name a port"},
+      {"evil%2eexample", "it may not hold % escapes"},
+      {"my host", "it may not hold white space"},
+      {"tab\there", "it may not hold white space"},
+      {"user@host", "any of / ? # @"},
+      {"host/path", "any of / ? # @"},
+      {"host?q", "any of / ? # @"},
+      {"host#frag", "any of / ? # @"},
+      {"a:b:c", "it is not a valid IPv6 address"},
+      {"[bridge.example]", "only IPv6 addresses go in brackets"},
+  };
+  const std::string prefix = MessageTexts::HostTitle().value_or("") + ": not a valid bridge host; ";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.host);
+    BridgeProfile profile;
+    profile.Host = c.host;
+    profile.Port = 12345;
+    profile.UserName = "ops";
+    profile.Password = "secret";
+    const auto messages = BridgeProfileValidator::Validate(profile, false);
+    bool loginRefuses = false;
+    try {
+      BridgeEndpoints::Build(false, c.host, 12345);
+    } catch (const Platform::ArgumentError&) {
+      loginRefuses = true;
+    }
+    EXPECT_EQ(loginRefuses, c.reason != nullptr);
+    if (!c.reason) {
+      EXPECT_EQ(messages, Messages{});
+      continue;
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind(prefix, 0), 0u) << messages[0];
+    EXPECT_NE(messages[0].find(c.reason), std::string::npos) << messages[0];
+    EXPECT_EQ(profile.Password, "secret") << "a refused save leaves the typed secret as it is";
+  }
+}
+
+// Every form with a port row takes 1 to 65535 and nothing else.
+TEST_F(ValidatorTest, ConnectionPortsOutsideTheTcpRangeAreRefused) {
+  const std::vector<std::pair<int32_t, std::vector<const char*>>> ports = {
+      {1, {}}, {65535, {}}, {-1, {"PortRangeText"}}, {65536, {"PortRangeText"}},
+      {INT32_MIN, {"PortRangeText"}}, {INT32_MAX, {"PortRangeText"}}, {0, {"PortRequiredText"}}};
+  for (const auto& kind : Kinds) {
+    const auto& empty = kind.EmptyMessages;
+    if (std::find(empty.begin(), empty.end(), std::string_view("PortRequiredText")) == empty.end()) continue;
+    for (const auto& [port, messages] : ports) {
+      SCOPED_TRACE(testing::Message() << kind.Kind << " port " << port);
+      ConnectionProfile profile = Complete(kind.Kind, "ported");
+      profile.Port = port;
+      EXPECT_EQ(kind.Validate(profile, false), Texts(messages));
+    }
   }
 }
 

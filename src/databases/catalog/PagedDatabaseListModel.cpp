@@ -1,7 +1,6 @@
 #include "databases/catalog/PagedDatabaseListModel.h"
 
 #include "records/NodeDescriptor.h"
-#include "records/ResultTable.h"
 #include "shell/nodes/NodeFactory.h"
 #include "shell/screens/BaseScreenController.h"
 #include "tools/TableDataExtensions.h"
@@ -24,8 +23,7 @@ void PagedDatabaseListModel::OnCode4() {
   auto screen = Screen();
   if (!screen) return;
   if (!Pages()) return Load(screen->Parent);
-  ReloadRequested = true;
-  LoadPage(ResultTable ? ResultTable->PageNumber : 1);
+  ReloadPageShown();
 }
 
 void PagedDatabaseListModel::OnCode7(const ObjectPtr& sender) { TableDataExtensions::ShowOwnerMenu(*this, sender); }

@@ -14,36 +14,42 @@
 
 namespace QuarnLib::SharedNodeRows {
 
+// The kinds differ in a shared row only where a parameter says: the node's
+// name, the kind's image for its lists (`image`) and the kind's own table-data
+// model where it has one (`tableDataModel`).
+
 // A table's rows in the kind's browser model, edited in the row form; the longer list above 363 points.
-inline NodeRow TableRowList(std::string_view name, std::string_view browserModel) {
+inline NodeRow TableRowList(std::string_view name, std::string_view browserModel,
+                            std::string_view image = CatalogImages::Column) {
   return {.Name = name, .Title = CatalogTitles::Rows, .Model = browserModel,
           .Detail = TypeNames::TableRowDetailScreenController, .Adapters = AdapterChoice::ColumnsOnly,
-          .Image = CatalogImages::Column, .Actions = CatalogActions::TableRowsNarrow,
+          .Image = image, .Actions = CatalogActions::TableRowsNarrow,
           .WideActions = CatalogActions::TableRowsWide, .WideAbove = 363};
 }
 
-inline NodeRow FormFieldList(std::string_view name) {
+inline NodeRow FormFieldList(std::string_view name, std::string_view image = CatalogImages::Column) {
   return {.Name = name, .Title = CatalogTitles::FormFields, .Model = TypeNames::FormFieldListModel,
           .Detail = TypeNames::FormFieldDetailScreenController, .Adapters = AdapterChoice::ColumnsThenTiles,
-          .Image = CatalogImages::Column, .Actions = CatalogActions::DefinitionList};
+          .Image = image, .Actions = CatalogActions::DefinitionList};
 }
 
-inline NodeRow ChartList() {
+inline NodeRow ChartList(std::string_view image = CatalogImages::Column) {
   return {.Name = NodeNames::ChartListNode, .Title = CatalogTitles::Charts, .Model = TypeNames::ChartListModel,
           .Detail = TypeNames::ChartDetailScreenController, .Adapters = AdapterChoice::TilesThenColumns,
-          .RowButton = true, .Image = CatalogImages::Column, .Actions = CatalogActions::DefinitionList};
+          .RowButton = true, .Image = image, .Actions = CatalogActions::DefinitionList};
 }
 
 // `actions`: the kind's order of the two codes.
-inline NodeRow TableDataAlternate(const ActionList& actions) {
+inline NodeRow TableDataAlternate(const ActionList& actions,
+                                  std::string_view tableDataModel = TypeNames::TableDataModel) {
   return {.Name = NodeNames::TableDataAlternateNode, .Title = CatalogTitles::TableData,
-          .Child = NodeNames::TableDataNode, .Model = TypeNames::TableDataModel, .KindFromParent = true,
+          .Child = NodeNames::TableDataNode, .Model = tableDataModel, .KindFromParent = true,
           .Actions = actions};
 }
 
-inline NodeRow TableDataScreen() {
+inline NodeRow TableDataScreen(std::string_view tableDataModel = TypeNames::TableDataModel) {
   return {.Name = NodeNames::TableDataScreenNode, .Title = CatalogTitles::TableData, .Child = NodeNames::TableDataNode,
-          .Model = TypeNames::TableDataModel, .Screen = TypeNames::TableDataScreen,
+          .Model = tableDataModel, .Screen = TypeNames::TableDataScreen,
           .Adapters = AdapterChoice::ColumnsOnly, .KindFromParent = true, .Actions = CatalogActions::TableData};
 }
 

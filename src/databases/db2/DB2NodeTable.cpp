@@ -3,6 +3,7 @@
 
 #include "databases/catalog/CatalogActionLists.h"
 #include "databases/catalog/CatalogTexts.h"
+#include "databases/catalog/SharedNodeRows.h"
 #include "databases/db2/DB2ActionLists.h"
 #include "databases/db2/DB2CatalogTables.h"
 #include "databases/db2/DB2CatalogTexts.h"
@@ -31,8 +32,6 @@ using AdapterChoice::TilesThenColumns;
 
 constexpr const char* Browser = DB2CatalogTexts::Types::BrowserModel;
 constexpr const char* Menu = TypeNames::ChoiceActionModel;
-// The table rows offer their longer list above this width.
-constexpr double WideAbove = 363;
 
 const std::array<NodeRow, 37> Nodes = {{
     {.Name = N::DB2SchemaList, .Title = T::Schemas, .Child = N::DB2SchemaMenu, .CompactChild = N::DB2TableList,
@@ -53,9 +52,7 @@ const std::array<NodeRow, 37> Nodes = {{
      .Actions = S::TabHost},
     {.Name = N::DB2TableColumnList, .Title = T::Columns, .Model = Browser, .Adapters = ColumnsThenTiles,
      .Image = I::Column, .Actions = S::PlainList},
-    {.Name = N::DB2TableRowList, .Title = T::Rows, .Model = Browser,
-     .Detail = TypeNames::TableRowDetailScreenController, .Adapters = ColumnsOnly, .Image = I::Column,
-     .Actions = S::TableRowsNarrow, .WideActions = S::TableRowsWide, .WideAbove = WideAbove},
+    SharedNodeRows::TableRowList(N::DB2TableRowList, Browser),
     {.Name = N::DB2TableIndexList, .Title = T::Indexes, .Child = N::DB2TableIndexColumnList, .Model = Browser,
      .Adapters = ColumnsThenTiles, .RowButton = true, .Image = I::Index, .Actions = S::PlainList},
     {.Name = N::DB2TableIndexColumnList, .Title = T::Columns, .Model = Browser, .Adapters = ColumnsThenTiles,
@@ -67,12 +64,8 @@ const std::array<NodeRow, 37> Nodes = {{
      .TitleColumn = Col::Constraint, .Image = I::Column, .Actions = S::PlainList},
     {.Name = N::DB2TableTriggerList, .Title = T::Triggers, .Model = Browser, .Adapters = ColumnsThenTiles,
      .Image = I::Trigger, .Actions = S::PlainList},
-    {.Name = N::DB2TableSharedModelList, .Title = T::FormFields, .Model = TypeNames::FormFieldListModel,
-     .Detail = TypeNames::FormFieldDetailScreenController, .Adapters = ColumnsThenTiles, .Image = I::Column,
-     .Actions = S::DefinitionList},
-    {.Name = NodeNames::ChartListNode, .Title = T::Charts, .Model = TypeNames::ChartListModel,
-     .Detail = TypeNames::ChartDetailScreenController, .Adapters = TilesThenColumns, .RowButton = true,
-     .Image = I::Column, .Actions = S::DefinitionList},
+    SharedNodeRows::FormFieldList(N::DB2TableSharedModelList),
+    SharedNodeRows::ChartList(),
     {.Name = N::DB2ViewList, .Title = T::Views, .Child = N::DB2ViewMenu, .Model = Browser,
      .Adapters = ColumnsThenTiles, .RowButton = true, .Image = I::View, .Actions = A::ObjectList},
     {.Name = N::DB2ViewMenu, .Title = T::TabHost, .Tabs = {N::DB2ViewColumnList, N::DB2ViewTriggerList},
@@ -123,11 +116,8 @@ const std::array<NodeRow, 37> Nodes = {{
      .Image = I::SecurityList, .Actions = S::PlainList},
     // Shared by every kind: a table's alternate grid and its paged data
     // (shown in the paged rows grid, or it would show nothing).
-    {.Name = NodeNames::TableDataAlternateNode, .Title = T::TableData, .Child = NodeNames::TableDataNode,
-     .Model = TypeNames::TableDataModel, .KindFromParent = true, .Actions = S::TableDataAlternate},
-    {.Name = NodeNames::TableDataScreenNode, .Title = T::TableData, .Child = NodeNames::TableDataNode,
-     .Model = TypeNames::TableDataModel, .Screen = TypeNames::TableDataScreen, .Adapters = ColumnsOnly,
-     .KindFromParent = true, .Actions = S::TableData},
+    SharedNodeRows::TableDataAlternate(S::TableDataAlternate),
+    SharedNodeRows::TableDataScreen(),
 }};
 
 }  // namespace

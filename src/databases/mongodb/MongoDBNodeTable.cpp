@@ -4,6 +4,7 @@
 
 #include "databases/catalog/CatalogActionLists.h"
 #include "databases/catalog/CatalogTexts.h"
+#include "databases/catalog/SharedNodeRows.h"
 #include "databases/connections/SavedConnectionKind.h"
 #include "databases/mongodb/MongoDBActionLists.h"
 #include "databases/mongodb/MongoDBCatalogTables.h"
@@ -55,12 +56,8 @@ const std::array<NodeRow, 10> Nodes = {{
      .Image = I::Index, .Actions = S::PlainList},
     // Shared by every kind: a table's paged data (shown in the paged rows
     // grid, or it would show nothing), and its charts.
-    {.Name = NodeNames::TableDataScreenNode, .Title = T::TableData, .Child = NodeNames::TableDataNode,
-     .Model = TypeNames::TableDataModel, .Screen = TypeNames::TableDataScreen, .Adapters = ColumnsOnly,
-     .KindFromParent = true, .Actions = S::TableData},
-    {.Name = NodeNames::ChartListNode, .Title = T::Charts, .Model = TypeNames::ChartListModel,
-     .Detail = TypeNames::ChartDetailScreenController, .Adapters = TilesThenColumns, .RowButton = true,
-     .Image = I::Column, .Actions = S::DefinitionList},
+    SharedNodeRows::TableDataScreen(),
+    SharedNodeRows::ChartList(),
 }};
 
 }  // namespace

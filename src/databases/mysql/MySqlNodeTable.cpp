@@ -3,6 +3,7 @@
 
 #include "databases/catalog/CatalogActionLists.h"
 #include "databases/catalog/CatalogTexts.h"
+#include "databases/catalog/SharedNodeRows.h"
 #include "databases/mysql/MySqlActionLists.h"
 #include "databases/mysql/MySqlCatalogTables.h"
 #include "databases/mysql/MySqlCatalogTexts.h"
@@ -75,9 +76,7 @@ const std::array<NodeRow, 27> Nodes = {{
      .Image = I::Trigger, .Actions = A::ParentList},
     {.Name = N::MySqlTableColumnList, .Title = T::Columns, .Model = Browser, .Adapters = ColumnsThenTiles,
      .Image = I::Column, .Actions = A::List},
-    {.Name = N::MySqlTableRowList, .Title = T::Rows, .Model = Browser,
-     .Detail = TypeNames::TableRowDetailScreenController, .Adapters = ColumnsOnly, .Image = I::Column,
-     .Actions = S::TableRowsNarrow, .WideActions = S::TableRowsWide, .WideAbove = WideAbove},
+    SharedNodeRows::TableRowList(N::MySqlTableRowList, Browser),
     {.Name = N::MySqlTableIndexList, .Title = T::Indexes, .Child = N::MySqlTableIndexColumnList, .Model = Browser,
      .Adapters = ColumnsThenTiles, .RowButton = true, .Image = I::Index, .Actions = A::List},
     {.Name = N::MySqlTableConstraintList, .Title = T::Constraints, .Child = N::MySqlConstraintColumnList,
@@ -90,12 +89,8 @@ const std::array<NodeRow, 27> Nodes = {{
      .TitleColumn = Col::Index, .Image = I::Column, .Actions = A::List},
     {.Name = N::MySqlConstraintColumnList, .Title = T::Columns, .Model = Browser, .Adapters = ColumnsThenTiles,
      .TitleColumn = Col::Constraint, .Image = I::Column, .Actions = A::List},
-    {.Name = N::MySqlTableSharedModelList, .Title = T::FormFields, .Model = TypeNames::FormFieldListModel,
-     .Detail = TypeNames::FormFieldDetailScreenController, .Adapters = ColumnsThenTiles, .Image = I::Column,
-     .Actions = S::DefinitionList},
-    {.Name = NodeNames::ChartListNode, .Title = T::Charts, .Model = TypeNames::ChartListModel,
-     .Detail = TypeNames::ChartDetailScreenController, .Adapters = TilesThenColumns, .RowButton = true,
-     .Image = I::Column, .Actions = S::DefinitionList},
+    SharedNodeRows::FormFieldList(N::MySqlTableSharedModelList),
+    SharedNodeRows::ChartList(),
     {.Name = N::MySqlViewColumnList, .Title = T::Columns, .Model = Browser, .Adapters = ColumnsThenTiles,
      .TitleColumn = Col::TableName, .Image = I::Column, .Actions = A::List},
     {.Name = N::MySqlProcedureParameterList, .Title = T::Parameters, .Model = Browser, .Adapters = ColumnsThenTiles,
@@ -103,11 +98,8 @@ const std::array<NodeRow, 27> Nodes = {{
     {.Name = N::MySqlFunctionParameterList, .Title = T::Parameters, .Model = Browser, .Adapters = ColumnsThenTiles,
      .TitleColumn = OwnCol::Routine, .Image = I::Parameter, .Actions = A::List},
     // Shared by every kind: a table's alternate grid and its paged data.
-    {.Name = NodeNames::TableDataAlternateNode, .Title = T::TableData, .Child = NodeNames::TableDataNode,
-     .Model = TypeNames::TableDataModel, .KindFromParent = true, .Actions = S::TableDataAlternateBackFirst},
-    {.Name = NodeNames::TableDataScreenNode, .Title = T::TableData, .Child = NodeNames::TableDataNode,
-     .Model = TypeNames::TableDataModel, .Screen = TypeNames::TableDataScreen, .Adapters = ColumnsOnly,
-     .KindFromParent = true, .Actions = S::TableData},
+    SharedNodeRows::TableDataAlternate(S::TableDataAlternateBackFirst),
+    SharedNodeRows::TableDataScreen(),
 }};
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "databases/catalog/CatalogActionLists.h"
 #include "databases/catalog/CatalogTexts.h"
+#include "databases/catalog/SharedNodeRows.h"
 #include "databases/postgresql/PostgreSqlActionLists.h"
 #include "databases/postgresql/PostgreSqlCatalogTables.h"
 #include "databases/postgresql/PostgreSqlCatalogTexts.h"
@@ -31,8 +32,6 @@ using AdapterChoice::TilesThenColumns;
 
 constexpr const char* Browser = PostgreSqlCatalogTexts::Types::BrowserModel;
 constexpr const char* TabModel = TypeNames::ChoiceActionModel;
-// The table-rows node offers its longer list above this width.
-constexpr double RowsWideAbove = 363;
 
 const std::array<NodeRow, 29> Nodes = {{
     {.Name = N::PostgreSqlConnectionHomeNode, .Title = T::TabHost,
@@ -100,22 +99,12 @@ const std::array<NodeRow, 29> Nodes = {{
      .Image = I::Triggers, .Actions = A::ParentList},
     {.Name = N::PostgreSqlTableRuleListNode, .Title = T::Rules, .Model = Browser, .Adapters = ColumnsThenTiles,
      .Image = I::Rules, .Actions = A::ParentList},
-    {.Name = N::PostgreSqlTableRowsNode, .Title = T::Rows, .Model = Browser,
-     .Detail = TypeNames::TableRowDetailScreenController, .Adapters = ColumnsOnly, .Image = I::Generic,
-     .Actions = S::TableRowsNarrow, .WideActions = S::TableRowsWide, .WideAbove = RowsWideAbove},
-    {.Name = N::PostgreSqlFormFieldListNode, .Title = T::FormFields, .Model = TypeNames::FormFieldListModel,
-     .Detail = TypeNames::FormFieldDetailScreenController, .Adapters = ColumnsThenTiles, .Image = I::Generic,
-     .Actions = S::DefinitionList},
+    SharedNodeRows::TableRowList(N::PostgreSqlTableRowsNode, Browser, I::Generic),
+    SharedNodeRows::FormFieldList(N::PostgreSqlFormFieldListNode, I::Generic),
     // Shared by every kind: a table's paged data, its alternate grid, and its charts.
-    {.Name = NodeNames::TableDataScreenNode, .Title = T::TableData, .Child = NodeNames::TableDataNode,
-     .Model = PostgreSqlCatalogTexts::Types::TableDataModel, .Screen = TypeNames::TableDataScreen,
-     .Adapters = ColumnsOnly, .KindFromParent = true, .Actions = S::TableData},
-    {.Name = NodeNames::TableDataAlternateNode, .Title = T::TableData, .Child = NodeNames::TableDataNode,
-     .Model = PostgreSqlCatalogTexts::Types::TableDataModel, .KindFromParent = true,
-     .Actions = S::TableDataAlternate},
-    {.Name = NodeNames::ChartListNode, .Title = T::Charts, .Model = TypeNames::ChartListModel,
-     .Detail = TypeNames::ChartDetailScreenController, .Adapters = TilesThenColumns, .RowButton = true,
-     .Image = I::Generic, .Actions = S::DefinitionList},
+    SharedNodeRows::TableDataScreen(PostgreSqlCatalogTexts::Types::TableDataModel),
+    SharedNodeRows::TableDataAlternate(S::TableDataAlternate, PostgreSqlCatalogTexts::Types::TableDataModel),
+    SharedNodeRows::ChartList(I::Generic),
 }};
 
 }  // namespace

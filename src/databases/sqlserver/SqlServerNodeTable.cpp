@@ -3,6 +3,7 @@
 
 #include "databases/catalog/CatalogActionLists.h"
 #include "databases/catalog/CatalogTexts.h"
+#include "databases/catalog/SharedNodeRows.h"
 #include "databases/sqlserver/SqlServerActionLists.h"
 #include "databases/sqlserver/SqlServerCatalogTables.h"
 #include "databases/sqlserver/SqlServerCatalogTexts.h"
@@ -30,9 +31,7 @@ using AdapterChoice::TilesThenColumns;
 
 constexpr const char* Browser = SqlServerCatalogTexts::Types::BrowserModel;
 constexpr const char* TabModel = TypeNames::ChoiceActionModel;
-// The table-rows node offers its longer list above this width, the table
-// list above the second.
-constexpr double RowsWideAbove = 363;
+// The table list offers its longer list above this width.
 constexpr double TablesWideAbove = 429;
 
 const std::array<NodeRow, 69> Nodes = {{
@@ -73,12 +72,8 @@ const std::array<NodeRow, 69> Nodes = {{
      .Image = I::Indexes, .Actions = A::ObjectList},
     {.Name = N::SqlServerTableStatisticsListNode, .Title = T::Statistics, .Model = Browser,
      .Adapters = ColumnsThenTiles, .Image = I::Statistics, .Actions = A::List},
-    {.Name = N::TableRowsNode, .Title = T::Rows, .Model = Browser, .Detail = TypeNames::TableRowDetailScreenController,
-     .Adapters = ColumnsOnly, .Image = I::Generic,
-     .Actions = S::TableRowsNarrow, .WideActions = S::TableRowsWide, .WideAbove = RowsWideAbove},
-    {.Name = N::SqlServerFormFieldListNode, .Title = T::FormFields, .Model = TypeNames::FormFieldListModel,
-     .Detail = TypeNames::FormFieldDetailScreenController, .Adapters = ColumnsThenTiles, .Image = I::Generic,
-     .Actions = S::DefinitionList},
+    SharedNodeRows::TableRowList(N::TableRowsNode, Browser, I::Generic),
+    SharedNodeRows::FormFieldList(N::SqlServerFormFieldListNode, I::Generic),
     {.Name = N::TableDesignNode, .Title = Col::TableName, .Model = SqlServerCatalogTexts::Types::TableColumnsModel,
      .Screen = SqlServerCatalogTexts::Types::TableAddEditScreen,
      .Detail = SqlServerCatalogTexts::Types::ColumnDetailScreen, .Adapters = ColumnsOnly, .Actions = A::TableDesign},
@@ -219,15 +214,9 @@ const std::array<NodeRow, 69> Nodes = {{
     {.Name = N::SqlServerAgentLogEntryListNode, .Title = T::LogEntries, .Child = N::SqlServerLogEntryListNode,
      .Model = Browser, .Adapters = ColumnsOnly, .TitleColumn = Col::Log, .Image = I::Logs, .Actions = A::LogEntries},
     // Shared by every kind: a table's paged data, its alternate grid, and its charts.
-    {.Name = NodeNames::TableDataScreenNode, .Title = T::TableData, .Child = NodeNames::TableDataNode,
-     .Model = SqlServerCatalogTexts::Types::TableDataModel, .Screen = TypeNames::TableDataScreen,
-     .Adapters = ColumnsOnly, .KindFromParent = true, .Actions = S::TableData},
-    {.Name = NodeNames::TableDataAlternateNode, .Title = T::TableData, .Child = NodeNames::TableDataNode,
-     .Model = SqlServerCatalogTexts::Types::TableDataModel, .KindFromParent = true,
-     .Actions = S::TableDataAlternate},
-    {.Name = NodeNames::ChartListNode, .Title = T::Charts, .Model = TypeNames::ChartListModel,
-     .Detail = TypeNames::ChartDetailScreenController, .Adapters = TilesThenColumns, .RowButton = true,
-     .Image = I::Generic, .Actions = S::DefinitionList},
+    SharedNodeRows::TableDataScreen(SqlServerCatalogTexts::Types::TableDataModel),
+    SharedNodeRows::TableDataAlternate(S::TableDataAlternate, SqlServerCatalogTexts::Types::TableDataModel),
+    SharedNodeRows::ChartList(I::Generic),
 }};
 
 }  // namespace

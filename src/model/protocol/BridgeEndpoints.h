@@ -13,10 +13,8 @@ struct BridgeEndpoints {
   std::string InvokeUrl;
   std::string QueryUrl;
 
-  // ArgumentError for an empty host, a host holding / ? # @ \ % white space
-  // or control characters, stray brackets, a port ("name:81", "[::1]:81"; the
-  // port has its own field), text with colons that is no IPv6 address, or a
-  // port outside 1..65535. An IPv6 literal is put in brackets.
+  // ArgumentError for a host BridgeHostRule refuses (saying why) or a port
+  // outside 1..65535. An IPv6 literal is put in brackets.
   static BridgeEndpoints Build(bool useSsl, std::string_view host, int32_t port);
   // The host as it goes into a URL (checked, IPv6 literals bracketed).
   static std::string UrlHost(std::string_view host);

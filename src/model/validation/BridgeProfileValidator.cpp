@@ -1,11 +1,15 @@
 #include "model/validation/BridgeProfileValidator.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string_view>
 
 #include "model/store/BridgeProfile.h"
 #include "model/store/LocalStore.h"
+#include "model/validation/BridgeHostRule.h"
 #include "model/validation/MessageTexts.h"
 #include "model/validation/ValidationRules.h"
+#include "platform/CompositeFormat.h"
 
 namespace QuarnLib {
 
@@ -13,7 +17,6 @@ using namespace ValidationRules;
 
 namespace {
 
-constexpr int32_t HighestPort = 65535;
 // The endpoint URLs put the scheme in front of the host themselves.
 constexpr std::string_view SchemeMark = "://";
 
@@ -28,13 +31,14 @@ std::vector<std::string> BridgeProfileValidator::Validate(BridgeProfile& profile
   Messages messages;
   CheckKey(messages, profile.Host, profile.Id, isEdit, stored, [](const BridgeProfile& p) { return p.Host; },
            MessageTexts::BridgeHostRequiredText(), MessageTexts::NameExistsText());
-  if (HasScheme(profile.Host)) Add(messages, MessageTexts::BridgeHostSchemeText());
+  if (HasScheme(profile.Host))
+    Add(messages, MessageTexts::BridgeHostSchemeText());
+  else if (auto why = IsEmptyText(profile.Host) ? std::nullopt : BridgeHostRule::Problem(*profile.Host))
+    messages.push_back(Platform::FormatComposite(MessageTexts::BridgeHostInvalidFormat().value_or(""),
+                                                 {MessageTexts::HostTitle().value_or(""), *why}));
   const auto storedProfile = isEdit ? FindById(stored, profile.Id) : nullptr;
   if (storedProfile && IsEmptyText(profile.Password)) profile.Password = storedProfile->Password;
-  if (profile.Port == 0)
-    Add(messages, MessageTexts::PortRequiredText());
-  else if (profile.Port < 0 || profile.Port > HighestPort)
-    Add(messages, MessageTexts::PortRangeText());
+  CheckPort(messages, profile.Port);
   // 0 stands for the executor's default; below it no request could wait.
   if (profile.Timeout < 0) Add(messages, MessageTexts::TimeoutRangeText());
   if (IsEmptyText(profile.UserName)) Add(messages, MessageTexts::UserRequiredText());

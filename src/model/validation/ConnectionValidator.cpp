@@ -49,7 +49,7 @@ std::vector<std::string> Validate(const KindRules& rules, ConnectionProfile& pro
     if (rules.DatabaseIsSecret && IsEmptyText(profile.Database)) profile.Database = storedProfile->Database;
   }
 
-  if (rules.CheckPort && profile.Port == 0) Add(messages, MessageTexts::PortRequiredText());
+  if (rules.CheckPort) CheckPort(messages, profile.Port);
   if (rules.CheckUser && IsEmptyText(profile.UserName)) Add(messages, MessageTexts::UserRequiredText());
   if (rules.DatabaseText && IsEmptyText(profile.Database)) Add(messages, rules.DatabaseText());
   if (rules.PasswordRequired && IsEmptyText(profile.Password)) Add(messages, MessageTexts::PasswordRequiredText());

@@ -16,6 +16,7 @@
   X(PasswordRequiredText)      \
   X(BridgeHostRequiredText)    \
   X(BridgeHostSchemeText)      \
+  X(BridgeHostInvalidFormat)   \
   X(PortRangeText)             \
   X(TimeoutRangeText)          \
   X(NumberInvalidFormat)       \

@@ -1,8 +1,16 @@
 #include "model/validation/ValidationRules.h"
 
+#include "model/validation/MessageTexts.h"
 #include "toolkit/TextHelpers.h"
 
 namespace QuarnLib::ValidationRules {
+
+void CheckPort(Messages& messages, int32_t port) {
+  if (port == 0)
+    Add(messages, MessageTexts::PortRequiredText());
+  else if (!IsPort(port))
+    Add(messages, MessageTexts::PortRangeText());
+}
 
 std::string ToStoredValueForm(const std::string& typed) { return Toolkit::TextHelpers::ToBase64Text(typed); }
 

@@ -17,6 +17,12 @@ using Messages = std::vector<std::string>;
 // Adds a message text; a text no table holds is added as the empty text.
 inline void Add(Messages& messages, const std::optional<std::string>& text) { messages.push_back(text.value_or("")); }
 
+// A TCP port: 1 to 65535.
+constexpr bool IsPort(int32_t port) { return port >= 1 && port <= 65535; }
+
+// 0 (the number row left empty) -> the port is required; otherwise it must be a TCP port.
+void CheckPort(Messages& messages, int32_t port);
+
 // The first stored row with the Id, or null.
 template <class R>
 std::shared_ptr<R> FindById(const std::vector<std::shared_ptr<R>>& stored, int32_t id) {

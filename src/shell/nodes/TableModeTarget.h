@@ -14,6 +14,10 @@ class TableModeTarget {
   // Requests the page again (the caller forces a new query first when the
   // rows changed).
   virtual void LoadPage(int pageNumber) = 0;
+  // The rows changed (a row statement ran, or a refresh): the page shown (the
+  // first where none is) is asked for again with a new query. The target is
+  // the list model it is mixed into.
+  void ReloadPageShown();
 };
 
 }  // namespace QuarnLib

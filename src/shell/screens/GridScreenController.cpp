@@ -348,11 +348,9 @@ void GridScreenController::AfterStatement() {
     if (form && form->Owner().get() == this && Node && Node->Name) NavigateBack(*Node->Name);
   }
   ActionCode = 0;
-  if (!Data) return;
-  Data->ReloadRequested = true;
   if (auto pages = std::dynamic_pointer_cast<TableModeTarget>(Data))
-    pages->LoadPage(Data->ResultTable && Data->ResultTable->PageNumber > 0 ? Data->ResultTable->PageNumber : 1);
-  else
+    pages->ReloadPageShown();
+  else if (Data)
     ReloadData();
 }
 

@@ -9,6 +9,8 @@
 
 #include "colours/RandomSource.h"
 #include "platform/Errors.h"
+#include "platform/LayoutConstraint.h"
+#include "platform/View.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/ImageContext.h"
 
@@ -181,6 +183,17 @@ ColorHelper::ImagePtr ColorHelper::TintedImageB(std::string_view name, const Col
 
 ColorHelper::ImagePtr ColorHelper::LoadPrefixedImage(std::string_view name) {
   return Platform::Image::FromBundle(std::string(ImagePathPrefix) + std::string(name));
+}
+
+void ColorHelper::PinToSuperview(const std::shared_ptr<Platform::View>& view) {
+  if (!view) throw Platform::ArgumentError("PinToSuperview needs a view");
+  std::map<std::string, std::shared_ptr<Platform::View>, std::less<>> views{{std::string(PinnedViewKey), view}};
+  view->SetTranslatesAutoresizingMaskIntoConstraints(false);
+  auto horizontal = Platform::LayoutConstraint::WithVisualFormat(PinHorizontalFormat, views);
+  auto vertical = Platform::LayoutConstraint::WithVisualFormat(PinVerticalFormat, views);
+  auto superview = view->Superview();
+  for (const auto& list : {horizontal, vertical})
+    for (const auto& constraint : list) superview->AddConstraint(constraint);
 }
 
 ColorHelper::ColorPtr ColorHelper::GetFamilyColor(std::string_view name) {

@@ -19,6 +19,10 @@
 #include "platform/Geometry.h"
 #include "platform/graphics/Color.h"
 
+namespace Platform {
+class View;
+}
+
 namespace QuarnLib::ColorPicker {
 
 class RandomSource;
@@ -42,6 +46,10 @@ class ColorHelper {
   static constexpr std::string_view ImageSetB = "menu";  // menu entries
   // LoadPrefixedImage names <prefix><name>: the background patterns.
   static constexpr std::string_view ImagePathPrefix = "background-";
+  // PinToSuperview's view key and its two visual formats: every edge flush with the superview's.
+  static constexpr std::string_view PinnedViewKey = "view";
+  static constexpr std::string_view PinHorizontalFormat = "H:|[view]|";
+  static constexpr std::string_view PinVerticalFormat = "V:|[view]|";
 
   // Images. Each draws into a fresh, non-opaque image context and returns
   // its image, named like the input.
@@ -62,6 +70,10 @@ class ColorHelper {
   static ImagePtr TintedImageB(std::string_view name, const ColorPtr& color);
   // The bundle image <ImagePathPrefix><name>; null when absent.
   static ImagePtr LoadPrefixedImage(std::string_view name);
+
+  // Lays the view over its whole superview with constraints (the view must
+  // already have a superview).
+  static void PinToSuperview(const std::shared_ptr<Platform::View>& view);
 
   // Colours.
 

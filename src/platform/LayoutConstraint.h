@@ -4,8 +4,12 @@
 // constant. There is no general solver.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/Object.h"
 
@@ -36,6 +40,14 @@ class LayoutAnchor {
 class LayoutConstraint : public Object {
  public:
   LayoutConstraint(LayoutAnchor first, std::optional<LayoutAnchor> second, double constant);
+
+  // The edge-to-superview subset of the visual format language:
+  // "H:|[name]|", "V:|-8-[name]-8-|", "|[name]" (H: is the default). Each
+  // "|" pins that edge of the named view to its superview's, with the spacing
+  // between them. Not yet active. ArgumentError for any other format or an
+  // unknown name.
+  static std::vector<std::shared_ptr<LayoutConstraint>> WithVisualFormat(
+      std::string_view format, const std::map<std::string, std::shared_ptr<View>, std::less<>>& views);
 
   const LayoutAnchor& First() const { return first_; }
   const std::optional<LayoutAnchor>& Second() const { return second_; }

@@ -32,6 +32,10 @@ std::chrono::minutes CommonHelpers::Timeout() { return std::chrono::minutes(Time
 std::string CommonHelpers::DateFormat() { return std::string(DateFormatText); }
 
 std::string CommonHelpers::DefaultText() { return std::string(DefaultTextValue); }
+std::string CommonHelpers::DefaultTitle() { return DefaultText(); }
+std::string CommonHelpers::DefaultName() { return DefaultText(); }
+std::string CommonHelpers::DefaultCaption() { return DefaultText(); }
+std::string CommonHelpers::DefaultDescription() { return DefaultText(); }
 
 std::any CommonHelpers::NoValue() { return {}; }
 

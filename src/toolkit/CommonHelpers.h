@@ -33,7 +33,13 @@ class CommonHelpers {
   static int TimeoutMinutes();
   static std::chrono::minutes Timeout();
   static std::string DateFormat();
+  // Five names for the one fixed text, for callers that want a placeholder
+  // title, name, caption or description.
   static std::string DefaultText();
+  static std::string DefaultTitle();
+  static std::string DefaultName();
+  static std::string DefaultCaption();
+  static std::string DefaultDescription();
   // Always the absent value.
   static std::any NoValue();
   // A fixed truth value: the fixed mode text, in lower case, compared with

@@ -116,9 +116,11 @@ class TableDataExtensions {
   static void CreateFormFields(BaseListModel& model);
 
   // The tile entry of a result row (titled by the node's first parameter
-  // column), or the row itself when it is one already; null otherwise.
+  // column, else by the row's first column), or the row itself when it is
+  // one already; null otherwise (and for another adapter than the tiles).
   static std::shared_ptr<TileItem> GetResultRowItem(BaseListModel& model, int index);
-  // The image of the model's rows: the child node's when rows open sub-nodes.
+  // The image of the model's rows: the child node's when rows open sub-nodes
+  // (and the child has an image), else the node's own.
   static std::optional<std::string> GetRowImageName(BaseListModel& model);
   // The node's title, or the title column of the row it was opened from.
   static std::string BuildTitle(BaseListModel& model);

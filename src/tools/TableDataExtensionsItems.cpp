@@ -46,10 +46,15 @@ std::shared_ptr<TileItem> TableDataExtensions::GetResultRowItem(BaseListModel& m
   auto screen = RequireGridScreen(model);
   if (!row || !std::dynamic_pointer_cast<TileAdapter>(screen->Adapter)) return nullptr;
   auto node = std::dynamic_pointer_cast<DatabaseNodeDescriptor>(screen->Node);
-  if (!node || !node->ParameterNames || node->ParameterNames->empty())
-    throw Platform::ArgumentError("The node names no parameter column to title its rows");
-  const Platform::Value* value =
-      model.ResultTable ? model.ResultTable->GetValue(*row, node->ParameterNames->front()) : nullptr;
+  const Platform::Value* value = nullptr;
+  if (model.ResultTable) {
+    // A node that names no parameter column titles its rows by their first
+    // column rather than failing to draw them.
+    if (node && node->ParameterNames && !node->ParameterNames->empty())
+      value = model.ResultTable->GetValue(*row, node->ParameterNames->front());
+    else if (!model.ResultTable->Columns.empty())
+      value = row->CellValue(model.ResultTable->Columns.front().Index);
+  }
   std::string title = value && !value->is_null() ? TextOf(*value) : TableDataTexts::UntitledText();
   return std::make_shared<TileItem>(title, model.DefaultRowImageName(), row);
 }
@@ -62,37 +67,17 @@ std::optional<std::string> TableDataExtensions::GetRowImageName(BaseListModel& m
     auto child = NodeFactory::GetNode(*node->ChildNodeName, screen->GetChildParameter());
     const bool nodeHasSubNodes = node->ChildNames && !node->ChildNames->empty();
     const bool childHasSubNodes = child && child->ChildNames && !child->ChildNames->empty();
-    if (child && (nodeHasSubNodes || childHasSubNodes)) return child->ImageName;
+    // A child without an image of its own leaves the rows the node's.
+    if (child && (nodeHasSubNodes || childHasSubNodes) && child->ImageName && !child->ImageName->empty())
+      return child->ImageName;
   }
   return node->ImageName;
 }
 
 std::string TableDataExtensions::BuildTitle(BaseListModel& model) {
   auto screen = RequireGridScreen(model);
-  std::string title = screen->Node ? screen->Node->Title.value_or("") : "";
-  auto node = std::dynamic_pointer_cast<DatabaseNodeDescriptor>(screen->Node);
-  if (!node || !node->CommandText4 || node->CommandText4->empty() || !screen->Parent) return title;
-  // A tab host's level stands between the list and the row that names it.
-  std::shared_ptr<ChildParameter> level = screen->Parent;
-  if (level->Node && level->Node->IsMenu) {
-    auto above = std::dynamic_pointer_cast<ChildParameter>(level->Parent.lock());
-    if (above) level = above;
-  }
-  // The title column is looked up on the level the row was taken from.
-  auto source = GetParentModel(level);
-  if (auto row = std::dynamic_pointer_cast<ResultRow>(level->Item)) {
-    if (source && source->ResultTable)
-      if (const Platform::Value* value = source->ResultTable->GetValue(*row, *node->CommandText4);
-          value && !value->is_null())
-        return TextOf(*value);
-    return title;
-  }
-  if (auto record = std::dynamic_pointer_cast<Platform::Record>(level->Item)) {
-    Platform::Value values = Platform::ToJson(*record);
-    if (values.contains(*node->CommandText4) && !values[*node->CommandText4].is_null())
-      return TextOf(values[*node->CommandText4]);
-  }
-  return title;
+  if (auto title = model.TitleFromRowAbove()) return *title;
+  return screen->Node ? screen->Node->Title.value_or("") : "";
 }
 
 void TableDataExtensions::ShowOwnerMenu(BaseListModel& model, const std::shared_ptr<Platform::Object>& sender) {

@@ -183,37 +183,46 @@ class KindListCommandsTest : public QuarnTest::FormsDeviceTest {
 const std::vector<std::string> Users = {"USERNAME"};
 const std::vector<std::string> OracleTables = {"TABLE_NAME"};
 
-TEST_P(KindListCommandsTest, OracleScriptsSendObjectOwnerAndCommandAndKeepTheAnswer) {
+TEST_P(KindListCommandsTest, ScriptsSendObjectOwnerAndCommandAndKeepTheAnswer) {
   ServeScript("Oracle.Schema", "DDL", "CREATE TABLE x");
+  ServeScript("DB2.Schema", "TEXT", "CREATE TABLE x");
   struct Case {
+    std::string Connections;
     std::vector<Level> Walk;
     std::vector<Value> Expected;
   };
   const Level user{"OracleUserList", Users, {{"a\"b"}}};
   const Level table{"OracleTableList", OracleTables, {{"Or\"der"}}};
+  const Level schema{"DB2SchemaList", {"SCHEMANAME"}, {{"a\"b"}}};
   const Case cases[] = {
-      {{user, table}, {"Or\"der", "a\"b", "TableScript"}},
+      {NodeNames::OracleConnectionsNode, {user, table}, {"Or\"der", "a\"b", "TableScript"}},
       // A foreign key's script comes from its own generator; other types
       // keep the node's command text.
-      {{user, table, {"OracleTableConstraintList", {"CONSTRAINT_NAME", "CONSTRAINT_TYPE"}, {{"FK1", "R"}}}},
+      {NodeNames::OracleConnectionsNode,
+       {user, table, {"OracleTableConstraintList", {"CONSTRAINT_NAME", "CONSTRAINT_TYPE"}, {{"FK1", "R"}}}},
        {"FK1", "a\"b", "REF_CONSTRAINT"}},
-      {{user, table, {"OracleTableConstraintList", {"CONSTRAINT_NAME", "CONSTRAINT_TYPE"}, {{"PK1", "P"}}}},
+      {NodeNames::OracleConnectionsNode,
+       {user, table, {"OracleTableConstraintList", {"CONSTRAINT_NAME", "CONSTRAINT_TYPE"}, {{"PK1", "P"}}}},
        {"PK1", "a\"b", "ConstraintScript"}},
+      // DB2 names the object and its schema, and reads the answer's own column.
+      {NodeNames::DB2ConnectionsNode, {schema, {"DB2TableList", {"TABNAME"}, {{"Or\"der"}}}},
+       {"Or\"der", "a\"b", "TableScript"}},
+      {NodeNames::DB2ConnectionsNode, {schema, {"DB2ViewList", {"VIEWNAME"}, {{"V1"}}}}, {"V1", "a\"b", "ViewScript"}},
   };
   for (const auto& c : cases) {
     {
       std::lock_guard lock(Log().Lock);
       Log().Requests.clear();
     }
-    auto model = Walk(NodeNames::OracleConnectionsNode, c.Walk);
+    auto model = Walk(c.Connections, c.Walk);
     ASSERT_TRUE(model);
     model->LoadScript();
     RunUntilIdle();
     auto sent = Requests(std::string(BridgeProtocol::NodeScriptMethod));
     ASSERT_EQ(sent.size(), 1u) << c.Walk.back().Node;
-    EXPECT_EQ(sent[0].Parameters, c.Expected);
+    EXPECT_EQ(sent[0].Parameters, c.Expected) << c.Walk.back().Node;
     auto answer = std::dynamic_pointer_cast<AnswerValue>(model->LastAnswer);
-    ASSERT_TRUE(answer);
+    ASSERT_TRUE(answer) << c.Walk.back().Node;
     EXPECT_EQ(answer->Value, "CREATE TABLE x");
   }
 }

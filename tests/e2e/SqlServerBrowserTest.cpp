@@ -663,6 +663,37 @@ TEST_P(SqlServerBrowserTest, DesigningATableSendsTheWholeColumnTable) {
   EXPECT_EQ(saved->Value, "Table altered.");
 }
 
+TEST_P(SqlServerBrowserTest, DesignerRefreshReadsTheColumnsAgainAskingFirstWhenTheDesignChanged) {
+  OpenTables();
+  Select("Orders");
+  Command(2);
+  auto model = TopModel<SqlServerTableColumnsModel>();
+  ASSERT_TRUE(model) << Render();
+  ASSERT_EQ(model->Count(), 3);
+  auto reads = [&] { return Sent(P::Types::Browser, P::Methods::Columns).size(); };
+  const auto first = reads();
+  // Nothing changed: read again at once.
+  Command(4);
+  RunUntilIdle();
+  EXPECT_FALSE(Scene().Alert) << Render();
+  EXPECT_EQ(reads(), first + 1);
+  EXPECT_EQ(model->Count(), 3);
+  // A column removed: Refresh asks; Cancel keeps the design as it is.
+  Top()->SelectedIndex = 0;
+  ASSERT_TRUE(model->DeleteItem());
+  Command(4);
+  ASSERT_TRUE(Scene().Alert) << Render();
+  ASSERT_TRUE(Alert("Cancel").Ok);
+  RunUntilIdle();
+  EXPECT_EQ(model->Count(), 2);
+  EXPECT_EQ(reads(), first + 1);
+  Command(4);
+  ASSERT_TRUE(Alert("Refresh").Ok) << Render();
+  RunUntilIdle();
+  EXPECT_EQ(model->Count(), 3) << Render();
+  EXPECT_EQ(reads(), first + 2);
+}
+
 TEST_P(SqlServerBrowserTest, ObjectTextsFallBackToTheTablesSchemaAndSaveAndDeleteStayOffOtherLists) {
   OpenTables();
   // The table list saves no row: true, and nothing is sent.

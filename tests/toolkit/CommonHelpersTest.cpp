@@ -19,7 +19,9 @@ TEST(CommonHelpersTest, SettingsReadTheirDefaults) {
   EXPECT_EQ(CommonHelpers::Timeout(), std::chrono::minutes(20));
   EXPECT_FALSE(CommonHelpers::IsModeSet());
   EXPECT_FALSE(CommonHelpers::NoValue().has_value());
-  EXPECT_EQ(CommonHelpers::DefaultText(), CommonHelpers::DefaultText());
+  for (const auto& text : {CommonHelpers::DefaultText(), CommonHelpers::DefaultTitle(), CommonHelpers::DefaultName(),
+                           CommonHelpers::DefaultCaption(), CommonHelpers::DefaultDescription()})
+    EXPECT_EQ(text, "-");
   EXPECT_EQ(CommonHelpers::ReadIntSetting(std::nullopt, 7), 7);
   EXPECT_EQ(CommonHelpers::ReadIntSetting("", 7), 7);
   EXPECT_EQ(CommonHelpers::ReadIntSetting("-42", 7), -42);

@@ -15,6 +15,8 @@
 #include "support/ShellTestApp.h"
 #include "tools/charts/ChartDetailScreenController.h"
 #include "tools/charts/ChartListModel.h"
+#include "tools/export/CsvExporter.h"
+#include "tools/export/ExportHelper.h"
 
 using namespace QuarnLib;
 using QuarnTest::ChartOf;
@@ -135,6 +137,20 @@ TEST_F(ChartDefinitionsTest, TheListShowsTheChartsOfItsTableOnly) {
   list_->Load(nullptr);
   ASSERT_EQ(list_->Count(), 1);
   EXPECT_EQ(std::dynamic_pointer_cast<ChartDefinition>(list_->GetItem(0))->TableName, Table);
+}
+
+TEST_F(ChartDefinitionsTest, ExportWritesTheListedDefinitionsByTheListsColumns) {
+  ListScreen(Sales());
+  std::vector<ObjectPtr> charts;
+  for (const char* name : {"By region", "Costs, \"net\""}) {
+    auto chart = std::make_shared<ChartDefinition>(ChartOf("Region", "Amount", "", "", "Sum", "", "Pie"));
+    chart->Name = name;
+    charts.push_back(chart);
+  }
+  list_->SetRows(charts);
+  const auto snapshot = ExportHelper::TakeSnapshot(*list_, charts, std::nullopt, "Charts");
+  EXPECT_EQ(CsvExporter::Export(snapshot),
+            "Name,Type\r\nBy region,Pie\r\n\"Costs, \"\"net\"\"\",Pie\r\n");
 }
 
 TEST_F(ChartDefinitionsTest, PickersOfferTheNamesAndTheColumnsOfTheRowsBehind) {

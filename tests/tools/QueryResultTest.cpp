@@ -80,10 +80,21 @@ class QueryResultTest : public QuarnTest::SettingsDriverTest {
     answer->Tables = std::move(tables);
     return answer;
   }
+  // Each row shown: its cells under a column title joined by " | " as a row
+  // of columns, or a tile's title.
   std::vector<std::string> Shown() {
-    std::vector<std::string> cells;
-    for (const auto& item : Scene().Main.Items) cells.push_back(item.Title);
-    return cells;
+    const auto scene = Scene();
+    std::vector<std::string> rows;
+    for (const auto& item : scene.Main.Items) rows.push_back(item.Title);
+    for (const auto& row : scene.Main.GridRows) {
+      std::string text;
+      for (size_t i = 0; i < row.Cells.size() && i < scene.Main.GridHeader.size(); ++i) {
+        if (scene.Main.GridHeader[i].empty()) continue;
+        text += (text.empty() ? "" : " | ") + row.Cells[i];
+      }
+      rows.push_back(text);
+    }
+    return rows;
   }
 
   std::shared_ptr<BaseListModel> opener_;
@@ -96,7 +107,7 @@ TEST_P(QueryResultTest, TheFirstTableOfTheKeptAnswerIsShown) {
   ASSERT_TRUE(model);
   EXPECT_EQ(model->Count(), 2);
   EXPECT_EQ(model->ResultTable->Name, "first");
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"one", "two"})) << Render();
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"one | 1", "two | 2"})) << Render();
   // Running the studio again does not change the open grid.
   opener_->DataObject = Answer({Table("later", {"three"})});
   TopScreen()->LoadFlag = true;
@@ -109,7 +120,26 @@ TEST_P(QueryResultTest, TheFirstTableOfTheKeptAnswerIsShown) {
 TEST_P(QueryResultTest, OtherOpenersHandTheirLastAnswer) {
   auto model = OpenFrom("SomeTableNode", Answer({Table("studio", {"no"})}), Answer({Table("last", {"yes"})}));
   EXPECT_EQ(model->ResultTable->Name, "last");
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"yes"})) << Render();
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"yes | 1"})) << Render();
+}
+
+TEST_P(QueryResultTest, ColumnsSwitchesRowsAndTilesAndPagesChoosesAmongTheAnswersTables) {
+  auto model = OpenFrom(NodeNames::QueryStudioNode, Answer({Table("first", {"one", "two"}), Table("totals", {"x"})}));
+  ASSERT_TRUE(model);
+  // Rows of every column first.
+  EXPECT_FALSE(Scene().Main.GridRows.empty()) << Render();
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"one | 1", "two | 2"})) << Render();
+  // Tiles show every cell too; Columns switches back.
+  ASSERT_TRUE(Tap("t41").Ok) << Render();
+  EXPECT_TRUE(Scene().Main.GridRows.empty()) << Render();
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"one | 1", "two | 2"})) << Render();
+  ASSERT_TRUE(Tap("t7").Ok) << Render();
+  ASSERT_TRUE(TapTitle("Result 1").Ok) << Render();
+  EXPECT_EQ(model->ResultTable->Name, "totals");
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"x | 1"})) << Render();
+  ASSERT_TRUE(Tap("t41").Ok) << Render();
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"x | 1"})) << Render();
+  EXPECT_FALSE(Scene().Main.GridRows.empty()) << Render();
 }
 
 TEST_P(QueryResultTest, AnswersWithoutATableGiveAnEmptyGrid) {

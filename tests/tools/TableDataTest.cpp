@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 
 #include <fmt/format.h>
@@ -437,6 +438,84 @@ TEST_P(TableDataTest, FilterAndSortConditionsTravelWithTheNextPageRequest) {
   RunUntilIdle();
   EXPECT_EQ(Queries(), 1);
   EXPECT_EQ(Ids(), (std::vector<int>{44, 43, 42, 41, 40, 39, 38, 37, 36, 35}));
+  ExpectNoAlert();
+}
+
+TEST_P(TableDataTest, EveryWayOutOfAConditionListShowsTheFirstPageUnderItsConditions) {
+  const bool pad = GetParam() == "pad";
+  struct Case {
+    const char* Way;
+    std::function<Platform::VerbOutcome()> Leave;
+  };
+  const Case cases[] = {
+      {"the toolbar's Back", [&] { return Tap("t12"); }},
+      {"Run", [&] { return Tap("t13"); }},
+      // The navigation bar's back on a phone; on a pad the popup closes.
+      {"the navigation bar's back", [&] { return pad ? Outside() : Back(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Way);
+    OpenRows();
+    Tables::OpenConditionList(*model_, Tables::FilterList);
+    RunUntilIdle();
+    auto filters = Front<GridScreenController>();
+    auto list = filters ? std::dynamic_pointer_cast<FilterListModel>(filters->Data) : nullptr;
+    ASSERT_TRUE(list) << Render();
+    auto condition = std::make_shared<FilterCondition>();
+    condition->Joiner = "AND";
+    condition->ColumnName = "Amount";
+    condition->Operator = "Greater";
+    condition->Value = "100";
+    filters->ActionCode = 1;
+    list->SaveItem(condition, nullptr);
+    RunUntilIdle();
+    // Nothing is asked until the list is left.
+    EXPECT_EQ(Ids().front(), 0);
+    ASSERT_TRUE(c.Leave().Ok) << Render();
+    RunUntilIdle();
+    EXPECT_EQ(Front<GridScreenController>(), rows_) << Render();
+    EXPECT_EQ(Ids().front(), 21) << Render();
+    EXPECT_EQ(model_->ResultTable->PageCount, 3);
+    // The page picker follows the filtered pages.
+    EXPECT_NE(Render().find("page 1/3"), std::string::npos) << Render();
+    ASSERT_TRUE(Back().Ok);
+    RunUntilIdle();
+  }
+}
+
+TEST_P(TableDataTest, ClearEmptiesTheListAndSortOnTheFiltersGoesOnToTheSortOrder) {
+  OpenRows();
+  auto condition = std::make_shared<FilterCondition>();
+  condition->Joiner = "AND";
+  condition->ColumnName = "Amount";
+  condition->Operator = "Greater";
+  condition->Value = "100";
+  model_->FilterConditions.push_back(condition);
+  Tables::OpenConditionList(*model_, Tables::FilterList);
+  RunUntilIdle();
+  auto filters = Front<GridScreenController>();
+  ASSERT_TRUE(filters && std::dynamic_pointer_cast<FilterListModel>(filters->Data));
+  EXPECT_EQ(filters->Data->Count(), 1);
+  ASSERT_TRUE(Tap("t29").Ok) << Render();
+  EXPECT_TRUE(model_->FilterConditions.empty());
+  EXPECT_EQ(filters->Data->Count(), 0);
+  // Sort: the filters close (their change applied) and the sort order opens.
+  ASSERT_TRUE(Tap("t32").Ok) << Render();
+  RunUntilIdle();
+  auto sorts = Front<GridScreenController>();
+  ASSERT_TRUE(sorts && std::dynamic_pointer_cast<SortListModel>(sorts->Data)) << Render();
+  EXPECT_FALSE(model_->ConditionsChanged);
+  auto sort = std::make_shared<SortCondition>();
+  sort->ColumnName = "Amount";
+  sort->DirectionFlag = false;
+  sorts->ActionCode = 1;
+  sorts->Data->SaveItem(sort, nullptr);
+  // Sort on the sort order applies it, as Run does.
+  ASSERT_TRUE(Tap("t32").Ok) << Render();
+  RunUntilIdle();
+  EXPECT_EQ(Front<GridScreenController>(), rows_) << Render();
+  EXPECT_EQ(Ids().front(), 44) << Render();
+  EXPECT_EQ(Queries(), 1);
   ExpectNoAlert();
 }
 

@@ -9,6 +9,7 @@
 #include "records/ResultTable.h"
 #include "records/TileItem.h"
 #include "shell/screens/BaseScreenController.h"
+#include "shell/screens/GridScreenController.h"
 #include "tools/TableDataExtensions.h"
 
 namespace QuarnLib {
@@ -22,17 +23,24 @@ bool DatabaseListModel::Match(const ObjectPtr& item, const std::string& filter) 
   return TableDataExtensions::RowMatches(item, filter);
 }
 
+namespace {
+
+// The node items and row images are a grid's; a model on another screen keeps the plain ones.
+bool OnGrid(const BaseListModel& model) {
+  return std::dynamic_pointer_cast<GridScreenController>(model.Screen()) != nullptr;
+}
+
+}  // namespace
+
 std::shared_ptr<TileItem> DatabaseListModel::GetTileItem(int index) {
-  auto item = GetItem(index);
-  auto row = std::dynamic_pointer_cast<ResultRow>(item);
-  if (!row) return BaseListModel::GetTileItem(index);
-  std::optional<std::string> title;
-  auto screen = Screen();
-  auto node = screen ? std::dynamic_pointer_cast<DatabaseNodeDescriptor>(screen->Node) : nullptr;
-  if (node && node->ParameterNames && !node->ParameterNames->empty() && ResultTable)
-    if (const Platform::Value* value = ResultTable->GetValue(*row, node->ParameterNames->front()))
-      title = value->is_null() ? std::string() : value->is_string() ? value->get<std::string>() : value->dump();
-  return std::make_shared<TileItem>(title, DefaultRowImageName(), item);
+  if (!OnGrid(*this)) return BaseListModel::GetTileItem(index);
+  if (auto tile = TableDataExtensions::GetResultRowItem(*this, index)) return tile;
+  return BaseListModel::GetTileItem(index);
+}
+
+std::optional<std::string> DatabaseListModel::DefaultRowImageName() {
+  if (!OnGrid(*this)) return BaseListModel::DefaultRowImageName();
+  return TableDataExtensions::GetRowImageName(*this);
 }
 
 void DatabaseListModel::OnRowSelected(int) {

@@ -20,6 +20,8 @@ class DatabaseListModel : public BaseListModel {
   bool Match(const ObjectPtr& item, const std::string& filter) override;
   // A row's tile is titled by the node's first identifying column.
   std::shared_ptr<TileItem> GetTileItem(int index) override;
+  // The rows show the child's image when they open a node of sub-nodes.
+  std::optional<std::string> DefaultRowImageName() override;
   // Opening a row opens the node's child for it (nothing when it has none).
   void OnRowSelected(int index) override;
   // Export of the rows shown (20), and the page mailed as CSV (9).

@@ -51,7 +51,7 @@ const std::function<std::string(const Platform::Value&)>& OptionText() {
 ColumnDetailScreenController::ColumnDetailScreenController(const std::shared_ptr<BaseScreenController>& owner,
                                                            ColumnFormSource source)
     : DetailScreenController(owner), source_(std::move(source)) {
-  TitleText = MessageTexts::SqlServerColumnTitle().value_or("");
+  TitleText = MessageTexts::ColumnFormTitle().value_or("");
   for (const FormRow& row : Rows) {
     auto item = std::make_shared<DetailItem>(row.Kind, row.Key, row.Title().value_or(""));
     if (row.Kind == DetailItemKind::ListChoice) {

@@ -22,6 +22,7 @@
 #include "platform/Record.h"
 #include "platform/ValueConvert.h"
 #include "shell/nodes/ActionCode.h"
+#include "shell/screens/GridScreenController.h"
 #include "shell/theme/AlertHelper.h"
 #include "tools/TableDataExtensions.h"
 
@@ -74,6 +75,7 @@ std::optional<std::string> SqlServerTableColumnsModel::Title() {
 }
 
 void SqlServerTableColumnsModel::Load(const std::shared_ptr<ChildParameter>& parent) {
+  edited_ = false;
   NodeQuery::Run(*this, parent, CommandParameters());
 }
 
@@ -126,6 +128,7 @@ bool SqlServerTableColumnsModel::DeleteItem() {
   for (const auto& row : Rows().value_or(std::vector<ObjectPtr>{}))
     if (row != selected) rows.push_back(row);
   SetRows(std::move(rows));
+  edited_ = true;
   return true;
 }
 
@@ -187,6 +190,7 @@ bool SqlServerTableColumnsModel::SaveItem(const ObjectPtr& item, const std::shar
   target->SetValue(std::string(Cell::Identity), Flag(definition->OptionB), columns);
   target->SetValue(std::string(Cell::Default), OptionalText(definition->ExtraText), columns);
   SetRows(std::move(rows));
+  edited_ = true;
   return true;
 }
 
@@ -212,11 +216,13 @@ void SqlServerTableColumnsModel::SaveTable() {
   auto method = mode == ActionCode::Add ? SqlServerProtocol::Methods::CreateTable : SqlServerProtocol::Methods::AlterTable;
   auto command = BridgeCommand::CreateTokenInvokeCommand(std::string(SqlServerProtocol::Types::Browser),
                                                          std::string(method), std::move(parameters), false);
-  std::weak_ptr<BaseListModel> weak = std::static_pointer_cast<BaseListModel>(shared_from_this());
+  std::weak_ptr<SqlServerTableColumnsModel> weak =
+      std::static_pointer_cast<SqlServerTableColumnsModel>(shared_from_this());
   command->SetCallbacks(Screen(), [weak](const ExecutionResult& result) {
     auto self = weak.lock();
     const auto& answer = result.InvokeAnswer;
     if (!self || !answer || !answer->Success || !answer->Data || answer->Data->empty()) return;
+    self->edited_ = false;
     self->LastAnswer = std::make_shared<AnswerValue>(Text(answer->Data->front()));
     if (auto screen = self->Screen()) screen->Reload();
   });
@@ -224,5 +230,23 @@ void SqlServerTableColumnsModel::SaveTable() {
 }
 
 void SqlServerTableColumnsModel::OnCode3() { TableDataExtensions::ConfirmDeleteRow(*this); }
+
+void SqlServerTableColumnsModel::OnCode4() {
+  // The designer loads its columns only while it holds no answer (coming
+  // back from the column form keeps the edits), so the answer goes first.
+  std::weak_ptr<SqlServerTableColumnsModel> weak =
+      std::static_pointer_cast<SqlServerTableColumnsModel>(shared_from_this());
+  auto reread = [weak] {
+    auto self = weak.lock();
+    auto grid = self ? TableDataExtensions::GridScreen(*self) : nullptr;
+    if (!grid) return;
+    self->DataObject.reset();
+    grid->ReloadData();
+  };
+  if (!edited_) return reread();
+  AlertHelper::Confirm(MessageTexts::DesignReloadTitle().value_or(""), MessageTexts::DesignReloadText().value_or(""),
+                       MessageTexts::DesignReloadConfirmText().value_or(""),
+                       MessageTexts::DesignReloadCancelText().value_or(""), reread);
+}
 
 }  // namespace QuarnLib

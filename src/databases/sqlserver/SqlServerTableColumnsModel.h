@@ -51,6 +51,9 @@ class SqlServerTableColumnsModel : public BaseListModel {
   void SaveTable();
   // Delete asks first; Run saves the table.
   void OnCode3() override;
+  // Refresh: the columns read from the server again (after a question when
+  // the design has changes not yet saved).
+  void OnCode4() override;
   void OnCode13() override { SaveTable(); }
 
   // The column form's record of a column row.
@@ -58,6 +61,8 @@ class SqlServerTableColumnsModel : public BaseListModel {
 
 
  private:
+  // Columns added, changed or removed since the columns were read.
+  bool edited_ = false;
   std::optional<std::string> TextOn(const std::string& node, std::string_view column);
   std::vector<std::shared_ptr<ResultRow>> ColumnRows() const;
 };

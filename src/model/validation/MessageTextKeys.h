@@ -96,7 +96,7 @@
   X(TableLabelTitle) \
   X(SchemaLabelTitle) \
   X(TableNamePlaceholder) \
-  X(SqlServerColumnTitle) \
+  X(ColumnFormTitle) \
   X(DataTypeTitle) \
   X(LengthTitle) \
   X(PrecisionTitle) \
@@ -115,4 +115,8 @@
   X(JobCommandCancelText) \
   X(MessageCutText) \
   X(ColumnSizeInvalidText) \
-  X(ColumnFormClosedText)
+  X(ColumnFormClosedText) \
+  X(DesignReloadTitle) \
+  X(DesignReloadText) \
+  X(DesignReloadConfirmText) \
+  X(DesignReloadCancelText)

@@ -181,6 +181,34 @@ void BaseListModel::OnCode12() {
   if (auto screen = Screen()) screen->NavigateBack("");
 }
 
+std::optional<std::string> BaseListModel::TitleFromRowAbove() const {
+  auto screen = Screen();
+  auto node = screen ? std::dynamic_pointer_cast<DatabaseNodeDescriptor>(screen->Node) : nullptr;
+  if (!node || !node->CommandText4 || node->CommandText4->empty() || !screen->Parent) return std::nullopt;
+  const std::string& column = *node->CommandText4;
+  // A level whose rows are sub-nodes (a tab host) stands between the list
+  // and the row that names it.
+  std::shared_ptr<ChildParameter> level = screen->Parent;
+  if (level->Node && level->Node->IsMenu)
+    if (auto above = std::dynamic_pointer_cast<ChildParameter>(level->Parent.lock())) level = above;
+  auto text = [](const Platform::Value& value) -> std::optional<std::string> {
+    if (value.is_null()) return std::nullopt;
+    return value.is_string() ? value.get<std::string>() : value.dump();
+  };
+  if (auto row = std::dynamic_pointer_cast<ResultRow>(level->Item)) {
+    // The column is looked up on the level the row was taken from.
+    auto source = std::dynamic_pointer_cast<BaseListModel>(level->Data.lock());
+    if (!source || !source->ResultTable) return std::nullopt;
+    const Platform::Value* value = source->ResultTable->GetValue(*row, column);
+    return value ? text(*value) : std::nullopt;
+  }
+  if (auto record = std::dynamic_pointer_cast<Platform::Record>(level->Item)) {
+    if (!Platform::HasMember(*record, column)) return std::nullopt;
+    return text(Platform::GetMember(*record, column));
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> BaseListModel::DefaultRowImageName() {
   auto screen = Screen();
   return screen && screen->Node ? screen->Node->ImageName : std::nullopt;

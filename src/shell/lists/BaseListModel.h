@@ -71,6 +71,9 @@ class BaseListModel : public Platform::Object, public CommandTarget {
   // The next page load runs the query again instead of reading the
   // bridge's cached result.
   bool ReloadRequested = false;
+  // A condition list changed the conditions since the last page request:
+  // the table asks for its first page again when it shows once more.
+  bool ConditionsChanged = false;
 
   const std::optional<std::vector<ObjectPtr>>& Rows() const { return rows_; }
   // Re-applies the filter while filtered, and drops the column cache: the
@@ -145,8 +148,14 @@ class BaseListModel : public Platform::Object, public CommandTarget {
   virtual bool DeleteItem() { return false; }
   // Runs once at the screen's first appearance, before the first load.
   virtual void OnScreenReady() {}
-  // The screen's title; none: the node's title.
-  virtual std::optional<std::string> Title() { return std::nullopt; }
+  // The screen's title (none: the node's title); by default the title from
+  // the row above.
+  virtual std::optional<std::string> Title() { return TitleFromRowAbove(); }
+  // The value of the node's title column in the row selected one level up
+  // (past a level whose rows are sub-nodes, as a tab host's), or that
+  // item's property of that name; none when the node names no title
+  // column or the row or its value is missing.
+  std::optional<std::string> TitleFromRowAbove() const;
   virtual ObjectPtr GetItem(int index);
   // The tile entry of a row (title and image name); none by default.
   virtual std::shared_ptr<TileItem> GetTileItem(int index);

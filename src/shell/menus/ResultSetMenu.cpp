@@ -11,7 +11,6 @@
 #include "platform/CompositeFormat.h"
 #include "shell/lists/BaseListModel.h"
 #include "shell/screens/GridScreenController.h"
-#include "shell/nodes/TableModeTarget.h"
 
 namespace QuarnLib {
 
@@ -23,12 +22,11 @@ struct TableOwner {
   std::shared_ptr<BridgeQueryResponse> Answer;
 };
 
-// The owner grid screen, its table-data model and the answer it shows.
+// The owner grid screen, its model and the query answer it shows.
 TableOwner Check(const PopupMenu& menu) {
   auto screen = std::dynamic_pointer_cast<GridScreenController>(menu.Owner());
   if (!screen) throw Platform::InvalidOperation("The result menu belongs to a grid screen");
-  if (!std::dynamic_pointer_cast<TableModeTarget>(screen->Data))
-    throw Platform::InvalidCast("The result menu belongs to a table's rows");
+  if (!screen->Data) throw Platform::InvalidOperation("The result menu's grid has no rows");
   auto answer = screen->Data->TypedDataObject();
   if (!answer) throw Platform::NotFound("The list shows no query answer");
   return {screen, screen->Data, answer};

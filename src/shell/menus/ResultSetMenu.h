@@ -1,4 +1,4 @@
-// One entry per result table of the owner's table-data model; choosing one
+// One entry per result table of the answer the owner grid shows; choosing one
 // shows that table in a grid made anew (choosing the table shown does
 // nothing). The model shows a table of its answer, shared with the answer.
 #pragma once

@@ -197,7 +197,7 @@ bool BuildApplicationNode(std::shared_ptr<Node>& node, const std::string& name, 
     node->ModelType = T::QueryResultModel;
     node->DetailType = T::ChartDetailScreenController;
     Fill(*node, TextTable::ObjectResultTitle(), ShellImages::TableImage, ActionLists::ObjectResultActions,
-         AdapterChoice::TilesThenColumns, false);
+         AdapterChoice::ColumnsThenTiles, false);
   } else {
     return false;
   }

@@ -81,7 +81,22 @@ void GridScreenController::AfterViewWillAppear() {
     if (Data) Data->OnScreenReady();
     ReloadData();
     InitialLoadDone = true;
+    return;
   }
+  ApplyChangedConditions();
+}
+
+void GridScreenController::OnPopupClosed() {
+  BaseScreenController::OnPopupClosed();
+  ApplyChangedConditions();
+}
+
+void GridScreenController::ApplyChangedConditions() {
+  if (!Data || !Data->ConditionsChanged) return;
+  Data->ConditionsChanged = false;
+  // The conditions travel with the page request: the first page, cut from
+  // the bridge's cached result.
+  if (auto pages = std::dynamic_pointer_cast<TableModeTarget>(Data)) pages->LoadPage(1);
 }
 
 void GridScreenController::SetUpSearchBar() {
@@ -261,9 +276,10 @@ void GridScreenController::PresentForm(const std::shared_ptr<Platform::ViewContr
 
 void GridScreenController::ShowColumnChooser(std::function<void(const std::vector<std::string>& names)> callback) {
   // Only the columns the grid shows: a hidden one never reaches an export.
+  // A list of saved records offers the columns its grid shows.
   std::vector<ResultColumn> columns;
-  if (Data && Data->ResultTable)
-    for (const auto& column : Data->ResultTable->Columns)
+  if (Data)
+    for (const auto& column : Data->ResultTable ? Data->ResultTable->Columns : Data->Columns())
       if (column.SourceType != HiddenSourceType) columns.push_back(column);
   auto chooser = std::make_shared<ColumnSelectOrderScreenController>(SelfAs<GridScreenController>(), columns,
                                                                      std::move(callback));

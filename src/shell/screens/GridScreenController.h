@@ -110,11 +110,16 @@ class GridScreenController : public BaseScreenController, public KeyboardNavigat
   void ApplyTheme() override;
   void AfterViewDidLoad() override;
   void AfterViewWillAppear() override;
+  // A popup over this screen closed (a condition list on a pad among them).
+  void OnPopupClosed() override;
   void AfterTransitionToSize(Platform::Size size,
                              const std::shared_ptr<Platform::TransitionCoordinator>& coordinator) override;
 
  private:
   void AfterStatement();
+  // The first page with the conditions a condition list changed, whichever
+  // way the list was left.
+  void ApplyChangedConditions();
   void CreateAdapter(const std::optional<std::string>& type);
   // A form over this screen: in a popup below the bars on a pad (unless
   // forcePush), else pushed.

@@ -156,6 +156,8 @@ void OrientationScreenController::NavigateBack(const std::string& nodeName) {
   if (openPopup_) {
     auto popup = std::move(openPopup_);
     popup->Close();
+    // The popup's own closing notice skips a popup no longer kept.
+    OnPopupClosed();
     return;
   }
   auto navigation = NavigationController();

@@ -51,7 +51,7 @@ class OrientationScreenController : public Platform::ViewController {
                  const std::shared_ptr<Platform::View>& sourceView, Platform::Point point, bool rounded,
                  bool showsDoneButton, bool staysOpen);
   void OnDeviceOrientationChanged(const Platform::Notification& notification);
-  void OnPopupClosed();
+  virtual void OnPopupClosed();
 
   Platform::DeviceOrientation LastOrientation() const { return lastOrientation_; }
   void SetLastOrientation(Platform::DeviceOrientation orientation) { lastOrientation_ = orientation; }

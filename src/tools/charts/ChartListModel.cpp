@@ -102,6 +102,8 @@ void ChartListModel::OnCode4() {
 
 void ChartListModel::OnCode19() { TableDataExtensions::ResetGrid(*this); }
 
+void ChartListModel::OnCode20() { TableDataExtensions::ExportRows(*this); }
+
 std::shared_ptr<TileItem> ChartListModel::GetTileItem(int index) {
   auto chart = std::dynamic_pointer_cast<ChartDefinition>(GetItem(index));
   if (!chart) return nullptr;

@@ -43,6 +43,8 @@ class ChartListModel : public BaseListModel {
   void OnCode4() override;
   // The layout switches between tiles and columns.
   void OnCode19() override;
+  // Export: the definitions listed, through the column chooser and the format choice.
+  void OnCode20() override;
   std::shared_ptr<TileItem> GetTileItem(int index) override;
   void OnRowSelected(int index) override { OpenItem(index); }
   // Builds the chart of the row's definition from the parent screen's

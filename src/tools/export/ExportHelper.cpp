@@ -5,9 +5,11 @@
 
 #include "colours/ColorHelper.h"
 #include "records/FileNode.h"
+#include "records/ResultRow.h"
 #include "records/ResultTable.h"
 #include "platform/Background.h"
 #include "platform/Errors.h"
+#include "platform/Record.h"
 #include "shell/app/QuarnLibApplication.h"
 #include "shell/lists/BaseListModel.h"
 #include "shell/nodes/NodeNames.h"
@@ -125,14 +127,27 @@ ExportHelper::Producer ExportHelper::ProducerOf(Format format) {
   return {};
 }
 
-ExportSnapshot ExportHelper::TakeSnapshot(const BaseListModel& model, std::vector<std::shared_ptr<Platform::Object>> rows,
+ExportSnapshot ExportHelper::TakeSnapshot(BaseListModel& model, std::vector<std::shared_ptr<Platform::Object>> rows,
                                           std::optional<std::vector<std::string>> columnNames,
                                           const std::string& title) {
   ExportSnapshot snapshot;
-  if (model.ResultTable) snapshot.Columns = model.ResultTable->Columns;
+  snapshot.Columns = model.ResultTable ? model.ResultTable->Columns : model.Columns();
   snapshot.Rows.reserve(rows.size());
-  for (const auto& item : rows)
-    if (auto row = std::dynamic_pointer_cast<ResultRow>(item)) snapshot.Rows.push_back(*row);
+  for (const auto& item : rows) {
+    if (auto row = std::dynamic_pointer_cast<ResultRow>(item)) {
+      snapshot.Rows.push_back(*row);
+    } else if (auto record = std::dynamic_pointer_cast<Platform::Record>(item); record && !model.ResultTable) {
+      ResultRow recordRow;
+      recordRow.Index = static_cast<int32_t>(snapshot.Rows.size());
+      for (const auto& column : snapshot.Columns) {
+        const std::string name = column.Name.value_or("");
+        recordRow.Cells.emplace_back(column.Index, Platform::HasMember(*record, name)
+                                                       ? Platform::GetMember(*record, name)
+                                                       : Platform::Value());
+      }
+      snapshot.Rows.push_back(std::move(recordRow));
+    }
+  }
   snapshot.ColumnNames = std::move(columnNames);
   snapshot.Title = title;
   if (auto application = QuarnLibApplication::Current()) {

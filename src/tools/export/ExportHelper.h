@@ -68,8 +68,10 @@ class ExportHelper : public Platform::Object {
   static std::vector<std::string> EntryKeys();
   // (rows + 2) x 50 + (rows + 3) x 15 for two entries a row: 340 for six.
   static float PopoverHeight(int entries);
-  // The column names and rows, the title and the header colours, copied.
-  static ExportSnapshot TakeSnapshot(const BaseListModel& model, std::vector<std::shared_ptr<Platform::Object>> rows,
+  // The column names and rows, the title and the header colours, copied. A
+  // list of saved records (no result table) exports its grid's columns, each
+  // record's members by the columns' keys.
+  static ExportSnapshot TakeSnapshot(BaseListModel& model, std::vector<std::shared_ptr<Platform::Object>> rows,
                                      std::optional<std::vector<std::string>> columnNames, const std::string& title);
 
  protected:

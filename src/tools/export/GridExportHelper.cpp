@@ -45,7 +45,7 @@ std::vector<std::shared_ptr<Platform::Object>> GridExportHelper::GetExportRows()
 
 bool GridExportHelper::CanExport() const {
   auto model = Model();
-  return model && model->ResultTable && model->Rows().has_value();
+  return model && model->Rows().has_value() && (model->ResultTable || !model->Columns().empty());
 }
 
 ExportSnapshot GridExportHelper::Snapshot(const std::string& title) const {

@@ -34,7 +34,8 @@ void QueryResultModel::Load(const std::shared_ptr<ChildParameter>& parent) {
   DataObject = query;
   std::vector<ObjectPtr> rows;
   if (query && !query->Tables.empty()) {
-    ResultTable = std::make_shared<QuarnLib::ResultTable>(query->Tables.front());
+    // Shared with the answer, so the table chooser knows the one shown.
+    ResultTable = std::shared_ptr<QuarnLib::ResultTable>(query, &query->Tables.front());
     for (const auto& row : ResultTable->Rows) rows.push_back(std::make_shared<ResultRow>(row));
   }
   SetRows(std::move(rows));
@@ -43,10 +44,19 @@ void QueryResultModel::Load(const std::shared_ptr<ChildParameter>& parent) {
 std::shared_ptr<TileItem> QueryResultModel::GetTileItem(int index) {
   auto row = GetItem(index);
   if (!row || !ResultTable || ResultTable->Columns.empty()) return nullptr;
-  const auto values = GetColumnValues(index, {ResultTable->Columns.front()});
+  std::string title;
+  for (const auto& value : GetColumnValues(index, ResultTable->Columns)) {
+    if (!title.empty()) title += TileCellSeparator;
+    title += ValueText(value).value_or("");
+  }
   auto screen = Screen();
-  return std::make_shared<TileItem>(ValueText(values.front()),
-                                    screen && screen->Node ? screen->Node->ImageName : std::nullopt, row);
+  return std::make_shared<TileItem>(title, screen && screen->Node ? screen->Node->ImageName : std::nullopt, row);
+}
+
+void QueryResultModel::OnCode7(const ObjectPtr& sender) { TableDataExtensions::ShowGridMenu(*this, sender); }
+
+void QueryResultModel::OnCode41(const ObjectPtr&) {
+  if (auto screen = TableDataExtensions::GridScreen(*this)) screen->RefreshGrid(true, false);
 }
 
 void QueryResultModel::OnAdd() { NewChart(); }

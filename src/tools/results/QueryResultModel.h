@@ -1,9 +1,12 @@
 // The result grid of a query: the rows of the first table of the answer it
 // was opened with (what the query studio's Table button kept, or the
 // opening level's last answer), kept while the grid is open even when the
-// studio runs again. A new chart definition opens in the chart form, always
-// pushed; the form's save plots the shown table and leaves the form open.
-// The menu offers the chart, the export of the rows and their mail.
+// studio runs again. Every column shows, as rows of columns or as tiles
+// (Columns switches); Pages chooses among the answer's tables (a text of
+// several statements answers one per row set). A new chart definition
+// opens in the chart form, always pushed; the form's save plots the shown
+// table and leaves the form open. The menu offers the chart, the export of
+// the rows and their mail.
 #pragma once
 
 #include <memory>
@@ -17,12 +20,18 @@ struct ExecutionResult;
 class QueryResultModel : public BaseListModel {
  public:
   static constexpr const char* TypeName = "QueryResultModel";
+  // Between the cells of a tile's title.
+  static constexpr const char* TileCellSeparator = " | ";
 
   // The answer from the opening level: an absent answer, one that is no
   // query answer or one without tables gives an empty grid.
   void Load(const std::shared_ptr<ChildParameter>& parent) override;
-  // A tile shows the row's first column.
+  // A tile shows every cell of the row.
   std::shared_ptr<TileItem> GetTileItem(int index) override;
+  // Pages: the chooser of the answer's result tables.
+  void OnCode7(const ObjectPtr& sender) override;
+  // Columns: rows of columns or tiles.
+  void OnCode41(const ObjectPtr& sender) override;
   // NewChart: a new empty chart definition in the chart form.
   void OnAdd() override;
   void NewChart();

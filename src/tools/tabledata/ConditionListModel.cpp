@@ -1,6 +1,5 @@
 #include "tools/tabledata/ConditionListModel.h"
 
-#include "shell/nodes/TableModeTarget.h"
 #include "shell/screens/GridScreenController.h"
 #include "shell/theme/UIHelper.h"
 #include "tools/TableDataExtensions.h"
@@ -23,6 +22,19 @@ void ConditionListBase::OnCode3() { TableDataExtensions::ConfirmDeleteRow(*this)
 
 void ConditionListBase::OnCode12() { CloseList(); }
 
+void ConditionListBase::OnCode13() { CloseList(); }
+
+void ConditionListBase::OnCode32() { CloseList(); }
+
+void ConditionListBase::OnCode29() {
+  auto table = TableModel();
+  if (ConditionRows(*table).empty()) return;
+  ClearConditions(*table);
+  Load(nullptr);
+  ApplyConditions();
+  ListScreen()->ReloadGrid();
+}
+
 int ConditionListBase::SelectedConditionIndex() {
   auto screen = ListScreen();
   if (screen->SelectedIndex < 0 || screen->SelectedIndex >= Count()) return -1;
@@ -34,6 +46,7 @@ int ConditionListBase::SelectedConditionIndex() {
 
 void ConditionListBase::ApplyConditions() {
   auto table = TableModel();
+  table->ConditionsChanged = true;
   if (auto screen = TableDataExtensions::GridScreen(*table)) {
     screen->SelectedIndex = -1;
     screen->CreateGrid();
@@ -41,12 +54,8 @@ void ConditionListBase::ApplyConditions() {
 }
 
 void ConditionListBase::CloseList() {
-  ApplyConditions();
-  auto table = TableModel();
-  auto tableScreen = TableDataExtensions::GridScreen(*table);
-  // The conditions travel with the next page request: the first page, cut
-  // from the bridge's cached result.
-  if (auto pages = std::dynamic_pointer_cast<TableModeTarget>(table)) pages->LoadPage(1);
+  auto tableScreen = TableDataExtensions::GridScreen(*TableModel());
+  // The table asks for its first page as it shows again, or as its popup closes.
   if (UIHelper::IsPad() && tableScreen)
     tableScreen->NavigateBack("");
   else

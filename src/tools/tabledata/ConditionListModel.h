@@ -1,8 +1,9 @@
 // The shared part of the filter and sort condition lists. Their rows are the
 // conditions of the table model the list was opened from (the model of the
-// parent level), the same objects: adding, editing and deleting change that
-// model's list, and closing the list asks the table for its first page with
-// the new conditions. Under a search, the selected row is resolved to its
+// parent level), the same objects: adding, editing, deleting and clearing
+// change that model's list, and once the list is left (the toolbar's Back or
+// Run, the navigation bar's back, a pad's popup closing) the table asks for
+// its first page with the new conditions. Under a search, the selected row is resolved to its
 // condition first, so an edit or delete changes the condition the user sees
 // selected.
 #pragma once
@@ -24,17 +25,24 @@ class ConditionListBase : public BaseListModel {
   void Load(const std::shared_ptr<ChildParameter>& parent) override;
   // Delete asks first.
   void OnCode3() override;
-  // Back: the table applies the conditions, then the list closes.
+  // Back and Run: the list closes and the table applies the conditions.
   void OnCode12() override;
+  void OnCode13() override;
+  // Clear: every condition of the table goes.
+  void OnCode29() override;
+  // Sort: as Run (the filter list opens the table's sort list after it).
+  void OnCode32() override;
   // The table model of the level the list was opened from; InvalidOperation
   // when it is gone.
   std::shared_ptr<BaseListModel> TableModel() const;
-  // The table screen: no row selected, and its grid in place.
+  // The table screen: no row selected, and its grid in place; its next
+  // showing asks for the first page with the changed conditions.
   void ApplyConditions();
   void CloseList();
 
  protected:
   virtual std::vector<ObjectPtr> ConditionRows(BaseListModel& table) = 0;
+  virtual void ClearConditions(BaseListModel& table) = 0;
   // The index in the table's list of the selected row's condition, or -1.
   int SelectedConditionIndex();
   // The owner's ActionCode and the list screen.
@@ -51,6 +59,7 @@ class ConditionListModel : public ConditionListBase {
     const List& list = ListOf(table);
     return std::vector<ObjectPtr>(list.begin(), list.end());
   }
+  void ClearConditions(BaseListModel& table) override { ListOf(table).clear(); }
   // Appends (add) or replaces the selected condition (edit), then applies.
   bool StoreCondition(const std::shared_ptr<Condition>& condition, int32_t actionCode) {
     List& list = ListOf(*TableModel());

@@ -9,6 +9,7 @@
 #include "shell/screens/GridScreenController.h"
 #include "shell/theme/ShellImages.h"
 #include "shell/theme/TextTable.h"
+#include "tools/TableDataExtensions.h"
 #include "tools/tabledata/ConditionColumns.h"
 #include "tools/tabledata/TableDataTexts.h"
 
@@ -28,6 +29,12 @@ const std::optional<std::string>* Member(const FilterCondition& condition, int i
 std::vector<std::string> FilterListModel::ColumnTitles() {
   return {TableDataTexts::JoinerTitle(), TableDataTexts::ColumnTitle(), TableDataTexts::OperatorTitle(),
           TableDataTexts::ValueTitle()};
+}
+
+void FilterListModel::OnCode32() {
+  auto table = TableModel();
+  CloseList();
+  TableDataExtensions::OpenConditionList(*table, TableDataExtensions::SortList);
 }
 
 std::vector<std::string> FilterListModel::ColumnKeys() { return {"Joiner", "ColumnName", "Operator", "Value"}; }

@@ -26,6 +26,8 @@ class FilterListModel : public ConditionListModel<FilterCondition> {
   // Fills the column and the display text, then appends or replaces.
   bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen) override;
   bool DeleteItem() override { return RemoveSelected(); }
+  // Sort: the list closes and the table's sort list opens.
+  void OnCode32() override;
 
   static void Register(Platform::TypeRegistry& registry);
 

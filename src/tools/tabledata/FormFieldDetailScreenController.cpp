@@ -10,6 +10,7 @@
 #include "records/ResultTable.h"
 #include "model/store/FormField.h"
 #include "model/validation/FormFieldValidator.h"
+#include "model/validation/MessageTexts.h"
 #include "platform/Errors.h"
 #include "shell/nodes/ActionCode.h"
 #include "shell/screens/BaseScreenController.h"
@@ -51,8 +52,9 @@ std::vector<Platform::Value> FetchColumnValues(const ColumnQuery& query, std::ve
 FormFieldDetailScreenController::FormFieldDetailScreenController(const std::shared_ptr<BaseScreenController>& owner)
     : DetailScreenController(owner) {
   using K = DetailItemKind;
-  TitleText = TableDataTexts::ColumnTitle();
-  auto column = std::make_shared<DetailItem>(K::ListChoice, "Name", TableDataTexts::ColumnTitle());
+  // The column forms' title, shared with them: a form field edits one column.
+  TitleText = MessageTexts::ColumnFormTitle().value_or("");
+  auto column = std::make_shared<DetailItem>(K::ListChoice, "Name", TitleText);
   column->Options = ColumnNames();
   Items = {
       column,

@@ -271,6 +271,9 @@ class SavedConnectionsTest
       ASSERT_TRUE(TapTitle("Cancel").Ok);
     } else {
       ASSERT_TRUE(Back().Ok);
+      if (Scene().Alert) {
+        ASSERT_TRUE(Alert("Discard").Ok);  // a changed form asks first
+      }
     }
   }
 

@@ -95,10 +95,14 @@ void SavedConnectionListModel::OnAdd() {
     if (screen) PickFile(*screen);
     return;
   }
+  if (screen) screen->ShowDetail(NewProfile(), false);
+}
+
+std::shared_ptr<ConnectionProfile> SavedConnectionListModel::NewProfile() const {
   auto profile = std::make_shared<ConnectionProfile>();
   profile->Kind = kind_.Info.Kind;
   if (kind_.Preset) kind_.Preset(*profile);
-  if (screen) screen->ShowDetail(profile, false);
+  return profile;
 }
 
 void SavedConnectionListModel::PickFile(GridScreenController& screen) {
@@ -116,11 +120,9 @@ void SavedConnectionListModel::OnFilePicked(const FileNode& file) {
   auto screen = TableDataExtensions::GridScreen(*this);
   if (!screen) return;
   if (screen->Node && screen->Node->Name) screen->NavigateBack(*screen->Node->Name);
-  auto profile = std::make_shared<ConnectionProfile>();
-  profile->Kind = kind_.Info.Kind;
+  auto profile = NewProfile();
   profile->Name = file.Name;
   profile->Host = file.FullPath;
-  if (kind_.Preset) kind_.Preset(*profile);
   screen->ShowDetail(profile, false);
 }
 

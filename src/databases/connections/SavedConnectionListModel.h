@@ -61,6 +61,8 @@ class SavedConnectionListModel : public StoredRecordListModel<ConnectionProfile,
   const SavedConnectionKind& Kind() const { return kind_; }
 
  private:
+  // A new profile of the kind, with the kind's defaults.
+  std::shared_ptr<ConnectionProfile> NewProfile() const;
   // The remote file browser in pick mode, with the kind's filter and title;
   // a picked file reaches OnFilePicked.
   void PickFile(GridScreenController& screen);

@@ -644,25 +644,34 @@ TEST_P(TableDataTest, RowMapsFollowTheFieldTypes) {
   form->NavigateBack("");
   RunUntilIdle();
 
-  // Stored cells by type: absent, and present.
+  // Stored cells by type: a NULL stays null whatever the type (written back
+  // as NULL, matched as a key by IS NULL), and present values keep what
+  // tells them apart from their neighbours: an empty text, the fraction of
+  // a second, every digit of a decimal.
   struct Case {
     const char* Type;
     Platform::Value Cell;
     Platform::Value Expected;
   };
   const Case cases[] = {
-      {FormFieldType::Text, nullptr, ""},
+      {FormFieldType::Text, nullptr, nullptr},
+      {FormFieldType::Text, "", ""},
       {FormFieldType::Text, "O'Brien", "O'Brien"},
       {FormFieldType::LongText, nullptr, nullptr},
-      {FormFieldType::Number, nullptr, 0},
+      {FormFieldType::Number, nullptr, nullptr},
       {FormFieldType::Number, "123456789012345678.25", "123456789012345678.25"},
+      {FormFieldType::Number, "1495.50", "1495.50"},
       {FormFieldType::Number, 7, 7},
-      {FormFieldType::Date, nullptr, ""},
+      {FormFieldType::Date, nullptr, nullptr},
       {FormFieldType::Date, "2024-02-29T13:14:15", "2024-02-29"},
+      {FormFieldType::Time, nullptr, nullptr},
       {FormFieldType::Time, "2024-02-29T13:14:15", "2024-02-29 13:14:15"},
-      {FormFieldType::Boolean, nullptr, false},
+      {FormFieldType::Time, "2024-02-29T10:00:00.5000000", "2024-02-29 10:00:00.5"},
+      {FormFieldType::Time, "2024-02-29T10:00:00.1234560", "2024-02-29 10:00:00.123456"},
+      {FormFieldType::Boolean, nullptr, nullptr},
       {FormFieldType::Boolean, std::string(TrueText), true},
       {"Spatial", "x", "x"},
+      {"Spatial", nullptr, nullptr},
   };
   for (const auto& test : cases)
     EXPECT_EQ(FieldValues::Stored(test.Type, test.Cell), test.Expected) << test.Type << " " << test.Cell.dump();

@@ -121,14 +121,21 @@ void RegisterOperations() {
     Bridge().ColumnParameters = arguments;
     return OneColumn("attname", {"Id", "Name", "Amount"});
   });
-  // Answers the affected count, as a statement's answer does.
+  // Answers the affected count, as a statement's answer does: one row, or
+  // the count a value asks for ('changes 0', 'changes 2'), or no count at
+  // all ('changes none').
   operations.RegisterObject(BridgeType, "Run", -1, [](const Args& arguments) -> std::shared_ptr<Platform::Object> {
     const std::string text = arguments.at(1).get<std::string>();
     if (text.find("'dup'") != std::string::npos)
       throw Platform::InvalidOperation("duplicate key value violates unique constraint");
     std::lock_guard lock(Bridge().Lock);
     Bridge().Statements.push_back(text);
-    return std::make_shared<QueryResultSet>("1", std::make_shared<Platform::DataSet>("Results"));
+    std::optional<std::string> count = "1";
+    if (auto at = text.find("'changes "); at != std::string::npos) {
+      count = text.substr(at + 9, text.find('\'', at + 1) - at - 9);
+      if (count == "none") count.reset();
+    }
+    return std::make_shared<QueryResultSet>(count, std::make_shared<Platform::DataSet>("Results"));
   });
 }
 
@@ -737,6 +744,56 @@ TEST_P(TableDataTest, RowsAreAddedEditedAndDeletedAsOneStatementEach) {
   ASSERT_EQ(Statements().size(), 3u);
   EXPECT_EQ(Statements()[2], R"(DELETE FROM "public"."orders" WHERE "Id" = '4')");
   ExpectNoAlert();
+}
+
+// Where the statement's answer tells how many rows it changed: none keeps
+// the form with its input (the row went or changed since it was read), more
+// than one is told after the save; no count at all saves as before.
+TEST_P(TableDataTest, TheChangedRowCountDecidesWhetherTheFormWasSaved) {
+  OpenRows();
+  StoreFields({Field(1, "Id", FormFieldType::Number, true), Field(2, "Name", FormFieldType::Text)});
+  rows_->SelectedIndex = 1;
+  rows_->ActionCode = 2;
+  model_->OnEdit();
+  RunUntilIdle();
+  auto form = Front<TableRowDetailScreenController>();
+  ASSERT_TRUE(form);
+  auto map = std::dynamic_pointer_cast<RowMap>(form->Item());
+  const int queries = Queries();
+
+  map->Values.Set("Name", "changes 0");
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  RunUntilIdle();
+  ASSERT_TRUE(Scene().Alert);
+  EXPECT_EQ(Scene().Alert->Message, TextTable::NoRowChangedText());
+  ASSERT_TRUE(Answer("OK").Ok);
+  EXPECT_EQ(Front<TableRowDetailScreenController>(), form);
+  EXPECT_EQ(map->Values.Get("Name"), "changes 0");
+  EXPECT_EQ(rows_->ActionCode, 2);
+  EXPECT_EQ(Queries(), queries);
+
+  map->Values.Set("Name", "changes 2");
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  RunUntilIdle();
+  ASSERT_TRUE(Scene().Alert);
+  EXPECT_EQ(Scene().Alert->Message, "2 rows were changed, not one.");
+  ASSERT_TRUE(Answer("OK").Ok);
+  EXPECT_EQ(TopScreen(), rows_);
+  EXPECT_EQ(Queries(), queries + 1);
+
+  rows_->SelectedIndex = 1;
+  rows_->ActionCode = 2;
+  model_->OnEdit();
+  RunUntilIdle();
+  form = Front<TableRowDetailScreenController>();
+  ASSERT_TRUE(form);
+  std::dynamic_pointer_cast<RowMap>(form->Item())->Values.Set("Name", "changes none");
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  RunUntilIdle();
+  EXPECT_EQ(TopScreen(), rows_);
+  EXPECT_EQ(Queries(), queries + 2);
+  ExpectNoAlert();
+  EXPECT_EQ(Statements().size(), 3u);
 }
 
 // A reload that shrank the rows can leave the selection past the last row:

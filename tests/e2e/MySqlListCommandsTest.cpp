@@ -42,6 +42,7 @@
 #include "shell/screens/MultiTabScreenController.h"
 #include "shell/theme/TextTable.h"
 #include "support/DirectSession.h"
+#include "support/FormFieldKeys.h"
 #include "support/MySqlDeviceTest.h"
 #include "support/MySqlSample.h"
 #include "toolkit/TextHelpers.h"
@@ -160,11 +161,7 @@ class MySqlListCommandsTest : public QuarnTest::MySqlDeviceTest {
     EXPECT_FALSE(model->CanAdd());
     EXPECT_TRUE(Answer(MessageTexts::YesText().value_or("")).Ok);
     EXPECT_TRUE(Answer("OK").Ok);
-    for (auto& field : Tables::GetFormColumns(*model))
-      if (field->Name == key) {
-        field->IsKey = true;
-        LocalStore::UpdateFormField(*field);
-      }
+    QuarnTest::MarkKeyField(*model, key);
     return model;
   }
 

@@ -45,6 +45,7 @@
 #include "shell/screens/PopupScreenController.h"
 #include "shell/theme/TextTable.h"
 #include "support/DirectSession.h"
+#include "support/FormFieldKeys.h"
 #include "support/FormsDriverTest.h"
 #include "support/PostgreSqlSample.h"
 #include "support/RowEditCases.h"
@@ -201,11 +202,7 @@ class TableDataRoadTest : public QuarnTest::FormsDeviceTest {
     model->OnAdd();
     EXPECT_TRUE(Answer(MessageTexts::YesText().value_or("")).Ok);
     EXPECT_TRUE(Answer("OK").Ok);
-    for (auto& field : Tables::GetFormColumns(*model))
-      if (field->Name == key) {
-        field->IsKey = true;
-        LocalStore::UpdateFormField(*field);
-      }
+    QuarnTest::MarkKeyField(*model, key);
     return model;
   }
 

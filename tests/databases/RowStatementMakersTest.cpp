@@ -56,7 +56,7 @@ TEST_F(RowStatementMakersTest, TheTablesNamePartsAreQuotedOneByOne) {
   const Case cases[] = {
       {DatabaseKind::PostgreSql, {"shop", "pub\"lic", "or.ders"}, R"(DELETE FROM "pub""lic"."or.ders" WHERE "Id" = '7')"},
       {DatabaseKind::SqlServer, {"shop", "dbo", "ord]ers"}, R"(DELETE FROM [shop].[dbo].[ord]]ers] WHERE [Id] = '7')"},
-      {DatabaseKind::MySql, {"odd`'db", "it's `odd`"}, "DELETE FROM `odd``'db`.`it's ``odd``` WHERE `Id` = '7'"},
+      {DatabaseKind::MySql, {"odd`'db", "it's `odd`"}, "DELETE FROM `odd``'db`.`it's ``odd``` WHERE `Id` = 7"},
       {DatabaseKind::Oracle, {"a\"b", "Or\"der"}, R"(DELETE FROM "a""b"."Or""der" WHERE "Id" = 7)"},
       {DatabaseKind::DB2, {"a\"b", "Or\"der"}, R"(DELETE FROM "a""b"."Or""der" WHERE "Id" = '7')"},
       {DatabaseKind::Access, {"Or'der"}, "DELETE FROM [Or'der] WHERE [Id] = '7'"},

@@ -12,8 +12,11 @@ namespace QuarnLib {
 // form, so a date-time keeps its time and a date is its midnight.
 constexpr DateForm IsoDate{.Open = "'", .Layout = DateLayout::Date, .Close = "'"};
 constexpr DateForm IsoDateTime{.Open = "'", .Layout = DateLayout::DateTime, .Close = "'"};
-constexpr DateForm OracleDate{
-    .Open = "TO_DATE('", .Layout = DateLayout::DateTime, .Close = "', 'YYYY-MM-DD HH24:MI:SS')"};
+constexpr DateForm OracleDate{.Open = "TO_DATE('",
+                               .Layout = DateLayout::DateTime,
+                               .Close = "', 'YYYY-MM-DD HH24:MI:SS')",
+                               .FractionOpen = "TO_TIMESTAMP('",
+                               .FractionClose = "', 'YYYY-MM-DD HH24:MI:SS.FF')"};
 
 const SqlDialect SqlDialect::PostgreSql{.Name = "PostgreSQL",
                                         .NameOpen = "\"",
@@ -66,6 +69,8 @@ const SqlDialect SqlDialect::Access{.Name = "Access",
                                     .Numbers = NumberForm::Quoted,
                                     .Date = {.Open = "#", .Layout = DateLayout::Date, .Close = "#"},
                                     .DateTime = {.Open = "#", .Layout = DateLayout::DateTime, .Close = "#"}};
+// MySQL numbers and flags go bare: a quoted flag is a one-character text,
+// too long for a BIT(1) column, and a quoted decimal is compared as a double.
 const SqlDialect SqlDialect::MySql{.Name = "MySQL",
                                    .NameOpen = "`",
                                    .NameClose = "`",
@@ -73,22 +78,31 @@ const SqlDialect SqlDialect::MySql{.Name = "MySQL",
                                    .Table = TableText::AsGiven,
                                    .TextPrefix = "",
                                    .Escapes = TextEscapes::Backslash,
-                                   .Numbers = NumberForm::Quoted,
+                                   .Numbers = NumberForm::Bare,
                                    .Date = IsoDate,
                                    .DateTime = IsoDateTime};
 
 namespace {
 
 std::string DateText(const DateParts& d, DateLayout layout) {
+  const std::string fraction = d.Fraction.empty() ? "" : "." + d.Fraction;
   switch (layout) {
     case DateLayout::Date: return fmt::format("{:04}-{:02}-{:02}", d.Year, d.Month, d.Day);
     case DateLayout::CompactDate: return fmt::format("{:04}{:02}{:02}", d.Year, d.Month, d.Day);
     case DateLayout::DateTime:
-      return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", d.Year, d.Month, d.Day, d.Hour, d.Minute, d.Second);
+      return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}{}", d.Year, d.Month, d.Day, d.Hour, d.Minute, d.Second,
+                         fraction);
     case DateLayout::DateTimeWithT:
-      return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", d.Year, d.Month, d.Day, d.Hour, d.Minute, d.Second);
+      return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}", d.Year, d.Month, d.Day, d.Hour, d.Minute, d.Second,
+                         fraction);
   }
   return {};
+}
+
+std::string DateLiteral(const DateForm& form, const DateParts& d) {
+  const bool other = !d.Fraction.empty() && !form.FractionOpen.empty();
+  return std::string(other ? form.FractionOpen : form.Open) + DateText(d, form.Layout) +
+         std::string(other ? form.FractionClose : form.Close);
 }
 
 std::string Refusal(std::string_view field, std::string_view text, std::string_view expected) {
@@ -128,12 +142,13 @@ std::string SqlDialect::Literal(ValueGroup group, std::string_view text, std::st
     case ValueGroup::Date: {
       auto date = SqlValueChecks::ParseDate(text);
       if (!date) throw Platform::FormatError(Refusal(field, text, "a date of the form yyyy-MM-dd"));
-      return std::string(Date.Open) + DateText(*date, Date.Layout) + std::string(Date.Close);
+      return DateLiteral(Date, *date);
     }
     case ValueGroup::DateTime: {
       auto time = SqlValueChecks::ParseDateTime(text);
-      if (!time) throw Platform::FormatError(Refusal(field, text, "a date and time of the form yyyy-MM-dd HH:mm:ss"));
-      return std::string(DateTime.Open) + DateText(*time, DateTime.Layout) + std::string(DateTime.Close);
+      if (!time)
+        throw Platform::FormatError(Refusal(field, text, "a date and time of the form yyyy-MM-dd HH:mm:ss[.fff]"));
+      return DateLiteral(DateTime, *time);
     }
     case ValueGroup::Text: break;
   }

@@ -39,11 +39,16 @@ enum class DateLayout {
   DateTimeWithT,  // yyyy-MM-ddTHH:mm:ss
 };
 
-// A date literal: Open + the date in Layout + Close.
+// A date literal: Open + the date in Layout + Close. A date-time with a
+// fraction of the second writes it after the seconds (".5"), between
+// FractionOpen and FractionClose where the dialect reads such a value
+// another way (empty: Open and Close).
 struct DateForm {
   std::string_view Open;
   DateLayout Layout;
   std::string_view Close;
+  std::string_view FractionOpen{};
+  std::string_view FractionClose{};
 };
 
 // The groups of field types that share a literal form.

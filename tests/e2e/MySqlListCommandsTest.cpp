@@ -72,6 +72,10 @@ class MySqlListCommandsTest : public QuarnTest::MySqlDeviceTest {
     if (HasFatalFailure()) return;
     // Both devices share the server: the odd table starts with its one row.
     Server().Execute(std::string("DELETE FROM ") + OddTableSql + " WHERE `a``b` <> 1");
+    // The pad's sessions read texts without backslash escapes, a common
+    // server setting the bridge's connect keeps.
+    Server().Execute(IsPad() ? "SET GLOBAL sql_mode = CONCAT(@@global.sql_mode, ',NO_BACKSLASH_ESCAPES')"
+                             : "SET GLOBAL sql_mode = DEFAULT");
     Connect();
   }
 

@@ -122,6 +122,10 @@ class TableDataRoadTest : public QuarnTest::FormsDeviceTest {
     QuarnLibApplication::Current()->Settings->PageSize = PageSize;
     // This run's row, gone before it starts.
     Server().ExecuteIn(Sample::Database, "DELETE FROM sales.orders WHERE id = " + std::to_string(NewId()));
+    // The pad's sessions read '...' with backslash escapes.
+    Server().ExecuteIn(Sample::Database, std::string("ALTER DATABASE ") + Sample::Database +
+                                             (IsPad() ? " SET standard_conforming_strings = off"
+                                                      : " RESET standard_conforming_strings"));
     LogInAndConnect();
   }
   void TearDown() override {

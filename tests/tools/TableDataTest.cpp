@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <climits>
 #include <functional>
 #include <mutex>
 
@@ -18,6 +20,7 @@
 #include "model/protocol/BridgeCommand.h"
 #include "model/protocol/BridgeQueryResponse.h"
 #include "model/protocol/ExecutionResult.h"
+#include "model/protocol/HttpTransport.h"
 #include "model/protocol/RequestExecutor.h"
 #include "records/ChildParameter.h"
 #include "records/DatabaseNodeDescriptor.h"
@@ -187,6 +190,42 @@ std::shared_ptr<NodeDescriptor> TestCatalog(const std::string& name, const std::
   return node;
 }
 
+// A bridge over HTTP that answers every request with one body, counting
+// them. Past a bound it fails the exchange, so a road that would ask again
+// forever ends and the count shows it.
+class CannedTransport : public HttpTransport {
+ public:
+  static constexpr int Bound = 20;
+  explicit CannedTransport(std::string body) : body_(std::move(body)) {}
+  HttpResponse Post(const std::string&, std::string_view, std::string_view, int) override {
+    if (++posts_ > Bound) throw Platform::ExchangeFailure("the canned bridge was asked too often");
+    return {200, body_};
+  }
+  int Posts() const { return posts_; }
+
+ private:
+  std::string body_;
+  std::atomic<int> posts_{0};
+};
+
+// A query answer of one page of the orders' columns with `rows` rows.
+std::string PageAnswer(int pageNumber, int pageCount, int rows) {
+  Platform::Value rowList = Platform::Value::array();
+  for (int i = 0; i < rows; ++i)
+    rowList.push_back({{"Index", i},
+                       {"Cells", {{{"ColumnIndex", 0}, {"Value", i}}, {{"ColumnIndex", 1}, {"Value", fmt::format("n{:02}", i)}},
+                                  {{"ColumnIndex", 2}, {"Value", i * 5}}}}});
+  Platform::Value columns = Platform::Value::array();
+  int index = 0;
+  for (const char* name : {"Id", "Name", "Amount"})
+    columns.push_back({{"Name", name}, {"Caption", name}, {"TypeName", "Text"}, {"Index", index++}, {"SourceType", "Shown"}});
+  Platform::Value table = {{"Name", "orders"}, {"PageNumber", pageNumber}, {"PageCount", pageCount},
+                           {"Columns", columns}, {"Rows", rowList}};
+  return Platform::Value{{"Success", true}, {"Message", nullptr}, {"Data", nullptr}, {"Id", "canned"},
+                         {"Tables", Platform::Value::array({table})}}
+      .dump();
+}
+
 class TableDataTest : public QuarnTest::FormsDeviceTest {
  protected:
   void SetUp() override {
@@ -334,6 +373,68 @@ TEST_P(TableDataTest, APagePastTheEndShowsTheLastPage) {
   EXPECT_EQ(Ids(), (std::vector<int>{40, 41, 42, 43, 44}));
   EXPECT_EQ(Queries(), 1);
   ExpectNoAlert();
+}
+
+// Page answers are checked, not trusted: each hostile answer below comes
+// from a bridge that answers every request the same way. A page past the
+// end is asked for again once at most; page numbers are kept in range, so
+// the pager and the page moves never count past the largest int.
+TEST_P(TableDataTest, HostilePageAnswersAreCheckedNotTrusted) {
+  OpenRows();
+  struct Case {
+    const char* Name;
+    int PageNumber;
+    int PageCount;
+    int Rows;
+    int Requests;     // asked for one page
+    int ShownPage;
+    int ShownCount;
+    bool Message;     // the grid says why it shows no rows
+  };
+  const Case cases[] = {
+      {"past the end, again when asked again", 9, 5, 0, 2, 5, 5, true},
+      {"the largest page of one page", INT_MAX, 1, 0, 2, 1, 1, true},
+      {"page 0", 0, 5, 3, 1, 1, 5, false},
+      {"a negative page", -3, 5, 3, 1, 1, 5, false},
+      {"a negative count", 2, -1, 3, 1, 1, 0, false},
+      {"no pages but rows", 4, 0, 3, 1, 1, 0, false},
+      {"the largest int of pages, on the last", INT_MAX, INT_MAX, 3, 1, INT_MAX, INT_MAX, false},
+      {"the largest int of pages, on the one before", INT_MAX - 1, INT_MAX, 3, 1, INT_MAX - 1, INT_MAX, false},
+      {"the smallest int", INT_MIN, INT_MIN, 3, 1, 1, 0, false},
+      {"rows longer than the page", 1, 1, 3 * PageSize, 1, 1, 1, false},
+  };
+  auto application = QuarnLibApplication::Current();
+  application->Settings->InProcessBridge = false;
+  RequestExecutor::InvokeUrl = "http://bridge.invalid/invoke";
+  RequestExecutor::QueryUrl = "http://bridge.invalid/query";
+  RequestExecutor::TimeoutSeconds = 5;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto transport = std::make_shared<CannedTransport>(PageAnswer(c.PageNumber, c.PageCount, c.Rows));
+    HttpTransport::Set(transport);
+    Tables::LoadPage(*model_, 2);
+    RunUntilIdle();
+    EXPECT_EQ(transport->Posts(), c.Requests);
+    ASSERT_TRUE(model_->ResultTable);
+    EXPECT_EQ(model_->ResultTable->PageNumber, c.ShownPage);
+    EXPECT_EQ(model_->ResultTable->PageCount, c.ShownCount);
+    EXPECT_EQ(model_->Count(), c.Message ? 0 : c.Rows);
+    auto alert = Scene().Alert;
+    EXPECT_EQ(alert.has_value(), c.Message) << (alert ? alert->Message : "");
+    if (alert) {
+      EXPECT_EQ(alert->Message, TableDataTexts::PagePastEndText(c.PageNumber, c.PageCount));
+      ASSERT_TRUE(Answer("OK").Ok);
+    }
+    // The next page is asked for only when there is one.
+    const int before = transport->Posts();
+    EXPECT_EQ(Tables::MovePage(*model_, Tables::NextPage), c.ShownPage < c.ShownCount);
+    RunUntilIdle();
+    EXPECT_EQ(transport->Posts(), before + (c.ShownPage < c.ShownCount ? 1 : 0));
+    if (Scene().Alert) {
+      ASSERT_TRUE(Answer("OK").Ok);
+    }
+  }
+  HttpTransport::Set(nullptr);
 }
 
 TEST_P(TableDataTest, TheMapGivesTheQueryParametersInItsOrder) {

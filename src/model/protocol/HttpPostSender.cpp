@@ -35,7 +35,7 @@ Request Prepare(const std::optional<std::string>& url, const BridgeCommand& comm
 ExecutionSteps::Answer Exchange(const Request& request) {
   auto response = request.Transport->Post(request.Url, request.Body, BridgeProtocol::MediaType, request.TimeoutSeconds);
   try {
-    return ExecutionSteps::ParseAnswer(request.Mode, response.Body);
+    return ExecutionSteps::ParseAnswer(request.Mode, std::move(response.Body));
   } catch (const Platform::FormatError&) {
     // An error status whose body is no answer (a proxy's or server's error
     // page): the status is what tells the user what went wrong.

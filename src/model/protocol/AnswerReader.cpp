@@ -36,6 +36,88 @@ T Take(simdjson::simdjson_result<T>&& result) {
   return std::move(result).value_unsafe();
 }
 
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The four hex digits of a \u escape at `p`.
+unsigned CodeUnit(const char* p) {
+  unsigned unit = 0;
+  for (int i = 0; i < 4; ++i) {
+    int digit = HexDigit(p[i]);
+    if (digit < 0) NotJson();
+    unit = unit * 16 + static_cast<unsigned>(digit);
+  }
+  return unit;
+}
+
+void AppendUtf8(std::string& out, unsigned code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// A string straight from the text, after its opening quote: the parser has
+// checked its end, its characters and its UTF-8; the escapes are read here,
+// so that no string passes through the parser's own buffer.
+void Unescape(const char* p, std::string& out) {
+  out.clear();
+  for (;;) {
+    const char* plain = p;
+    while (*p != '"' && *p != '\\') ++p;
+    out.append(plain, static_cast<std::size_t>(p - plain));
+    if (*p == '"') return;
+    char escape = p[1];
+    p += 2;
+    switch (escape) {
+      case '"': out += '"'; break;
+      case '\\': out += '\\'; break;
+      case '/': out += '/'; break;
+      case 'b': out += '\b'; break;
+      case 'f': out += '\f'; break;
+      case 'n': out += '\n'; break;
+      case 'r': out += '\r'; break;
+      case 't': out += '\t'; break;
+      case 'u': {
+        unsigned code = CodeUnit(p);
+        p += 4;
+        if (code >= 0xDC00 && code <= 0xDFFF) NotJson();
+        if (code >= 0xD800 && code <= 0xDBFF) {
+          if (p[0] != '\\' || p[1] != 'u') NotJson();
+          unsigned low = CodeUnit(p + 2);
+          if (low < 0xDC00 || low > 0xDFFF) NotJson();
+          p += 6;
+          code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        }
+        AppendUtf8(out, code);
+        break;
+      }
+      default: NotJson();
+    }
+  }
+}
+
+std::string Text(ondemand::value& value) {
+  std::string text;
+  Unescape(Take(value.get_raw_json_string()).raw(), text);
+  return text;
+}
+
 bool IsScalarWithDefault(MemberKind kind) {
   return kind == MemberKind::Int32 || kind == MemberKind::Int64 || kind == MemberKind::Bool ||
          kind == MemberKind::Double;
@@ -96,11 +178,12 @@ Value Walk(ondemand::value value) {
   switch (Take(value.type())) {
     case ondemand::json_type::object: {
       Value out = Build ? Value::object() : Value();
+      std::string key;
       for (auto part : Take(value.get_object())) {
         auto field = Take(std::move(part));
-        auto key = Take(field.unescaped_key());
+        Unescape(field.key().raw(), key);
         auto member = Walk<Build>(field.value());
-        if constexpr (Build) out[std::string(key)] = std::move(member);
+        if constexpr (Build) out[key] = std::move(member);
       }
       return out;
     }
@@ -113,8 +196,8 @@ Value Walk(ondemand::value value) {
       return out;
     }
     case ondemand::json_type::string: {
-      auto text = Take(value.get_string());
-      return Build ? Value(std::string(text)) : Value();
+      auto text = Text(value);
+      return Build ? Value(std::move(text)) : Value();
     }
     case ondemand::json_type::number: return Number(value);
     case ondemand::json_type::boolean: return Value(Take(value.get_bool()));
@@ -156,7 +239,7 @@ void ReadRecord(ondemand::value value, Record& record, Special&& special) {
   const auto* first = descriptor.Members().data();
   for (auto part : Take(value.get_object())) {
     auto field = Take(std::move(part));
-    key.assign(Take(field.unescaped_key()));
+    Unescape(field.key().raw(), key);
     const auto* member = descriptor.FindIgnoringCase(key);
     if (!member || !member->Serialized) {
       Skip(field.value());
@@ -175,7 +258,7 @@ void ReadRecord(ondemand::value value, Record& record, Special&& special) {
 // an element names the member.
 template <class E, class ReadElement>
 void ReadList(ondemand::value& value, Record& record, const MemberInfo& member, std::vector<E>& items,
-              ReadElement&& readElement) {
+              ReadElement&& readElement, std::size_t expected = 0) {
   auto type = Take(value.type());
   if (type == ondemand::json_type::null) {
     if (!Take(value.is_null())) NotJson();
@@ -187,6 +270,7 @@ void ReadList(ondemand::value& value, Record& record, const MemberInfo& member, 
     return;
   }
   items.clear();
+  items.reserve(expected);
   try {
     for (auto part : Take(value.get_array())) {
       items.emplace_back();
@@ -209,10 +293,13 @@ void ReadCell(ondemand::value value, ResultCell& cell) {
   });
 }
 
-void ReadRow(ondemand::value value, ResultRow& row) {
+// `cells`: the cell count of the row before, which the rows of a table
+// share, so that a row's cells take no more room than they need.
+void ReadRow(ondemand::value value, ResultRow& row, std::size_t& cells) {
   ReadRecord(value, row, [&](const MemberInfo& member, ondemand::value& memberValue) {
     if (member.Name != "Cells") return false;
-    ReadList(memberValue, row, member, row.Cells, &ReadCell);
+    ReadList(memberValue, row, member, row.Cells, &ReadCell, cells);
+    cells = row.Cells.size();
     return true;
   });
 }
@@ -220,7 +307,9 @@ void ReadRow(ondemand::value value, ResultRow& row) {
 void ReadTable(ondemand::value value, ResultTable& table) {
   ReadRecord(value, table, [&](const MemberInfo& member, ondemand::value& memberValue) {
     if (member.Name == "Rows") {
-      ReadList(memberValue, table, member, table.Rows, &ReadRow);
+      std::size_t cells = 0;
+      ReadList(memberValue, table, member, table.Rows,
+               [&](ondemand::value row, ResultRow& read) { ReadRow(row, read, cells); });
       return true;
     }
     if (member.Name == "Columns") {

@@ -4,8 +4,6 @@
 // peak memory of receiving and reading answers of 3 MB and 100 MB, each in a
 // child process of its own.
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <curl/curl.h>
 #include <fmt/format.h>
 
@@ -13,10 +11,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <stdexcept>
 #include <memory>
 #include <vector>
 
+#include "ChildRun.h"
 #include "bridge/lib/TestBridge.h"
 #include "bridge/lib/TestOperations.h"
 #include "model/protocol/AnswerReader.h"
@@ -25,6 +24,7 @@
 #include "model/protocol/BridgeMessage.h"
 #include "model/store/BridgeProfile.h"
 #include "model/protocol/BridgeProtocol.h"
+#include "model/protocol/BridgeQueryResponse.h"
 #include "model/protocol/BridgeResponse.h"
 #include "model/protocol/ExecutionResult.h"
 #include "model/protocol/ExecutionSteps.h"
@@ -181,14 +181,6 @@ std::string AnswerOfSize(std::size_t bytes) {
   return text + base.substr(close);
 }
 
-long StatusKb(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size()));
-  return 0;
-}
-
 struct ReadFigures {
   double MegabytesPerSecond = 0;
   double PeakPerMegabyte = 0;
@@ -198,29 +190,15 @@ struct ReadFigures {
 // own, so that the peak resident memory it adds is its own.
 ReadFigures MeasureRead(std::size_t bytes) {
   const std::string text = AnswerOfSize(bytes);
-  int channel[2];
-  if (pipe(channel) != 0) throw std::runtime_error("pipe");
-  const pid_t child = fork();
-  if (child == 0) {
-    close(channel[0]);
-    const long before = StatusKb("VmRSS:");
+  return QuarnBench::InChild<ReadFigures>([&] {
+    const long before = QuarnBench::StatusKb("VmRSS:");
     const auto start = Clock::now();
     auto answer = ExecutionSteps::ParseAnswer(CommandMode::Query, Received(text));
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     const double megabytes = static_cast<double>(text.size()) / 1e6;
-    ReadFigures figures{megabytes / seconds, (StatusKb("VmHWM:") - before) * 1024.0 / 1e6 / megabytes};
-    if (!answer.Query || answer.Query->Tables.empty()) _exit(1);
-    if (write(channel[1], &figures, sizeof figures) != sizeof figures) _exit(1);
-    _exit(0);
-  }
-  close(channel[1]);
-  ReadFigures figures;
-  const bool read = ::read(channel[0], &figures, sizeof figures) == sizeof figures;
-  close(channel[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!read || status != 0) throw std::runtime_error("the answer could not be read");
-  return figures;
+    if (!answer.Query || answer.Query->Tables.empty()) throw std::runtime_error("no tables");
+    return ReadFigures{megabytes / seconds, (QuarnBench::StatusKb("VmHWM:") - before) * 1024.0 / 1e6 / megabytes};
+  });
 }
 
 void ReportReads() {

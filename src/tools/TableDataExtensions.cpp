@@ -17,6 +17,7 @@
 #include "model/validation/TextCompare.h"
 #include "platform/Errors.h"
 #include "platform/Record.h"
+#include "platform/SearchBar.h"
 #include "platform/TypeRegistry.h"
 #include "shell/grid/GridAdapter.h"
 #include "shell/lists/BaseListModel.h"
@@ -279,6 +280,20 @@ void TableDataExtensions::DeleteAndReselect(BaseListModel& model) {
 
 void TableDataExtensions::ResetGrid(BaseListModel& model) {
   if (auto screen = GridScreen(model)) screen->RefreshGrid(true, true);
+}
+
+void TableDataExtensions::SwitchLayout(BaseListModel& model) {
+  if (auto screen = GridScreen(model)) screen->RefreshGrid(true, false);
+}
+
+void TableDataExtensions::FocusSearch(BaseListModel& model) {
+  auto screen = GridScreen(model);
+  if (auto bar = screen ? screen->SearchBar() : nullptr) bar->BecomeFirstResponder();
+}
+
+void TableDataExtensions::ShowSelectedRow(BaseListModel& model) {
+  if (!CheckSelection(model)) return;
+  RequireGridScreen(model)->OpenRowDetail();
 }
 
 std::shared_ptr<BaseListModel> TableDataExtensions::GetParentModel(const std::shared_ptr<ChildParameter>& parent) {

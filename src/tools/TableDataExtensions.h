@@ -97,6 +97,15 @@ class TableDataExtensions {
   static void ReturnToKindRoot(BaseScreenController& screen);
   // The grid is made again with the other layout, and its rows loaded again.
   static void ResetGrid(BaseListModel& model);
+  // The grid is made again with the other layout (rows or tiles) over the
+  // rows it holds: nothing is asked again.
+  static void SwitchLayout(BaseListModel& model);
+  // The grid screen's search bar takes the keyboard: the user types the
+  // search at once.
+  static void FocusSearch(BaseListModel& model);
+  // After the selection check: the selected row's every value in a
+  // read-only form.
+  static void ShowSelectedRow(BaseListModel& model);
   // Starts the export of the grid's rows: the column chooser, then the
   // choice of format and of save or mail.
   static void ExportRows(BaseListModel& model);

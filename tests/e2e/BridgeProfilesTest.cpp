@@ -201,6 +201,7 @@ TEST_P(BridgeProfilesTest, EditingThenCancellingLeavesTheStoredRowAndTheListUnto
     ASSERT_TRUE(TapTitle("Cancel").Ok);
   } else {
     ASSERT_TRUE(Back().Ok);
+    ASSERT_TRUE(Alert("Discard").Ok);  // the changed form asks first
   }
   EXPECT_EQ(FrontTitle(), "Bridges");
   EXPECT_TRUE(Scene().Popups.empty());

@@ -124,14 +124,21 @@ void RegisterOperations() {
     Bridge().ColumnParameters = arguments;
     return OneColumn("attname", {"Id", "Name", "Amount"});
   });
-  // Answers the affected count, as a statement's answer does.
+  // Answers the affected count, as a statement's answer does: one row, or
+  // the count a value asks for ('changes 0', 'changes 2'), or no count at
+  // all ('changes none').
   operations.RegisterObject(BridgeType, "Run", -1, [](const Args& arguments) -> std::shared_ptr<Platform::Object> {
     const std::string text = arguments.at(1).get<std::string>();
     if (text.find("'dup'") != std::string::npos)
       throw Platform::InvalidOperation("duplicate key value violates unique constraint");
     std::lock_guard lock(Bridge().Lock);
     Bridge().Statements.push_back(text);
-    return std::make_shared<QueryResultSet>("1", std::make_shared<Platform::DataSet>("Results"));
+    std::optional<std::string> count = "1";
+    if (auto at = text.find("'changes "); at != std::string::npos) {
+      count = text.substr(at + 9, text.find('\'', at + 1) - at - 9);
+      if (count == "none") count.reset();
+    }
+    return std::make_shared<QueryResultSet>(count, std::make_shared<Platform::DataSet>("Results"));
   });
 }
 
@@ -745,25 +752,34 @@ TEST_P(TableDataTest, RowMapsFollowTheFieldTypes) {
   form->NavigateBack("");
   RunUntilIdle();
 
-  // Stored cells by type: absent, and present.
+  // Stored cells by type: a NULL stays null whatever the type (written back
+  // as NULL, matched as a key by IS NULL), and present values keep what
+  // tells them apart from their neighbours: an empty text, the fraction of
+  // a second, every digit of a decimal.
   struct Case {
     const char* Type;
     Platform::Value Cell;
     Platform::Value Expected;
   };
   const Case cases[] = {
-      {FormFieldType::Text, nullptr, ""},
+      {FormFieldType::Text, nullptr, nullptr},
+      {FormFieldType::Text, "", ""},
       {FormFieldType::Text, "O'Brien", "O'Brien"},
       {FormFieldType::LongText, nullptr, nullptr},
-      {FormFieldType::Number, nullptr, 0},
+      {FormFieldType::Number, nullptr, nullptr},
       {FormFieldType::Number, "123456789012345678.25", "123456789012345678.25"},
+      {FormFieldType::Number, "1495.50", "1495.50"},
       {FormFieldType::Number, 7, 7},
-      {FormFieldType::Date, nullptr, ""},
+      {FormFieldType::Date, nullptr, nullptr},
       {FormFieldType::Date, "2024-02-29T13:14:15", "2024-02-29"},
+      {FormFieldType::Time, nullptr, nullptr},
       {FormFieldType::Time, "2024-02-29T13:14:15", "2024-02-29 13:14:15"},
-      {FormFieldType::Boolean, nullptr, false},
+      {FormFieldType::Time, "2024-02-29T10:00:00.5000000", "2024-02-29 10:00:00.5"},
+      {FormFieldType::Time, "2024-02-29T10:00:00.1234560", "2024-02-29 10:00:00.123456"},
+      {FormFieldType::Boolean, nullptr, nullptr},
       {FormFieldType::Boolean, std::string(TrueText), true},
       {"Spatial", "x", "x"},
+      {"Spatial", nullptr, nullptr},
   };
   for (const auto& test : cases)
     EXPECT_EQ(FieldValues::Stored(test.Type, test.Cell), test.Expected) << test.Type << " " << test.Cell.dump();
@@ -829,6 +845,56 @@ TEST_P(TableDataTest, RowsAreAddedEditedAndDeletedAsOneStatementEach) {
   ASSERT_EQ(Statements().size(), 3u);
   EXPECT_EQ(Statements()[2], R"(DELETE FROM "public"."orders" WHERE "Id" = '4')");
   ExpectNoAlert();
+}
+
+// Where the statement's answer tells how many rows it changed: none keeps
+// the form with its input (the row went or changed since it was read), more
+// than one is told after the save; no count at all saves as before.
+TEST_P(TableDataTest, TheChangedRowCountDecidesWhetherTheFormWasSaved) {
+  OpenRows();
+  StoreFields({Field(1, "Id", FormFieldType::Number, true), Field(2, "Name", FormFieldType::Text)});
+  rows_->SelectedIndex = 1;
+  rows_->ActionCode = 2;
+  model_->OnEdit();
+  RunUntilIdle();
+  auto form = Front<TableRowDetailScreenController>();
+  ASSERT_TRUE(form);
+  auto map = std::dynamic_pointer_cast<RowMap>(form->Item());
+  const int queries = Queries();
+
+  map->Values.Set("Name", "changes 0");
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  RunUntilIdle();
+  ASSERT_TRUE(Scene().Alert);
+  EXPECT_EQ(Scene().Alert->Message, TextTable::NoRowChangedText());
+  ASSERT_TRUE(Answer("OK").Ok);
+  EXPECT_EQ(Front<TableRowDetailScreenController>(), form);
+  EXPECT_EQ(map->Values.Get("Name"), "changes 0");
+  EXPECT_EQ(rows_->ActionCode, 2);
+  EXPECT_EQ(Queries(), queries);
+
+  map->Values.Set("Name", "changes 2");
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  RunUntilIdle();
+  ASSERT_TRUE(Scene().Alert);
+  EXPECT_EQ(Scene().Alert->Message, "2 rows were changed, not one.");
+  ASSERT_TRUE(Answer("OK").Ok);
+  EXPECT_EQ(TopScreen(), rows_);
+  EXPECT_EQ(Queries(), queries + 1);
+
+  rows_->SelectedIndex = 1;
+  rows_->ActionCode = 2;
+  model_->OnEdit();
+  RunUntilIdle();
+  form = Front<TableRowDetailScreenController>();
+  ASSERT_TRUE(form);
+  std::dynamic_pointer_cast<RowMap>(form->Item())->Values.Set("Name", "changes none");
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  RunUntilIdle();
+  EXPECT_EQ(TopScreen(), rows_);
+  EXPECT_EQ(Queries(), queries + 2);
+  ExpectNoAlert();
+  EXPECT_EQ(Statements().size(), 3u);
 }
 
 // A reload that shrank the rows can leave the selection past the last row:

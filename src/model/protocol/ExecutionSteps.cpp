@@ -6,6 +6,7 @@
 
 #include "model/protocol/AlertPresenter.h"
 #include "model/protocol/AnswerLimits.h"
+#include "model/protocol/AnswerReader.h"
 #include "model/protocol/BridgeCommand.h"
 #include "model/protocol/BridgeMessage.h"
 #include "model/protocol/BridgeQueryMessage.h"
@@ -37,15 +38,6 @@ void ShowMessage(const std::string& text, bool isError) {
   }
 }
 
-template <class R>
-std::shared_ptr<R> ReadAnswer(const Platform::Value& json) {
-  try {
-    return Platform::ReadRecord<R>(json);
-  } catch (...) {
-    Platform::ThrowNested(Platform::FormatError("The bridge's answer could not be read"));
-  }
-}
-
 }  // namespace
 
 std::shared_ptr<ExecutionResult> ExecutionSteps::NewResult(const std::shared_ptr<BridgeCommand>& command) {
@@ -64,20 +56,24 @@ std::string ExecutionSteps::MessageText(const BridgeCommand& command) {
   throw Platform::InvalidOperation("The command has no message to send");
 }
 
-ExecutionSteps::Answer ExecutionSteps::ParseAnswer(CommandMode mode, const std::string& text) {
+ExecutionSteps::Answer ExecutionSteps::ParseAnswer(CommandMode mode, std::string&& text) {
   if (text.find_first_not_of(" \t\r\n") == std::string::npos)
     throw Platform::FormatError("The bridge answered without a body");
-  AnswerLimits::CheckDepth(text);
-  // Parsed without exceptions: the library's messages quote the text.
-  auto json = Platform::Value::parse(text, nullptr, false);
-  if (json.is_discarded()) throw Platform::FormatError("The bridge's answer is not valid JSON");
+  if (mode != CommandMode::Invoke && mode != CommandMode::Query)
+    throw Platform::InvalidOperation("The command has no known mode");
+  // The text is spent by the reading and released before the answer is used.
+  std::string spent = std::move(text);
   Answer answer;
-  switch (mode) {
-    case CommandMode::Invoke: answer.Invoke = ReadAnswer<BridgeResponse>(json); break;
-    case CommandMode::Query: answer.Query = ReadAnswer<BridgeQueryResponse>(json); break;
-    default: throw Platform::InvalidOperation("The command has no known mode");
-  }
+  if (mode == CommandMode::Invoke) answer.Invoke = AnswerReader::ReadInvoke(spent);
+  else answer.Query = AnswerReader::ReadQuery(spent);
   return answer;
+}
+
+ExecutionSteps::Answer ExecutionSteps::ParseAnswer(CommandMode mode, const std::string& text) {
+  std::string copy;
+  copy.reserve(text.size() + AnswerReader::PaddingBytes);
+  copy = text;
+  return ParseAnswer(mode, std::move(copy));
 }
 
 void ExecutionSteps::Accept(ExecutionResult& result, Answer answer) {

@@ -38,7 +38,9 @@ class ExecutionSteps {
 
   // Reads the answer text of the mode. FormatError for an empty text, text
   // that nests deeper than the answer limit, is not JSON or not the answer
-  // record; the message never quotes the text (it may carry tokens).
+  // record; the message never quotes the text (it may carry tokens). The
+  // moved-in text is released once read; the other form reads a copy.
+  static Answer ParseAnswer(CommandMode mode, std::string&& text);
   static Answer ParseAnswer(CommandMode mode, const std::string& text);
 
   // Stores the answer. A failed answer (Success false or missing) is shown

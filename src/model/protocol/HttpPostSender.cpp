@@ -40,7 +40,7 @@ ExecutionSteps::Answer Exchange(const Request& request) {
   auto response = request.Transport->Post(request.Url, request.Body, BridgeProtocol::MediaType, request.TimeoutSeconds);
   ExecutionSteps::Answer answer;
   try {
-    answer = ExecutionSteps::ParseAnswer(request.Mode, response.Body);
+    answer = ExecutionSteps::ParseAnswer(request.Mode, std::move(response.Body));
   } catch (const Platform::FormatError&) {
     // An error status whose body is no answer (a proxy's or server's error
     // page): the status is what tells the user what went wrong.

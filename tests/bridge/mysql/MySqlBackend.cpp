@@ -100,6 +100,8 @@ std::string MySqlBackend::Connect(const std::string& host, int port, const std::
                    QuarnLib::Toolkit::CryptoHelpers::DecryptWithKey(encryptedPassword, loginToken), database};
   auto session = std::make_shared<MySqlSession>(login);
   auto token = "mysql-" + Platform::NewGuidText();
+  // The token is the login's from now on: the file service takes it too.
+  tokens_->Bind(token, loginToken);
   std::lock_guard lock(mutex_);
   sessions_.emplace(token, std::move(session));
   return token;

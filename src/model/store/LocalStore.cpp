@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 
 #include <fmt/format.h>
@@ -30,6 +31,9 @@ namespace {
 
 // The data folder, set by Init.
 std::string dataFolder;
+
+// Counts the colour options' writes and the store's openings.
+std::atomic<std::uint64_t> colorOptionsVersion{0};
 
 SqliteConnection Open() {
   if (dataFolder.empty()) throw Platform::InvalidOperation("the local store is not initialised");
@@ -244,6 +248,7 @@ std::string LocalStore::DatabasePath() { return (std::filesystem::path(dataFolde
 
 std::shared_ptr<AppSettings> LocalStore::Init(const std::string& folder, AppSettings& defaults) {
   dataFolder = folder;
+  ++colorOptionsVersion;
   const std::string path = DatabasePath();
   try {
     RefuseReadOnly(path);
@@ -267,9 +272,19 @@ void LocalStore::UpdateBridgeProfile(const BridgeProfile& profile) { UpdateProte
 void LocalStore::DeleteBridgeProfile(const BridgeProfile& profile) { Delete(profile); }
 
 std::vector<std::shared_ptr<ColorOption>> LocalStore::GetColorOptions() { return SelectAll<ColorOption>(); }
-void LocalStore::InsertColorOption(ColorOption& colour) { Insert(colour); }
-void LocalStore::UpdateColorOption(const ColorOption& colour) { Update(colour); }
-void LocalStore::DeleteColorOption(const ColorOption& colour) { Delete(colour); }
+void LocalStore::InsertColorOption(ColorOption& colour) {
+  Insert(colour);
+  ++colorOptionsVersion;
+}
+void LocalStore::UpdateColorOption(const ColorOption& colour) {
+  Update(colour);
+  ++colorOptionsVersion;
+}
+void LocalStore::DeleteColorOption(const ColorOption& colour) {
+  Delete(colour);
+  ++colorOptionsVersion;
+}
+std::uint64_t LocalStore::ColorOptionsVersion() { return colorOptionsVersion; }
 
 std::vector<std::string> LocalStore::CheckSecrets() {
   std::vector<std::string> notices;

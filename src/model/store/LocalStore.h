@@ -57,6 +57,9 @@ class LocalStore {
   static void InsertColorOption(ColorOption& colour);
   static void UpdateColorOption(const ColorOption& colour);
   static void DeleteColorOption(const ColorOption& colour);
+  // Changes with every write of a colour option and every opening of the
+  // store: a reader that keeps colours by name keeps them while it is the same.
+  static std::uint64_t ColorOptionsVersion();
 
   // The connections whose Kind equals the kind.
   static std::vector<std::shared_ptr<ConnectionProfile>> GetConnections(int32_t kind);

@@ -268,6 +268,10 @@ void TableDataExtensions::ResetGrid(BaseListModel& model) {
   if (auto screen = GridScreen(model)) screen->RefreshGrid(true, true);
 }
 
+void TableDataExtensions::SwitchLayout(BaseListModel& model) {
+  if (auto screen = GridScreen(model)) screen->RefreshGrid(true, false);
+}
+
 std::shared_ptr<BaseListModel> TableDataExtensions::GetParentModel(const std::shared_ptr<ChildParameter>& parent) {
   return parent ? std::dynamic_pointer_cast<BaseListModel>(parent->Data.lock()) : nullptr;
 }

@@ -91,6 +91,9 @@ class TableDataExtensions {
   static void ReturnToKindRoot(BaseScreenController& screen);
   // The grid is made again with the other layout, and its rows loaded again.
   static void ResetGrid(BaseListModel& model);
+  // The grid is made again with the other layout (rows or tiles), showing
+  // the rows it holds.
+  static void SwitchLayout(BaseListModel& model);
   // Starts the export of the grid's rows: the column chooser, then the
   // choice of format and of save or mail.
   static void ExportRows(BaseListModel& model);

@@ -8,9 +8,11 @@
 #include "records/ResultRow.h"
 #include "records/ResultTable.h"
 #include "records/TileItem.h"
+#include "platform/SearchBar.h"
 #include "shell/screens/BaseScreenController.h"
 #include "shell/screens/GridScreenController.h"
 #include "tools/TableDataExtensions.h"
+#include "tools/studio/QueryStudioActions.h"
 
 namespace QuarnLib {
 
@@ -52,5 +54,14 @@ void DatabaseListModel::OnRowSelected(int) {
 void DatabaseListModel::OnCode20() { TableDataExtensions::ExportRows(*this); }
 
 void DatabaseListModel::OnCode9() { TableDataExtensions::MailPageAsCsv(*this); }
+
+void DatabaseListModel::OnCode5() { QueryStudioActions::OpenStudio(*this); }
+
+void DatabaseListModel::OnCode19() {
+  auto screen = TableDataExtensions::GridScreen(*this);
+  if (auto bar = screen ? screen->SearchBar() : nullptr) bar->BecomeFirstResponder();
+}
+
+void DatabaseListModel::OnCode41(const ObjectPtr&) { TableDataExtensions::SwitchLayout(*this); }
 
 }  // namespace QuarnLib

@@ -1,7 +1,8 @@
 // The list model every kind's database lists share: the node's query loads
 // the rows, the search looks at every text of a row, a row's tile is titled
 // by the node's first identifying column, opening a row opens the node's
-// child, and the rows are exported or mailed as every grid's are. The
+// child, the rows are exported or mailed as every grid's are, and the
+// search field and the other layout are a button away. The
 // kinds' browser models add their list commands on top.
 #pragma once
 
@@ -27,6 +28,12 @@ class DatabaseListModel : public BaseListModel {
   // Export of the rows shown (20), and the page mailed as CSV (9).
   void OnCode20() override;
   void OnCode9() override;
+  // Query: the kind's query studio.
+  void OnCode5() override;
+  // Search: the search field takes the typing.
+  void OnCode19() override;
+  // Columns: the other layout (rows or tiles) of the same rows.
+  void OnCode41(const ObjectPtr& sender) override;
 };
 
 }  // namespace QuarnLib

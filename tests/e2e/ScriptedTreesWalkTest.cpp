@@ -5,6 +5,7 @@
 // decrypted password), then every node of the tree opens in turn, and each
 // list's request reaches the bridge with its type, method and parameters
 // taken from the rows selected above it. Again with compact navigation.
+// MongoDB's documents paged, refreshed and left for the studio.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,7 +24,9 @@
 #include "model/protocol/RequestExecutor.h"
 #include "records/NodeDescriptor.h"
 #include "platform/BridgeOperationRegistry.h"
+#include "model/store/AppSettings.h"
 #include "shell/app/AppUtil.h"
+#include "shell/app/QuarnLibApplication.h"
 #include "shell/nodes/KindTable.h"
 #include "shell/nodes/NodeFactory.h"
 #include "shell/nodes/NodeNames.h"
@@ -378,6 +381,35 @@ TEST_P(ScriptedTreesWalkTest, BackOnATablesDataInFullNavigationLandsOnTheKindsRo
   ASSERT_EQ(TopScreen()->Node->Name, NodeNames::TableDataScreenNode) << Render();
   ASSERT_TRUE(Tap("t12").Ok) << Render();
   EXPECT_EQ(TopScreen()->Node->Name, GetRoad().TableDataBack) << Render();
+}
+
+// MongoDB's documents a page at a time: the table menu moves through the
+// pages of the one answer, Refresh asks again for the page shown, and Query
+// opens the kind's studio.
+TEST_P(ScriptedTreesWalkTest, MongoDBDocumentsPageRefreshAndOpenTheStudio) {
+  if (GetRoad().Kind != &KindTable::MongoDB) GTEST_SKIP() << "MongoDB's documents only";
+  QuarnLibApplication::Current()->Settings->PageSize = 2;
+  Connect();
+  Walk({Open("Databases", "MongoDB.Server", "Databases"), Open("shop"),
+        Open("Collections", "MongoDB.Server", "Collections", {"shop"}), Open("customers"),
+        {.Open = "Rows", .Asks = R{"MongoDB.Server", "Rows", {"shop", "customers"}}, .Shows = {"64f0a1", "64f0a2"}}});
+  if (HasFatalFailure()) return;
+  auto titles = [&] {
+    std::vector<std::string> shown;
+    for (const auto& [title, id] : Listed()) shown.push_back(title);
+    return shown;
+  };
+  const auto asked = peer_->Requests().size();
+  ASSERT_TRUE(Tap("t7").Ok) << Render();
+  ASSERT_TRUE(Tap("m2").Ok) << Render();
+  EXPECT_EQ(titles(), std::vector<std::string>{"64f0a3"}) << Render();
+  EXPECT_EQ(peer_->Requests().size(), asked) << "the next page comes from the answer";
+  ASSERT_TRUE(Tap("t4").Ok) << Render();
+  ASSERT_EQ(peer_->Requests().size(), asked + 1);
+  ExpectRequest(peer_->Requests().back(), R{"MongoDB.Server", "Rows", {"shop", "customers"}});
+  EXPECT_EQ(titles(), std::vector<std::string>{"64f0a3"}) << "the page shown, read again\n" << Render();
+  ASSERT_TRUE(Tap("t5").Ok) << Render();
+  EXPECT_EQ(TopScreen()->Node->Name, NodeNames::QueryStudioNode) << Render();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ScriptedTreesWalkTest,

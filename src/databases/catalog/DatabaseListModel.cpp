@@ -8,7 +8,6 @@
 #include "records/ResultRow.h"
 #include "records/ResultTable.h"
 #include "records/TileItem.h"
-#include "platform/SearchBar.h"
 #include "shell/screens/BaseScreenController.h"
 #include "shell/screens/GridScreenController.h"
 #include "tools/TableDataExtensions.h"
@@ -57,11 +56,10 @@ void DatabaseListModel::OnCode9() { TableDataExtensions::MailPageAsCsv(*this); }
 
 void DatabaseListModel::OnCode5() { QueryStudioActions::OpenStudio(*this); }
 
-void DatabaseListModel::OnCode19() {
-  auto screen = TableDataExtensions::GridScreen(*this);
-  if (auto bar = screen ? screen->SearchBar() : nullptr) bar->BecomeFirstResponder();
-}
+void DatabaseListModel::OnCode19() { TableDataExtensions::FocusSearch(*this); }
 
 void DatabaseListModel::OnCode41(const ObjectPtr&) { TableDataExtensions::SwitchLayout(*this); }
+
+void DatabaseListModel::OnCode18() { TableDataExtensions::ShowSelectedRow(*this); }
 
 }  // namespace QuarnLib

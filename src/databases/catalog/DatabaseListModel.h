@@ -1,9 +1,10 @@
 // The list model every kind's database lists share: the node's query loads
 // the rows, the search looks at every text of a row, a row's tile is titled
 // by the node's first identifying column, opening a row opens the node's
-// child, the rows are exported or mailed as every grid's are, and the
-// search field and the other layout are a button away. The
-// kinds' browser models add their list commands on top.
+// child, the rows show as rows or tiles, a row's values open in a form,
+// Query opens the kind's studio, and the rows are exported or mailed as
+// every grid's are. The kinds' browser models add their list commands on
+// top.
 #pragma once
 
 #include <memory>
@@ -30,10 +31,12 @@ class DatabaseListModel : public BaseListModel {
   void OnCode9() override;
   // Query: the kind's query studio.
   void OnCode5() override;
-  // Search: the search field takes the typing.
+  // Search (19): the search bar above the rows takes the keyboard.
   void OnCode19() override;
-  // Columns: the other layout (rows or tiles) of the same rows.
+  // Columns (41): the rows shown in the node's other layout, rows or tiles.
   void OnCode41(const ObjectPtr& sender) override;
+  // Info (18): the selected row's every value in a read-only form.
+  void OnCode18() override;
 };
 
 }  // namespace QuarnLib

@@ -140,6 +140,10 @@ bool SavedConnectionListModel::DeleteItem() {
   return true;
 }
 
+void SavedConnectionListModel::OnCode4() {
+  if (auto screen = TableDataExtensions::GridScreen(*this)) screen->ReloadData();
+}
+
 void SavedConnectionListModel::OnCode3() {
   if (CanDelete()) TableDataExtensions::ConfirmDeleteRow(*this);
 }

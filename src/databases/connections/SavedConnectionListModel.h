@@ -49,6 +49,8 @@ class SavedConnectionListModel : public ConnectionListBase {
   // Deletes the selected profile (the question came before); false, and
   // nothing deleted, without a selection.
   bool DeleteItem() override;
+  // Refresh: the saved connections read again.
+  void OnCode4() override;
   // Delete: asks first.
   void OnCode3() override;
   // Run: connects the selected profile.

@@ -92,7 +92,21 @@ std::string TableColumnsModel::TextOn(const std::string& node, std::string_view 
 }
 
 void TableColumnsModel::Load(const std::shared_ptr<ChildParameter>& parent) {
+  edited_ = false;
   NodeQuery::Run(*this, parent, GetQueryParameters());
+}
+
+void TableColumnsModel::OnCode4() {
+  std::weak_ptr<TableColumnsModel> weak = std::static_pointer_cast<TableColumnsModel>(shared_from_this());
+  auto reread = [weak] {
+    auto self = weak.lock();
+    if (auto grid = self ? TableDataExtensions::GridScreen(*self) : nullptr) grid->ReloadData();
+  };
+  // Columns changed here and not saved would be lost: asked first.
+  if (!edited_) return reread();
+  AlertHelper::Confirm(MessageTexts::DesignReloadTitle().value_or(""), MessageTexts::DesignReloadText().value_or(""),
+                       MessageTexts::DesignReloadConfirmText().value_or(""),
+                       MessageTexts::DesignReloadCancelText().value_or(""), reread);
 }
 
 std::vector<Platform::Value> TableColumnsModel::GetQueryParameters() {
@@ -199,6 +213,7 @@ bool TableColumnsModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Pl
   if (!Kind.IdentityCell.empty()) set(Kind.IdentityCell, FlagText(definition->OptionB, Kind.IdentityFlag));
   set(Kind.DefaultCell, Platform::FromOptionalText(definition->ExtraText));
   SetRows(std::move(rows));
+  edited_ = true;
   return true;
 }
 

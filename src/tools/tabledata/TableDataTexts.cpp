@@ -24,6 +24,10 @@ std::string TableDataTexts::PageShownText(int page, int pages) {
   return Platform::FormatComposite(Localize("PageShownFormat"),
                                    std::vector<Platform::Value>{Platform::Value(page), Platform::Value(pages)});
 }
+std::string TableDataTexts::PagePastEndText(int page, int pages) {
+  return Platform::FormatComposite(Localize("PagePastEndFormat"),
+                                   std::vector<Platform::Value>{Platform::Value(page), Platform::Value(pages)});
+}
 std::string TableDataTexts::UntitledText() { return Localize("UntitledText"); }
 std::string TableDataTexts::NoFormFieldsText() { return Localize("NoFormFieldsText"); }
 std::string TableDataTexts::FormFieldsTitle() { return Localize("FormFieldsTitle"); }

@@ -13,6 +13,8 @@ class TableDataTexts {
   static std::string PageTitle(int page, int pages);
   // A page move that goes nowhere: the page shown, of how many.
   static std::string PageShownText(int page, int pages);
+  // A page past the last page, answered so again when asked a second time.
+  static std::string PagePastEndText(int page, int pages);
   // The title of a row whose title column is empty.
   static std::string UntitledText();
   // The table has no form fields (also the question whether to create them).

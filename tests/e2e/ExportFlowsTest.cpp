@@ -27,6 +27,7 @@
 #include "support/TempFolder.h"
 #include "support/ExportReaders.h"
 #include "tools/TableDataExtensions.h"
+#include "tools/export/ExportTexts.h"
 #include "tools/ToolTypes.h"
 #include "tools/export/ExportOutlets.h"
 #include "tools/export/GridExportHelper.h"
@@ -251,7 +252,9 @@ TEST_P(ExportFlowsTest, MailingThePageSendsItsRowsAndAnEmptyPageSendsNothing) {
   grid->Data->ResultTable->Rows.clear();
   Driver().Run([&] { TableDataExtensions::MailPageAsCsv(*grid->Data); });
   EXPECT_EQ(mailed_.size(), 1u);
-  EXPECT_FALSE(Scene().Alert);
+  // No draft opens, and the message says why.
+  ASSERT_TRUE(Scene().Alert);
+  EXPECT_EQ(Scene().Alert->Message, ExportTexts::NoRowsToMailText());
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ExportFlowsTest, ::testing::Values("phone", "pad"));

@@ -62,6 +62,9 @@ class TableColumnsModel : public BaseListModel {
   // Checks the table name and the columns, then creates or alters.
   void SaveTable();
   void OnCode13() override { SaveTable(); }
+  // Refresh: the table's columns read again from the server, after a
+  // question when columns were changed here.
+  void OnCode4() override;
   // The query studio, which opens with the last statement the server ran.
   void OnCode5() override;
   // A successful save keeps the statement and reloads the screen.

@@ -1,6 +1,8 @@
 // The executor's round trip against the loopback test bridge beside a bare
-// libcurl POST of the same body with a reused handle, and the parsing of a
-// 10,000-row, 8-column query answer into result tables.
+// libcurl POST of the same body with a reused handle, the parsing of a
+// 10,000-row, 8-column query answer into result tables, and the speed and
+// peak memory of receiving and reading answers of 3 MB and 100 MB, each in a
+// child process of its own.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <fmt/format.h>
@@ -8,16 +10,21 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
 #include <memory>
 #include <vector>
 
+#include "ChildRun.h"
 #include "bridge/lib/TestBridge.h"
 #include "bridge/lib/TestOperations.h"
+#include "model/protocol/AnswerReader.h"
 #include "model/protocol/BridgeCommand.h"
 #include "model/protocol/BridgeDispatcher.h"
 #include "model/protocol/BridgeMessage.h"
 #include "model/store/BridgeProfile.h"
 #include "model/protocol/BridgeProtocol.h"
+#include "model/protocol/BridgeQueryResponse.h"
 #include "model/protocol/BridgeResponse.h"
 #include "model/protocol/ExecutionResult.h"
 #include "model/protocol/ExecutionSteps.h"
@@ -141,14 +148,67 @@ std::string LargeAnswerText() {
   return Platform::ToJsonText(answer);
 }
 
+// The text as the transport hands it over: taken at its length with the
+// reader's padding.
+std::string Received(const std::string& text) {
+  std::string received;
+  received.reserve(text.size() + AnswerReader::PaddingBytes);
+  received = text;
+  return received;
+}
+
 void BM_ParseQueryAnswer(benchmark::State& state) {
   static const std::string text = LargeAnswerText();
   for (auto _ : state) {
-    auto answer = ExecutionSteps::ParseAnswer(CommandMode::Query, text);
+    state.PauseTiming();
+    auto received = Received(text);
+    state.ResumeTiming();
+    auto answer = ExecutionSteps::ParseAnswer(CommandMode::Query, std::move(received));
     benchmark::DoNotOptimize(answer);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
   state.counters["answer_MB"] = static_cast<double>(text.size()) / 1e6;
+}
+
+// The large answer's rows repeated until the text holds about `bytes`.
+std::string AnswerOfSize(std::size_t bytes) {
+  const std::string base = LargeAnswerText();
+  const auto open = base.find("\"Rows\":[") + 8;
+  const auto close = base.find("]}]", base.rfind("\"Cells\":")) + 2;
+  const std::string rows = base.substr(open, close - open);
+  std::string text = base.substr(0, open) + rows;
+  while (text.size() + rows.size() < bytes) text += "," + rows;
+  return text + base.substr(close);
+}
+
+struct ReadFigures {
+  double MegabytesPerSecond = 0;
+  double PeakPerMegabyte = 0;
+};
+
+// Receives and reads an answer of about `bytes` in a child process of its
+// own, so that the peak resident memory it adds is its own.
+ReadFigures MeasureRead(std::size_t bytes) {
+  const std::string text = AnswerOfSize(bytes);
+  return QuarnBench::InChild<ReadFigures>([&] {
+    const long before = QuarnBench::StatusKb("VmRSS:");
+    const auto start = Clock::now();
+    auto answer = ExecutionSteps::ParseAnswer(CommandMode::Query, Received(text));
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double megabytes = static_cast<double>(text.size()) / 1e6;
+    if (!answer.Query || answer.Query->Tables.empty()) throw std::runtime_error("no tables");
+    return ReadFigures{megabytes / seconds, (QuarnBench::StatusKb("VmHWM:") - before) * 1024.0 / 1e6 / megabytes};
+  });
+}
+
+void ReportReads() {
+  double load[3] = {0, 0, 0};
+  if (getloadavg(load, 3) < 0) load[0] = -1;
+  for (std::size_t megabytes : {3, 100}) {
+    auto figures = MeasureRead(megabytes * 1000 * 1000);
+    std::printf("answer read, %3zu MB: %7.1f MB/s (goal >= 300), peak +%.2f x the answer (goal <= 3), load %.1f\n",
+                megabytes, figures.MegabytesPerSecond, figures.PeakPerMegabyte, load[0]);
+  }
 }
 
 BENCHMARK(BM_InvokeRoundTrips)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
@@ -159,6 +219,7 @@ BENCHMARK(BM_ParseQueryAnswer)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
+  ReportReads();
   if (executorMedian > 0 && bareMedian > 0)
     std::printf("invoke round trip p50: executor %.1f us, bare libcurl %.1f us, executor / bare = %.2f\n",
                 executorMedian, bareMedian, executorMedian / bareMedian);

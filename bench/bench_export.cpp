@@ -5,7 +5,6 @@
 // result as PDF. Each export runs in a child process of its own, so its
 // peak memory is its own; the figure shown is the peak resident memory the
 // export added over the rows it was given.
-#include <sys/wait.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
@@ -22,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "ChildRun.h"
 #include "tools/export/CsvExporter.h"
 #include "tools/export/ExportColumns.h"
 #include "tools/export/ExportMeasurer.h"
@@ -65,14 +65,6 @@ ExportSnapshot MakeResult(int rows) {
   return result;
 }
 
-long ResidentKb(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size()));
-  return 0;
-}
-
 struct Outcome {
   double Seconds = 0;
   // The processor time the export took: on a shared machine it can be
@@ -83,28 +75,15 @@ struct Outcome {
 
 // Runs the export in a child; the child reports its time and memory.
 Outcome Measure(const std::function<void()>& work) {
-  int channel[2];
-  if (pipe(channel) != 0) throw std::runtime_error("pipe");
-  const pid_t child = fork();
-  if (child == 0) {
-    close(channel[0]);
-    const long before = ResidentKb("VmRSS:");
+  return QuarnBench::InChild<Outcome>([&] {
+    const long before = QuarnBench::StatusKb("VmRSS:");
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
     work();
-    Outcome outcome{std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-                    static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC, ResidentKb("VmHWM:") - before};
-    if (write(channel[1], &outcome, sizeof outcome) != sizeof outcome) _exit(1);
-    _exit(0);
-  }
-  close(channel[1]);
-  Outcome outcome;
-  const bool read = ::read(channel[0], &outcome, sizeof outcome) == sizeof outcome;
-  close(channel[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!read || status != 0) throw std::runtime_error("the export failed");
-  return outcome;
+    return Outcome{std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                   static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC,
+                   QuarnBench::StatusKb("VmHWM:") - before};
+  });
 }
 
 // The same cells written by libxlsxwriter alone, in constant-memory mode.
@@ -147,7 +126,7 @@ int main(int argc, char** argv) {
   const ExportSnapshot large = MakeResult(Large);
   double load[1] = {0};
   if (getloadavg(load, 1) != 1) load[0] = 0;
-  std::printf("rows in memory: %.0f MB; load average %.1f\n", ResidentKb("VmRSS:") / 1024.0, load[0]);
+  std::printf("rows in memory: %.0f MB; load average %.1f\n", QuarnBench::StatusKb("VmRSS:") / 1024.0, load[0]);
 
   std::optional<Outcome> sheet, direct;
   if (runs("csv"))

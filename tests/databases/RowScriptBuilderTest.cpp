@@ -64,11 +64,11 @@ TEST(RowScriptBuilder, InsertTakesNamesAndValuesFromOnePassOverTheFields) {
             "INSERT INTO [d].[s].[t] ([name], [price], [day], [seen], [active]) VALUES (N'O''Brien', '12.5', "
             "'20240131', '2024-01-31T10:20:30', '1')");
   EXPECT_EQ(AccessRowScriptBuilder::BuildInsert("My Table", Columns, Edited),
-            "INSERT INTO [My Table] ([name], [price], [day], [seen], [active]) VALUES ('O''Brien', '12.5', "
-            "#2024-01-31#, #2024-01-31 10:20:30#, '1')");
+            "INSERT INTO [My Table] ([name], [price], [day], [seen], [active]) VALUES ('O''Brien', 12.5, "
+            "#2024-01-31#, #2024-01-31 10:20:30#, True)");
   EXPECT_EQ(MySqlRowScriptBuilder::BuildInsert("`d`.`t`", Columns, Edited),
-            "INSERT INTO `d`.`t` (`name`, `price`, `day`, `seen`, `active`) VALUES ('O''Brien', '12.5', "
-            "'2024-01-31', '2024-01-31 10:20:30', '1')");
+            "INSERT INTO `d`.`t` (`name`, `price`, `day`, `seen`, `active`) VALUES ('O''Brien', 12.5, "
+            "'2024-01-31', '2024-01-31 10:20:30', 1)");
   EXPECT_EQ(DB2RowScriptBuilder::BuildInsert("\"S\".\"T\"", Columns, Edited),
             "INSERT INTO \"S\".\"T\" (\"name\", \"price\", \"day\", \"seen\", \"active\") VALUES ('O''Brien', "
             "'12.5', '2024-01-31', '2024-01-31 10:20:30', '1')");
@@ -82,7 +82,7 @@ TEST(RowScriptBuilder, AbsentValuesAreNullAndAnEmptyTextStaysEmpty) {
   // missing entry would read the same.
   const RowMap row = Row({{"id", 1}, {"note", nullptr}, {"text", ""}, {"day", ""}, {"n", ""}});
   EXPECT_EQ(MySqlRowScriptBuilder::BuildInsert("t", columns, row),
-            "INSERT INTO t (`id`, `note`, `text`, `day`, `n`) VALUES ('1', NULL, '', NULL, NULL)");
+            "INSERT INTO t (`id`, `note`, `text`, `day`, `n`) VALUES (1, NULL, '', NULL, NULL)");
   EXPECT_EQ(MySqlRowScriptBuilder::BuildInsert("t", columns, Row({})),
             "INSERT INTO t (`id`, `note`, `text`, `day`, `n`) VALUES (NULL, NULL, NULL, NULL, NULL)");
   EXPECT_EQ(SqlServerRowScriptBuilder::BuildUpdate("t", columns, row, Row({{"id", nullptr}})),
@@ -100,6 +100,30 @@ TEST(RowScriptBuilder, UpdateSetsEveryNonExcludedFieldAndFindsTheRowByItsOldKey)
   EXPECT_EQ(PostgreSqlRowScriptBuilder::BuildDelete("t", columns, key),
             "DELETE FROM t WHERE \"k1\" = 'old' AND \"k2\" IS NULL");
   EXPECT_EQ(AccessRowScriptBuilder::BuildDelete("t", columns, key), "DELETE FROM [t] WHERE [k1] = 'old' AND [k2] IS NULL");
+}
+
+TEST(RowScriptBuilder, DateTimesKeepTheFractionOfTheirSecond) {
+  const RowScriptBuilder::Columns columns = {Field("seen", FormFieldType::Time, Role::Key)};
+  const RowMap row = Row({{"seen", "2024-02-29 10:00:00.5"}});
+  struct Case {
+    std::string Delete;
+    std::string Expected;
+  };
+  const Case cases[] = {
+      {PostgreSqlRowScriptBuilder::BuildDelete("t", columns, row),
+       "DELETE FROM t WHERE \"seen\" = '2024-02-29 10:00:00.5'"},
+      {MySqlRowScriptBuilder::BuildDelete("t", columns, row), "DELETE FROM t WHERE `seen` = '2024-02-29 10:00:00.5'"},
+      {SqlServerRowScriptBuilder::BuildDelete("t", columns, row),
+       "DELETE FROM t WHERE [seen] = '2024-02-29T10:00:00.5'"},
+      // Oracle's DATE holds no fraction: a value with one is a timestamp.
+      {OracleRowScriptBuilder::BuildDelete("t", columns, Row({{"seen", "2024-02-29 10:00:00.123456"}})),
+       "DELETE FROM t WHERE \"seen\" = TO_TIMESTAMP('2024-02-29 10:00:00.123456', 'YYYY-MM-DD HH24:MI:SS.FF')"},
+  };
+  for (const auto& test : cases) EXPECT_EQ(test.Delete, test.Expected);
+  for (const char* bad : {"2024-02-29 10:00:00.", "2024-02-29 10:00:00.5x", "2024-02-29 10:00:00.1234567890",
+                          "2024-02-29 10:00:00,5"})
+    EXPECT_THROW(PostgreSqlRowScriptBuilder::BuildDelete("t", columns, Row({{"seen", bad}})), Platform::FormatError)
+        << bad;
 }
 
 TEST(RowScriptBuilder, InsertWithoutFieldsKeepsItsFrame) {
@@ -160,7 +184,7 @@ TEST(RowScriptBuilder, RefusesWhatCannotBecomeASafeStatement) {
   EXPECT_THROW(MySqlRowScriptBuilder::BuildUpdate("t", unknown, row, row), Platform::ArgumentError);
   // An excluded field of unknown type is not used, so it does not matter.
   EXPECT_EQ(MySqlRowScriptBuilder::BuildDelete("t", {key, Field("m", "Money", Role::Excluded)}, row),
-            "DELETE FROM t WHERE `id` = '1'");
+            "DELETE FROM t WHERE `id` = 1");
   // A bad value refuses the whole statement, wherever it stands.
   EXPECT_THROW(MySqlRowScriptBuilder::BuildDelete("t", {key}, Row({{"id", "1 OR 1=1"}})), Platform::FormatError);
   EXPECT_THROW(MySqlRowScriptBuilder::BuildDelete("", {key}, row), Platform::ArgumentError);

@@ -2,9 +2,12 @@
 // comes off the wire; it is read as an invoke answer and as a query answer,
 // and a query answer's tables are then used as the screens use them (row
 // maps, lookups by name and caption, display types, written back as JSON).
+// The one-pass reader must read what a reader of the whole JSON tree reads:
+// the same records, or the same failure.
 #include <nlohmann/json.hpp>
 
 #include "fuzz/FuzzTarget.h"
+#include "model/protocol/AnswerLimits.h"
 #include "model/protocol/BridgeQueryResponse.h"
 #include "model/protocol/BridgeResponse.h"
 #include "model/protocol/CommandMode.h"
@@ -35,15 +38,41 @@ void UseTables(const BridgeQueryResponse& answer) {
   }
 }
 
+// What a reader of the whole JSON tree makes of the text: the answer's JSON,
+// or the first line of the failure. The one-pass reader must agree.
+template <class R>
+std::string ReadAsTree(const std::string& text) {
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) return "The bridge answered without a body";
+  try {
+    AnswerLimits::CheckDepth(text);
+  } catch (const Platform::FormatError& error) {
+    return error.what();
+  }
+  auto json = Platform::Value::parse(text, nullptr, false);
+  if (json.is_discarded()) return "The bridge's answer is not valid JSON";
+  try {
+    return Platform::ToJson(*Platform::ReadRecord<R>(json)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  } catch (const std::exception&) {
+    return "The bridge's answer could not be read";
+  }
+}
+
 void Read(CommandMode mode, const std::string& text) {
+  std::string outcome;
   try {
     auto answer = ExecutionSteps::ParseAnswer(mode, text);
     if (answer.Query) UseTables(*answer.Query);
     const BridgeResponse* read = answer.Invoke ? answer.Invoke.get() : answer.Query.get();
-    if (read) Platform::ToJsonText(*read);
+    outcome = Platform::ToJson(*read).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    Platform::ToJsonText(*read);
   } catch (const Platform::Error& error) {
     QuarnFuzz::RequireOwnCauses(error, IsJsonLibraryError);
+    if (outcome.empty()) outcome = error.what();
   }
+  auto expected = mode == CommandMode::Invoke ? ReadAsTree<BridgeResponse>(text) : ReadAsTree<BridgeQueryResponse>(text);
+  if (outcome != expected)
+    throw std::logic_error("the answer reader read \"" + outcome.substr(0, 300) + "\" where a full parse reads \"" +
+                           expected.substr(0, 300) + "\"");
 }
 
 }  // namespace

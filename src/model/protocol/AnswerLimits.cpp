@@ -8,8 +8,9 @@
 
 namespace QuarnLib {
 
-void AnswerLimits::CheckDepth(std::string_view text) {
+std::size_t AnswerLimits::CheckDepth(std::string_view text) {
   std::size_t depth = 0;
+  std::size_t end = std::string_view::npos;
   bool inString = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
@@ -29,11 +30,12 @@ void AnswerLimits::CheckDepth(std::string_view text) {
       case ']':
       case '}':
         // A stray closing bracket is the parser's to report.
-        if (depth > 0) --depth;
+        if (depth > 0 && --depth == 0 && end == std::string_view::npos) end = i + 1;
         break;
       default: break;
     }
   }
+  return end;
 }
 
 std::string AnswerLimits::ShownMessage(const std::string& message) {

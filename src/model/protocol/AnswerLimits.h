@@ -25,8 +25,10 @@ class AnswerLimits {
 
   // FormatError when the JSON text nests deeper than MaxDepth. A cheap scan
   // that skips strings (and their escapes); it runs before the text is
-  // parsed, so no deep value is ever built.
-  static void CheckDepth(std::string_view text);
+  // parsed, so no deep value is ever built. Answers the offset just past the
+  // bracket that closes the text's first array or object (npos when none
+  // closes), where only white space may follow.
+  static std::size_t CheckDepth(std::string_view text);
 
   // The message as an alert shows it: at most MaxShownMessageLength
   // characters, followed by a note when it was cut.

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "model/protocol/AnswerLimits.h"
+#include "model/protocol/AnswerReader.h"
 #include "model/protocol/HttpTransport.h"
 #include "model/protocol/ServiceSlot.h"
 #include "platform/Errors.h"
@@ -52,6 +53,7 @@ CURL* CurrentHandle() {
 struct BodySink {
   std::string* Body = nullptr;
   std::uint64_t MaxBytes = 0;
+  CURL* Handle = nullptr;
   bool Exceeded = false;
 };
 
@@ -61,6 +63,14 @@ size_t AppendBody(char* data, size_t size, size_t count, void* target) {
   if (sink.Body->size() + bytes > sink.MaxBytes) {
     sink.Exceeded = true;
     return 0;  // anything short of `bytes` makes libcurl stop the transfer
+  }
+  if (sink.Body->empty()) {
+    // An announced length is taken at once, with the room the answer
+    // reader pads the text with: the body is never copied to grow.
+    curl_off_t announced = -1;
+    if (curl_easy_getinfo(sink.Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK && announced > 0 &&
+        static_cast<std::uint64_t>(announced) <= sink.MaxBytes)
+      sink.Body->reserve(static_cast<std::size_t>(announced) + AnswerReader::PaddingBytes);
   }
   sink.Body->append(data, bytes);
   return bytes;
@@ -105,7 +115,7 @@ HttpResponse CurlTransport::Post(const std::string& url, std::string_view body, 
   curl_easy_reset(curl);
 
   HttpResponse response;
-  BodySink sink{&response.Body, maxAnswerBytes_};
+  BodySink sink{&response.Body, maxAnswerBytes_, curl};
   char errorText[CURL_ERROR_SIZE] = {0};
   HeaderList headers;
   headers.Add("Content-Type: " + std::string(mediaType));

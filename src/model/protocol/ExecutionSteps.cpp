@@ -2,8 +2,11 @@
 
 #include <cstdio>
 
+#include <fmt/format.h>
+
 #include "model/protocol/AlertPresenter.h"
 #include "model/protocol/AnswerLimits.h"
+#include "model/protocol/AnswerReader.h"
 #include "model/protocol/BridgeCommand.h"
 #include "model/protocol/BridgeMessage.h"
 #include "model/protocol/BridgeQueryMessage.h"
@@ -35,15 +38,6 @@ void ShowMessage(const std::string& text, bool isError) {
   }
 }
 
-template <class R>
-std::shared_ptr<R> ReadAnswer(const Platform::Value& json) {
-  try {
-    return Platform::ReadRecord<R>(json);
-  } catch (...) {
-    Platform::ThrowNested(Platform::FormatError("The bridge's answer could not be read"));
-  }
-}
-
 }  // namespace
 
 std::shared_ptr<ExecutionResult> ExecutionSteps::NewResult(const std::shared_ptr<BridgeCommand>& command) {
@@ -62,28 +56,43 @@ std::string ExecutionSteps::MessageText(const BridgeCommand& command) {
   throw Platform::InvalidOperation("The command has no message to send");
 }
 
-ExecutionSteps::Answer ExecutionSteps::ParseAnswer(CommandMode mode, const std::string& text) {
+ExecutionSteps::Answer ExecutionSteps::ParseAnswer(CommandMode mode, std::string&& text) {
   if (text.find_first_not_of(" \t\r\n") == std::string::npos)
     throw Platform::FormatError("The bridge answered without a body");
-  AnswerLimits::CheckDepth(text);
-  // Parsed without exceptions: the library's messages quote the text.
-  auto json = Platform::Value::parse(text, nullptr, false);
-  if (json.is_discarded()) throw Platform::FormatError("The bridge's answer is not valid JSON");
+  if (mode != CommandMode::Invoke && mode != CommandMode::Query)
+    throw Platform::InvalidOperation("The command has no known mode");
+  // The text is spent by the reading and released before the answer is used.
+  std::string spent = std::move(text);
   Answer answer;
-  switch (mode) {
-    case CommandMode::Invoke: answer.Invoke = ReadAnswer<BridgeResponse>(json); break;
-    case CommandMode::Query: answer.Query = ReadAnswer<BridgeQueryResponse>(json); break;
-    default: throw Platform::InvalidOperation("The command has no known mode");
-  }
+  if (mode == CommandMode::Invoke) answer.Invoke = AnswerReader::ReadInvoke(spent);
+  else answer.Query = AnswerReader::ReadQuery(spent);
   return answer;
+}
+
+ExecutionSteps::Answer ExecutionSteps::ParseAnswer(CommandMode mode, const std::string& text) {
+  std::string copy;
+  copy.reserve(text.size() + AnswerReader::PaddingBytes);
+  copy = text;
+  return ParseAnswer(mode, std::move(copy));
 }
 
 void ExecutionSteps::Accept(ExecutionResult& result, Answer answer) {
   const BridgeResponse* read = answer.Invoke ? answer.Invoke.get() : answer.Query.get();
   result.InvokeAnswer = std::move(answer.Invoke);
   result.QueryAnswer = std::move(answer.Query);
-  if (read && !read->Success && read->Message && !read->Message->empty())
+  if (!read || read->Success) return;
+  if (read->Message && read->Message->find_first_not_of(" \t\r\n") != std::string::npos)
     ShowMessage(AnswerLimits::ShownMessage(*read->Message), true);
+  else
+    ShowMessage(RefusedWithoutReason(result.Command ? result.Command->MethodName : std::string()), true);
+}
+
+std::string ExecutionSteps::RefusedWithoutReason(const std::string& operation) {
+  return fmt::format("The bridge refused {} and gave no reason.", operation.empty() ? "the request" : operation);
+}
+
+std::string ExecutionSteps::NotASuccessStatus(long status) {
+  return fmt::format("The bridge answered with HTTP status {}, which is no success; the answer was not used.", status);
 }
 
 void ExecutionSteps::Fail(ExecutionResult& result, std::exception_ptr error) {

@@ -1,0 +1,402 @@
+#include "model/protocol/AnswerReader.h"
+
+#include <simdjson.h>
+
+#include <cstring>
+
+#include <nlohmann/json.hpp>
+
+#include "model/protocol/AnswerLimits.h"
+#include "model/protocol/BridgeQueryResponse.h"
+#include "model/protocol/BridgeResponse.h"
+#include "platform/Errors.h"
+#include "platform/ValueConvert.h"
+
+namespace QuarnLib {
+
+const std::size_t AnswerReader::PaddingBytes = simdjson::SIMDJSON_PADDING;
+
+namespace {
+
+namespace ondemand = simdjson::ondemand;
+using Platform::MemberInfo;
+using Platform::MemberKind;
+using Platform::Record;
+using Platform::Value;
+
+// A fault of the JSON text itself; the reader's own faults are FormatErrors.
+[[noreturn]] void NotJson() { throw simdjson::simdjson_error(simdjson::TAPE_ERROR); }
+
+// A member given twice in one object (also under names that differ in case).
+struct RepeatedMember {};
+
+template <class T>
+T Take(simdjson::simdjson_result<T>&& result) {
+  if (result.error()) throw simdjson::simdjson_error(result.error());
+  return std::move(result).value_unsafe();
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The four hex digits of a \u escape at `p`.
+unsigned CodeUnit(const char* p) {
+  unsigned unit = 0;
+  for (int i = 0; i < 4; ++i) {
+    int digit = HexDigit(p[i]);
+    if (digit < 0) NotJson();
+    unit = unit * 16 + static_cast<unsigned>(digit);
+  }
+  return unit;
+}
+
+void AppendUtf8(std::string& out, unsigned code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// A string straight from the text, after its opening quote: the parser has
+// checked its end, its characters and its UTF-8; the escapes are read here,
+// so that no string passes through the parser's own buffer.
+void Unescape(const char* p, std::string& out) {
+  out.clear();
+  for (;;) {
+    const char* plain = p;
+    while (*p != '"' && *p != '\\') ++p;
+    out.append(plain, static_cast<std::size_t>(p - plain));
+    if (*p == '"') return;
+    char escape = p[1];
+    p += 2;
+    switch (escape) {
+      case '"': out += '"'; break;
+      case '\\': out += '\\'; break;
+      case '/': out += '/'; break;
+      case 'b': out += '\b'; break;
+      case 'f': out += '\f'; break;
+      case 'n': out += '\n'; break;
+      case 'r': out += '\r'; break;
+      case 't': out += '\t'; break;
+      case 'u': {
+        unsigned code = CodeUnit(p);
+        p += 4;
+        if (code >= 0xDC00 && code <= 0xDFFF) NotJson();
+        if (code >= 0xD800 && code <= 0xDBFF) {
+          if (p[0] != '\\' || p[1] != 'u') NotJson();
+          unsigned low = CodeUnit(p + 2);
+          if (low < 0xDC00 || low > 0xDFFF) NotJson();
+          p += 6;
+          code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        }
+        AppendUtf8(out, code);
+        break;
+      }
+      default: NotJson();
+    }
+  }
+}
+
+std::string Text(ondemand::value& value) {
+  std::string text;
+  Unescape(Take(value.get_raw_json_string()).raw(), text);
+  return text;
+}
+
+bool IsScalarWithDefault(MemberKind kind) {
+  return kind == MemberKind::Int32 || kind == MemberKind::Int64 || kind == MemberKind::Bool ||
+         kind == MemberKind::Double;
+}
+
+// A number the fast parser does not hold (beyond 64 bits, beyond double):
+// read from its token the way a full JSON parse reads it.
+Value NumberFromToken(ondemand::value& value) {
+  std::string_view token = value.raw_json_token();
+  auto number = Value::parse(token.begin(), token.end(), nullptr, false);
+  if (number.is_discarded() || !number.is_number()) NotJson();
+  return number;
+}
+
+Value Number(ondemand::value& value) {
+  ondemand::number_type type;
+  if (value.get_number_type().get(type)) return NumberFromToken(value);
+  switch (type) {
+    case ondemand::number_type::signed_integer: {
+      int64_t number;
+      if (value.get_int64().get(number)) break;
+      // JSON readers keep a number without a sign as unsigned.
+      if (number > 0 || (number == 0 && !value.is_negative())) return Value(static_cast<uint64_t>(number));
+      return Value(number);
+    }
+    case ondemand::number_type::unsigned_integer: {
+      uint64_t number;
+      if (value.get_uint64().get(number)) break;
+      return Value(number);
+    }
+    case ondemand::number_type::floating_point_number: {
+      double number;
+      if (value.get_double().get(number)) break;
+      return Value(number);
+    }
+  }
+  return NumberFromToken(value);
+}
+
+std::string KindName(ondemand::value& value) {
+  switch (Take(value.type())) {
+    case ondemand::json_type::array: return "list";
+    case ondemand::json_type::object: return "object";
+    case ondemand::json_type::string: return "text";
+    case ondemand::json_type::boolean: return "bool";
+    case ondemand::json_type::null: return "null";
+    case ondemand::json_type::number:
+      return Take(value.get_number_type()) == ondemand::number_type::floating_point_number ? "number" : "integer";
+  }
+  return "unknown";
+}
+
+// Walks one value to its end, checking every part of it; with Build, also
+// makes the value (objects keep the first position and the last value of a
+// repeated name, as a full parse does).
+template <bool Build>
+Value Walk(ondemand::value value) {
+  switch (Take(value.type())) {
+    case ondemand::json_type::object: {
+      Value out = Build ? Value::object() : Value();
+      std::string key;
+      for (auto part : Take(value.get_object())) {
+        auto field = Take(std::move(part));
+        Unescape(field.key().raw(), key);
+        auto member = Walk<Build>(field.value());
+        if constexpr (Build) out[key] = std::move(member);
+      }
+      return out;
+    }
+    case ondemand::json_type::array: {
+      Value out = Build ? Value::array() : Value();
+      for (auto part : Take(value.get_array())) {
+        auto element = Walk<Build>(Take(std::move(part)));
+        if constexpr (Build) out.push_back(std::move(element));
+      }
+      return out;
+    }
+    case ondemand::json_type::string: {
+      auto text = Text(value);
+      return Build ? Value(std::move(text)) : Value();
+    }
+    case ondemand::json_type::number: return Number(value);
+    case ondemand::json_type::boolean: return Value(Take(value.get_bool()));
+    case ondemand::json_type::null:
+      if (!Take(value.is_null())) NotJson();
+      return Value();
+  }
+  NotJson();
+}
+
+Value Build(ondemand::value value) { return Walk<true>(value); }
+void Skip(ondemand::value value) { Walk<false>(value); }
+
+// The record member set from a value the way the record's JSON reader sets
+// it: nulls leave numbers and flags at their defaults, a wrong kind names
+// the member.
+void Set(Record& record, const MemberInfo& member, const Value& value) {
+  if (value.is_null() && IsScalarWithDefault(member.Kind)) return;
+  try {
+    member.Set(record, value);
+  } catch (const std::exception&) {
+    Platform::ThrowNested(Platform::FormatError(record.Descriptor().TypeName() + "." + member.Name + ": wrong JSON kind"));
+  }
+}
+
+// Reads the members of a record from an object. `special(member, value)`
+// reads the members it knows (lists of records, large values) and answers
+// true; every other member goes through the record's setter.
+template <class Special>
+void ReadRecord(ondemand::value value, Record& record, Special&& special) {
+  const auto& descriptor = record.Descriptor();
+  if (Take(value.type()) != ondemand::json_type::object) {
+    auto kind = KindName(value);
+    Skip(value);
+    throw Platform::FormatError(descriptor.TypeName() + ": expected a JSON object, got " + kind);
+  }
+  std::string key;
+  std::uint64_t given = 0;
+  const auto* first = descriptor.Members().data();
+  for (auto part : Take(value.get_object())) {
+    auto field = Take(std::move(part));
+    Unescape(field.key().raw(), key);
+    const auto* member = descriptor.FindIgnoringCase(key);
+    if (!member || !member->Serialized) {
+      Skip(field.value());
+      continue;
+    }
+    const auto bit = std::uint64_t{1} << ((member - first) % 64);
+    if (given & bit) throw RepeatedMember{};
+    given |= bit;
+    ondemand::value memberValue = field.value();
+    if (!special(*member, memberValue)) Set(record, *member, Build(memberValue));
+  }
+}
+
+// A list member read element by element: null empties it, another kind than
+// a list goes to the member's setter (which names the kind), and a fault in
+// an element names the member.
+template <class E, class ReadElement>
+void ReadList(ondemand::value& value, Record& record, const MemberInfo& member, std::vector<E>& items,
+              ReadElement&& readElement, std::size_t expected = 0) {
+  auto type = Take(value.type());
+  if (type == ondemand::json_type::null) {
+    if (!Take(value.is_null())) NotJson();
+    items.clear();
+    return;
+  }
+  if (type != ondemand::json_type::array) {
+    Set(record, member, Build(value));
+    return;
+  }
+  items.clear();
+  items.reserve(expected);
+  try {
+    for (auto part : Take(value.get_array())) {
+      items.emplace_back();
+      readElement(Take(std::move(part)), items.back());
+    }
+  } catch (const simdjson::simdjson_error&) {
+    throw;
+  } catch (const std::exception&) {
+    Platform::ThrowNested(Platform::FormatError(record.Descriptor().TypeName() + "." + member.Name + ": wrong JSON kind"));
+  }
+}
+
+auto NoSpecial = [](const MemberInfo&, ondemand::value&) { return false; };
+
+void ReadCell(ondemand::value value, ResultCell& cell) {
+  ReadRecord(value, cell, [&](const MemberInfo& member, ondemand::value& memberValue) {
+    if (member.Name != "Value") return false;
+    cell.Value = Build(memberValue);
+    return true;
+  });
+}
+
+// `cells`: the cell count of the row before, which the rows of a table
+// share, so that a row's cells take no more room than they need.
+void ReadRow(ondemand::value value, ResultRow& row, std::size_t& cells) {
+  ReadRecord(value, row, [&](const MemberInfo& member, ondemand::value& memberValue) {
+    if (member.Name != "Cells") return false;
+    ReadList(memberValue, row, member, row.Cells, &ReadCell, cells);
+    cells = row.Cells.size();
+    return true;
+  });
+}
+
+void ReadTable(ondemand::value value, ResultTable& table) {
+  ReadRecord(value, table, [&](const MemberInfo& member, ondemand::value& memberValue) {
+    if (member.Name == "Rows") {
+      std::size_t cells = 0;
+      ReadList(memberValue, table, member, table.Rows,
+               [&](ondemand::value row, ResultRow& read) { ReadRow(row, read, cells); });
+      return true;
+    }
+    if (member.Name == "Columns") {
+      ReadList(memberValue, table, member, table.Columns,
+               [](ondemand::value column, ResultColumn& read) { ReadRecord(column, read, NoSpecial); });
+      return true;
+    }
+    return false;
+  });
+}
+
+// The members every answer has; Data is built element by element.
+bool ReadEnvelopeMember(BridgeResponse& answer, const MemberInfo& member, ondemand::value& value) {
+  if (member.Name != "Data") return false;
+  auto type = Take(value.type());
+  if (type != ondemand::json_type::array) {
+    Set(answer, member, Build(value));
+    return true;
+  }
+  std::vector<Value> data;
+  for (auto part : Take(value.get_array())) data.push_back(Build(Take(std::move(part))));
+  answer.Data = std::move(data);
+  return true;
+}
+
+// The slow road, for answers that will not be read as they are or that a
+// single pass cannot read as a full parse does (a member given twice keeps
+// the last value): the text is checked without building anything, and only
+// valid JSON is parsed whole. It ends exactly as a full parse ends.
+template <class R>
+std::shared_ptr<R> ReadWhole(const std::string& text) {
+  if (!Value::accept(text)) throw Platform::FormatError("The bridge's answer is not valid JSON");
+  try {
+    auto first = text.find_first_not_of(" \t\r\n");
+    // A list is never an answer: its kind is named without building it.
+    if (text[first] == '[') Platform::FromJson(*std::make_shared<R>(), Value::array());
+    return Platform::ReadRecord<R>(Value::parse(text));
+  } catch (...) {
+    Platform::ThrowNested(Platform::FormatError("The bridge's answer could not be read"));
+  }
+}
+
+// Reads the answer text in one pass with `read`; any fault sends it down the
+// slow road, which tells the fault.
+template <class R, class Read>
+std::shared_ptr<R> ReadAnswer(std::string& text, Read&& read) {
+  const std::size_t length = text.size();
+  const std::size_t end = AnswerLimits::CheckDepth(text);
+  try {
+    // Past the answer's own value only white space may follow. A NUL byte
+    // is never JSON; the parser would take it for the end of a number.
+    if (end != std::string::npos && text.find_first_not_of(" \t\r\n", end) != std::string::npos) NotJson();
+    if (std::memchr(text.data(), '\0', length)) NotJson();
+    text.resize(length + simdjson::SIMDJSON_PADDING);
+    ondemand::parser parser;
+    auto document = Take(parser.iterate(simdjson::padded_string_view(text.data(), length, text.size())));
+    if (Take(document.type()) == ondemand::json_type::object) {
+      auto answer = std::make_shared<R>();
+      read(Take(document.get_value()), *answer);
+      return answer;
+    }
+  } catch (const simdjson::simdjson_error&) {
+  } catch (const Platform::Error&) {
+  } catch (const RepeatedMember&) {
+  }
+  text.resize(length);
+  return ReadWhole<R>(text);
+}
+
+}  // namespace
+
+std::shared_ptr<BridgeResponse> AnswerReader::ReadInvoke(std::string& text) {
+  return ReadAnswer<BridgeResponse>(text, [](ondemand::value value, BridgeResponse& answer) {
+    ReadRecord(value, answer, [&](const MemberInfo& member, ondemand::value& memberValue) {
+      return ReadEnvelopeMember(answer, member, memberValue);
+    });
+  });
+}
+
+std::shared_ptr<BridgeQueryResponse> AnswerReader::ReadQuery(std::string& text) {
+  return ReadAnswer<BridgeQueryResponse>(text, [](ondemand::value value, BridgeQueryResponse& answer) {
+    ReadRecord(value, answer, [&](const MemberInfo& member, ondemand::value& memberValue) {
+      if (member.Name != "Tables") return ReadEnvelopeMember(answer, member, memberValue);
+      ReadList(memberValue, answer, member, answer.Tables, &ReadTable);
+      return true;
+    });
+  });
+}
+
+}  // namespace QuarnLib

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/Application.h"
 #include "platform/Errors.h"
 #include "platform/Loop.h"
 #include "platform/Sandbox.h"
@@ -104,6 +105,10 @@ int Terminal::Run(const std::vector<std::string>& args, const std::string& deleg
   settings.Options = LaunchOptions{delegateName, options.Data.empty() ? Sandbox::DefaultRoot() : options.Data};
   settings.VirtualClock = options.VirtualClock;
   Driver driver;
+  // Whatever way the run ends, the application goes before the program does.
+  struct ShutdownAtEnd {
+    ~ShutdownAtEnd() { Application::Shutdown(); }
+  } shutdownAtEnd;
   try {
     driver.Launch(settings);
   } catch (const std::exception& e) {

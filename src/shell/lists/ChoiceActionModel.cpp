@@ -6,6 +6,8 @@
 #include "shell/nodes/AlternateChild.h"
 #include "shell/nodes/NodeNames.h"
 #include "shell/screens/GridScreenController.h"
+#include "shell/theme/AlertHelper.h"
+#include "shell/theme/TextTable.h"
 
 namespace QuarnLib {
 
@@ -16,6 +18,8 @@ void ChoiceActionModel::OnCode4() {
 void ChoiceActionModel::OnCode5() {
   if (auto screen = Screen()) AlternateChild::Open(*screen, NodeNames::QueryStudioNode);
 }
+
+void ChoiceActionModel::SayChoicesAreFixed() { AlertHelper::ShowMessage(TextTable::FixedChoicesText(), false); }
 
 void ChoiceActionModel::OnRowSelected(int index) {
   auto screen = Screen();

@@ -17,7 +17,15 @@ class ChoiceActionModel : public ChoiceListModel {
   void OnCode5() override;
   // Refresh: the choices are built again from the node.
   void OnCode4() override;
+  // Add, Edit and Delete (the list menu's entries): the choices are the
+  // node's own, so each only says so.
+  void OnAdd() override { SayChoicesAreFixed(); }
+  void OnEdit() override { SayChoicesAreFixed(); }
+  void OnCode3() override { SayChoicesAreFixed(); }
   void OnRowSelected(int index) override;
+
+ private:
+  static void SayChoicesAreFixed();
 };
 
 }  // namespace QuarnLib

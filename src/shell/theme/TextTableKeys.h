@@ -34,6 +34,7 @@
   X(DiscardEditsMessage)    \
   X(DiscardEditsText)       \
   X(KeepEditingText)        \
+  X(FixedChoicesText)       \
   X(NoRowChangedText)       \
   X(RowsChangedText)        \
   X(NotAvailableText)

@@ -126,6 +126,7 @@ int Application::Main(const std::vector<std::string>&, const std::string&, const
   });
   while (!Shared().IsQuitting()) Loop::Main().WaitAndRun(std::chrono::milliseconds(100));
   Shared().Terminate();
+  Shutdown();
   if (auto failure = std::exchange(LaunchFailure(), nullptr)) std::rethrow_exception(failure);
   return 0;
 }
@@ -145,6 +146,18 @@ void Application::Reset(std::shared_ptr<Clock> clock) {
   auto old = std::move(Slot());
   old.reset();
   Loop::ResetForTest(std::move(clock));
+}
+
+void Application::Shutdown() {
+  auto& loop = Loop::Main();
+  {
+    auto old = std::move(Slot());
+  }
+  loop.RunUntilIdle();
+  loop.Discard();
+  // A posted step may have asked for the application again.
+  Slot().reset();
+  loop.Discard();
 }
 
 std::vector<std::shared_ptr<Window>> Application::Windows() const {

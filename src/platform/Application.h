@@ -45,6 +45,11 @@ class Application : public Responder {
   // queued work (a fresh loop on `clock`, virtual when null), first
   // responder, appearance record, registries of nibs stay.
   static void Reset(std::shared_ptr<Clock> clock = nullptr);
+  // The end of the program: the application, its windows, controllers and
+  // views go now, while the loop and every other part are still there; the
+  // tear-down they post runs, and the work left on the loop is dropped.
+  // Nothing of the application is left for the static destructors.
+  static void Shutdown();
 
   const DeviceProfile& Profile() const { return profile_; }
   void SetProfile(const DeviceProfile& profile);

@@ -185,6 +185,8 @@ std::optional<KeyBytes> FileKeyStore::Find(const std::string& name, std::size_t 
 KeyCheck FileKeyStore::Check(const std::string& name, std::size_t length) {
   CheckName(name);
   const std::string path = PathOf(name);
+  struct stat entry {};
+  if (::lstat(path.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) return {KeyCondition::NotAFile, false};
   FileHandle file = OpenKeyFile(path);
   if (file.Get() < 0) return {};
   KeyCheck check;

@@ -16,7 +16,9 @@ namespace Platform {
 using KeyBytes = std::vector<std::uint8_t>;
 
 // What a look at a stored key found, without creating or changing the key.
-enum class KeyCondition { Missing, Sound, WrongLength };
+// NotAFile: something other than a regular file (a folder, a symbolic link)
+// has the key's name; like a key of the wrong length it is never replaced.
+enum class KeyCondition { Missing, Sound, WrongLength, NotAFile };
 
 struct KeyCheck {
   KeyCondition Condition = KeyCondition::Missing;

@@ -9,13 +9,16 @@
 namespace Platform {
 
 namespace {
+// The slot and its lock are never destroyed: objects that go after main
+// returns (statics of the application and its screens) may still post or
+// check the thread while they go, and the loop must outlive them.
 std::unique_ptr<Loop>& MainLoopSlot() {
-  static std::unique_ptr<Loop> loop;
-  return loop;
+  static auto* loop = new std::unique_ptr<Loop>();
+  return *loop;
 }
 std::mutex& MainLoopMutex() {
-  static std::mutex m;
-  return m;
+  static auto* m = new std::mutex();
+  return *m;
 }
 }  // namespace
 
@@ -83,6 +86,22 @@ TimerHandle Loop::AddTimer(Duration delay, std::weak_ptr<void> target, bool hasT
   }
   wake_.notify_all();
   return TimerHandle(state);
+}
+
+void Loop::Discard() {
+  for (;;) {
+    std::deque<Closure> queue;
+    std::map<std::pair<Duration::rep, uint64_t>, Timer> timers;
+    {
+      std::lock_guard lock(mutex_);
+      if (queue_.empty() && timers_.empty()) break;
+      queue.swap(queue_);
+      timers.swap(timers_);
+    }
+    // Dropped outside the lock: what the closures held may post as it goes.
+  }
+  auto releases = std::move(releases_);
+  releases_.clear();
 }
 
 void Loop::AddTurnPhase(int order, std::string name, Closure step) {

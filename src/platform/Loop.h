@@ -74,6 +74,9 @@ class Loop {
   void Advance(Duration d);
   // Real clock: waits up to `timeout` for work to arrive, then runs it.
   void WaitAndRun(Duration timeout);
+  // Drops the queued work, the timers and the pending releases without
+  // running them (the end of the program).
+  void Discard();
 
   // Steps run at the end of every turn, in order of their phase number (the
   // UI layer adds transitions, layout and presentation here).

@@ -15,6 +15,7 @@
 #include "platform/Toolbar.h"
 #include "platform/TextField.h"
 #include "platform/TextView.h"
+#include "platform/driver/ShownText.h"
 #include "platform/View.h"
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Image.h"
@@ -32,7 +33,9 @@ void DrawText(cairo_t* cr, const std::string& text, const Font& font, const Colo
   pango_cairo_context_set_resolution(pango_layout_get_context(layout), 72.0);
   pango_layout_context_changed(layout);
   SetLayoutFont(layout, font);
-  SetLayoutText(layout, text);
+  // Labels, titles and inputs show outside text: controls and bidi
+  // overrides are drawn as their escapes, as the terminal prints them.
+  SetLayoutText(layout, ShownText(text));
   pango_layout_set_width(layout, static_cast<int>(rect.Width() * PANGO_SCALE));
   if (!wrap) pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
   pango_layout_set_alignment(layout, alignment == TextAlignment::Center  ? PANGO_ALIGN_CENTER

@@ -65,8 +65,10 @@ ColumnFormatterMap BridgeListModel::ColumnFormatters() {
 
 void BridgeListModel::Load(const std::shared_ptr<ChildParameter>&) {
   std::vector<ObjectPtr> rows;
-  for (auto& profile : LocalStore::GetBridgeProfiles()) rows.push_back(profile);
+  std::vector<std::string> unreadable;
+  for (auto& profile : LocalStore::GetBridgeProfiles(&unreadable)) rows.push_back(profile);
   SetRows(std::move(rows));
+  TellUnreadable(unreadable);
 }
 
 bool BridgeListModel::Match(const ObjectPtr& item, const std::string& filter) {

@@ -109,8 +109,8 @@ class TableDataExtensions {
   // Starts the export of the grid's rows: the column chooser, then the
   // choice of format and of save or mail.
   static void ExportRows(BaseListModel& model);
-  // Mails the rows of the page shown as CSV (every exportable column); an
-  // empty page sends nothing.
+  // Mails the rows of the page shown as CSV (every exportable column); for
+  // an empty page nothing is sent and a message says so.
   static void MailPageAsCsv(BaseListModel& model);
 
   // The table's object name in its kind's dialect, unescaped (the key of its

@@ -31,6 +31,10 @@ std::string ToolTexts::RowsCovered(std::size_t rows, int32_t page, int32_t pages
   return Format("AllRowsText", Values{Platform::Value(count)});
 }
 
+std::string ToolTexts::OwnFileRefused(const std::string& name) {
+  return Format("OwnFileText", {Platform::Value(name)});
+}
+
 std::string ToolTexts::Format(const std::string& key, const std::vector<Platform::Value>& arguments) {
   return Platform::FormatComposite(Localize(key), arguments);
 }

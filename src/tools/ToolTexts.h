@@ -22,7 +22,7 @@
   X(FilesRootName) X(FolderExistsText) X(InvalidNameText) X(SaveFolderName)          \
   /* The file browsers. */                                                                             \
   X(FileNameCaption) X(BadFileNameText) X(OverwriteText) X(ReplaceText) X(FolderFormTitle) X(FolderText) X(FileText)  \
-  X(NameTitle) X(PathTitle) X(TypeTitle) X(ChooseFileText) X(FileMailBody)                            \
+  X(NameTitle) X(PathTitle) X(TypeTitle) X(ChooseFileText) X(FileMailBody) X(OwnFileText)             \
   /* The result grid's menu. */                                                                        \
   X(ResultMenuChart) X(ResultMenuExport) X(ResultMenuMail)                                            \
   /* Which rows a chart or an export covers. */                                                        \
@@ -39,6 +39,8 @@ class ToolTexts {
   // Which rows a chart or an export of a page covers: "the 25 rows of page 1
   // of 120" while the result has further pages, else "all 25 rows".
   static std::string RowsCovered(std::size_t rows, int32_t page, int32_t pages);
+  // A save refused because its target is one of the app's own files.
+  static std::string OwnFileRefused(const std::string& name);
 
 #define QUARN_DECLARE_TOOL_TEXT(name) static std::string name();
   QUARN_TOOL_TEXTS(QUARN_DECLARE_TOOL_TEXT)

@@ -279,7 +279,7 @@ TEST_P(KindListCommandsTest, RelatedListsOpenForTheSelectedViewOrProcedureAndThe
   }
 }
 
-// The table-row list of table Or"der of owner a"b, its rows keyed by Id.
+// The table-row list of a table with a hostile name, its rows keyed by Id.
 struct RowKind {
   int32_t Kind;
   std::string Connections;
@@ -290,10 +290,11 @@ struct RowKind {
 };
 
 const RowKind RowKinds[] = {
+    // Oracle names cannot hold a quote mark at all.
     {DatabaseKind::Oracle, NodeNames::OracleConnectionsNode,
-     {{"OracleUserList", Users, {{"a\"b"}}}, {"OracleTableList", OracleTables, {{"Or\"der"}}},
+     {{"OracleUserList", Users, {{"a'b"}}}, {"OracleTableList", OracleTables, {{"Or'der"}}},
       {"OracleTableRowList", {"Id", "Name"}, {{"7", "Ann"}}}},
-     "a\"b.Or\"der", "Oracle.Command", "\"a\"\"b\".\"Or\"\"der\""},
+     "a'b.Or'der", "Oracle.Command", "\"a'b\".\"Or'der\""},
     {DatabaseKind::DB2, NodeNames::DB2ConnectionsNode,
      {{"DB2SchemaList", {"SCHEMANAME"}, {{"a\"b"}}}, {"DB2TableList", {"TABNAME"}, {{"Or\"der"}}},
       {"DB2TableRowList", {"Id", "Name"}, {{"7", "Ann"}}}},
@@ -369,8 +370,8 @@ TEST_P(KindListCommandsTest, OffTheRowListRowCommandsSendNothing) {
 }
 
 TEST_P(KindListCommandsTest, OracleTableListDeletePreparesAQuotedDropAndSendsNothing) {
-  auto model = Walk(NodeNames::OracleConnectionsNode, {{"OracleUserList", Users, {{"a\"b"}}},
-                                                       {"OracleTableList", OracleTables, {{"Or\"der"}}}});
+  auto model = Walk(NodeNames::OracleConnectionsNode, {{"OracleUserList", Users, {{"a'b"}}},
+                                                       {"OracleTableList", OracleTables, {{"Or'der"}}}});
   ASSERT_TRUE(model);
   {
     std::lock_guard lock(Log().Lock);
@@ -380,7 +381,7 @@ TEST_P(KindListCommandsTest, OracleTableListDeletePreparesAQuotedDropAndSendsNot
   RunUntilIdle();
   auto answer = std::dynamic_pointer_cast<AnswerValue>(model->LastAnswer);
   ASSERT_TRUE(answer);
-  EXPECT_EQ(answer->Value, R"(DROP TABLE "a""b"."Or""der")");
+  EXPECT_EQ(answer->Value, R"(DROP TABLE "a'b"."Or'der")");
   EXPECT_TRUE(Requests("Run").empty());
 }
 

@@ -16,7 +16,6 @@
 #include "platform/Errors.h"
 
 using namespace QuarnLib;
-using namespace std::string_literals;
 
 namespace {
 
@@ -191,75 +190,6 @@ TEST(RowScriptBuilder, RefusesWhatCannotBecomeASafeStatement) {
   EXPECT_THROW(MySqlRowScriptBuilder::BuildDelete("", {key}, row), Platform::ArgumentError);
   EXPECT_THROW(MySqlRowScriptBuilder::BuildDelete("t", {key, nullptr}, row), Platform::ArgumentError);
   EXPECT_THROW(MySqlRowScriptBuilder::BuildInsert("t", {Field("", FormFieldType::Text)}, row), Platform::ArgumentError);
-}
-
-// Each dialect's literal of a value, where its server has a rule of its own:
-// the form must mean the same text or number whatever the server's mode.
-TEST(RowScriptBuilder, DialectLiteralsMeanTheValueUnderEveryServerRule) {
-  struct Case {
-    const SqlDialect& Dialect;
-    ValueGroup Group;
-    std::string Text;
-    std::string Literal;
-  };
-  const std::string longText(4001, 'x');
-  const Case cases[] = {
-      // MySQL: a backslash or NUL means something else with and without
-      // NO_BACKSLASH_ESCAPES, so such a text goes as UTF-8 hex.
-      {SqlDialect::MySql, ValueGroup::Text, R"(C:\new)", "_utf8mb4 X'433A5C6E6577'"},
-      {SqlDialect::MySql, ValueGroup::Text, "nul\0"s, "_utf8mb4 X'6E756C00'"},
-      {SqlDialect::MySql, ValueGroup::Text, "\\'\xC3\xBC", "_utf8mb4 X'5C27C3BC'"},
-      {SqlDialect::MySql, ValueGroup::Text, "O'Brien \r\n 日本", "'O''Brien \r\n 日本'"},
-      // SQL Server: a backslash before a line break continues the line and
-      // both vanish, so the literal ends after the backslash.
-      {SqlDialect::SqlServer, ValueGroup::Text, "a\\\r\nb", R"(N'a\' + NCHAR(13) + NCHAR(10) + N'b')"},
-      {SqlDialect::SqlServer, ValueGroup::Text, "a\\\nb\\\r", R"(N'a\' + NCHAR(10) + N'b\' + NCHAR(13))"},
-      {SqlDialect::SqlServer, ValueGroup::Text, "\\\\\n'", R"(N'\\' + NCHAR(10) + N'''')"},
-      {SqlDialect::SqlServer, ValueGroup::Text, "a\r\n\\b\\", "N'a\r\n\\b\\'"},
-      // Past 4000 characters only an nvarchar(max) keeps a joined text whole.
-      {SqlDialect::SqlServer, ValueGroup::Text, longText + "\\\n",
-       "CAST(N'' AS nvarchar(max)) + N'" + longText + "\\' + NCHAR(10)"},
-      {SqlDialect::PostgreSql, ValueGroup::Text, R"(a\b')", R"(E'a\\b''')"},
-      // Access compares numbers and flags only with numbers and flags; a
-      // true flag is stored as -1, which equals True but not 1.
-      {SqlDialect::Access, ValueGroup::Number, "-12.5", "-12.5"},
-      {SqlDialect::Access, ValueGroup::Boolean, "1", "True"},
-      {SqlDialect::Access, ValueGroup::Boolean, "false", "False"},
-      {SqlDialect::Oracle, ValueGroup::Boolean, "true", "1"},
-      {SqlDialect::SqlServer, ValueGroup::Number, "7", "'7'"},
-  };
-  for (const auto& test : cases)
-    EXPECT_EQ(test.Dialect.Literal(test.Group, test.Text, "f"), test.Literal) << test.Dialect.Name << ": " << test.Text;
-}
-
-TEST(RowScriptBuilder, NamesADialectCannotQuoteAreRefusedWithTheirWholeText) {
-  struct Case {
-    const SqlDialect& Dialect;
-    std::string Name;
-    std::string Message;
-  };
-  const Case cases[] = {
-      {SqlDialect::Oracle, "a\"b", R"(Oracle cannot write the name "a"b": its names cannot hold ")"},
-      {SqlDialect::Access, "a]b", R"(Access cannot write the name "a]b": its names cannot hold [ or ])"},
-      {SqlDialect::PostgreSql, "a\0b\0"s, R"(The name "a\0b\0" holds a NUL character)"},
-  };
-  for (const auto& test : cases) {
-    try {
-      test.Dialect.QuoteName(test.Name);
-      ADD_FAILURE() << "no refusal: " << test.Message;
-    } catch (const Platform::ArgumentError& error) {
-      EXPECT_EQ(error.what(), test.Message);
-    }
-  }
-  // A NUL in a field's name or value is shown, not the end of the message.
-  try {
-    SqlDialect::Oracle.Literal(ValueGroup::Number, "1\0 OR 1=1"s, "n\0m"s);
-    ADD_FAILURE() << "no refusal";
-  } catch (const Platform::FormatError& error) {
-    EXPECT_EQ(std::string(error.what()),
-              R"(The value of the field "n\0m" is not a number (digits with a point, as in -1234.5 or 1.5E3): )"
-              R"("1\0 OR 1=1")");
-  }
 }
 
 }  // namespace

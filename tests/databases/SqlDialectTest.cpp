@@ -30,6 +30,17 @@ struct LiteralCase {
 };
 
 const std::string OracleMask = ", 'YYYY-MM-DD HH24:MI:SS')";
+const std::string LongText(4001, 'x');
+
+std::string Hex(const std::string& text) {
+  static constexpr char Digits[] = "0123456789ABCDEF";
+  std::string hex;
+  for (unsigned char c : text) {
+    hex += Digits[c >> 4];
+    hex += Digits[c & 15];
+  }
+  return hex;
+}
 
 const LiteralCase LiteralCases[] = {
     // Text: quotes doubled everywhere; SQL Server keeps non-Latin text with N.
@@ -39,37 +50,59 @@ const LiteralCase LiteralCases[] = {
      {"'''; DROP TABLE t; --'", "'''; DROP TABLE t; --'", "'''; DROP TABLE t; --'", "N'''; DROP TABLE t; --'",
       "'''; DROP TABLE t; --'", "'''; DROP TABLE t; --'"}},
     {ValueGroup::Text, "", {"''", "''", "''", "N''", "''", "''"}},
-    // Backslashes: PostgreSQL's escape-string form and MySQL's escapes;
+    // Backslashes: PostgreSQL's escape-string form (the same with standard
+    // strings on and off); MySQL's UTF-8 hex, which no sql_mode reads
+    // otherwise (a backslash is an escape or itself by NO_BACKSLASH_ESCAPES);
     // plain characters elsewhere.
     {ValueGroup::Text,
      R"(C:\new\table)",
      {R"(E'C:\\new\\table')", R"('C:\new\table')", R"('C:\new\table')", R"(N'C:\new\table')", R"('C:\new\table')",
-      R"('C:\\new\\table')"}},
-    {ValueGroup::Text, R"(end\)", {R"(E'end\\')", R"('end\')", R"('end\')", R"(N'end\')", R"('end\')", R"('end\\')"}},
+      "_utf8mb4 X'433A5C6E65775C7461626C65'"}},
+    {ValueGroup::Text,
+     R"(end\)",
+     {R"(E'end\\')", R"('end\')", R"('end\')", R"(N'end\')", R"('end\')", "_utf8mb4 X'656E645C'"}},
     {ValueGroup::Text,
      R"(a\' OR 1=1 --)",
      {R"(E'a\\'' OR 1=1 --')", R"('a\'' OR 1=1 --')", R"('a\'' OR 1=1 --')", R"(N'a\'' OR 1=1 --')",
-      R"('a\'' OR 1=1 --')", R"('a\\'' OR 1=1 --')"}},
+      R"('a\'' OR 1=1 --')", "_utf8mb4 X'615C27204F5220313D31202D2D'"}},
     // NUL: only MySQL can write it.
-    {ValueGroup::Text, "a\0b"s, {Refused, Refused, Refused, Refused, Refused, R"('a\0b')"}},
+    {ValueGroup::Text, "a\0b"s, {Refused, Refused, Refused, Refused, Refused, "_utf8mb4 X'610062'"}},
     {ValueGroup::Text, "a\r\nb", {"'a\r\nb'", "'a\r\nb'", "'a\r\nb'", "N'a\r\nb'", "'a\r\nb'", "'a\r\nb'"}},
+    // SQL Server removes a backslash and the line break after it (a line
+    // continuation): the literal ends after the backslash and the break
+    // follows as character codes.
+    {ValueGroup::Text,
+     "a\\\r\nb",
+     {"E'a\\\\\r\nb'", "'a\\\r\nb'", "'a\\\r\nb'", R"(N'a\' + NCHAR(13) + NCHAR(10) + N'b')", "'a\\\r\nb'",
+      "_utf8mb4 X'615C0D0A62'"}},
+    {ValueGroup::Text,
+     "\\\\\n'\\\r",
+     {"E'\\\\\\\\\n''\\\\\r'", "'\\\\\n''\\\r'", "'\\\\\n''\\\r'", R"(N'\\' + NCHAR(10) + N'''\' + NCHAR(13))",
+      "'\\\\\n''\\\r'", "_utf8mb4 X'5C5C0A275C0D'"}},
+    // Past 4000 characters only an nvarchar(max) keeps a joined text whole.
+    {ValueGroup::Text,
+     LongText + "\\\n",
+     {"E'" + LongText + "\\\\\n'", "'" + LongText + "\\\n'", "'" + LongText + "\\\n'",
+      "CAST(N'' AS nvarchar(max)) + N'" + LongText + "\\' + NCHAR(10)", "'" + LongText + "\\\n'",
+      "_utf8mb4 X'" + Hex(LongText) + "5C0A'"}},
     {ValueGroup::Text,
      "Grüße Ελλάδα 日本 😀𝄞",
      {"'Grüße Ελλάδα 日本 😀𝄞'", "'Grüße Ελλάδα 日本 😀𝄞'", "'Grüße Ελλάδα 日本 😀𝄞'", "N'Grüße Ελλάδα 日本 😀𝄞'",
       "'Grüße Ελλάδα 日本 😀𝄞'", "'Grüße Ελλάδα 日本 😀𝄞'"}},
-    // Numbers: C-locale decimals only; Oracle writes them bare.
-    {ValueGroup::Number, "42", {"'42'", "42", "'42'", "'42'", "'42'", "'42'"}},
-    {ValueGroup::Number, "-1234.5", {"'-1234.5'", "-1234.5", "'-1234.5'", "'-1234.5'", "'-1234.5'", "'-1234.5'"}},
-    {ValueGroup::Number, "1.5E+3", {"'1.5E+3'", "1.5E+3", "'1.5E+3'", "'1.5E+3'", "'1.5E+3'", "'1.5E+3'"}},
-    {ValueGroup::Number, ".5", {"'.5'", ".5", "'.5'", "'.5'", "'.5'", "'.5'"}},
+    // Numbers: C-locale decimals only; Oracle, Access and MySQL write them
+    // bare (Access compares a number with a text as a type mismatch).
+    {ValueGroup::Number, "42", {"'42'", "42", "'42'", "'42'", "42", "42"}},
+    {ValueGroup::Number, "-1234.5", {"'-1234.5'", "-1234.5", "'-1234.5'", "'-1234.5'", "-1234.5", "-1234.5"}},
+    {ValueGroup::Number, "1.5E+3", {"'1.5E+3'", "1.5E+3", "'1.5E+3'", "'1.5E+3'", "1.5E+3", "1.5E+3"}},
+    {ValueGroup::Number, ".5", {"'.5'", ".5", "'.5'", "'.5'", ".5", ".5"}},
     {ValueGroup::Number, "1,5", {Refused, Refused, Refused, Refused, Refused, Refused}},
     {ValueGroup::Number, "1 000", {Refused, Refused, Refused, Refused, Refused, Refused}},
     {ValueGroup::Number, "1; DROP TABLE t", {Refused, Refused, Refused, Refused, Refused, Refused}},
     {ValueGroup::Number, "0x1F", {Refused, Refused, Refused, Refused, Refused, Refused}},
     {ValueGroup::Number, "NaN", {Refused, Refused, Refused, Refused, Refused, Refused}},
-    // Booleans: one form, 1 or 0.
-    {ValueGroup::Boolean, "True", {"'1'", "1", "'1'", "'1'", "'1'", "'1'"}},
-    {ValueGroup::Boolean, "0", {"'0'", "0", "'0'", "'0'", "'0'", "'0'"}},
+    // Booleans: 1 or 0; Access's words, as it stores a true flag as -1.
+    {ValueGroup::Boolean, "True", {"'1'", "1", "'1'", "'1'", "True", "1"}},
+    {ValueGroup::Boolean, "0", {"'0'", "0", "'0'", "'0'", "False", "0"}},
     {ValueGroup::Boolean, "yes", {Refused, Refused, Refused, Refused, Refused, Refused}},
     // Dates: checked, then written so no server setting changes them.
     {ValueGroup::Date,
@@ -114,6 +147,33 @@ TEST(SqlDialect, RefusalsNameTheFieldTheValueAndWhatWasExpected) {
   }
   EXPECT_THROW(SqlDialect::SqlServer.Literal(ValueGroup::Date, "2024-13-01", "Day"), Platform::FormatError);
   EXPECT_THROW(SqlDialect::SqlServer.Literal(ValueGroup::Text, "a\0b"s, "Note"), Platform::ArgumentError);
+  // A NUL is shown, not the end of the message.
+  try {
+    SqlDialect::Oracle.Literal(ValueGroup::Number, "1\0 OR 1=1"s, "n\0m"s);
+    FAIL() << "no refusal";
+  } catch (const Platform::FormatError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              R"(The value of the field "n\0m" is not a number (digits with a point, as in -1234.5 or 1.5E3): )"
+              R"("1\0 OR 1=1")");
+  }
+  struct NameRefusal {
+    const SqlDialect& Dialect;
+    std::string Name;
+    std::string Message;
+  };
+  const NameRefusal refusals[] = {
+      {SqlDialect::Oracle, "a\"b", R"(Oracle cannot write the name "a"b": its names cannot hold ")"},
+      {SqlDialect::Access, "a]b", R"(Access cannot write the name "a]b": its names cannot hold [ or ])"},
+      {SqlDialect::PostgreSql, "a\0b\0"s, R"(The name "a\0b\0" holds a NUL character)"},
+  };
+  for (const auto& refusal : refusals) {
+    try {
+      refusal.Dialect.QuoteName(refusal.Name);
+      ADD_FAILURE() << "no refusal: " << refusal.Message;
+    } catch (const Platform::ArgumentError& error) {
+      EXPECT_EQ(error.what(), refusal.Message);
+    }
+  }
 }
 
 struct NameCase {
@@ -123,12 +183,13 @@ struct NameCase {
 
 const NameCase NameCases[] = {
     {"Name", {"\"Name\"", "\"Name\"", "\"Name\"", "[Name]", "[Name]", "`Name`"}},
-    {"a\"b", {"\"a\"\"b\"", "\"a\"\"b\"", "\"a\"\"b\"", "[a\"b]", "[a\"b]", "`a\"b`"}},
+    // Oracle names cannot hold the quote mark, doubled or not.
+    {"a\"b", {"\"a\"\"b\"", Refused, "\"a\"\"b\"", "[a\"b]", "[a\"b]", "`a\"b`"}},
     {"a]b", {"\"a]b\"", "\"a]b\"", "\"a]b\"", "[a]]b]", Refused, "`a]b`"}},
     {"a[b", {"\"a[b\"", "\"a[b\"", "\"a[b\"", "[a[b]", Refused, "`a[b`"}},
     {"a`b", {"\"a`b\"", "\"a`b\"", "\"a`b\"", "[a`b]", "[a`b]", "`a``b`"}},
     {"x\"; DROP TABLE t; --",
-     {"\"x\"\"; DROP TABLE t; --\"", "\"x\"\"; DROP TABLE t; --\"", "\"x\"\"; DROP TABLE t; --\"",
+     {"\"x\"\"; DROP TABLE t; --\"", Refused, "\"x\"\"; DROP TABLE t; --\"",
       "[x\"; DROP TABLE t; --]", "[x\"; DROP TABLE t; --]", "`x\"; DROP TABLE t; --`"}},
     {"O'Brien's", {"\"O'Brien's\"", "\"O'Brien's\"", "\"O'Brien's\"", "[O'Brien's]", "[O'Brien's]", "`O'Brien's`"}},
     {"", {Refused, Refused, Refused, Refused, Refused, Refused}},

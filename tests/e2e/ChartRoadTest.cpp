@@ -22,14 +22,6 @@ constexpr int Orders = 3000;
 constexpr int BarsAbove = 64;
 constexpr int ToolbarHeight = 44;
 
-// A decimal text without trailing zeros, as the chart labels its values.
-std::string Shortest(std::string text) {
-  if (text.find('.') == std::string::npos) return text;
-  while (text.back() == '0') text.pop_back();
-  if (text.back() == '.') text.pop_back();
-  return text;
-}
-
 bool Near(Platform::Pixel pixel, const Platform::Rgba& color) {
   return std::abs(pixel.Red - color.Red * 255) < 3 && std::abs(pixel.Green - color.Green * 255) < 3 &&
          std::abs(pixel.Blue - color.Blue * 255) < 3;
@@ -48,13 +40,14 @@ TEST_P(ChartRoad, DefinesPlotsAndSavesAMonthlySumThatAgreesWithTheServer) {
 
   // The points: the page's rows grouped by month on the server, in order.
   const auto months = Query(
-      "SELECT to_char(date_trunc('month', placed), 'Mon YYYY'), sum(\"Amount\") FROM (SELECT placed, \"Amount\" FROM "
+      "SELECT to_char(date_trunc('month', placed), 'Mon YYYY'), to_char(sum(\"Amount\"), 'FM9999999990.00') FROM (SELECT placed, \"Amount\" FROM "
       "sales.orders ORDER BY id LIMIT " +
       std::to_string(ShownPageSize(out, Orders)) + ") page GROUP BY 1, date_trunc('month', placed) ORDER BY date_trunc('month', placed)");
   ASSERT_FALSE(months.empty());
   std::string series = "column \"Amount\": " + std::to_string(months.size()) + " points";
   for (std::size_t i = 0; i < months.size() && i < 3; ++i)
-    series += (i == 0 ? "  " : ", ") + months[i][0] + "=" + Shortest(months[i][1]);
+    // The sums of the numeric(12,2) column, exact and with its scale.
+    series += (i == 0 ? "  " : ", ") + months[i][0] + "=" + months[i][1];
   EXPECT_NE(out.find(series + "\n"), std::string::npos) << series << "\n" << out;
 
   // The picture is the chart view, one pixel a point, exactly as the screen

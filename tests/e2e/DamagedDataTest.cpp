@@ -127,9 +127,34 @@ TEST_P(UnusableDatabaseTest, TheLaunchEndsWithAMessageNamingTheFileAndLeavesTheF
 INSTANTIATE_TEST_SUITE_P(Folders, UnusableDatabaseTest, ::testing::ValuesIn(UnusableCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(DamagedDataTest, AKeyFileOfTheWrongLengthKeepsTheRowsListedSaysSoAndRefusesToSaveAPassword) {
-  QuarnTest::WriteFileBytes(KeyFile(), std::string(16, 'k'));
-  const auto key = QuarnTest::ReadFileBytes(KeyFile());
+// Ways the key file can be damaged: each keeps the rows listed, is told once
+// at launch, and refuses to save a password; the file is never replaced.
+struct DamagedKeyCase {
+  const char* Name;
+  void (*Damage)(const std::string& keyFile);
+};
+
+const DamagedKeyCase DamagedKeyCases[] = {
+    {"WrongLength", [](const std::string& key) { QuarnTest::WriteFileBytes(key, std::string(16, 'k')); }},
+    {"Folder",
+     [](const std::string& key) {
+       fs::remove(key);
+       fs::create_directory(key);
+     }},
+    // Even a link to a sound key is not followed.
+    {"SymbolicLink",
+     [](const std::string& key) {
+       const std::string target = key + ".elsewhere";
+       fs::rename(key, target);
+       fs::create_symlink(target, key);
+     }},
+};
+
+class DamagedKeyTest : public DamagedDataTest, public ::testing::WithParamInterface<DamagedKeyCase> {};
+
+TEST_P(DamagedKeyTest, TheRowsStayListedTheLaunchSaysSoOnceAndSavingAPasswordIsRefused) {
+  GetParam().Damage(KeyFile());
+  const auto key = Snapshot(fs::path(KeyFile()).parent_path().string());
   const auto stored = StoredProfiles();
 
   const auto run = Run(
@@ -140,8 +165,33 @@ TEST_F(DamagedDataTest, AKeyFileOfTheWrongLengthKeepsTheRowsListedSaysSoAndRefus
   EXPECT_NE(run.Output.find("127.0.0.1", run.Output.find("> alert OK")), std::string::npos) << "the row is listed";
   EXPECT_NE(run.Output.find(damaged, run.Output.find("> tap \"Save\"")), std::string::npos)
       << "saving says the same\n" << run.Output;
-  EXPECT_EQ(QuarnTest::ReadFileBytes(KeyFile()), key) << "the key file is never replaced";
+  EXPECT_EQ(Snapshot(fs::path(KeyFile()).parent_path().string()), key) << "the key file is never replaced";
+  EXPECT_EQ(fs::is_symlink(KeyFile()), std::string(GetParam().Name) == "SymbolicLink");
   EXPECT_EQ(StoredProfiles(), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DamagedKeyTest, ::testing::ValuesIn(DamagedKeyCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A stored row that cannot be read (text in its Port) is left out with one
+// alert that says how many and why; the readable rows are listed.
+TEST_F(DamagedDataTest, ARowThatCannotBeReadIsLeftOutWithOneAlertAndTheOthersAreListed) {
+  {
+    SqliteConnection db(Database());
+    db.Execute("INSERT INTO BridgeProfile (Host, Port, UserName) VALUES ('bad.example', 'eighty', 'x')");
+    db.Execute("INSERT INTO BridgeProfile (Host, Port, UserName) VALUES ('good.example', 81, 'x')");
+  }
+  const auto run = Run("render\nalert OK\nquit\n");
+  EXPECT_EQ(run.Status, 0) << run.Output;
+  const std::string launch = LaunchPart(run.Output);
+  const std::string told = "Saved profiles that cannot be read are left out of this list: 1 ";
+  EXPECT_EQ(Count(launch, told), 1u) << run.Output;
+  EXPECT_NE(launch.find("BridgeProfile.Port"), std::string::npos) << launch;
+  const std::string listed = run.Output.substr(run.Output.find("> alert OK"));
+  EXPECT_EQ(listed.find(told), std::string::npos) << "told once\n" << listed;
+  EXPECT_NE(listed.find("127.0.0.1"), std::string::npos) << listed;
+  EXPECT_NE(listed.find("good.example"), std::string::npos) << listed;
+  EXPECT_EQ(listed.find("bad.example"), std::string::npos) << listed;
 }
 
 TEST_F(DamagedDataTest, AKeyFileOthersCouldReadIsNarrowedAndTheLaunchSaysSoOnce) {

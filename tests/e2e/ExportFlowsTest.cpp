@@ -27,6 +27,7 @@
 #include "support/TempFolder.h"
 #include "support/ExportReaders.h"
 #include "tools/TableDataExtensions.h"
+#include "tools/export/ExportTexts.h"
 #include "tools/ToolTypes.h"
 #include "tools/export/ExportOutlets.h"
 #include "tools/export/GridExportHelper.h"
@@ -208,6 +209,41 @@ TEST_P(ExportFlowsTest, SavingReplacesTheFileAtomicallyAndOffersThePreview) {
   EXPECT_EQ(previewed_, std::vector<std::string>{target});
 }
 
+// A search narrows the choice; the entry tapped is the one that runs, not
+// the one at its place in the full list.
+TEST_P(ExportFlowsTest, UnderASearchTheTappedEntryRuns) {
+  if (IsPad()) GTEST_SKIP() << "on the pad the choice is a popup, whose search bar the driver does not reach";
+  struct Case {
+    const char* Search;
+    const char* Entry;
+    const char* MailedFile;  // empty: nothing mailed
+    const char* Proposed;    // empty: no file browser opened
+  };
+  const std::string title = Grid()->Title();
+  const Case cases[] = {
+      {"PDF", "Mail as PDF", ".pdf", ""},
+      {"Mail", "Mail as Spreadsheet", ".xlsx", ""},
+      // Last: the save ends with an alert over the grid.
+      {"sheet", "Save as Spreadsheet", "", ".xlsx|Save as Spreadsheet"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Search) + " / " + c.Entry);
+    mailed_.clear();
+    proposed_.clear();
+    auto grid = Grid();
+    Driver().Run([&] { TableDataExtensions::ExportRows(*grid->Data); });
+    ASSERT_TRUE(TapTitle("Save").Ok);
+    ASSERT_TRUE(Search(c.Search).Ok) << Render();
+    ASSERT_TRUE(TapEntry(c.Entry).Ok);
+    RunUntilIdle();
+    EXPECT_EQ(mailed_.size(), *c.MailedFile ? 1u : 0u);
+    if (*c.MailedFile && !mailed_.empty()) {
+      EXPECT_EQ(mailed_[0].FileName, title + c.MailedFile);
+    }
+    EXPECT_EQ(proposed_, *c.Proposed ? std::vector<std::string>{title + c.Proposed} : std::vector<std::string>{});
+  }
+}
+
 TEST_P(ExportFlowsTest, AnEmptyTitleProposesJustTheExtension) {
   auto grid = Grid();
   Driver().Run([&] { grid->SetTitle(""); });
@@ -251,7 +287,9 @@ TEST_P(ExportFlowsTest, MailingThePageSendsItsRowsAndAnEmptyPageSendsNothing) {
   grid->Data->ResultTable->Rows.clear();
   Driver().Run([&] { TableDataExtensions::MailPageAsCsv(*grid->Data); });
   EXPECT_EQ(mailed_.size(), 1u);
-  EXPECT_FALSE(Scene().Alert);
+  // No draft opens, and the message says why.
+  ASSERT_TRUE(Scene().Alert);
+  EXPECT_EQ(Scene().Alert->Message, ExportTexts::NoRowsToMailText());
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ExportFlowsTest, ::testing::Values("phone", "pad"));

@@ -9,6 +9,7 @@
 // value or order is a failure, never an empty list. Step by step, a written
 // road opens rows by their titles and checks each request with its literal
 // values and the rows shown, in full and in compact navigation.
+// MongoDB's documents paged, refreshed and left for the studio.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +33,7 @@
 #include "model/store/ConnectionProfile.h"
 #include "model/store/LocalStore.h"
 #include "platform/BridgeOperationRegistry.h"
+#include "model/store/AppSettings.h"
 #include "platform/View.h"
 #include "records/DatabaseNodeDescriptor.h"
 #include "records/NodeDescriptor.h"
@@ -41,6 +43,7 @@
 #include "shell/app/ShellTypeNames.h"
 #include "shell/lists/BaseListModel.h"
 #include "shell/nodes/ActionCode.h"
+#include "shell/app/QuarnLibApplication.h"
 #include "shell/nodes/KindTable.h"
 #include "shell/nodes/NodeFactory.h"
 #include "shell/nodes/NodeNames.h"
@@ -560,6 +563,35 @@ TEST_P(ScriptedTreesWalkTest, BackOnATablesDataInFullNavigationLandsOnTheKindsRo
   ASSERT_EQ(TopScreen()->Node->Name, NodeNames::TableDataScreenNode) << Render();
   ASSERT_TRUE(Tap("t12").Ok) << Render();
   EXPECT_EQ(TopScreen()->Node->Name, GetRoad().TableDataBack) << Render();
+}
+
+// MongoDB's documents a page at a time: the table menu moves through the
+// pages of the one answer, Refresh asks again for the page shown, and Query
+// opens the kind's studio.
+TEST_P(ScriptedTreesWalkTest, MongoDBDocumentsPageRefreshAndOpenTheStudio) {
+  if (GetRoad().Kind != &KindTable::MongoDB) GTEST_SKIP() << "MongoDB's documents only";
+  QuarnLibApplication::Current()->Settings->PageSize = 2;
+  Connect();
+  Walk({Open("Databases", "MongoDB.Server", "Databases"), Open("shop"),
+        Open("Collections", "MongoDB.Server", "Collections", {"shop"}), Open("customers"),
+        {.Open = "Rows", .Asks = R{"MongoDB.Server", "Rows", {"shop", "customers"}}, .Shows = {"64f0a1", "64f0a2"}}});
+  if (HasFatalFailure()) return;
+  auto titles = [&] {
+    std::vector<std::string> shown;
+    for (const auto& [title, id] : Listed()) shown.push_back(title);
+    return shown;
+  };
+  const auto asked = peer_->Requests().size();
+  ASSERT_TRUE(Tap("t7").Ok) << Render();
+  ASSERT_TRUE(Tap("m2").Ok) << Render();
+  EXPECT_EQ(titles(), std::vector<std::string>{"64f0a3"}) << Render();
+  EXPECT_EQ(peer_->Requests().size(), asked) << "the next page comes from the answer";
+  ASSERT_TRUE(Tap("t4").Ok) << Render();
+  ASSERT_EQ(peer_->Requests().size(), asked + 1);
+  ExpectRequest(peer_->Requests().back(), R{"MongoDB.Server", "Rows", {"shop", "customers"}});
+  EXPECT_EQ(titles(), std::vector<std::string>{"64f0a3"}) << "the page shown, read again\n" << Render();
+  ASSERT_TRUE(Tap("t5").Ok) << Render();
+  EXPECT_EQ(TopScreen()->Node->Name, NodeNames::QueryStudioNode) << Render();
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<std::string, const Road*>>& info) {

@@ -35,6 +35,12 @@
 #include "records/ColumnDefinition.h"
 #include "records/DatabaseNodeDescriptor.h"
 #include "records/ResultRow.h"
+#include "model/store/AppSettings.h"
+#include "platform/TypeRegistry.h"
+#include "shell/nodes/TableModeTarget.h"
+#include "shell/app/QuarnLibApplication.h"
+#include "records/SortCondition.h"
+#include "records/FilterCondition.h"
 #include "records/ResultTable.h"
 #include "model/store/BridgeProfile.h"
 #include "model/store/ConnectionProfile.h"
@@ -135,13 +141,26 @@ class SqlServerBrowserTest : public QuarnTest::FormsDeviceTest {
     EXPECT_TRUE(model) << Render();
     return model;
   }
+  // The title of the top screen's row: its tile's in the tiles, else the
+  // text of the node's first identifying column.
+  std::optional<std::string> RowTitle(int index) {
+    auto& model = *Top()->Data;
+    if (auto tile = model.GetTileItem(index)) return tile->Title;
+    auto row = std::dynamic_pointer_cast<ResultRow>(model.GetItem(index));
+    auto node = std::dynamic_pointer_cast<DatabaseNodeDescriptor>(Top()->Node);
+    if (!row || !model.ResultTable || !node || !node->ParameterNames || node->ParameterNames->empty())
+      return std::nullopt;
+    const Value* value = model.ResultTable->GetValue(*row, node->ParameterNames->front());
+    if (!value) return std::nullopt;
+    return TextOf(*value);
+  }
   // Opens the row of the top screen whose first column's text (or menu
   // title) is `title`.
   void Open(const std::string& title) {
     auto screen = Top();
     ASSERT_TRUE(screen && screen->Data) << Render();
     for (int i = 0; i < screen->Data->Count(); ++i)
-      if (auto tile = screen->Data->GetTileItem(i); tile && tile->Title == title) {
+      if (RowTitle(i) == title) {
         // The row's open icon.
         screen->SelectRow(i);
         RunUntilIdle();
@@ -153,7 +172,7 @@ class SqlServerBrowserTest : public QuarnTest::FormsDeviceTest {
   void Select(const std::string& title) {
     auto screen = Top();
     for (int i = 0; i < screen->Data->Count(); ++i)
-      if (auto tile = screen->Data->GetTileItem(i); tile && tile->Title == title) {
+      if (RowTitle(i) == title) {
         // A tap on the row selects it.
         screen->SelectedIndex = i;
         return;
@@ -507,6 +526,104 @@ TEST_P(SqlServerBrowserTest, DataRowsAreAddedEditedAndDeletedAsStatements) {
 // In full navigation no row opens a table's data; the grid's own operation
 // on the selected table does. Its Back passes the database's and the
 // table list's levels on the way to the connection home.
+// The list commands every kind's lists share, on the databases list: each
+// acts (a new query, the search field focused, the other layout).
+TEST_P(SqlServerBrowserTest, TheDatabasesListRefreshesSearchesAndSwitchesItsLayout) {
+  Open("Databases");
+  auto list = Top();
+  auto adapterName = [&] {
+    auto entry = Platform::TypeRegistry::App().TypeOf(*list->Adapter);
+    return entry ? entry->Name() : std::string();
+  };
+  const std::string tiles = adapterName();
+  auto queries = [&] { return Sent(P::Types::Databases, P::Methods::Databases).size(); };
+  ASSERT_EQ(queries(), 1u);
+  Command(4);
+  EXPECT_EQ(queries(), 2u) << Render();
+  EXPECT_EQ(list->Data->Count(), 2);
+  Command(19);
+  EXPECT_TRUE(Scene().Main.SearchFocused) << Render();
+  Command(41);
+  EXPECT_NE(adapterName(), tiles);
+  EXPECT_EQ(list->Data->Count(), 2) << "the other layout shows the same rows";
+  Command(41);
+  EXPECT_EQ(adapterName(), tiles);
+  EXPECT_EQ(queries(), 2u) << "the layout reads nothing again";
+}
+
+// A table's Rows tab pages through the bridge's answer: one query, then
+// pages and conditions served from it; the search finds numbers too.
+TEST_P(SqlServerBrowserTest, TheRowsTabPagesFiltersAndSearchesEveryCell) {
+  if (AppUtil::CompactNavigation()) return;
+  QuarnLibApplication::Current()->Settings->PageSize = 2;
+  OpenTables();
+  Open("Orders");
+  Open("Rows");
+  auto rows = Top();
+  auto& model = *rows->Data;
+  auto ids = [&] {
+    std::vector<std::string> shown;
+    for (int i = 0; i < model.Count(); ++i)
+      shown.push_back(TextOf(*model.ResultTable->GetValue(*std::dynamic_pointer_cast<ResultRow>(model.GetItem(i)), "Id")));
+    return shown;
+  };
+  ASSERT_TRUE(model.ResultTable) << Render();
+  EXPECT_EQ(ids(), (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(model.ResultTable->PageCount, 2);
+  auto paging = std::dynamic_pointer_cast<TableModeTarget>(rows->Data);
+  ASSERT_TRUE(paging);
+  paging->MovePage(TableDataExtensions::NextPage);
+  RunUntilIdle();
+  EXPECT_EQ(ids(), (std::vector<std::string>{"3"}));
+  // Pages: the table menu at the button.
+  Command(7);
+  EXPECT_FALSE(Scene().Popups.empty()) << Render();
+  ASSERT_TRUE(Outside().Ok) << Render();
+
+  // Amount > 15, sorted by Amount descending: the first page of what is left.
+  auto filter = std::make_shared<FilterCondition>();
+  filter->ColumnName = "Amount";
+  filter->Operator = "Greater";
+  filter->Value = "15";
+  model.FilterConditions.push_back(filter);
+  auto sort = std::make_shared<SortCondition>();
+  sort->ColumnName = "Amount";
+  sort->DirectionFlag = false;
+  model.SortConditions.push_back(sort);
+  paging->MovePage(TableDataExtensions::FirstPage);
+  RunUntilIdle();
+  EXPECT_EQ(ids(), (std::vector<std::string>{"3", "2"}));
+  EXPECT_EQ(Sent(P::Types::Browser, "Rows").size(), 1u) << "pages and conditions come from the one answer";
+
+  // The search looks at number cells too.
+  rows->FilterRows("25");
+  EXPECT_EQ(ids(), (std::vector<std::string>{"2"}));
+  // Refresh asks the server again for the page shown.
+  rows->FilterRows("");
+  Command(4);
+  EXPECT_EQ(Sent(P::Types::Browser, "Rows").size(), 2u);
+  EXPECT_EQ(ids(), (std::vector<std::string>{"3", "2"}));
+}
+
+// Objects on an object list queries the selected object: a view's rows, any
+// other object's description (never an empty text).
+TEST_P(SqlServerBrowserTest, ObjectsOnObjectListsQueriesTheSelectedObject) {
+  if (AppUtil::CompactNavigation()) return;
+  Open("Databases");
+  Open("shop");
+  Open("Views");
+  Select("BigOrders");
+  CommandShowingResult(23);
+  GoBack();
+  Open("Programmability");
+  Open("Procedures");
+  Select("AddOrder");
+  CommandShowingResult(23);
+  std::vector<std::string> texts;
+  for (const auto& query : Sent(P::Types::Query, BridgeProtocol::RunMethod)) texts.push_back(TextOf(query.Parameters[0]));
+  EXPECT_EQ(texts, (std::vector<std::string>{"SELECT * FROM [dbo].[BigOrders]", "EXEC sp_help N'[sales].[AddOrder]'"}));
+}
+
 TEST_P(SqlServerBrowserTest, BackOnATablesDataInFullNavigationReturnsToTheConnectionHome) {
   OpenTables();
   Select("Orders");

@@ -2,6 +2,8 @@
 // key, and secrets kept only in protected form on disk.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "model/store/AppSettings.h"
@@ -16,6 +18,9 @@
 #include "model/store/LocalStore.h"
 #include "model/store/SecretProtector.h"
 #include "model/store/SqliteConnection.h"
+#include "model/store/StorageError.h"
+#include "model/validation/BridgeProfileValidator.h"
+#include "model/validation/MessageTexts.h"
 #include "StoreFixture.h"
 
 using namespace QuarnLib;
@@ -295,6 +300,142 @@ TEST_F(LocalStoreTest, AValueThatCannotBeUnprotectedReadsAsEmptyAndStaysStored) 
 
   Platform::KeyStore::SetCurrent(keys);
   EXPECT_EQ(LocalStore::GetConnections(DatabaseKind::Access).at(0)->Password, "cHc=");
+}
+
+// One stored row that cannot be read (a number column holding text) is left
+// out and named; the other rows are still listed.
+TEST_F(LocalStoreTest, ARowThatCannotBeReadIsLeftOutAndNamedAndTheOthersAreListed) {
+  struct Case {
+    const char* Table;
+    const char* Column;
+    const char* Stored;
+  };
+  const Case cases[] = {
+      {"BridgeProfile", "Port", "eighty"},
+      {"BridgeProfile", "Timeout", "soon"},
+      {"ConnectionProfile", "Port", "5432/tcp"},
+      {"ConnectionProfile", "OptionA", "maybe"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Table) + "." + c.Column);
+    for (const char* host : {"one.example", "bad.example", "three.example"}) {
+      BridgeProfile bridge;
+      bridge.Host = host;
+      bridge.Port = 1000;
+      LocalStore::InsertBridgeProfile(bridge);
+      ConnectionProfile connection = QuarnTest::ConnectionOf(DatabaseKind::MySql, host);
+      LocalStore::InsertConnection(connection);
+    }
+    {
+      SqliteConnection db(LocalStore::DatabasePath());
+      const std::string key = std::string(c.Table) == "BridgeProfile" ? "Host" : "Name";
+      auto damage = db.Prepare(std::string("UPDATE \"") + c.Table + "\" SET \"" + c.Column + "\" = ? WHERE " + key +
+                               " = 'bad.example'");
+      damage.Bind(1, Platform::Value(c.Stored));
+      damage.Run();
+    }
+    std::vector<std::string> bridgesLeftOut, connectionsLeftOut;
+    std::vector<std::string> hosts, names;
+    for (const auto& row : LocalStore::GetBridgeProfiles(&bridgesLeftOut)) hosts.push_back(row->Host.value_or(""));
+    for (const auto& row : LocalStore::GetConnections(DatabaseKind::MySql, &connectionsLeftOut))
+      names.push_back(row->Name.value_or(""));
+    const bool bridgeDamaged = std::string(c.Table) == "BridgeProfile";
+    const std::vector<std::string> all{"one.example", "bad.example", "three.example"};
+    const std::vector<std::string> rest{"one.example", "three.example"};
+    EXPECT_EQ(hosts, bridgeDamaged ? rest : all);
+    EXPECT_EQ(names, bridgeDamaged ? all : rest);
+    const auto& leftOut = bridgeDamaged ? bridgesLeftOut : connectionsLeftOut;
+    ASSERT_EQ(leftOut.size(), 1u);
+    EXPECT_NE(leftOut[0].find(std::string(c.Table) + "." + c.Column), std::string::npos) << leftOut[0];
+    EXPECT_TRUE((bridgeDamaged ? connectionsLeftOut : bridgesLeftOut).empty());
+    // Without a list for the reasons the readable rows still come back.
+    EXPECT_EQ(LocalStore::GetBridgeProfiles().size(), bridgeDamaged ? 2u : 3u);
+    EXPECT_TRUE(LocalStore::CheckSecrets().empty());
+
+    SqliteConnection db(LocalStore::DatabasePath());
+    db.Execute("DELETE FROM BridgeProfile");
+    db.Execute("DELETE FROM ConnectionProfile");
+  }
+}
+
+// Another process on the same data folder saves between this one's form
+// check and its save: the save sees it inside its write transaction and
+// makes no second row, and an edit of a row deleted meanwhile says so.
+TEST_F(LocalStoreTest, ASaveSeesWhatAnotherProcessSavedOrDeletedSinceTheFormWasChecked) {
+  const std::string bridgeTaken = "A bridge profile for host Bridge.Example, port 8443 exists already.";
+  const std::string nameTaken = MessageTexts::NameExistsText().value_or("");
+  const std::string gone = MessageTexts::ProfileGoneText().value_or("");
+  ASSERT_FALSE(gone.empty());
+  struct Case {
+    const char* Name;
+    std::function<void()> Other;  // what the other process saved or deleted
+    std::function<void()> Save;   // this process's save, its form checked before
+    std::string Refusal;          // empty: saved
+    size_t Bridges, Connections;  // rows afterwards
+  };
+  auto bridge = [](const char* host, int port) {
+    BridgeProfile profile;
+    profile.Host = host;
+    profile.Port = port;
+    return profile;
+  };
+  BridgeProfile mine = bridge("Bridge.Example", 8443);
+  ConnectionProfile myConnection = QuarnTest::ConnectionOf(DatabaseKind::PostgreSql, "Sales");
+  std::vector<Case> cases = {
+      {"the same new bridge", [&] { auto other = bridge("bridge.example", 8443); LocalStore::InsertBridgeProfile(other); },
+       [&] { mine.Id = 0; LocalStore::InsertBridgeProfile(mine); }, bridgeTaken, 1, 0},
+      {"the same host on another port", [&] { auto other = bridge("bridge.example", 8444); LocalStore::InsertBridgeProfile(other); },
+       [&] { mine.Id = 0; LocalStore::InsertBridgeProfile(mine); }, "", 2, 0},
+      {"an edit onto a bridge saved meanwhile",
+       [&] {
+         auto first = bridge("first.example", 1);
+         LocalStore::InsertBridgeProfile(first);
+         mine.Id = first.Id;  // the row this process's form edits
+         auto other = bridge("BRIDGE.EXAMPLE", 8443);
+         LocalStore::InsertBridgeProfile(other);
+       },
+       [&] { LocalStore::UpdateBridgeProfile(mine); }, bridgeTaken, 2, 0},
+      {"the same new connection",
+       [&] { auto other = QuarnTest::ConnectionOf(DatabaseKind::PostgreSql, "sales"); LocalStore::InsertConnection(other); },
+       [&] { myConnection.Id = 0; LocalStore::InsertConnection(myConnection); }, nameTaken, 0, 1},
+      {"the same name for another kind",
+       [&] { auto other = QuarnTest::ConnectionOf(DatabaseKind::MySql, "Sales"); LocalStore::InsertConnection(other); },
+       [&] { myConnection.Id = 0; LocalStore::InsertConnection(myConnection); }, "", 0, 2},
+      {"an edit of a bridge deleted meanwhile",
+       [&] {
+         auto stored = bridge("Bridge.Example", 8443);
+         LocalStore::InsertBridgeProfile(stored);
+         mine.Id = stored.Id;
+         LocalStore::DeleteBridgeProfile(stored);
+       },
+       [&] { LocalStore::UpdateBridgeProfile(mine); }, gone, 0, 0},
+      {"an edit of a connection deleted meanwhile",
+       [&] {
+         auto stored = QuarnTest::ConnectionOf(DatabaseKind::PostgreSql, "Sales");
+         LocalStore::InsertConnection(stored);
+         myConnection.Id = stored.Id;
+         LocalStore::DeleteConnection(stored);
+       },
+       [&] { LocalStore::UpdateConnection(myConnection); }, gone, 0, 0},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Other();
+    std::string refusal;
+    try {
+      c.Save();
+    } catch (const StorageError& e) {
+      refusal = e.what();
+    }
+    EXPECT_EQ(refusal, c.Refusal);
+    EXPECT_EQ(LocalStore::GetBridgeProfiles().size(), c.Bridges);
+    size_t connections = 0;
+    for (int32_t kind : {DatabaseKind::PostgreSql, DatabaseKind::MySql}) connections += LocalStore::GetConnections(kind).size();
+    EXPECT_EQ(connections, c.Connections);
+    SqliteConnection db(LocalStore::DatabasePath());
+    db.Execute("DELETE FROM BridgeProfile");
+    db.Execute("DELETE FROM ConnectionProfile");
+  }
 }
 
 }  // namespace

@@ -141,13 +141,14 @@ TEST_F(ValidatorTest, AnEditKeepsTheStoredSecretsAndEncodesOnlyNewOnes) {
     EXPECT_EQ(kind.Validate(edited, true), Messages{});
     EXPECT_EQ(edited.Password, Encoded("new"));
 
+    // An edit whose row was deleted meanwhile (by another process on the
+    // same folder) says so, with or without a typed password.
     ConnectionProfile gone = Complete(kind.Kind, "deleted meanwhile");
     gone.Id = 999;
     gone.Password = std::nullopt;
-    EXPECT_EQ(kind.Validate(gone, true), kind.NeedsPassword ? Texts({"PasswordRequiredText"}) : Messages{});
+    EXPECT_EQ(kind.Validate(gone, true), Texts({"ProfileGoneText"}));
     gone.Password = "typed";
-    EXPECT_EQ(kind.Validate(gone, true), Messages{});
-    EXPECT_EQ(gone.Password, Encoded("typed"));
+    EXPECT_EQ(kind.Validate(gone, true), Texts({"ProfileGoneText"}));
   }
 }
 

@@ -98,6 +98,37 @@ TEST(FileKeyStore, ADamagedKeyFileIsReportedByCheckAndFindAndLeftAsItIs) {
   EXPECT_EQ(store.Location("LocalStore"), path);
 }
 
+// A folder or a symbolic link (even to a sound key, even dangling) where the
+// key file should be is reported by Check, never followed, and left as it is.
+TEST(FileKeyStore, SomethingOtherThanAFileWhereTheKeyShouldBeIsReportedAndLeft) {
+  namespace fs = std::filesystem;
+  QuarnTest::TempFolder folder;
+  FileKeyStore store(folder.Path());
+  const auto key = store.GetOrCreate("LocalStore", 32);
+  const std::string path = folder / "Library/Keys/LocalStore.key";
+  const std::string sound = folder / "sound.key";
+  fs::rename(path, sound);
+  struct Case {
+    const char* Name;
+    void (*Make)(const std::string& path, const std::string& sound);
+  };
+  const Case cases[] = {
+      {"folder", [](const std::string& p, const std::string&) { fs::create_directory(p); }},
+      {"link to a sound key", [](const std::string& p, const std::string& s) { fs::create_symlink(s, p); }},
+      {"dangling link", [](const std::string& p, const std::string& s) { fs::create_symlink(s + ".gone", p); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Make(path, sound);
+    EXPECT_EQ(store.Check("LocalStore", 32).Condition, KeyCondition::NotAFile);
+    EXPECT_ANY_THROW(store.Find("LocalStore", 32));
+    EXPECT_ANY_THROW(store.GetOrCreate("LocalStore", 32));
+    EXPECT_TRUE(fs::is_symlink(path) || fs::is_directory(path)) << "left as it is";
+    fs::remove(path);
+  }
+  EXPECT_EQ(QuarnTest::ReadFileBytes(sound), std::string(key.begin(), key.end()));
+}
+
 TEST(FileKeyStore, AKeyFileOthersCouldReadIsSetBackToOwnerOnlyAndReportedOnce) {
   QuarnTest::TempFolder folder;
   FileKeyStore store(folder.Path());

@@ -51,13 +51,13 @@ TEST_F(UIHelperTest, GetColorTriesSavedOptionsThenPalettesThenHexDigitsAndKeepsW
   EXPECT_EQ(Hex(UIHelper::GetColor(" 0000ff ")), "0000FF");
   EXPECT_THROW(UIHelper::GetColor("#a0b0c0"), Platform::NotFound);  // no prefix in hex digits
   EXPECT_THROW(UIHelper::GetColor("Sunset"), Platform::NotFound);
-  // Kept for the life of the process: a changed option keeps its old colour.
-  saved.Value = "#FFFFFF";
-  LocalStore::UpdateColorOption(saved);
-  EXPECT_EQ(Hex(UIHelper::GetColor("Red")), "102030");
   EXPECT_EQ(Hex(UIHelper::GetColorFromHex("00ff00")), "00FF00");
   EXPECT_EQ(Hex(UIHelper::GetColorFromHex("Tomato")), "FF6347");  // the cache is shared
   EXPECT_THROW(UIHelper::GetColorFromHex("Coral"), Platform::ArgumentError);
+  // Kept until an option is written: a changed option shows at once.
+  saved.Value = "#FFFFFF";
+  LocalStore::UpdateColorOption(saved);
+  EXPECT_EQ(Hex(UIHelper::GetColor("Red")), "FFFFFF");
 }
 
 // A colour text is hexadecimal by one rule, the one the colour reader
@@ -161,6 +161,35 @@ TEST_F(UIHelperTest, TheApplicationsColoursFollowItsSettingsOnEveryRead) {
   application->Settings->ThemeColorName = "Red";
   EXPECT_EQ(Hex(application->PrimaryColor()), "112233");
   EXPECT_EQ(Hex(application->ThemeColor()), "DC2716");
+}
+
+// A colour setting that names a saved colour follows every write of that
+// colour: added, changed and deleted, the next read shows it.
+TEST_F(UIHelperTest, ASavedColourNamedByASettingShowsEachChangeAtOnce) {
+  LaunchApp();
+  auto application = QuarnLibApplication::Current();
+  application->Settings->PrimaryColorHex = "Brand";
+  application->Settings->PanelColorHex = "Tomato";
+  EXPECT_THROW(application->PrimaryColor(), Platform::NotFound);
+  ColorOption brand;
+  brand.Name = "Brand";
+  brand.Value = "#102030";
+  LocalStore::InsertColorOption(brand);
+  EXPECT_EQ(Hex(application->PrimaryColor()), "102030");
+  brand.Value = "#A0B0C0";
+  LocalStore::UpdateColorOption(brand);
+  EXPECT_EQ(Hex(application->PrimaryColor()), "A0B0C0");
+  // A saved colour may take a palette colour's name, and give it back.
+  ColorOption tomato;
+  tomato.Name = "Tomato";
+  tomato.Value = "#000001";
+  EXPECT_EQ(Hex(application->PanelColor()), "FF6347");
+  LocalStore::InsertColorOption(tomato);
+  EXPECT_EQ(Hex(application->PanelColor()), "000001");
+  LocalStore::DeleteColorOption(tomato);
+  EXPECT_EQ(Hex(application->PanelColor()), "FF6347");
+  LocalStore::DeleteColorOption(brand);
+  EXPECT_THROW(application->PrimaryColor(), Platform::NotFound);
 }
 
 TEST_F(UIHelperTest, AppKindFlagsAndTheKindCaptions) {

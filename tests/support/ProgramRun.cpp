@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 
 namespace QuarnTest {
 
@@ -18,9 +19,14 @@ ProgramRun RunCommand(const std::string& command) {
   return run;
 }
 
+std::string QuarnProgram(const std::string& built) {
+  const char* chosen = std::getenv("QUARN_TEST_PROGRAM");
+  return chosen && *chosen ? chosen : built;
+}
+
 ProgramRun RunQuarnScript(const std::string& program, const std::string& data, const std::string& scriptFile,
                           const std::string& device, const std::string& options) {
-  return RunCommand(program + " --virtual-clock --device " + device + (options.empty() ? "" : " " + options) +
+  return RunCommand(QuarnProgram(program) + " --virtual-clock --device " + device + (options.empty() ? "" : " " + options) +
                     " --data '" + data + "' --script '" + scriptFile + "'");
 }
 

@@ -129,6 +129,39 @@ TEST_P(FileBrowserTest, SaveRefusesBadNamesAndAsksBeforeReplacingAFile) {
   EXPECT_EQ(chosen_[1], fs::weakly_canonical(Doc("new.sql")).string());
 }
 
+// A save never replaces the app's own files: typed or tapped, the name is
+// refused with a message before the overwrite question, and the live
+// database stays as it was.
+TEST_P(FileBrowserTest, TheAppsOwnFilesAreRefusedBeforeTheOverwriteQuestion) {
+  const std::string database = Doc("quarn.sqlite");
+  ASSERT_TRUE(fs::is_regular_file(database));
+  const std::string before = QuarnTest::ReadFileBytes(database);
+  fs::create_symlink(database, Doc("db-link"));
+  QuarnTest::WriteFileBytes(Doc("quarn.sqlite-journal"), "journal");
+  Open(FileBrowserMode::Save, "");
+  for (const char* name : {"quarn.sqlite", "QUARN.SQLITE", "quarn.sqlite-journal", "quarn.sqlite-wal", "db-link",
+                           "Logs"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(Clear("i50").Ok) << Render();
+    ASSERT_TRUE(Type(name, "i50").Ok);
+    ASSERT_TRUE(TapTitle("Save").Ok) << Render();
+    ASSERT_TRUE(Scene().Alert) << Render();
+    // The log folder, once made, is a folder: no file name at all.
+    EXPECT_EQ(Scene().Alert->Message,
+              fs::is_directory(Doc(name)) ? ToolTexts::BadFileNameText() : ToolTexts::OwnFileRefused(name));
+    ASSERT_TRUE(Alert("0").Ok);
+    EXPECT_FALSE(Scene().Alert) << "no overwrite question follows";
+  }
+  // The link is listed (its name is the user's) and refused when tapped.
+  ASSERT_TRUE(Tap("d" + Row("db-link")).Ok) << Render();
+  ASSERT_TRUE(Scene().Alert) << Render();
+  EXPECT_EQ(Scene().Alert->Message, ToolTexts::OwnFileRefused("db-link"));
+  ASSERT_TRUE(Alert("0").Ok);
+  EXPECT_TRUE(chosen_.empty());
+  EXPECT_EQ(QuarnTest::ReadFileBytes(database), before);
+  EXPECT_EQ(QuarnTest::ReadFileBytes(Doc("quarn.sqlite-journal")), "journal");
+}
+
 TEST_P(FileBrowserTest, NestedLevelsPassTheCallersCompletionDown) {
   fs::create_directories(Doc("A/B"));
   QuarnTest::WriteFileBytes(Doc("A/B/deep.sql"), "select 1");

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "records/FileNode.h"
+#include "model/store/LocalStore.h"
 #include "platform/Sandbox.h"
 #include "support/FormsDriverTest.h"
 #include "support/TempFolder.h"
@@ -100,6 +101,51 @@ TEST_F(LocalFilesTest, TheLogIsEmptyUntilSomethingIsLoggedThenOneLinePerEntry) {
   ASSERT_TRUE(log);
   EXPECT_NE(log->find("first\\nline\n"), std::string::npos) << *log;
   EXPECT_EQ(std::count(log->begin(), log->end(), '\n'), 2);
+}
+
+// The app's own files by path: the live database and what SQLite keeps
+// beside it (any letter case), the key files and the log folder, also
+// through links; look-alikes elsewhere are the user's.
+TEST_F(LocalFilesTest, TheAppsOwnFilesAreKnownByPathAlsoThroughLinks) {
+  ASSERT_EQ(fs::path(LocalStore::DatabasePath()).parent_path(), fs::path(documents_));
+  fs::create_directories(Doc("sub"));
+  fs::create_directories(Doc("Logs"));
+  fs::create_directories(Platform::Sandbox::Keys());
+  fs::create_symlink(Doc("quarn.sqlite"), Doc("db-link"));
+  fs::create_symlink(Doc("Logs"), Doc("sub/logs-link"));
+  fs::create_symlink(Platform::Sandbox::Keys(), Doc("keys-link"));
+  struct Case {
+    std::string Path;
+    bool Own;
+  };
+  const Case cases[] = {
+      {Doc("quarn.sqlite"), true},
+      {Doc("QUARN.SQLite"), true},
+      {Doc("quarn.sqlite-journal"), true},
+      {Doc("quarn.sqlite-wal"), true},
+      {Doc("quarn.sqlite-shm"), true},
+      {Doc("sub/../quarn.sqlite"), true},
+      {Doc("db-link"), true},
+      {Doc("Logs"), true},
+      {Doc("logs/today.log"), true},
+      {Doc("sub/logs-link/today.log"), true},
+      {Doc("keys-link/secrets.key"), true},
+      {Platform::Sandbox::Keys() + "/secrets.key", true},
+      {Doc("quarn.sqlite.bak"), false},
+      {Doc("quarn.sqlite-old"), false},
+      {Doc("sub/quarn.sqlite"), false},
+      {Doc("sub/Logs/today.log"), false},
+      {Doc("Logsbook.txt"), false},
+      {Doc("report.csv"), false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LocalFiles::IsOwnFile(c.Path), c.Own) << c.Path;
+  // Every writer refuses them, whatever the flow that reached it.
+  const std::string before = QuarnTest::ReadFileBytes(LocalStore::DatabasePath());
+  for (const char* name : {"quarn.sqlite", "db-link", "quarn.sqlite-wal"})
+    EXPECT_THROW(LocalFiles::WriteText(Node(name, Doc(name), false), "x"), Platform::InvalidOperation) << name;
+  EXPECT_EQ(QuarnTest::ReadFileBytes(LocalStore::DatabasePath()), before);
+  EXPECT_FALSE(fs::exists(Doc("quarn.sqlite-wal")));
 }
 
 TEST_F(LocalFilesTest, HostileNamesNeverReachOutsideDocuments) {

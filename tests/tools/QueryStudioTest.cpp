@@ -216,6 +216,37 @@ TEST_P(QueryStudioTest, SaveAsksBeforeReplacingAndOpenAddsATab) {
   ASSERT_TRUE(Do("mail cancel").Ok);
 }
 
+// The query file's name is complete before the overwrite question: a file
+// named without the extension is not the one asked about, and the file
+// asked about is the one written.
+TEST_P(QueryStudioTest, TheOverwriteQuestionNamesTheQueryFileThatIsWritten) {
+  Open();
+  const std::string bare = Platform::Sandbox::Documents() + "/notes";
+  const std::string file = bare + ".sql";
+  QuarnTest::WriteFileBytes(bare, "the user's notes");
+  TypeQuery("SELECT 'one';");
+  // Saves the query shown under the name typed into the browser's field.
+  auto saveAsNotes = [this] {
+    Command(ActionCode::Export);
+    ASSERT_TRUE(Clear("i50").Ok);
+    ASSERT_TRUE(Type("notes", "i50").Ok);
+    ASSERT_TRUE(TapTitle("Save").Ok);
+  };
+  saveAsNotes();
+  // notes.sql is new: nothing to ask.
+  EXPECT_EQ(AlertMessage(), ToolTexts::FileSavedText()) << Render();
+  Alert("0");
+  EXPECT_EQ(QuarnTest::ReadFileBytes(file), "SELECT 'one';");
+  EXPECT_EQ(QuarnTest::ReadFileBytes(bare), "the user's notes");
+  // Now notes.sql exists: one question, and cancelling writes nothing.
+  Page()->SetQueryText("SELECT 'two';");
+  saveAsNotes();
+  EXPECT_EQ(AlertMessage(), ToolTexts::OverwriteText()) << Render();
+  Alert("1");
+  EXPECT_FALSE(Scene().Alert) << Render();
+  EXPECT_EQ(QuarnTest::ReadFileBytes(file), "SELECT 'one';");
+}
+
 TEST_P(QueryStudioTest, MailAttachesTheQueryAsAFile) {
   Open();
   TypeQuery("SELECT 'ä';");

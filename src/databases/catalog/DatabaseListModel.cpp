@@ -11,6 +11,7 @@
 #include "shell/screens/BaseScreenController.h"
 #include "shell/screens/GridScreenController.h"
 #include "tools/TableDataExtensions.h"
+#include "tools/studio/QueryStudioActions.h"
 
 namespace QuarnLib {
 
@@ -52,6 +53,8 @@ void DatabaseListModel::OnRowSelected(int) {
 void DatabaseListModel::OnCode20() { TableDataExtensions::ExportRows(*this); }
 
 void DatabaseListModel::OnCode9() { TableDataExtensions::MailPageAsCsv(*this); }
+
+void DatabaseListModel::OnCode5() { QueryStudioActions::OpenStudio(*this); }
 
 void DatabaseListModel::OnCode19() { TableDataExtensions::FocusSearch(*this); }
 

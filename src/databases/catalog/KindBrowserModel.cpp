@@ -9,7 +9,6 @@
 #include "platform/Errors.h"
 #include "shell/screens/BaseScreenController.h"
 #include "tools/TableDataExtensions.h"
-#include "tools/studio/QueryStudioActions.h"
 #include "tools/tabledata/RowStatementRun.h"
 #include "tools/tabledata/ViewSwitch.h"
 
@@ -128,7 +127,6 @@ void KindBrowserModel::OnCode3() {
   if (CanDelete()) Tables::ConfirmDeleteRow(*this);
 }
 
-void KindBrowserModel::OnCode5() { QueryStudioActions::OpenStudio(*this); }
 
 void KindBrowserModel::OnCode22(const ObjectPtr&) { LoadScript(); }
 

@@ -47,8 +47,6 @@ class KindBrowserModel : public PagedDatabaseListModel {
 
   // Delete, after the question.
   void OnCode3() override;
-  // Query: the kind's query studio.
-  void OnCode5() override;
   // Script.
   void OnCode22(const ObjectPtr& sender) override;
   // The related-object lists.

@@ -76,8 +76,10 @@ ColumnFormatterMap SavedConnectionListModel::ColumnFormatters() {
 
 void SavedConnectionListModel::Load(const std::shared_ptr<ChildParameter>&) {
   std::vector<ObjectPtr> rows;
-  for (auto& profile : LocalStore::GetConnections(kind_.Info.Kind)) rows.push_back(profile);
+  std::vector<std::string> unreadable;
+  for (auto& profile : LocalStore::GetConnections(kind_.Info.Kind, &unreadable)) rows.push_back(profile);
   SetRows(std::move(rows));
+  TellUnreadable(unreadable);
 }
 
 bool SavedConnectionListModel::Match(const ObjectPtr& item, const std::string& filter) {

@@ -25,6 +25,7 @@
 #include "platform/Record.h"
 #include "platform/ValueConvert.h"
 #include "shell/nodes/ActionCode.h"
+#include "shell/screens/GridScreenController.h"
 #include "shell/theme/AlertHelper.h"
 #include "tools/TableDataExtensions.h"
 #include "tools/studio/QueryStudioActions.h"
@@ -92,7 +93,21 @@ std::string TableColumnsModel::TextOn(const std::string& node, std::string_view 
 }
 
 void TableColumnsModel::Load(const std::shared_ptr<ChildParameter>& parent) {
+  edited_ = false;
   NodeQuery::Run(*this, parent, GetQueryParameters());
+}
+
+void TableColumnsModel::OnCode4() {
+  std::weak_ptr<TableColumnsModel> weak = std::static_pointer_cast<TableColumnsModel>(shared_from_this());
+  auto reread = [weak] {
+    auto self = weak.lock();
+    if (auto grid = self ? TableDataExtensions::GridScreen(*self) : nullptr) grid->ReloadData();
+  };
+  // Columns changed here and not saved would be lost: asked first.
+  if (!edited_) return reread();
+  AlertHelper::Confirm(MessageTexts::DesignReloadTitle().value_or(""), MessageTexts::DesignReloadText().value_or(""),
+                       MessageTexts::DesignReloadConfirmText().value_or(""),
+                       MessageTexts::DesignReloadCancelText().value_or(""), reread);
 }
 
 std::vector<Platform::Value> TableColumnsModel::GetQueryParameters() {
@@ -104,8 +119,8 @@ const std::vector<std::string>& TableColumnsModel::GetDataTypeNames() {
   if (DataTypeNames) return *DataTypeNames;
   // Kept before anything is sent: a failed fetch is not repeated.
   DataTypeNames.emplace();
-  auto command = BridgeCommand::CreateTokenInvokeCommand(std::string(Kind.BridgeType), std::string(Method::DataTypes),
-                                                         {}, true);
+  auto command = BridgeCommand::CreateTokenInvokeCommand(std::string(Kind.BridgeType),
+                                                         std::string(Kind.DataTypesMethod), {}, true);
   command->Observer = Screen();
   auto result = RequestExecutor::Execute(command);
   if (result && result->InvokeAnswer && result->InvokeAnswer->Success && result->InvokeAnswer->Data)
@@ -113,7 +128,7 @@ const std::vector<std::string>& TableColumnsModel::GetDataTypeNames() {
   auto screen = Screen();
   if (screen && screen->ActionCode == ActionCode::Edit) {
     // The edited column's own type stays choosable.
-    const std::string type = TextOn(Kind.DesignNode, Col::DataType);
+    const std::string type = TextOn(Kind.DesignNode, Kind.TypeCell);
     bool listed = type.empty();
     for (const auto& name : *DataTypeNames) listed = listed || EqualsIgnoringCase(std::string_view(name), type);
     if (!listed) DataTypeNames->push_back(type);
@@ -125,8 +140,8 @@ std::shared_ptr<ColumnDefinition> TableColumnsModel::DefinitionOf(const ResultRo
   auto definition = std::make_shared<ColumnDefinition>();
   if (!ResultTable) return definition;
   auto cell = [&](std::string_view name) { return ResultTable->GetValue(row, std::string(name)); };
-  definition->Name = TextOf(cell(Col::ColumnName));
-  definition->DataType = TextOf(cell(Col::DataType));
+  definition->Name = TextOf(cell(Kind.NameCell));
+  definition->DataType = TextOf(cell(Kind.TypeCell));
   const std::string name = *definition->Name;
   definition->Length = SizeOf(cell(Kind.LengthCell), name);
   definition->Precision = SizeOf(cell(Kind.PrecisionCell), name);
@@ -168,6 +183,7 @@ bool TableColumnsModel::DeleteItem() {
   for (const auto& row : Rows().value_or(std::vector<ObjectPtr>{}))
     if (row != selected) rows.push_back(row);
   SetRows(std::move(rows));
+  edited_ = true;
   return true;
 }
 
@@ -189,8 +205,8 @@ bool TableColumnsModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Pl
   }
   auto& columns = ResultTable->Columns;
   auto set = [&](std::string_view cell, Platform::Value value) { target->SetValue(std::string(cell), std::move(value), columns); };
-  set(Col::ColumnName, Platform::FromOptionalText(definition->Name));
-  set(Col::DataType, Platform::FromOptionalText(definition->DataType));
+  set(Kind.NameCell, Platform::FromOptionalText(definition->Name));
+  set(Kind.TypeCell, Platform::FromOptionalText(definition->DataType));
   set(Kind.LengthCell, definition->Length);
   set(Kind.PrecisionCell, definition->Precision);
   set(Kind.ScaleCell, definition->Scale);
@@ -199,6 +215,7 @@ bool TableColumnsModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Pl
   if (!Kind.IdentityCell.empty()) set(Kind.IdentityCell, FlagText(definition->OptionB, Kind.IdentityFlag));
   set(Kind.DefaultCell, Platform::FromOptionalText(definition->ExtraText));
   SetRows(std::move(rows));
+  edited_ = true;
   return true;
 }
 
@@ -211,9 +228,19 @@ std::vector<std::string> TableColumnsModel::SaveRefusals(const std::string& tabl
   return refusals;
 }
 
-void TableColumnsModel::SaveTable() {
+std::string TableColumnsModel::DesignedTableName() const {
   auto designer = TableScreen();
-  const std::string tableName = designer ? designer->TableName() : std::string();
+  return designer ? designer->TableName() : std::string();
+}
+
+std::vector<Platform::Value> TableColumnsModel::SaveParameters(const std::string& tableName, Platform::Value columns) {
+  Platform::Value owner = TextOn(Kind.OwnerListNode, Kind.OwnerColumn);
+  if (Kind.AbsentOwnerIsNone && owner.get_ref<const std::string&>().empty()) owner = nullptr;
+  return {tableName, owner, std::move(columns)};
+}
+
+void TableColumnsModel::SaveTable() {
+  const std::string tableName = DesignedTableName();
   if (auto refusals = SaveRefusals(tableName); !refusals.empty()) {
     AlertHelper::ShowMessages(refusals, true);
     return;
@@ -221,15 +248,13 @@ void TableColumnsModel::SaveTable() {
   const int32_t opener = OpenerCode();
   // Only a new or the selected table is saved; no method serves another code.
   if (opener != ActionCode::Add && opener != ActionCode::Edit) return;
-  Platform::Value owner = TextOn(Kind.OwnerListNode, Kind.OwnerColumn);
-  if (Kind.AbsentOwnerIsNone && owner.get_ref<const std::string&>().empty()) owner = nullptr;
   QuarnLib::ResultTable table = ResultTable ? *ResultTable : QuarnLib::ResultTable();
   table.Rows.clear();
   for (const auto& row : Rows().value_or(std::vector<ObjectPtr>{}))
     table.Rows.push_back(*Platform::CheckedCast<ResultRow>(row));
   const auto method = opener == ActionCode::Add ? Method::CreateTable : Method::AlterTable;
   auto command = BridgeCommand::CreateTokenInvokeCommand(std::string(Kind.BridgeType), std::string(method),
-                                                         {tableName, owner, Platform::ToJson(table)}, false);
+                                                         SaveParameters(tableName, Platform::ToJson(table)), false);
   std::weak_ptr<TableColumnsModel> weak = std::static_pointer_cast<TableColumnsModel>(shared_from_this());
   command->SetCallbacks(Screen(), [weak](const ExecutionResult& result) {
     if (auto self = weak.lock()) self->SaveCompleted(result);
@@ -243,6 +268,7 @@ void TableColumnsModel::SaveCompleted(const ExecutionResult& result) {
     // A failed answer was shown by the executor; an empty one has nothing
     // to keep.
     if (!answer || !answer->Success || !answer->Data || answer->Data->empty()) return;
+    edited_ = false;
     LastAnswer = std::make_shared<AnswerValue>(TextOf(&answer->Data->front()));
     if (auto screen = Screen()) screen->Reload();
   } catch (...) {
@@ -251,5 +277,22 @@ void TableColumnsModel::SaveCompleted(const ExecutionResult& result) {
 }
 
 void TableColumnsModel::OnCode5() { QueryStudioActions::OpenStudio(*this); }
+
+void TableColumnsModel::OnCode4() {
+  // The designer loads its columns only while it holds no answer (coming
+  // back from the column form keeps the edits), so the answer goes first.
+  std::weak_ptr<TableColumnsModel> weak = std::static_pointer_cast<TableColumnsModel>(shared_from_this());
+  auto reread = [weak] {
+    auto self = weak.lock();
+    auto grid = self ? TableDataExtensions::GridScreen(*self) : nullptr;
+    if (!grid) return;
+    self->DataObject.reset();
+    grid->ReloadData();
+  };
+  if (!edited_) return reread();
+  AlertHelper::Confirm(MessageTexts::DesignReloadTitle().value_or(""), MessageTexts::DesignReloadText().value_or(""),
+                       MessageTexts::DesignReloadConfirmText().value_or(""),
+                       MessageTexts::DesignReloadCancelText().value_or(""), reread);
+}
 
 }  // namespace QuarnLib

@@ -1,8 +1,10 @@
-// The list model of the Oracle and MySQL table designers: the columns of one
-// table (new or existing), added, edited and removed in memory through the
-// column form, and saved as one create or alter command carrying the whole
-// column table. It also lends the column form the server's data type names,
-// fetched once. The kinds differ only by their TableDesignKind row.
+// The list model of the table designers: the columns of one table (new or
+// existing), added, edited and removed in memory through the column form,
+// and saved as one create or alter command carrying the whole column table.
+// It also lends the column form the server's data type names, fetched once.
+// The kinds differ by their TableDesignKind row, and a kind whose designer
+// names its table differently by the design query's and the save's
+// parameters.
 #pragma once
 
 #include <memory>
@@ -38,7 +40,7 @@ class TableColumnsModel : public BaseListModel {
   void Load(const std::shared_ptr<ChildParameter>& parent) override;
   // [table, owner] of the selected table when it is edited, else two empty
   // texts.
-  std::vector<Platform::Value> GetQueryParameters();
+  virtual std::vector<Platform::Value> GetQueryParameters();
   // Fetched once, waiting for the answer; while a column is edited its own
   // type is offered too, last.
   const std::vector<std::string>& GetDataTypeNames();
@@ -51,12 +53,18 @@ class TableColumnsModel : public BaseListModel {
   void OnEdit() override;
   // Delete asks first; the selected row leaves the grid (nothing is sent).
   void OnCode3() override;
+  // Refresh: the columns read from the server again (after a question when
+  // the design has changes not yet saved).
+  void OnCode4() override;
   bool DeleteItem() override;
   // The form's column into a new last row (add) or the selected row (edit).
   bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen) override;
   // Checks the table name and the columns, then creates or alters.
   void SaveTable();
   void OnCode13() override { SaveTable(); }
+  // Refresh: the table's columns read again from the server, after a
+  // question when columns were changed here.
+  void OnCode4() override;
   // The query studio, which opens with the last statement the server ran.
   void OnCode5() override;
   // A successful save keeps the statement and reloads the screen.
@@ -68,11 +76,20 @@ class TableColumnsModel : public BaseListModel {
   // Whether a cell text is one of the texts that read as true.
   static bool IsOn(const Platform::Value* cell, FlagTexts texts, std::string_view alsoTrue = {});
 
- private:
+ protected:
+  // The name typed into the designer's table field.
+  virtual std::string DesignedTableName() const;
+  // The save's parameters: [table, owner, columns].
+  virtual std::vector<Platform::Value> SaveParameters(const std::string& tableName, Platform::Value columns);
   std::string TextOn(const std::string& node, std::string_view column) const;
+
+ private:
   std::shared_ptr<ResultRow> SelectedRow();
   // The refusals of a save, empty when it may go.
   std::vector<std::string> SaveRefusals(const std::string& tableName) const;
+
+  // Columns added, changed or removed since the columns were read or saved.
+  bool edited_ = false;
 };
 
 }  // namespace QuarnLib

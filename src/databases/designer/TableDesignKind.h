@@ -1,11 +1,12 @@
-// What the Oracle and MySQL table designers differ in, as one row per kind:
+// What the kinds' table designers differ in, as one row per kind:
 // the nodes the edited table and its owner are read from, the bridge type of
 // the designer's commands, the cells a column row keeps its values in, the
-// texts its flags are written as, and how a refused save is told. Column
-// name and data type are the dictionaries' shared cells.
+// texts its flags are written as, and how a refused save is told.
 #pragma once
 
 #include <string_view>
+
+#include "model/protocol/DictionaryProtocol.h"
 
 namespace QuarnLib {
 
@@ -46,6 +47,11 @@ struct TableDesignKind {
   bool AbsentOwnerIsNone = false;
   // The interface layout of the kind's designer screen.
   const char* LayoutName = "";
+  // The cells of a column's name and data type, and the method that lists
+  // the server's data type names.
+  std::string_view NameCell = DictionaryProtocol::Columns::ColumnName;
+  std::string_view TypeCell = DictionaryProtocol::Columns::DataType;
+  std::string_view DataTypesMethod = DictionaryProtocol::Methods::DataTypes;
 };
 
 }  // namespace QuarnLib

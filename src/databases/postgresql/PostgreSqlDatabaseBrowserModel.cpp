@@ -19,7 +19,6 @@
 #include "shell/theme/AlertHelper.h"
 #include "tools/TableDataExtensions.h"
 #include "tools/tabledata/RowStatementRun.h"
-#include "tools/studio/QueryStudioActions.h"
 
 namespace QuarnLib {
 
@@ -121,6 +120,5 @@ bool PostgreSqlDatabaseBrowserModel::SaveItem(const ObjectPtr& item, const std::
 
 void PostgreSqlDatabaseBrowserModel::OnCode22(const ObjectPtr&) { RunNodeCommand(); }
 
-void PostgreSqlDatabaseBrowserModel::OnCode5() { QueryStudioActions::OpenStudio(*this); }
 
 }  // namespace QuarnLib

@@ -51,8 +51,6 @@ class PostgreSqlDatabaseBrowserModel : public PagedDatabaseListModel {
   bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen) override;
 
   void OnCode22(const ObjectPtr& sender) override;
-  // Query: the kind's query studio.
-  void OnCode5() override;
 
  private:
   std::shared_ptr<PostgreSqlNodeDescriptor> Node() const;

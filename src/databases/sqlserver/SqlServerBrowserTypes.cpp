@@ -12,7 +12,6 @@
 #include "databases/sqlserver/SqlServerCatalogTexts.h"
 #include "platform/TypeRegistry.h"
 #include "platform/ValueConvert.h"
-#include "shell/lists/ChoiceListModel.h"
 #include "tools/studio/QueryStudioActions.h"
 
 namespace QuarnLib {
@@ -20,7 +19,7 @@ namespace QuarnLib {
 void RegisterSqlServerBrowserTypes(Platform::TypeRegistry& registry) {
   using Browser = SqlServerDatabaseBrowserModel;
   using Columns = SqlServerTableColumnsModel;
-  registry.Register<Browser>(Browser::TypeName, ChoiceListModel::TypeName)
+  registry.Register<Browser>(Browser::TypeName, BaseListModel::TypeName)
       .WithFactory([] { return std::make_shared<Browser>(); })
       .WithMethod(std::string(SqlServerCatalogTexts::ConfirmDatabaseCommandMethod), 1,
                   [](Platform::Object& self, const std::vector<Platform::Value>& arguments) {

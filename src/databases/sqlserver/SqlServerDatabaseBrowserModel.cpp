@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "databases/catalog/SqlServerNodeDescriptor.h"
+#include "databases/sqlserver/SqlServerCatalogTexts.h"
 #include "databases/sqlserver/SqlServerCommandHelper.h"
 #include "databases/sqlserver/SqlServerNodeNames.h"
 #include "databases/catalog/NodeQuery.h"
@@ -20,12 +21,12 @@
 #include "platform/Errors.h"
 #include "platform/TypeRegistry.h"
 #include "shell/nodes/ActionCode.h"
+#include "shell/lists/ChoiceListModel.h"
 #include "shell/nodes/NodeNames.h"
 #include "shell/screens/GridScreenController.h"
 #include "shell/theme/AlertHelper.h"
 #include "tools/TableDataExtensions.h"
 #include "tools/tabledata/RowStatementRun.h"
-#include "tools/studio/QueryStudioActions.h"
 
 namespace QuarnLib {
 
@@ -120,34 +121,30 @@ std::optional<std::string> SqlServerDatabaseBrowserModel::TextOn(const std::stri
 
 std::optional<std::string> SqlServerDatabaseBrowserModel::Database() { return TextOn(N::DatabaseListNode, Col::Database); }
 
-void SqlServerDatabaseBrowserModel::Load(const std::shared_ptr<ChildParameter>& parent) {
+bool SqlServerDatabaseBrowserModel::ShowsTabs() const {
   auto screen = Screen();
-  if (screen && screen->Node && screen->Node->IsMenu) {
-    ChoiceListModel::Load(parent);
-    return;
-  }
-  NodeQuery::Run(*this, parent);
+  return screen && screen->Node && screen->Node->IsMenu;
+}
+
+void SqlServerDatabaseBrowserModel::Load(const std::shared_ptr<ChildParameter>& parent) {
+  if (!ShowsTabs()) return PagedDatabaseListModel::Load(parent);
+  auto node = Screen()->Node;
+  if (node->ChildNames && !node->ChildNames->empty()) SetRows(ChoiceListModel::ChoicesForNodes(*node->ChildNames, parent));
 }
 
 bool SqlServerDatabaseBrowserModel::Match(const ObjectPtr& item, const std::string& filter) {
-  auto row = std::dynamic_pointer_cast<ResultRow>(item);
-  if (!row) return ChoiceListModel::Match(item, filter);
-  for (const auto& cell : row->Cells)
-    if (cell.Value.is_string() && ContainsIgnoringCase(cell.Value.get<std::string>(), filter)) return true;
-  return false;
+  if (ShowsTabs()) return ChoiceListModel::ChoiceMatches(item, filter);
+  return PagedDatabaseListModel::Match(item, filter);
 }
 
 std::shared_ptr<TileItem> SqlServerDatabaseBrowserModel::GetTileItem(int index) {
-  auto item = GetItem(index);
-  auto row = std::dynamic_pointer_cast<ResultRow>(item);
-  if (!row) return ChoiceListModel::GetTileItem(index);
-  std::optional<std::string> title;
-  auto screen = Screen();
-  auto node = screen ? std::dynamic_pointer_cast<DatabaseNodeDescriptor>(screen->Node) : nullptr;
-  if (node && node->ParameterNames && !node->ParameterNames->empty() && ResultTable)
-    if (const Platform::Value* value = ResultTable->GetValue(*row, node->ParameterNames->front()))
-      title = Text(*value);
-  return std::make_shared<TileItem>(title, DefaultRowImageName(), item);
+  if (ShowsTabs()) return ChoiceListModel::ChoiceTile(GetItem(index), std::nullopt);
+  return PagedDatabaseListModel::GetTileItem(index);
+}
+
+void SqlServerDatabaseBrowserModel::OnRowSelected(int index) {
+  if (!ShowsTabs()) return PagedDatabaseListModel::OnRowSelected(index);
+  if (auto screen = Screen()) screen->OpenChildNode(false);
 }
 
 void SqlServerDatabaseBrowserModel::RunNodeCommand() {
@@ -200,23 +197,7 @@ void SqlServerDatabaseBrowserModel::OpenOtherChild(const std::string& child) {
   screen->Node->ChildNodeName = saved;
 }
 
-void SqlServerDatabaseBrowserModel::QuerySelectedObject() {
-  if (!TableDataExtensions::CheckSelection(*this)) return;
-  const std::string node = NodeName();
-  std::string text;
-  if (node == N::DatabaseListNode)
-    text = std::string(DatabaseQueryText);
-  else if (node == N::TableListNode)
-    text = std::string(TableQueryPrefix) + Bracketed(TextOn(N::TableListNode, Col::Schema).value_or("")) + "." +
-           Bracketed(TextOn(N::TableListNode, Col::TableName).value_or(""));
-  auto weak = Weak();
-  SqlServerCommandHelper::RunObjectQuery(
-      Database(), text, [weak](const ExecutionResult& result) { ShowObjectAnswer(weak, result.QueryAnswer); },
-      GridScreen());
-}
-
-void SqlServerDatabaseBrowserModel::QueryObjectText() {
-  if (!TableDataExtensions::CheckSelection(*this)) return;
+std::pair<std::string, std::string> SqlServerDatabaseBrowserModel::SelectedObjectName() {
   auto node = SqlServerNode();
   const std::string name = NodeName();
   std::optional<std::string> schema = name == SchemalessList ? std::nullopt : TextOn(name, Col::Schema);
@@ -225,11 +206,37 @@ void SqlServerDatabaseBrowserModel::QueryObjectText() {
   if (!schema || schema->empty()) schema = TextOn(N::TableListNode, Col::Schema);
   for (const ObjectOwner& owned : OwnedLists)
     if (name == owned.Node) object = TextOn(owned.OwnerNode, owned.OwnerColumn);
-  std::string text = ObjectText(node->ObjectTextPrefix.value_or(""), schema.value_or(""), object.value_or(""));
+  return {schema.value_or(""), object.value_or("")};
+}
+
+void SqlServerDatabaseBrowserModel::QueryIntoResult(const std::string& text) {
   auto weak = Weak();
   SqlServerCommandHelper::RunObjectQuery(
       Database(), text, [weak](const ExecutionResult& result) { ShowObjectAnswer(weak, result.QueryAnswer); },
       GridScreen());
+}
+
+void SqlServerDatabaseBrowserModel::QuerySelectedObject() {
+  if (!TableDataExtensions::CheckSelection(*this)) return;
+  const std::string node = NodeName();
+  std::string text(DatabaseQueryText);
+  if (node != N::DatabaseListNode) {
+    auto [schema, object] = SelectedObjectName();
+    // Tables and views answer with their rows; any other object with its
+    // description.
+    if (node == N::TableListNode || node == N::SqlServerViewListNode)
+      text = std::string(TableQueryPrefix) + Bracketed(schema) + "." + Bracketed(object);
+    else
+      text = ObjectText(std::string(SqlServerCatalogTexts::Prefixes::Object), schema, object);
+  }
+  QueryIntoResult(text);
+}
+
+void SqlServerDatabaseBrowserModel::QueryObjectText() {
+  if (!TableDataExtensions::CheckSelection(*this)) return;
+  auto [schema, object] = SelectedObjectName();
+  std::string text = ObjectText(SqlServerNode()->ObjectTextPrefix.value_or(""), schema, object);
+  QueryIntoResult(text);
 }
 
 std::shared_ptr<GridScreenController> SqlServerDatabaseBrowserModel::GridScreen() {
@@ -309,17 +316,17 @@ void SqlServerDatabaseBrowserModel::OnEdit() {
 
 bool SqlServerDatabaseBrowserModel::CanAdd() {
   if (NodeName() == N::TableRowsNode && !TableDataExtensions::CheckTableForm(*this)) return false;
-  return ChoiceListModel::CanAdd();
+  return PagedDatabaseListModel::CanAdd();
 }
 
 bool SqlServerDatabaseBrowserModel::CanEdit() {
   if (NodeName() == N::TableRowsNode && !RowFormUsable()) return false;
-  return ChoiceListModel::CanEdit();
+  return PagedDatabaseListModel::CanEdit();
 }
 
 bool SqlServerDatabaseBrowserModel::CanDelete() {
   if (NodeName() == N::TableRowsNode && !RowFormUsable()) return false;
-  return ChoiceListModel::CanDelete();
+  return PagedDatabaseListModel::CanDelete();
 }
 
 bool SqlServerDatabaseBrowserModel::RowFormUsable() {
@@ -333,6 +340,5 @@ void SqlServerDatabaseBrowserModel::OnCode22(const ObjectPtr&) { RunNodeCommand(
 void SqlServerDatabaseBrowserModel::OnCode23(const ObjectPtr&) { QuerySelectedObject(); }
 void SqlServerDatabaseBrowserModel::OnCode24(const ObjectPtr&) { QueryObjectText(); }
 
-void SqlServerDatabaseBrowserModel::OnCode5() { QueryStudioActions::OpenStudio(*this); }
 
 }  // namespace QuarnLib

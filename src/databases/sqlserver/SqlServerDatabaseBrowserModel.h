@@ -1,19 +1,22 @@
 // The list model of the SQL Server database nodes below a saved connection:
 // the tab hosts (their rows are the host's sub-nodes), and every list the
 // bridge answers: databases, tables, a table's rows and the other object
-// lists. Beside the rows it runs the node's own command on the selected
-// object, two object queries shown in the result node, the agent's confirmed
-// job commands, dropping a table after a question, opening the table
-// designer, and a table's data rows added, edited and deleted through the
-// record form as statements.
+// lists, with the commands every kind's lists share (refresh, export, mail,
+// search, the other layout; a table's rows paged from the bridge's cached
+// answer with the filter and sort lists). Beside the rows it runs the
+// node's own command on the selected object, two object queries shown in
+// the result node, the agent's confirmed job commands, dropping a table
+// after a question, opening the table designer, and a table's data rows
+// added, edited and deleted through the record form as statements.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "model/protocol/BridgeCommand.h"
-#include "shell/lists/ChoiceListModel.h"
+#include "databases/catalog/PagedDatabaseListModel.h"
 
 namespace QuarnLib {
 
@@ -21,7 +24,7 @@ class BridgeQueryResponse;
 class GridScreenController;
 class SqlServerNodeDescriptor;
 
-class SqlServerDatabaseBrowserModel : public ChoiceListModel {
+class SqlServerDatabaseBrowserModel : public PagedDatabaseListModel {
  public:
   static constexpr const char* TypeName = "SqlServerDatabaseBrowserModel";
 
@@ -32,16 +35,19 @@ class SqlServerDatabaseBrowserModel : public ChoiceListModel {
   // A name between brackets, its ']' doubled.
   static std::string Bracketed(const std::string& name);
 
-  // Tab hosts: their sub-nodes; every other node: its query's rows.
+  // Tab hosts: their sub-nodes, each opening its node; every other node:
+  // its query's rows (a table's rows a page at a time).
   void Load(const std::shared_ptr<ChildParameter>& parent) override;
   bool Match(const ObjectPtr& item, const std::string& filter) override;
   std::shared_ptr<TileItem> GetTileItem(int index) override;
+  void OnRowSelected(int index) override;
 
   // The node's own command on the selected object; its first answer item is
   // kept for the screen.
   void RunNodeCommand();
   using BaseListModel::RunNodeCommand;
-  // The selected database or table, queried into the result node.
+  // The selected object queried into the result node: a database's
+  // description, a table's or view's rows, any other object's description.
   void QuerySelectedObject();
   // The object statement of the selected object, queried into the result node.
   void QueryObjectText();
@@ -74,12 +80,14 @@ class SqlServerDatabaseBrowserModel : public ChoiceListModel {
   void OnCode22(const ObjectPtr& sender) override;
   void OnCode23(const ObjectPtr& sender) override;
   void OnCode24(const ObjectPtr& sender) override;
-  // Query: the query studio, its first tab holding the last script.
-  void OnCode5() override;
 
 
  private:
   std::string NodeName() const;
+  bool ShowsTabs() const;
+  // The schema and name of the selected object as the object statements
+  // name it.
+  std::pair<std::string, std::string> SelectedObjectName();
   // A row is selected and the table's form has a key.
   bool RowFormUsable();
   // The value of a column on the level that shows `node`, as text (absent
@@ -87,6 +95,8 @@ class SqlServerDatabaseBrowserModel : public ChoiceListModel {
   std::optional<std::string> TextOn(const std::string& node, std::string_view column);
   std::optional<std::string> Database();
   std::shared_ptr<SqlServerNodeDescriptor> SqlServerNode() const;
+  // Queries `text` on the database, the answer into the result node.
+  void QueryIntoResult(const std::string& text);
   // Keeps the answer and opens the result node for the selected row.
   static void ShowObjectAnswer(const std::weak_ptr<SqlServerDatabaseBrowserModel>& weak,
                                const std::shared_ptr<BridgeQueryResponse>& answer);

@@ -1,8 +1,13 @@
 #include "model/store/BridgeProfile.h"
 
+#include "model/validation/TextCompare.h"
 #include "platform/RecordBuilder.h"
 
 namespace QuarnLib {
+
+bool BridgeProfile::SameBridge(const BridgeProfile& other) const {
+  return Port == other.Port && EqualsIgnoringCase(Host, other.Host);
+}
 
 const Platform::RecordDescriptor& BridgeProfile::Describe() {
   static const auto d = Platform::RecordBuilder<BridgeProfile>("BridgeProfile")

@@ -31,6 +31,10 @@ class BridgeProfile : public Platform::Record {
   // Request time-out in seconds; 0 means the executor's default of 30.
   int32_t Timeout = 0;
 
+  // True when `other` is the same bridge: the host in any letter case and
+  // the same port. No two stored profiles are the same bridge.
+  bool SameBridge(const BridgeProfile& other) const;
+
   static const Platform::RecordDescriptor& Describe();
   const Platform::RecordDescriptor& Descriptor() const override { return Describe(); }
 };

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 
 #include <fmt/format.h>
@@ -20,7 +21,9 @@
 #include "model/store/SqliteConnection.h"
 #include "model/store/StorageError.h"
 #include "model/store/StoreKey.h"
+#include "model/validation/BridgeProfileValidator.h"
 #include "model/validation/MessageTexts.h"
+#include "model/validation/TextCompare.h"
 #include "platform/Errors.h"
 #include "platform/ValueConvert.h"
 
@@ -30,6 +33,9 @@ namespace {
 
 // The data folder, set by Init.
 std::string dataFolder;
+
+// Counts the colour options' writes and the store's openings.
+std::atomic<std::uint64_t> colorOptionsVersion{0};
 
 SqliteConnection Open() {
   if (dataFolder.empty()) throw Platform::InvalidOperation("the local store is not initialised");
@@ -122,18 +128,43 @@ bool StoredRowHasUnreadable(const R& record) {
 template <class R>
 bool AnyRowHasUnreadable(Secrets& secrets) {
   auto connection = Open();
-  for (const auto& row : RecordMapper::Select<R>(connection))
+  std::vector<std::string> unreadableRows;
+  for (const auto& row : RecordMapper::Select<R>(connection, {}, &unreadableRows))
     if (HasUnreadable(*row, secrets)) return true;
   return false;
 }
 
+// The profile rows that can be read; one that cannot (text in a number
+// column) is left out, and why is added to `unreadable` when given.
 template <class R>
-std::vector<std::shared_ptr<R>> SelectUnprotected(const RecordFilter& filter = {}) {
+std::vector<std::shared_ptr<R>> SelectUnprotected(const RecordFilter& filter, std::vector<std::string>* unreadable) {
   auto connection = Open();
-  auto rows = RecordMapper::Select<R>(connection, filter);
+  std::vector<std::string> ignored;
+  auto rows = RecordMapper::Select<R>(connection, filter, unreadable ? unreadable : &ignored);
   Secrets secrets;
   for (auto& row : rows) Unprotect(*row, secrets);
   return rows;
+}
+
+// What makes two stored profiles one: bridges by host and port, connections
+// by kind and name (any letter case), and the message when it is taken.
+bool SameProfile(const BridgeProfile& a, const BridgeProfile& b) { return a.SameBridge(b); }
+bool SameProfile(const ConnectionProfile& a, const ConnectionProfile& b) {
+  return a.Kind == b.Kind && EqualsIgnoringCase(a.Name, b.Name);
+}
+std::string TakenText(const BridgeProfile& profile) { return BridgeProfileValidator::ExistsText(profile); }
+std::string TakenText(const ConnectionProfile&) { return MessageTexts::NameExistsText().value_or(""); }
+RecordFilter SameKindFilter(const BridgeProfile&) { return {}; }
+RecordFilter SameKindFilter(const ConnectionProfile& profile) { return {{"Kind", profile.Kind}}; }
+
+// Inside the saving transaction, which holds the file's write lock: another
+// process that saved the same profile a moment ago (after this one's form
+// was checked) is seen here, and no second row is made.
+template <class R>
+void RefuseTaken(SqliteConnection& connection, const R& record) {
+  std::vector<std::string> unreadableRows;
+  for (const auto& row : RecordMapper::Select<R>(connection, SameKindFilter(record), &unreadableRows))
+    if (row->Id != record.Id && SameProfile(*row, record)) throw StorageError(TakenText(record));
 }
 
 template <class R>
@@ -141,16 +172,25 @@ void InsertProtected(R& record) {
   Secrets secrets;
   auto copy = ProtectedCopy(record, secrets);
   auto connection = Open();
+  SqliteTransaction transaction(connection);
+  RefuseTaken(connection, *copy);
   RecordMapper::Insert(connection, *copy);
+  transaction.Commit();
   record.Id = copy->Id;
 }
 
+// An edit of a row that is gone (another process deleted it) is refused
+// with a message; nothing is written and the form can stay open.
 template <class R>
 void UpdateProtected(const R& record) {
   Secrets secrets;
   auto copy = ProtectedCopy(record, secrets);
   auto connection = Open();
-  RecordMapper::Update(connection, *copy);
+  SqliteTransaction transaction(connection);
+  RefuseTaken(connection, *copy);
+  if (!RecordMapper::Update(connection, *copy))
+    throw StorageError(MessageTexts::ProfileGoneText().value_or(""));
+  transaction.Commit();
 }
 
 template <class R>
@@ -244,6 +284,7 @@ std::string LocalStore::DatabasePath() { return (std::filesystem::path(dataFolde
 
 std::shared_ptr<AppSettings> LocalStore::Init(const std::string& folder, AppSettings& defaults) {
   dataFolder = folder;
+  ++colorOptionsVersion;
   const std::string path = DatabasePath();
   try {
     RefuseReadOnly(path);
@@ -261,15 +302,27 @@ std::shared_ptr<AppSettings> LocalStore::Init(const std::string& folder, AppSett
 
 void LocalStore::UpdateSettings(const AppSettings& settings) { Update(settings); }
 
-std::vector<std::shared_ptr<BridgeProfile>> LocalStore::GetBridgeProfiles() { return SelectUnprotected<BridgeProfile>(); }
+std::vector<std::shared_ptr<BridgeProfile>> LocalStore::GetBridgeProfiles(std::vector<std::string>* unreadable) {
+  return SelectUnprotected<BridgeProfile>({}, unreadable);
+}
 void LocalStore::InsertBridgeProfile(BridgeProfile& profile) { InsertProtected(profile); }
 void LocalStore::UpdateBridgeProfile(const BridgeProfile& profile) { UpdateProtected(profile); }
 void LocalStore::DeleteBridgeProfile(const BridgeProfile& profile) { Delete(profile); }
 
 std::vector<std::shared_ptr<ColorOption>> LocalStore::GetColorOptions() { return SelectAll<ColorOption>(); }
-void LocalStore::InsertColorOption(ColorOption& colour) { Insert(colour); }
-void LocalStore::UpdateColorOption(const ColorOption& colour) { Update(colour); }
-void LocalStore::DeleteColorOption(const ColorOption& colour) { Delete(colour); }
+void LocalStore::InsertColorOption(ColorOption& colour) {
+  Insert(colour);
+  ++colorOptionsVersion;
+}
+void LocalStore::UpdateColorOption(const ColorOption& colour) {
+  Update(colour);
+  ++colorOptionsVersion;
+}
+void LocalStore::DeleteColorOption(const ColorOption& colour) {
+  Delete(colour);
+  ++colorOptionsVersion;
+}
+std::uint64_t LocalStore::ColorOptionsVersion() { return colorOptionsVersion; }
 
 std::vector<std::string> LocalStore::CheckSecrets() {
   std::vector<std::string> notices;
@@ -283,8 +336,9 @@ std::vector<std::string> LocalStore::CheckSecrets() {
 bool LocalStore::HasUnreadableSecret(const BridgeProfile& profile) { return StoredRowHasUnreadable(profile); }
 bool LocalStore::HasUnreadableSecret(const ConnectionProfile& profile) { return StoredRowHasUnreadable(profile); }
 
-std::vector<std::shared_ptr<ConnectionProfile>> LocalStore::GetConnections(int32_t kind) {
-  return SelectUnprotected<ConnectionProfile>({{"Kind", kind}});
+std::vector<std::shared_ptr<ConnectionProfile>> LocalStore::GetConnections(int32_t kind,
+                                                                           std::vector<std::string>* unreadable) {
+  return SelectUnprotected<ConnectionProfile>({{"Kind", kind}}, unreadable);
 }
 void LocalStore::InsertConnection(ConnectionProfile& profile) { InsertProtected(profile); }
 void LocalStore::UpdateConnection(const ConnectionProfile& profile) { UpdateProtected(profile); }

@@ -48,7 +48,16 @@ class LocalStore {
   static bool HasUnreadableSecret(const BridgeProfile& profile);
   static bool HasUnreadableSecret(const ConnectionProfile& profile);
 
-  static std::vector<std::shared_ptr<BridgeProfile>> GetBridgeProfiles();
+  // The profiles whose rows can be read. A row that cannot (text in its
+  // Port, say) is left out, and why is added to `unreadable` when given, one
+  // text per row: one bad row never hides the others.
+  static std::vector<std::shared_ptr<BridgeProfile>> GetBridgeProfiles(std::vector<std::string>* unreadable = nullptr);
+  // Inserts and updates run in one write transaction with the check that no
+  // other stored profile is the same bridge (host and port) or, for
+  // connections, has the same kind and name: a StorageError with the
+  // validator's message when one is, so two processes saving the same new
+  // profile at once leave one row. An update whose row is gone (deleted by
+  // another process) is a StorageError saying so; nothing is written.
   static void InsertBridgeProfile(BridgeProfile& profile);
   static void UpdateBridgeProfile(const BridgeProfile& profile);
   static void DeleteBridgeProfile(const BridgeProfile& profile);
@@ -57,9 +66,14 @@ class LocalStore {
   static void InsertColorOption(ColorOption& colour);
   static void UpdateColorOption(const ColorOption& colour);
   static void DeleteColorOption(const ColorOption& colour);
+  // Changes with every write of a colour option and every opening of the
+  // store: a reader that keeps colours by name keeps them while it is the same.
+  static std::uint64_t ColorOptionsVersion();
 
-  // The connections whose Kind equals the kind.
-  static std::vector<std::shared_ptr<ConnectionProfile>> GetConnections(int32_t kind);
+  // The connections whose Kind equals the kind; rows that cannot be read as
+  // for GetBridgeProfiles.
+  static std::vector<std::shared_ptr<ConnectionProfile>> GetConnections(int32_t kind,
+                                                                        std::vector<std::string>* unreadable = nullptr);
   static void InsertConnection(ConnectionProfile& profile);
   static void UpdateConnection(const ConnectionProfile& profile);
   static void DeleteConnection(const ConnectionProfile& profile);

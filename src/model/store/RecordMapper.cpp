@@ -164,11 +164,11 @@ void RecordMapper::Insert(SqliteConnection& connection, Record& record) {
   descriptor.Find(IdName)->Set(record, Value(id));
 }
 
-void RecordMapper::Update(SqliteConnection& connection, const Record& record) {
+bool RecordMapper::Update(SqliteConnection& connection, const Record& record) {
   const auto& descriptor = record.Descriptor();
   auto columns = Columns(descriptor);
   columns.erase(columns.begin());
-  if (columns.empty()) return;
+  if (columns.empty()) return !Select(connection, descriptor, {{IdName, IdOf(record)}}, 1).empty();
   std::string sql = "UPDATE " + QuoteIdentifier(descriptor.TypeName()) + " SET ";
   for (size_t i = 0; i < columns.size(); ++i) sql += (i ? ", " : "") + QuoteIdentifier(columns[i]->Name) + " = ?";
   sql += " WHERE " + QuoteIdentifier(IdName) + " = ?";
@@ -178,7 +178,9 @@ void RecordMapper::Update(SqliteConnection& connection, const Record& record) {
   for (const auto* column : columns) statement.Bind(index++, ToCell(*column, record));
   statement.Bind(index, IdOf(record));
   statement.Run();
+  const bool found = connection.Changes() > 0;
   transaction.Commit();
+  return found;
 }
 
 void RecordMapper::Delete(SqliteConnection& connection, const Record& record) {
@@ -194,7 +196,8 @@ void RecordMapper::Delete(SqliteConnection& connection, const Record& record) {
 
 std::vector<std::shared_ptr<Record>> RecordMapper::Select(SqliteConnection& connection,
                                                           const RecordDescriptor& descriptor,
-                                                          const RecordFilter& filter, int limit) {
+                                                          const RecordFilter& filter, int limit,
+                                                          std::vector<std::string>* unreadable) {
   const auto columns = Columns(descriptor);
   std::string sql = "SELECT " + ColumnList(columns) + " FROM " + QuoteIdentifier(descriptor.TypeName());
   // A null value matches NULL cells (IS NULL); "= NULL" would match nothing.
@@ -214,13 +217,21 @@ std::vector<std::shared_ptr<Record>> RecordMapper::Select(SqliteConnection& conn
   std::vector<std::shared_ptr<Record>> rows;
   while (statement.Step()) {
     auto record = descriptor.Create();
-    for (size_t i = 0; i < columns.size(); ++i) {
-      const auto& member = *columns[i];
-      try {
-        member.Set(*record, FromCell(member, statement.Column(static_cast<int>(i))));
-      } catch (const Platform::Error&) {
-        Platform::ThrowNested(StorageError("cannot read " + descriptor.TypeName() + "." + member.Name));
+    try {
+      for (size_t i = 0; i < columns.size(); ++i) {
+        const auto& member = *columns[i];
+        try {
+          member.Set(*record, FromCell(member, statement.Column(static_cast<int>(i))));
+        } catch (const Platform::Error&) {
+          Platform::ThrowNested(StorageError("cannot read " + descriptor.TypeName() + "." + member.Name));
+        }
       }
+    } catch (const StorageError& failure) {
+      if (!unreadable) throw;
+      std::string why;
+      for (const auto& message : Platform::ExceptionMessages(failure)) why += (why.empty() ? "" : ": ") + message;
+      unreadable->push_back(std::move(why));
+      continue;
     }
     rows.push_back(std::move(record));
   }

@@ -35,23 +35,29 @@ class RecordMapper {
 
   // Inserts the record and sets its new Id.
   static void Insert(SqliteConnection& connection, Platform::Record& record);
-  // Updates the row with the record's Id; no row with that Id changes nothing.
-  static void Update(SqliteConnection& connection, const Platform::Record& record);
+  // Updates the row with the record's Id; no row with that Id changes
+  // nothing. False when there was no such row.
+  static bool Update(SqliteConnection& connection, const Platform::Record& record);
   // Deletes the row with the record's Id; no row with that Id changes nothing.
   static void Delete(SqliteConnection& connection, const Platform::Record& record);
 
   // The rows that match every condition, in Id order. A NULL cell leaves
   // its member at the default (0, false, absent); a member name that the
-  // record lacks is MemberNotFound.
+  // record lacks is MemberNotFound. A row whose cells cannot be read (text
+  // in a number column, broken JSON) is a StorageError, unless `unreadable`
+  // is given: the row is then left out and why is added there, one text per
+  // row.
   static std::vector<std::shared_ptr<Platform::Record>> Select(SqliteConnection& connection,
                                                                const Platform::RecordDescriptor& descriptor,
-                                                               const RecordFilter& filter = {},
-                                                               int limit = -1);
+                                                               const RecordFilter& filter = {}, int limit = -1,
+                                                               std::vector<std::string>* unreadable = nullptr);
 
   template <class R>
-  static std::vector<std::shared_ptr<R>> Select(SqliteConnection& connection, const RecordFilter& filter = {}) {
+  static std::vector<std::shared_ptr<R>> Select(SqliteConnection& connection, const RecordFilter& filter = {},
+                                                std::vector<std::string>* unreadable = nullptr) {
     std::vector<std::shared_ptr<R>> rows;
-    for (auto& row : Select(connection, DescriptorOf<R>(), filter)) rows.push_back(std::static_pointer_cast<R>(row));
+    for (auto& row : Select(connection, DescriptorOf<R>(), filter, -1, unreadable))
+      rows.push_back(std::static_pointer_cast<R>(row));
     return rows;
   }
   // The first matching row in Id order, or null.

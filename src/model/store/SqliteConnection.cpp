@@ -68,6 +68,8 @@ void SqliteConnection::Execute(const std::string& sql) {
 
 std::int64_t SqliteConnection::LastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
 
+int SqliteConnection::Changes() const { return sqlite3_changes(db_); }
+
 bool SqliteConnection::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
 
 bool SqliteConnection::IsReadOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }

@@ -26,6 +26,8 @@ class SqliteConnection {
   // Runs statements that take no parameters (schema changes, pragmas).
   void Execute(const std::string& sql);
   std::int64_t LastInsertRowId() const;
+  // The rows the last INSERT, UPDATE or DELETE changed.
+  int Changes() const;
   bool InTransaction() const;
   // True when SQLite could open the file for reading only.
   bool IsReadOnly() const;

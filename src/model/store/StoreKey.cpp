@@ -14,6 +14,12 @@ std::string Format(const std::optional<std::string>& text, const std::string& lo
   return fmt::format(fmt::runtime(text.value_or("")), location);
 }
 
+// A key of the wrong length, or no file where the key should be: the key
+// cannot be read and the file is left as it is.
+bool IsDamaged(Platform::KeyCondition condition) {
+  return condition == Platform::KeyCondition::WrongLength || condition == Platform::KeyCondition::NotAFile;
+}
+
 std::string DamagedText(Platform::KeyStore& store) {
   return Format(MessageTexts::KeyDamagedText(), store.Location(SecretProtector::KeyName));
 }
@@ -31,8 +37,7 @@ std::optional<SecretProtector> StoreKey::ForReading() {
 
 SecretProtector StoreKey::ForWriting() {
   auto store = Platform::KeyStore::Current();
-  if (store->Check(SecretProtector::KeyName, SecretProtector::KeyLength).Condition ==
-      Platform::KeyCondition::WrongLength)
+  if (IsDamaged(store->Check(SecretProtector::KeyName, SecretProtector::KeyLength).Condition))
     throw StorageError(DamagedText(*store));
   return SecretProtector::FromKeyStore(*store);
 }
@@ -42,7 +47,7 @@ bool StoreKey::AddNotices(std::vector<std::string>& notices) {
   const auto check = store->Check(SecretProtector::KeyName, SecretProtector::KeyLength);
   if (check.ModeRepaired)
     notices.push_back(Format(MessageTexts::KeyModeRepairedText(), store->Location(SecretProtector::KeyName)));
-  if (check.Condition != Platform::KeyCondition::WrongLength) return false;
+  if (!IsDamaged(check.Condition)) return false;
   notices.push_back(DamagedText(*store));
   return true;
 }

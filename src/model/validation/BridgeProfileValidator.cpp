@@ -27,17 +27,23 @@ bool HasScheme(const std::optional<std::string>& host) {
 
 }  // namespace
 
+std::string BridgeProfileValidator::ExistsText(const BridgeProfile& profile) {
+  const std::vector<Platform::Value> names{Platform::Value(profile.Host.value_or("")), Platform::Value(profile.Port)};
+  return Platform::FormatComposite(MessageTexts::BridgeExistsFormat().value_or(""), names);
+}
+
 std::vector<std::string> BridgeProfileValidator::Validate(BridgeProfile& profile, bool isEdit) {
   const auto stored = LocalStore::GetBridgeProfiles();
+  const auto storedProfile = isEdit ? FindById(stored, profile.Id) : nullptr;
+  // Another process on the same data folder may have deleted the row.
+  if (isEdit && !storedProfile) return {MessageTexts::ProfileGoneText().value_or("")};
   Messages messages;
   // A profile is told apart by its host and port: two bridges on one host
   // are two profiles.
   if (IsEmptyText(profile.Host)) Add(messages, MessageTexts::BridgeHostRequiredText());
   for (const auto& row : stored) {
-    const bool same = EqualsIgnoringCase(row->Host, profile.Host) && row->Port == profile.Port;
-    if (!same || (isEdit && row->Id == profile.Id)) continue;
-    const std::vector<Platform::Value> names{Platform::Value(profile.Host.value_or("")), Platform::Value(profile.Port)};
-    messages.push_back(Platform::FormatComposite(MessageTexts::BridgeExistsFormat().value_or(""), names));
+    if (!row->SameBridge(profile) || (isEdit && row->Id == profile.Id)) continue;
+    messages.push_back(ExistsText(profile));
     break;
   }
   if (HasScheme(profile.Host))
@@ -45,7 +51,6 @@ std::vector<std::string> BridgeProfileValidator::Validate(BridgeProfile& profile
   else if (auto why = IsEmptyText(profile.Host) ? std::nullopt : BridgeHostRule::Problem(*profile.Host))
     messages.push_back(Platform::FormatComposite(MessageTexts::BridgeHostInvalidFormat().value_or(""),
                                                  {MessageTexts::HostTitle().value_or(""), *why}));
-  const auto storedProfile = isEdit ? FindById(stored, profile.Id) : nullptr;
   if (storedProfile && IsEmptyText(profile.Password)) profile.Password = storedProfile->Password;
   CheckPort(messages, profile.Port);
   // 0 stands for the executor's default; below it no request could wait.

@@ -16,6 +16,8 @@ class BridgeProfile;
 class BridgeProfileValidator {
  public:
   static std::vector<std::string> Validate(BridgeProfile& profile, bool isEdit);
+  // The message for a profile whose bridge (host and port) is stored already.
+  static std::string ExistsText(const BridgeProfile& profile);
 };
 
 }  // namespace QuarnLib

@@ -37,13 +37,15 @@ const KindRules MongoDB{DatabaseKind::MongoDB, &MessageTexts::MongoHostRequiredT
 
 std::vector<std::string> Validate(const KindRules& rules, ConnectionProfile& profile, bool isEdit) {
   const auto stored = LocalStore::GetConnections(rules.Kind);
+  const auto storedProfile = isEdit ? FindById(stored, profile.Id) : nullptr;
+  // Another process on the same data folder may have deleted the row.
+  if (isEdit && !storedProfile) return {MessageTexts::ProfileGoneText().value_or("")};
   Messages messages;
   CheckKey(messages, profile.Name, profile.Id, isEdit, stored, [](const ConnectionProfile& p) { return p.Name; },
            MessageTexts::NameRequiredText(), MessageTexts::NameExistsText());
   if (IsEmptyText(profile.Host)) Add(messages, rules.HostText());
 
   // An edit form shows the secrets empty: keep the stored ones unless new ones were typed.
-  const auto storedProfile = isEdit ? FindById(stored, profile.Id) : nullptr;
   if (storedProfile) {
     if (IsEmptyText(profile.Password)) profile.Password = storedProfile->Password;
     if (rules.DatabaseIsSecret && IsEmptyText(profile.Database)) profile.Database = storedProfile->Database;

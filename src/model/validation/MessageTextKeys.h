@@ -36,6 +36,8 @@
   X(KeyModeRepairedText)       \
   X(PasswordsUnreadableText)   \
   X(PasswordUnreadableText)    \
+  X(ProfileGoneText)           \
+  X(UnreadableRowsFormat)      \
   X(ColorPickTitle)            \
   X(TableMenuTitle)            \
   X(TableMenuEntry1Title)      \

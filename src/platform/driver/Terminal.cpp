@@ -7,11 +7,13 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/Application.h"
 #include "platform/Errors.h"
 #include "platform/Loop.h"
 #include "platform/Sandbox.h"
 #include "platform/driver/Driver.h"
 #include "platform/driver/DriverVerbs.h"
+#include "platform/driver/ShownText.h"
 
 namespace Platform {
 
@@ -77,7 +79,7 @@ int Terminal::Run(const std::vector<std::string>& args, const std::string& deleg
   try {
     options = Parse(args);
   } catch (const Error& e) {
-    err << "quarn: " << e.what() << "\n" << Usage();
+    err << "quarn: " << ShownText(e.what()) << "\n" << Usage();
     return 2;
   }
   if (options.Help) {
@@ -86,14 +88,14 @@ int Terminal::Run(const std::vector<std::string>& args, const std::string& deleg
   }
   auto profile = DeviceProfile::Named(options.Device);
   if (!profile) {
-    err << "quarn: unknown device " << options.Device << " (phone, pad, phone-notch)\n";
+    err << "quarn: unknown device " << ShownText(options.Device) << " (phone, pad, phone-notch)\n";
     return 2;
   }
   std::ifstream script;
   if (!options.Script.empty()) {
     script.open(options.Script);
     if (!script) {
-      err << "quarn: cannot read the script " << options.Script << "\n";
+      err << "quarn: cannot read the script " << ShownText(options.Script) << "\n";
       return 2;
     }
   }
@@ -103,17 +105,23 @@ int Terminal::Run(const std::vector<std::string>& args, const std::string& deleg
   settings.Options = LaunchOptions{delegateName, options.Data.empty() ? Sandbox::DefaultRoot() : options.Data};
   settings.VirtualClock = options.VirtualClock;
   Driver driver;
+  // Whatever way the run ends, the application goes before the program does.
+  struct ShutdownAtEnd {
+    ~ShutdownAtEnd() { Application::Shutdown(); }
+  } shutdownAtEnd;
   try {
     driver.Launch(settings);
   } catch (const std::exception& e) {
     err << "quarn: the application did not start: ";
-    for (const auto& message : ExceptionMessages(e)) err << message << "\n";
+    for (const auto& message : ExceptionMessages(e)) err << ShownText(message) << "\n";
     return 1;
   }
   // A verb that waits on the network shows the screen of the wait (the
   // busy indicator) before the screen of its result.
-  driver.SetWaitingHandler([&] { out << driver.Render() << "(waiting...)\n" << std::flush; });
-  out << driver.Render();
+  // Every text printed below may hold outside text (names, values, typed
+  // text, the bridge's messages): each goes out through ShownText.
+  driver.SetWaitingHandler([&] { out << ShownText(driver.Render()) << "(waiting...)\n" << std::flush; });
+  out << ShownText(driver.Render());
   if (options.Script.empty()) out << HelpHint << "\n";
   out << std::flush;
   bool failed = false;
@@ -121,7 +129,7 @@ int Terminal::Run(const std::vector<std::string>& args, const std::string& deleg
   while (!driver.QuitRequested() && ReadLine(verbs, options.Script.empty(), line)) {
     auto first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
-    if (!options.Script.empty()) out << "> " << driver.Transcript(line) << "\n";
+    if (!options.Script.empty()) out << "> " << ShownText(driver.Transcript(line)) << "\n";
     VerbOutcome outcome;
     try {
       outcome = driver.Execute(line);
@@ -130,14 +138,15 @@ int Terminal::Run(const std::vector<std::string>& args, const std::string& deleg
     }
     if (!outcome.Ok) {
       failed = true;
-      out << "error: " << outcome.Error << "\n";
+      out << "error: " << ShownText(outcome.Error) << "\n";
     }
-    if (!outcome.CoveredBy.empty()) out << "(the touch went to " << outcome.CoveredBy << ")\n";
-    for (const auto& error : Loop::Main().UnhandledErrors()) out << "error in the application: " << error << "\n";
+    if (!outcome.CoveredBy.empty()) out << "(the touch went to " << ShownText(outcome.CoveredBy) << ")\n";
+    for (const auto& error : Loop::Main().UnhandledErrors())
+      out << "error in the application: " << ShownText(error) << "\n";
     if (!Loop::Main().UnhandledErrors().empty()) failed = true;
     Loop::Main().ClearUnhandledErrors();
-    if (!outcome.Output.empty()) out << outcome.Output;
-    if (!driver.QuitRequested()) out << driver.Render();
+    if (!outcome.Output.empty()) out << ShownText(outcome.Output);
+    if (!driver.QuitRequested()) out << ShownText(driver.Render());
     out << std::flush;
   }
   if (!driver.QuitRequested()) driver.Quit();

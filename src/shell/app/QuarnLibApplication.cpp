@@ -15,6 +15,7 @@
 #include "platform/Window.h"
 #include "shell/theme/AlertHelper.h"
 #include "shell/screens/BaseScreenController.h"
+#include "shell/screens/PopupScreenController.h"
 #include "shell/nodes/NodeNames.h"
 #include "shell/theme/Theme.h"
 #include "shell/theme/UIHelper.h"
@@ -104,6 +105,8 @@ void QuarnLibApplication::SetSettingsLoadedStep(std::function<void()> step) { Se
 std::string QuarnLibApplication::AppKindText() {
   return Platform::Bundle::Main().InfoText(AppKindInfoKey).value_or("");
 }
+
+void QuarnLibApplication::WillTerminate(Platform::Application&) { PopupScreenController::CloseAll(); }
 
 bool QuarnLibApplication::FinishedLaunching(Platform::Application&) {
   Launch();

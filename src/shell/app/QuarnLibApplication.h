@@ -58,6 +58,9 @@ class QuarnLibApplication : public Platform::ApplicationDelegate {
 
   // The launch sequence; returns true.
   bool FinishedLaunching(Platform::Application& application) override;
+  // The popups still shown are closed, so nothing they keep outlives the
+  // application.
+  void WillTerminate(Platform::Application& application) override;
 
  private:
   static QuarnLibApplication*& Instance();

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "model/protocol/BridgeQueryResponse.h"
+#include "model/validation/MessageTexts.h"
 #include "records/ChildParameter.h"
 #include "records/DatabaseNodeDescriptor.h"
 #include "records/NodeDescriptor.h"
@@ -88,7 +89,13 @@ void BaseListModel::OnRowSelected(int) {}
 // without a menu of its own shows none.
 void BaseListModel::OnEdit() {
   auto screen = std::dynamic_pointer_cast<GridScreenController>(Screen());
-  if (!screen || screen->SelectedIndex == -1 || !screen->Node || !screen->Node->DetailType) return;
+  if (!screen || !screen->Node || !screen->Node->DetailType) return;
+  // Nothing to edit: the user is told to choose a row (a reload that shrank
+  // the rows can leave the index past the last one).
+  if (screen->SelectedIndex < 0 || screen->SelectedIndex >= Count()) {
+    AlertHelper::ShowMessage(MessageTexts::NoSelectionText().value_or(""), false);
+    return;
+  }
   auto item = GetItem(screen->SelectedIndex);
   // A stored entity is edited as a copy: a cancelled form changes nothing.
   if (auto record = std::dynamic_pointer_cast<Platform::Record>(item)) {

@@ -137,7 +137,8 @@ class BaseListModel : public Platform::Object, public CommandTarget {
   virtual void OnCode4() {}
   virtual void OnCode3() {}
   // The selected row's entity, as a copy, in the node's form (the list's
-  // own row stays untouched until the form saves).
+  // own row stays untouched until the form saves); without a selected row,
+  // the message that asks for one.
   virtual void OnEdit();
   virtual void OnAdd() {}
   // Whether the add, edit and delete commands may act; true by default.

@@ -9,6 +9,10 @@
 
 namespace QuarnLib {
 
+void ChoiceActionModel::OnCode4() {
+  if (auto screen = std::dynamic_pointer_cast<GridScreenController>(Screen())) screen->ReloadData();
+}
+
 void ChoiceActionModel::OnCode5() {
   if (auto screen = Screen()) AlternateChild::Open(*screen, NodeNames::QueryStudioNode);
 }

@@ -15,6 +15,8 @@ class ChoiceActionModel : public ChoiceListModel {
   static constexpr const char* TypeName = "ChoiceActionModel";
 
   void OnCode5() override;
+  // Refresh: the choices are built again from the node.
+  void OnCode4() override;
   void OnRowSelected(int index) override;
 };
 

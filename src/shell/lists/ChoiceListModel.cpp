@@ -48,16 +48,25 @@ void ChoiceListModel::OnRowSelected(int) {
   if (auto screen = Screen()) screen->OpenChildNode(false);
 }
 
-bool ChoiceListModel::Match(const ObjectPtr& item, const std::string& filter) {
+bool ChoiceListModel::ChoiceMatches(const ObjectPtr& item, const std::string& filter) {
   auto choice = std::dynamic_pointer_cast<ChoiceItem>(item);
   return choice && ContainsIgnoringCase(choice->Title.value_or(""), filter);
 }
 
-std::shared_ptr<TileItem> ChoiceListModel::GetTileItem(int index) {
-  auto choice = std::dynamic_pointer_cast<ChoiceItem>(GetItem(index));
+std::shared_ptr<TileItem> ChoiceListModel::ChoiceTile(const ObjectPtr& item, const std::optional<std::string>& image) {
+  auto choice = std::dynamic_pointer_cast<ChoiceItem>(item);
   if (!choice) return nullptr;
-  std::optional<std::string> image = choice->Node ? choice->Node->ImageName : DefaultRowImageName();
-  return std::make_shared<TileItem>(NodeTitleWords::Words(choice->Title), image, choice);
+  return std::make_shared<TileItem>(NodeTitleWords::Words(choice->Title), choice->Node ? choice->Node->ImageName : image,
+                                    choice);
+}
+
+bool ChoiceListModel::Match(const ObjectPtr& item, const std::string& filter) { return ChoiceMatches(item, filter); }
+
+std::shared_ptr<TileItem> ChoiceListModel::GetTileItem(int index) {
+  auto item = GetItem(index);
+  auto choice = std::dynamic_pointer_cast<ChoiceItem>(item);
+  if (!choice) return nullptr;
+  return ChoiceTile(item, choice->Node ? std::nullopt : DefaultRowImageName());
 }
 
 }  // namespace QuarnLib

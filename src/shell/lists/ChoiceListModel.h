@@ -35,6 +35,11 @@ class ChoiceListModel : public BaseListModel {
   // `values` (or the last one when `values` has only one).
   static std::vector<ObjectPtr> ChoicesForTitles(const std::vector<std::string>& titles,
                                                  const std::vector<Platform::Value>& values);
+  // A choice row's search and tile, for any model that lists choices: the
+  // title contains the text; the title in words with its node's image (else
+  // `image`). Not a choice: false, null.
+  static bool ChoiceMatches(const ObjectPtr& item, const std::string& filter);
+  static std::shared_ptr<TileItem> ChoiceTile(const ObjectPtr& item, const std::optional<std::string>& image);
 };
 
 }  // namespace QuarnLib

@@ -2,6 +2,9 @@
 // opening a row opens its item (the lists connect to it).
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "shell/lists/BaseListModel.h"
 
 namespace QuarnLib {
@@ -14,6 +17,15 @@ class ConnectionListBase : public BaseListModel {
   void OnRowSelected(int index) override { OpenItem(GetItem(index)); }
   // Nothing by default.
   virtual void OpenItem(const ObjectPtr& item) { (void)item; }
+
+ protected:
+  // One alert naming how many stored rows the listing left out because they
+  // cannot be read, and why the first could not; nothing when none was, and
+  // nothing again when a reload leaves out the same rows.
+  void TellUnreadable(const std::vector<std::string>& unreadable);
+
+ private:
+  std::vector<std::string> toldUnreadable_;
 };
 
 }  // namespace QuarnLib

@@ -28,10 +28,12 @@ void SelectListModel::Load(const std::shared_ptr<ChildParameter>&) {
 
 void SelectListModel::OnRowSelected(int index) { PickRow(index); }
 
+// `index` is the row's place in the list as shown, which a search narrows;
+// the callback gets the choice's own place among the titles (its Id).
 void SelectListModel::PickRow(int index) {
   auto row = Platform::CheckedCast<ChoiceItem>(GetItem(index));
   auto screen = SelectScreen();
-  if (row && screen && screen->Callback) screen->Callback(row->Title.value_or(""), index);
+  if (row && screen && screen->Callback) screen->Callback(row->Title.value_or(""), row->Id);
 }
 
 void SelectListModel::OnCode4() {

@@ -1,6 +1,7 @@
 // The model of the select screen: one choice per title (keyed by the
 // screen's keys, else carrying its selected value); picking a row calls the
-// screen's callback with the row's title and index. Its commands forward to
+// screen's callback with the row's title and its index among the titles
+// (also under a search). Its commands forward to
 // the select screen: refresh reads the titles again (4), clear empties the
 // search (29), open picks the selected row (16), the layout toggle shows the
 // other layout (28), and the keyboard command ends the search typing (21).

@@ -173,6 +173,16 @@ void PopupScreenController::Close() {
   }
 }
 
+void PopupScreenController::CloseAll() {
+  for (const auto& window : Platform::Application::Shared().Windows()) {
+    if (window->Subviews().empty()) continue;
+    // A copy: each close removes its popup from the host.
+    const auto shown = window->Subviews().front()->Subviews();
+    for (const auto& view : shown)
+      if (auto popup = std::dynamic_pointer_cast<PopupScreenController>(view->OwningController())) popup->Close();
+  }
+}
+
 void PopupScreenController::AfterLayoutSubviews() { LayoutPopup(); }
 
 void PopupScreenController::UpdateOrientation() {

@@ -32,6 +32,9 @@ class PopupScreenController : public OrientationScreenController {
   void ShowAt(Platform::Point point);
   // Sends the content its disappearance, removes the popup and runs Closed.
   void Close();
+  // Closes every popup shown over the application's windows: what a shown
+  // popup keeps alive (a popup menu keeps itself) is released with it.
+  static void CloseAll();
 
   double HostWidth() const;
   double HostHeight() const;

@@ -39,9 +39,15 @@ using Platform::Color;
 
 namespace {
 
-// The colour cache: texts resolved once, never invalidated.
+// The colour cache: texts resolved once, forgotten as soon as a colour
+// option is written (a saved name may now stand for another colour).
 std::map<std::string, Platform::ColorPtr>& ColorCache() {
   static std::map<std::string, Platform::ColorPtr> cache;
+  static std::uint64_t version = 0;
+  if (const auto current = LocalStore::ColorOptionsVersion(); current != version) {
+    cache.clear();
+    version = current;
+  }
   return cache;
 }
 

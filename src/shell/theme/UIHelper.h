@@ -50,7 +50,7 @@ class UIHelper {
   // bar colour, light content otherwise.
   static void SetStatusBarAppearance();
 
-  // Colours. Resolved texts are cached for the life of the process.
+  // Colours. Resolved texts are cached until a colour option is written.
   // A colour text: a saved colour option of that name, else a palette
   // colour of that name, else six hexadecimal digits. NotFound otherwise.
   static ColorPtr GetColor(const std::string& text);

@@ -19,6 +19,7 @@
 #include "shell/menus/PaletteMenu.h"
 #include "shell/nodes/ActionCode.h"
 #include "shell/screens/GridScreenController.h"
+#include "shell/theme/AlertHelper.h"
 #include "shell/theme/UIHelper.h"
 #include "toolkit/Utf8Text.h"
 #include "tools/TableDataExtensions.h"
@@ -129,6 +130,16 @@ Platform::ColorPtr ColorOptionListModel::GetRowColor(int index) {
 bool ColorOptionListModel::CanAdd() { return ShowsUserPalette() && BaseListModel::CanAdd(); }
 bool ColorOptionListModel::CanEdit() { return ShowsUserPalette() && BaseListModel::CanEdit(); }
 bool ColorOptionListModel::CanDelete() { return ShowsUserPalette() && BaseListModel::CanDelete(); }
+
+void ColorOptionListModel::RunCommandHandler(int32_t code, const ObjectPtr& sender) {
+  const bool changes = code == ActionCode::Add || code == ActionCode::Edit || code == ActionCode::Delete;
+  // A built-in palette is read-only: the user learns how to copy a colour.
+  if (changes && !ShowsUserPalette()) {
+    AlertHelper::ShowMessage(SettingsTexts::BuiltInPaletteText(), false);
+    return;
+  }
+  BaseListModel::RunCommandHandler(code, sender);
+}
 
 void ColorOptionListModel::OnAdd() {
   if (auto screen = TableDataExtensions::GridScreen(*this)) screen->ShowDetail(std::make_shared<ColorOption>(), false);

@@ -35,6 +35,8 @@ class ColorOptionListModel : public BaseListModel, public PaletteChooser {
   // The palette any colour list showed last; empty at start.
   static std::string& LastPaletteName();
   bool ShowsUserPalette() const { return PaletteName == UserPaletteName(); }
+  // Add, Edit and Delete on a built-in palette say that it cannot be changed.
+  void RunCommandHandler(int32_t code, const ObjectPtr& sender) override;
 
   std::vector<std::string> ColumnTitles() override;
   std::vector<std::string> ColumnKeys() override;

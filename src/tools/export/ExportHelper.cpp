@@ -27,6 +27,7 @@
 #include "tools/export/PdfExporter.h"
 #include "tools/export/SpreadsheetExporter.h"
 #include "tools/export/TemporaryFile.h"
+#include "tools/files/LocalFiles.h"
 
 namespace QuarnLib {
 
@@ -242,6 +243,7 @@ std::optional<ExportSnapshot> ExportHelper::SnapshotOrShow(const std::string& ti
 void ExportHelper::SaveExportAsync(Producer producer, const std::string& path, const std::string& title) {
   auto owner = ExportOwner();
   if (!owner) return;
+  LocalFiles::RefuseOwnFile(path);
   ReturnForSave();
   auto snapshot = SnapshotOrShow(title);
   if (!snapshot) return;

@@ -4,6 +4,7 @@
 #include "platform/Errors.h"
 #include "shell/lists/BaseListModel.h"
 #include "shell/screens/GridScreenController.h"
+#include "shell/theme/AlertHelper.h"
 #include "tools/TableDataExtensions.h"
 #include "tools/export/CsvExporter.h"
 #include "tools/export/ExportOutlets.h"
@@ -26,7 +27,11 @@ void TableDataExtensions::ExportRows(BaseListModel& model) {
 
 void TableDataExtensions::MailPageAsCsv(BaseListModel& model) {
   auto grid = RequireGrid(model);
-  if (!model.ResultTable || model.ResultTable->Rows.empty()) return;
+  if (!model.ResultTable || model.ResultTable->Rows.empty()) {
+    // No draft without rows; the user learns why none opened.
+    AlertHelper::ShowMessage(ExportTexts::NoRowsToMailText(), false);
+    return;
+  }
   ExportSnapshot page;
   page.Columns = model.ResultTable->Columns;
   page.Rows = model.ResultTable->Rows;

@@ -28,9 +28,11 @@ std::shared_ptr<Browser> MakeBrowser(OrientationScreenController& from, const ch
   browser->ProposedName = std::move(proposedName);
   browser->Completion = std::move(completion);
   // Deeper levels of the same browser keep the screen that opened the first
-  // one; a local browser opened from a remote level returns to that level.
+  // one, and its save extension; a local browser opened from a remote level
+  // returns to that level.
   auto level = dynamic_cast<FileBrowserScreenController*>(&from);
   const bool sameBrowser = level && level->Node && level->Node->Name == nodeName;
+  if (sameBrowser) browser->SaveExtension = level->SaveExtension;
   browser->Opener =
       sameBrowser ? level->Opener : std::static_pointer_cast<OrientationScreenController>(from.shared_from_this());
   if (!title.empty() && browser->Node) browser->Node->Title = title;
@@ -55,9 +57,11 @@ void Show(OrientationScreenController& from, const std::shared_ptr<Browser>& bro
 
 void FileBrowserOpeners::OpenLocalFileBrowser(OrientationScreenController& from, int32_t mode,
                                               std::optional<std::string> proposedName, FileCompletion completion,
-                                              const std::string& title) {
-  Show(from, MakeBrowser<FileBrowserScreenController>(from, NodeNames::FileBrowserNode, mode, std::move(proposedName),
-                                                      std::move(completion), title));
+                                              const std::string& title, const std::string& saveExtension) {
+  auto browser = MakeBrowser<FileBrowserScreenController>(from, NodeNames::FileBrowserNode, mode,
+                                                          std::move(proposedName), std::move(completion), title);
+  if (!saveExtension.empty()) browser->SaveExtension = saveExtension;
+  Show(from, browser);
 }
 
 void FileBrowserOpeners::OpenRemoteFileBrowser(OrientationScreenController& from, int32_t mode,

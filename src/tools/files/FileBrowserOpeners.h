@@ -24,8 +24,11 @@ class FileBrowserOpeners {
 
   // The local browser over Documents. An empty title keeps the node's.
   // `from` may be any screen (the plot screen saves its picture this way).
+  // A save extension is added to a saved name without one before anything
+  // is asked (FileBrowserScreenController::SaveExtension).
   static void OpenLocalFileBrowser(OrientationScreenController& from, int32_t mode, std::optional<std::string> proposedName,
-                                   FileCompletion completion, const std::string& title);
+                                   FileCompletion completion, const std::string& title,
+                                   const std::string& saveExtension = "");
   // The bridge's folders, from `startPath` (the listing's first parameter on
   // the first level; the proposed name is its second).
   static void OpenRemoteFileBrowser(OrientationScreenController& from, int32_t mode, std::optional<std::string> proposedName,

@@ -145,6 +145,16 @@ std::shared_ptr<FileNode> FileBrowserScreenController::ShownFolder() {
   return LocalFiles::GetRootNode();
 }
 
+std::shared_ptr<FileNode> FileBrowserScreenController::CompletedName(const std::shared_ptr<FileNode>& node) const {
+  const std::string name = node->Name.value_or("");
+  if (SaveExtension.empty() || std::filesystem::path(name).has_extension()) return node;
+  auto completed = std::make_shared<FileNode>(*node);
+  completed->Name = name + SaveExtension;
+  completed->FullPath =
+      FileNameRule::Join(std::filesystem::path(node->FullPath.value_or("")).parent_path().string(), *completed->Name);
+  return completed;
+}
+
 void FileBrowserScreenController::SaveButtonPressed() {
   AppUtil::SafeInvoke([this] {
     const std::string name = FileName();

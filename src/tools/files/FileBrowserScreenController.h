@@ -43,11 +43,17 @@ class FileBrowserScreenController : public MainGridScreenController {
   // Save mode: the field's first text. Remote browser: the listing's
   // second parameter.
   std::optional<std::string> ProposedName;
+  // Save mode: a name without an extension gets this one (with its dot)
+  // before anything is asked, so the overwrite question names the file that
+  // is written; empty adds nothing. Deeper levels keep it.
+  std::string SaveExtension;
   // The screen that opened the first level; closing the browser goes back
   // to it (or closes its popup on a pad).
   std::weak_ptr<OrientationScreenController> Opener;
 
   std::string FileName() const;
+  // The node with SaveExtension added to a name that has no extension.
+  std::shared_ptr<FileNode> CompletedName(const std::shared_ptr<FileNode>& node) const;
   void SetFileName(const std::string& name);
 
   // Save: the typed name in this level's folder, after the file-name rule

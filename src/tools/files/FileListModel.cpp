@@ -175,9 +175,13 @@ void FileListModel::OpenRow(int index) {
     SaveToNode(node);
 }
 
-void FileListModel::SaveToNode(const std::shared_ptr<FileNode>& node) {
+void FileListModel::SaveToNode(const std::shared_ptr<FileNode>& chosen) {
   auto browser = BrowserScreen();
   if (!browser || !browser->Completion) return;
+  // The name is complete before the app's own files are refused and before
+  // the overwrite question.
+  auto node = browser->CompletedName(chosen);
+  if (!LocalFiles::CheckSaveTarget(*node)) return;
   auto completion = browser->Completion;
   if (LocalFiles::Exists(*node)) {
     FileBrowserOpeners::ConfirmReplace([completion, node] { completion(node); });

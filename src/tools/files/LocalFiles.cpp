@@ -1,10 +1,13 @@
 #include "tools/files/LocalFiles.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "records/FileNode.h"
+#include "model/store/LocalStore.h"
 #include "model/validation/TextCompare.h"
 #include "platform/FileSystem.h"
 #include "platform/Sandbox.h"
@@ -33,6 +36,47 @@ bool Excluded(const std::string& name) {
   for (const char* part : LocalFiles::ExcludedNameParts)
     if (ContainsIgnoringCase(name, part)) return true;
   return false;
+}
+
+// The database's own files: the file and what SQLite keeps beside it.
+constexpr std::array<const char*, 4> DatabaseSuffixes = {"", "-journal", "-wal", "-shm"};
+
+// `path` is `folder` or lies inside it (both already made absolute).
+bool IsWithin(const fs::path& path, const fs::path& folder) {
+  auto [end, at] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+  return end == folder.end();
+}
+
+fs::path Resolved(const fs::path& path) {
+  std::error_code error;
+  auto resolved = fs::weakly_canonical(path, error);
+  return error ? path.lexically_normal() : resolved;
+}
+
+// The path with its folder resolved and its last part as named (a link
+// names itself).
+fs::path AsNamed(const fs::path& path) {
+  const fs::path normal = path.lexically_normal();
+  if (!normal.has_parent_path() || !normal.has_filename()) return Resolved(normal);
+  return Resolved(normal.parent_path()) / normal.filename();
+}
+
+bool IsOwnPath(const fs::path& path) {
+  const fs::path database = Resolved(LocalStore::DatabasePath());
+  const std::string databaseName = database.filename().string();
+  if (path.parent_path() == database.parent_path()) {
+    const std::string name = path.filename().string();
+    for (const char* suffix : DatabaseSuffixes)
+      if (EqualsIgnoringCase(std::string_view(name), std::string_view(databaseName + suffix))) return true;
+  }
+  if (!Platform::Sandbox::HasRoot()) return false;
+  if (IsWithin(path, Resolved(Platform::Sandbox::Keys()))) return true;
+  // The log folder: directly below Documents, its name compared ignoring case.
+  const fs::path documents = Resolved(Platform::Sandbox::Documents());
+  if (!IsWithin(path, documents)) return false;
+  const auto relative = path.lexically_relative(documents);
+  const std::string top = relative.empty() ? std::string() : relative.begin()->string();
+  return EqualsIgnoringCase(std::string_view(top), std::string_view(Toolkit::AppPaths::FirstFolderName));
 }
 
 // The node's path, checked to lie below Documents.
@@ -64,6 +108,22 @@ bool LocalFiles::CreateDirectory(const FileNode& node, bool quiet) {
   return true;
 }
 
+bool LocalFiles::IsOwnFile(const std::string& path) {
+  if (path.empty()) return false;
+  const fs::path absolute = fs::absolute(path);
+  return IsOwnPath(AsNamed(absolute)) || IsOwnPath(Resolved(absolute));
+}
+
+bool LocalFiles::CheckSaveTarget(const FileNode& node) {
+  if (!IsOwnFile(node.FullPath.value_or(""))) return true;
+  AlertHelper::ShowMessage(ToolTexts::OwnFileRefused(node.Name.value_or("")), true);
+  return false;
+}
+
+void LocalFiles::RefuseOwnFile(const std::string& path) {
+  if (IsOwnFile(path)) throw Platform::InvalidOperation(ToolTexts::OwnFileRefused(fs::path(path).filename().string()));
+}
+
 bool LocalFiles::Exists(const FileNode& node) {
   std::error_code error;
   const fs::path path = node.FullPath.value_or("");
@@ -87,7 +147,9 @@ void LocalFiles::Delete(const FileNode& node) {
 void LocalFiles::WriteText(const FileNode& node, const std::string& text) { WriteBytes(node, text); }
 
 void LocalFiles::WriteBytes(const FileNode& node, const std::string& bytes) {
-  Platform::FileSystem::AtomicWrite(Checked(node), bytes);
+  const std::string path = Checked(node);
+  RefuseOwnFile(path);
+  Platform::FileSystem::AtomicWrite(path, bytes);
 }
 
 std::optional<std::string> LocalFiles::ReadText(const FileNode& node) {

@@ -31,12 +31,24 @@ class LocalFiles {
   // for a folder that exists (no message when quiet) and for a name the
   // file-name rule refuses (always a message).
   static bool CreateDirectory(const FileNode& node, bool quiet);
+  // True for the app's own files, which no save, export, download or query
+  // save may write: the local database and its journal, WAL and shared-memory
+  // files (their names compared ignoring case), the key files, and the log
+  // folder with everything in it. Checked both as named and with links
+  // resolved.
+  static bool IsOwnFile(const std::string& path);
+  // The check of a save target before anything is asked or written: false,
+  // with a message naming the file, for one of the app's own files.
+  static bool CheckSaveTarget(const FileNode& node);
+  // The same as a guard where a file is written: InvalidOperation with that
+  // message.
+  static void RefuseOwnFile(const std::string& path);
   static bool Exists(const FileNode& node);
   // Removes the node's folder when it is a folder node and exists (an
   // empty one only: removing a folder with content fails), else the file
   // at its path; nothing when neither is there.
   static void Delete(const FileNode& node);
-  // UTF-8 without a byte-order mark.
+  // UTF-8 without a byte-order mark. Both refuse the app's own files.
   static void WriteText(const FileNode& node, const std::string& text);
   static void WriteBytes(const FileNode& node, const std::string& bytes);
   // None when no file is at the path.

@@ -35,6 +35,7 @@ std::string SettingsTexts::ColorListTitle() { return Localize("ColorListTitle");
 std::string SettingsTexts::ColorListJoin() { return Localize("ColorListJoin"); }
 std::string SettingsTexts::ColorColumnTitle() { return Localize("ColorColumnTitle"); }
 std::string SettingsTexts::ColorFormTitle() { return Localize("ColorFormTitle"); }
+std::string SettingsTexts::BuiltInPaletteText() { return Localize("BuiltInPaletteText"); }
 std::string SettingsTexts::WebTitle() { return Localize("WebTitle"); }
 std::string SettingsTexts::HelpPage() { return Localize("HelpPage"); }
 std::string SettingsTexts::ResultCheckFailedText() { return Localize("ResultCheckFailedText"); }

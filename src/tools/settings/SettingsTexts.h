@@ -34,6 +34,8 @@ class SettingsTexts {
   static std::string ColorListJoin();
   static std::string ColorColumnTitle();
   static std::string ColorFormTitle();
+  // Add, Edit or Delete on a built-in palette.
+  static std::string BuiltInPaletteText();
   // The web page: default title, and the help page below the resources.
   static std::string WebTitle();
   static std::string HelpPage();

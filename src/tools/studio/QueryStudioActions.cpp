@@ -57,11 +57,12 @@ void QueryStudioActions::SaveQueryToFile() {
   std::string name = studio && studio->CurrentTab ? studio->CurrentTab->Title : ToolTexts::DefaultTabTitle();
   if (!std::filesystem::path(name).has_extension()) name += ToolTexts::QueryFileExtension();
   std::weak_ptr<QueryStudioActions> weak = std::static_pointer_cast<QueryStudioActions>(shared_from_this());
-  FileBrowserOpeners::OpenLocalFileBrowser(*screen, FileBrowserMode::Save, name,
-                                           [weak](const std::shared_ptr<FileNode>& file) {
-                                             if (auto self = weak.lock()) self->OnQueryFileSaved(file);
-                                           },
-                                           "");
+  FileBrowserOpeners::OpenLocalFileBrowser(
+      *screen, FileBrowserMode::Save, name,
+      [weak](const std::shared_ptr<FileNode>& file) {
+        if (auto self = weak.lock()) self->OnQueryFileSaved(file);
+      },
+      "", ToolTexts::QueryFileExtension());
 }
 
 void QueryStudioActions::OpenQueryFile() {
@@ -79,21 +80,11 @@ void QueryStudioActions::CloseBrowser() {
   if (auto screen = Screen()) screen->NavigateBack(screen->Node ? screen->Node->Name.value_or("") : "");
 }
 
+// The browser completed the name with the query file extension before it
+// asked about an overwrite: the file confirmed is the file written.
 void QueryStudioActions::OnQueryFileSaved(const std::shared_ptr<FileNode>& file) {
   CloseBrowser();
-  if (!file) return;
-  // A name without an extension is stored as a query file; when that file
-  // exists too, the question comes again for it.
-  if (std::filesystem::path(file->Name.value_or("")).has_extension()) return WriteQueryFile(file);
-  auto target = std::make_shared<FileNode>(*file);
-  target->Name = file->Name.value_or("") + ToolTexts::QueryFileExtension();
-  target->FullPath = FileNameRule::Join(std::filesystem::path(file->FullPath.value_or("")).parent_path().string(),
-                                        *target->Name);
-  if (!LocalFiles::Exists(*target)) return WriteQueryFile(target);
-  std::weak_ptr<QueryStudioActions> weak = std::static_pointer_cast<QueryStudioActions>(shared_from_this());
-  FileBrowserOpeners::ConfirmReplace([weak, target] {
-    if (auto self = weak.lock()) self->WriteQueryFile(target);
-  });
+  if (file) WriteQueryFile(file);
 }
 
 void QueryStudioActions::WriteQueryFile(const std::shared_ptr<FileNode>& file) {

@@ -33,8 +33,9 @@ class QueryStudioActions : public BaseListModel {
 
   void SaveQueryToFile();
   void OpenQueryFile();
-  // Writes the current query into the chosen file; a name without an
-  // extension gets the query-file extension.
+  // Writes the current query into the chosen file (the browser gave a name
+  // without an extension the query-file extension before it asked about an
+  // overwrite).
   void OnQueryFileSaved(const std::shared_ptr<FileNode>& file);
   void OnQueryFileOpened(const std::shared_ptr<FileNode>& file);
   void MailQuery();

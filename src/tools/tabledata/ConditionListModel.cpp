@@ -1,8 +1,10 @@
 #include "tools/tabledata/ConditionListModel.h"
 
 #include "shell/screens/GridScreenController.h"
+#include "shell/theme/AlertHelper.h"
 #include "shell/theme/UIHelper.h"
 #include "tools/TableDataExtensions.h"
+#include "tools/tabledata/TableDataTexts.h"
 
 namespace QuarnLib {
 
@@ -28,7 +30,10 @@ void ConditionListBase::OnCode32() { CloseList(); }
 
 void ConditionListBase::OnCode29() {
   auto table = TableModel();
-  if (ConditionRows(*table).empty()) return;
+  if (ConditionRows(*table).empty()) {
+    AlertHelper::ShowMessage(TableDataTexts::NoConditionsText(), false);
+    return;
+  }
   ClearConditions(*table);
   Load(nullptr);
   ApplyConditions();

@@ -28,7 +28,7 @@ class ConditionListBase : public BaseListModel {
   // Back and Run: the list closes and the table applies the conditions.
   void OnCode12() override;
   void OnCode13() override;
-  // Clear: every condition of the table goes.
+  // Clear: every condition of the table goes (a list without any says so).
   void OnCode29() override;
   // Sort: as Run (the filter list opens the table's sort list after it).
   void OnCode32() override;

@@ -61,6 +61,14 @@ void FormFieldListModel::OnAdd() {
 
 void FormFieldListModel::OnCode3() { Tables::ConfirmDeleteRow(*this); }
 
+void FormFieldListModel::OnCode4() {
+  if (auto screen = Tables::GridScreen(*this)) screen->ReloadData();
+}
+
+void FormFieldListModel::OnCode19() { Tables::FocusSearch(*this); }
+
+void FormFieldListModel::OnCode20() { Tables::ExportRows(*this); }
+
 bool FormFieldListModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>&) {
   auto field = Platform::CheckedCast<FormField>(item);
   auto screen = Tables::RequireGridScreen(*this);

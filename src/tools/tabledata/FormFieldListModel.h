@@ -23,6 +23,11 @@ class FormFieldListModel : public BaseListModel {
   // A new field placed last.
   void OnAdd() override;
   void OnCode3() override;
+  // Refresh (4): the stored fields read again; Search (19): the keyboard
+  // in the search bar; Export (20): the fields' rows exported as any grid's.
+  void OnCode4() override;
+  void OnCode19() override;
+  void OnCode20() override;
   bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen) override;
   bool DeleteItem() override;
 

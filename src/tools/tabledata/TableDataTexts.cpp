@@ -20,6 +20,10 @@ std::string TableDataTexts::PageTitle(int page, int pages) {
   return Platform::FormatComposite(Localize("PageTitleFormat"),
                                    std::vector<Platform::Value>{Platform::Value(page), Platform::Value(pages)});
 }
+std::string TableDataTexts::PageShownText(int page, int pages) {
+  return Platform::FormatComposite(Localize("PageShownFormat"),
+                                   std::vector<Platform::Value>{Platform::Value(page), Platform::Value(pages)});
+}
 std::string TableDataTexts::PagePastEndText(int page, int pages) {
   return Platform::FormatComposite(Localize("PagePastEndFormat"),
                                    std::vector<Platform::Value>{Platform::Value(page), Platform::Value(pages)});
@@ -36,6 +40,7 @@ std::string TableDataTexts::ValueTitle() { return Localize("ValueTitle"); }
 std::string TableDataTexts::AscendingTitle() { return Localize("AscendingTitle"); }
 std::string TableDataTexts::DescendingTitle() { return Localize("DescendingTitle"); }
 std::string TableDataTexts::ConditionRequiredText() { return Localize("ConditionRequiredText"); }
+std::string TableDataTexts::NoConditionsText() { return Localize("NoConditionsText"); }
 std::string TableDataTexts::PositionTitle() { return Localize("PositionTitle"); }
 std::string TableDataTexts::TypeTitle() { return Localize("TypeTitle"); }
 std::string TableDataTexts::KeyTitle() { return Localize("KeyTitle"); }

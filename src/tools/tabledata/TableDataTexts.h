@@ -11,6 +11,8 @@ class TableDataTexts {
  public:
   // "page / pages" of the page picker's entries.
   static std::string PageTitle(int page, int pages);
+  // A page move that goes nowhere: the page shown, of how many.
+  static std::string PageShownText(int page, int pages);
   // A page past the last page, answered so again when asked a second time.
   static std::string PagePastEndText(int page, int pages);
   // The title of a row whose title column is empty.
@@ -28,6 +30,8 @@ class TableDataTexts {
   static std::string AscendingTitle();
   static std::string DescendingTitle();
   static std::string ConditionRequiredText();
+  // Clear on a condition list that holds none.
+  static std::string NoConditionsText();
   // The form-field list and form.
   static std::string PositionTitle();
   static std::string TypeTitle();

@@ -214,7 +214,8 @@ TEST_P(PostgreSqlBridgeTest, RowsAreTypedAndPagedFilteredAndSortedInMemory) {
   // 1000 orders above 1000.00 (2001..3000), 50 a page, the second page.
   EXPECT_EQ(table.PageCount, 20);
   ASSERT_EQ(table.Rows.size(), 50u);
-  EXPECT_EQ(Column(table, "Amount").front(), "1475.0");
+  // The numeric as the server wrote it, with its scale; filtered and sorted as a number.
+  EXPECT_EQ(Column(table, "Amount").front(), "1475.00");
   EXPECT_EQ(Column(table, "id").front(), "2950");
   std::map<std::string, std::string> kinds;
   for (const auto& column : table.Columns) kinds[*column.Name] = column.TypeName.value_or("");

@@ -323,6 +323,23 @@ TEST_F(DriverTest, MenusAndTabStripsGetTheirIdsFromTheirRoles) {
   EXPECT_THAT(Render(), ::testing::HasSubstr("*tab1 Query 2  [x1]"));
 }
 
+// A picture shows outside text as the terminal prints it: the escapes, not
+// the controls.
+TEST_F(DriverTest, AShotDrawsControlsAndBidiOverridesAsTheirEscapes) {
+  Launch("DemoDelegate");
+  ASSERT_TRUE(Tap("1").Ok);
+  auto shotOf = [&](const std::string& typed, const std::string& file) {
+    EXPECT_TRUE(Do("clear f0").Ok);
+    EXPECT_TRUE(Do("type f0 " + typed).Ok);
+    EXPECT_TRUE(Do("shot " + Data() / file).Ok);
+    return Data().Read(file);
+  };
+  const std::string raw = shotOf("ab\x1b[2J\a\xe2\x80\xae" "cd", "raw.png");
+  const std::string escaped = shotOf("ab\\x1b[2J\\x07\\u202ecd", "escaped.png");
+  EXPECT_FALSE(raw.empty());
+  EXPECT_TRUE(raw == escaped) << "the two pictures differ";
+}
+
 TEST_F(DriverTest, TheSceneAsJsonAndTheTree) {
   Launch("DemoDelegate");
   auto json = Scene().ToJson();

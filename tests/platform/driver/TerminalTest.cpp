@@ -12,6 +12,7 @@
 #include "platform/Sandbox.h"
 #include "platform/TypeRegistry.h"
 #include "platform/driver/Driver.h"
+#include "platform/driver/ShownText.h"
 #include "platform/driver/Terminal.h"
 #include "support/TempFolder.h"
 
@@ -113,6 +114,49 @@ TEST_F(TerminalTest, TypedTextNeverShowsWhenItsInputIsUnknownOrSecret) {
   EXPECT_THAT(text, HasSubstr("> type f2 ••••\n"));
   EXPECT_THAT(text, HasSubstr("> type f0 visible\n"));
   EXPECT_EQ(text.find("s3cret"), std::string::npos) << text;
+}
+
+TEST(ShownTextTest, ControlsBidiControlsAndBrokenBytesAreEscapedAndTheRestIsKept) {
+  struct Case {
+    std::string Text;
+    std::string Shown;
+  };
+  const Case cases[] = {
+      {"plain text, \\ and é and 🙂", "plain text, \\ and é and 🙂"},
+      {"tab\tand\nline feed", "tab\tand\nline feed"},
+      {"\x1b[2J\x1b[31mred", "\\x1b[2J\\x1b[31mred"},
+      {"bell\a, cr\r, bs\b", "bell\\x07, cr\\x0d, bs\\x08"},
+      {std::string("nul\0end", 7), "nul\\x00end"},
+      {"del\x7f", "del\\x7f"},
+      {"c1 \xc2\x80 \xc2\x85 \xc2\x9b \xc2\x9f", "c1 \\u0080 \\u0085 \\u009b \\u009f"},
+      {"\xc2\xa0 after C1 is kept", "\xc2\xa0 after C1 is kept"},
+      {"\xe2\x80\xaa\xe2\x80\xab\xe2\x80\xac\xe2\x80\xad\xe2\x80\xae", "\\u202a\\u202b\\u202c\\u202d\\u202e"},
+      {"\xe2\x81\xa6\xe2\x81\xa7\xe2\x81\xa8\xe2\x81\xa9", "\\u2066\\u2067\\u2068\\u2069"},
+      {"kept: \xe2\x80\xa9\xe2\x80\xaf\xe2\x81\xa5\xe2\x80\x8f", "kept: \xe2\x80\xa9\xe2\x80\xaf\xe2\x81\xa5\xe2\x80\x8f"},
+      {"lone \x9b and \xff", "lone \\x9b and \\xff"},
+      {"cut \xe2\x80", "cut \\xe2\\x80"},
+      {"overlong \xc0\xaf \xe0\x80\xaf", "overlong \\xc0\\xaf \\xe0\\x80\\xaf"},
+      {"surrogate \xed\xa0\x80", "surrogate \\xed\\xa0\\x80"},
+      {"beyond \xf4\x90\x80\x80", "beyond \\xf4\\x90\\x80\\x80"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ShownText(c.Text), c.Shown) << c.Shown;
+    // Printed twice, the text stays as it was printed once.
+    EXPECT_EQ(ShownText(ShownText(c.Text)), c.Shown) << c.Shown;
+  }
+}
+
+// Typed text reaches the terminal in the transcript and in the form's row:
+// escaped there, never as the raw bytes.
+TEST_F(TerminalTest, OutsideTextIsPrintedEscapedNeverRaw) {
+  const std::string hostile = std::string("x\x1b[2J\a\r\0\x7f\xc2\x9b\xe2\x80\xaey", 15);
+  EXPECT_EQ(Run("tap 1\nclear f0\ntype f0 " + hostile + "\nquit\n"), 0) << out.str();
+  const std::string text = out.str();
+  const std::string shown = "x\\x1b[2J\\x07\\x0d\\x00\\x7f\\u009b\\u202ey";
+  EXPECT_THAT(text, HasSubstr("> type f0 " + shown + "\n"));
+  EXPECT_THAT(text, HasSubstr("[" + shown + "]"));
+  for (unsigned char c : text) EXPECT_TRUE(c >= 0x20 || c == '\n' || c == '\t') << int(c);
+  for (const char* raw : {"\x7f", "\xc2\x9b", "\xe2\x80\xae"}) EXPECT_EQ(text.find(raw), std::string::npos) << raw;
 }
 
 TEST_F(TerminalTest, AVerbWaitingOnTheNetworkShowsTheBusyScreenThenItsResult) {

@@ -1,0 +1,407 @@
+// Every control a screen shows does something a user can see. The walk
+// starts at the application's first screen, or at the first screen of a
+// saved connection of one of the seven kinds (PostgreSQL and MariaDB as real
+// servers behind the loopback test bridge, the other five kinds answered by
+// the scripted peers of tests/fixtures), and opens every node it can reach
+// by a row's open button, a row, a menu entry or a tab, on a phone and on a
+// pad. On every screen it taps each toolbar button, and each entry of a menu
+// a button opens, and requires an effect: another screen, a popup, a
+// question or a message, a request to the bridge, or a change of what the
+// screen shows. A control with nothing behind it fails, named by its node
+// and its code. It is the behaviour twin of the wiring check, which only
+// proves that every named type and method exists.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bridge/postgresql/PostgreSqlBackend.h"
+#include "bridge/scripted/ScriptedKinds.h"
+#include "bridge/scripted/ScriptedPeer.h"
+#include "bridge/lib/TestBridge.h"
+#include "bridge/sqlserver/ScriptedSqlServer.h"
+#include "model/store/BridgeProfile.h"
+#include "model/store/ConnectionProfile.h"
+#include "model/store/LocalStore.h"
+#include "platform/NavigationController.h"
+#include "platform/Window.h"
+#include "records/NodeDescriptor.h"
+#include "shell/app/QuarnLibApplication.h"
+#include "shell/nodes/KindTable.h"
+#include "shell/screens/GridScreenController.h"
+#include "shell/screens/MultiTabScreenController.h"
+#include "shell/screens/TabScreenController.h"
+#include "support/MySqlDeviceTest.h"
+#include "support/MySqlSample.h"
+#include "support/PostgreSqlSample.h"
+#include "servers/MariaDbServer.h"
+#include "toolkit/TextHelpers.h"
+
+using namespace QuarnLib;
+
+namespace {
+
+using QuarnTest::ScriptedKind;
+using QuarnTest::ScriptedKinds;
+
+// Where a walk starts: the application's own screens, or one kind's tree.
+struct Area {
+  const char* Name;
+  // The kind whose saved connection the walk opens; none: the application.
+  const KindInfo* Kind;
+  // Its row on the chooser of kinds.
+  const char* ChooserRow;
+};
+
+const Area Areas[] = {
+    {"Application", nullptr, ""},        {"MySql", &KindTable::MySql, "d0"},
+    {"SqlServer", &KindTable::SqlServer, "d1"}, {"Oracle", &KindTable::Oracle, "d2"},
+    {"PostgreSql", &KindTable::PostgreSql, "d3"}, {"DB2", &KindTable::DB2, "d4"},
+    {"Access", &KindTable::Access, "d5"},  {"MongoDB", &KindTable::MongoDB, "d6"},
+};
+
+// The rows of a list that are opened: enough to reach a child that depends
+// on the row, few enough to stay quick.
+constexpr int RowsOpened = 2;
+
+class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
+ protected:
+  static void SetUpTestSuite() {
+    MySqlDeviceTest::SetUpTestSuite();
+    try {
+      postgres_ = std::make_unique<QuarnTest::PostgreSqlSampleServer>();
+    } catch (const std::exception& error) {
+      postgresError_ = error.what();
+    }
+  }
+  static void TearDownTestSuite() {
+    postgres_.reset();
+    MySqlDeviceTest::TearDownTestSuite();
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(postgres_) << "The PostgreSQL test server did not start: " << postgresError_;
+    MySqlDeviceTest::SetUp();
+  }
+
+  void RegisterPeers(Platform::BridgeOperationRegistry& operations,
+                     const std::shared_ptr<QuarnTest::LoginTokens>& tokens) override {
+    postgresBackend_ = std::make_unique<QuarnTest::PostgreSqlBackend>(tokens);
+    postgresBackend_->Register(operations);
+    sqlServer_ = std::make_unique<QuarnTest::ScriptedSqlServer>(QuarnTest::ScriptedSqlServer::DefaultFolder(), tokens);
+    sqlServer_->Register(operations);
+    for (const ScriptedKind* kind : {&ScriptedKinds::Oracle, &ScriptedKinds::DB2, &ScriptedKinds::MongoDB,
+                                     &ScriptedKinds::Access}) {
+      auto& peer = peers_.emplace_back(std::make_unique<QuarnTest::ScriptedPeer>(*kind, tokens));
+      if (kind->HostIsFile) peer->ServeFiles(AccessFiles());
+      peer->Register(operations);
+    }
+  }
+
+  static std::string AccessFiles() {
+    return QuarnTest::ScriptedPeer::FixtureFolder(ScriptedKinds::Access) + "/files";
+  }
+  static std::string Stored(std::string_view secret) { return Toolkit::TextHelpers::ToBase64Text(std::string(secret)); }
+
+  // The bridge's profile and one saved connection of every kind, each with
+  // the account its server accepts.
+  void StoreProfiles() {
+    BridgeProfile profile = Bridge().Profile();
+    profile.UserName = BridgeUser;
+    profile.Password = Stored(BridgePassword);
+    LocalStore::InsertBridgeProfile(profile);
+    auto scripted = [](const KindInfo& kind, const ScriptedKind& peer, std::string host) {
+      ConnectionProfile connection;
+      connection.Kind = kind.Kind;
+      connection.Name = "Checked";
+      connection.Host = std::move(host);
+      connection.UserName = std::string(peer.User);
+      connection.Password = Stored(peer.Password);
+      if (peer.SecretAt >= 0) connection.Database = Stored(peer.Secret);
+      return connection;
+    };
+    std::vector<ConnectionProfile> connections = {
+        scripted(KindTable::SqlServer, QuarnTest::ScriptedSqlServer::SqlServerKind, "127.0.0.1"),
+        scripted(KindTable::Oracle, ScriptedKinds::Oracle, "db.example.test"),
+        scripted(KindTable::MongoDB, ScriptedKinds::MongoDB, "127.0.0.1"),
+        scripted(KindTable::Access, ScriptedKinds::Access, AccessFiles() + "/Northwind.accdb"),
+    };
+    auto db2 = scripted(KindTable::DB2, ScriptedKinds::DB2, "127.0.0.1");
+    db2.Port = 50000;
+    db2.Database = "SAMPLE";
+    connections.push_back(db2);
+    ConnectionProfile mysql;
+    mysql.Kind = KindTable::MySql.Kind;
+    mysql.Name = "Checked";
+    mysql.Host = "127.0.0.1";
+    mysql.Port = Server().Port();
+    mysql.Database = QuarnTest::MySqlSample::Database;
+    mysql.UserName = QuarnTest::MySqlSample::AdminUser;
+    mysql.Password = Stored(QuarnTest::MySqlSample::AdminPassword);
+    connections.push_back(mysql);
+    ConnectionProfile postgres;
+    postgres.Kind = KindTable::PostgreSql.Kind;
+    postgres.Name = "Checked";
+    postgres.Host = "127.0.0.1";
+    postgres.Port = postgres_->Port();
+    postgres.Database = QuarnTest::PostgreSqlSampleServer::Database;
+    postgres.UserName = QuarnTest::PostgreSqlSampleServer::Role;
+    postgres.Password = Stored(QuarnTest::PostgreSqlSampleServer::Password);
+    connections.push_back(postgres);
+    for (auto& connection : connections) LocalStore::InsertConnection(connection);
+    // The root lists the stored profile.
+    ASSERT_TRUE(Tap("t4").Ok) << Render();
+  }
+
+  // The screen a node is shown on: the top of the navigation stack, or the
+  // tab it shows.
+  std::shared_ptr<BaseScreenController> Current() {
+    auto top = TopScreen();
+    if (auto tabs = std::dynamic_pointer_cast<MultiTabScreenController>(top))
+      if (tabs->CurrentTab && tabs->CurrentTab->Screen) return tabs->CurrentTab->Screen;
+    return top;
+  }
+  std::string CurrentNode() {
+    auto screen = Current();
+    return screen && screen->Node ? screen->Node->Name.value_or("") : "";
+  }
+
+  // Nothing in front of the screen: no alert, popup, presented screen or keyboard.
+  bool Clean(const Platform::Scene& scene) {
+    return !scene.Alert && scene.Popups.empty() && !scene.Presented && scene.Keyboard.empty();
+  }
+
+  // How a question is answered: a question a control asks is cancelled
+  // (nothing is deleted or started); one that opening a screen asks (to
+  // make a table's form fields) is accepted, so the screen has rows.
+  enum class Answer { Cancel, Accept };
+
+  // Answers a question; unless only the questions, closes popups and
+  // presented screens and puts the keyboard away.
+  void Dismiss(Answer answer = Answer::Cancel, bool questionsOnly = false) {
+    for (int round = 0; round < 12; ++round) {
+      auto scene = Scene();
+      if (questionsOnly && !scene.Alert) return;
+      if (scene.Alert) {
+        const auto& cancel = scene.Alert->Cancel;
+        std::size_t choice = scene.Alert->Actions.size() - 1;
+        for (std::size_t i = cancel.size(); i-- > 0;)
+          if (cancel[i] == (answer == Answer::Cancel)) choice = i;
+        Alert(std::to_string(choice));
+      } else if (!scene.Popups.empty() || scene.Presented) {
+        // A popup closes by a touch outside it, the mail composer by its Cancel.
+        if (!Outside().Ok && !Do("mail cancel").Ok) ClosePresented();
+      } else if (scene.Main.SearchFocused || scene.Main.SearchCancelShown) {
+        CancelSearch();
+      } else if (!scene.Keyboard.empty()) {
+        Do("hide");
+      } else {
+        return;
+      }
+    }
+  }
+  void ClosePresented() {
+    Driver().Run([] {
+      auto window = QuarnLibApplication::Current()->Window();
+      auto navigation = std::dynamic_pointer_cast<Platform::NavigationController>(window->RootViewController());
+      std::vector<std::shared_ptr<Platform::ViewController>> controllers = {navigation};
+      for (const auto& controller : navigation->ViewControllers()) controllers.push_back(controller);
+      for (const auto& controller : controllers)
+        if (controller->PresentedViewController()) controller->DismissViewController(false);
+    });
+    RunUntilIdle();
+  }
+  static std::shared_ptr<Platform::NavigationController> Navigation() {
+    auto window = QuarnLibApplication::Current()->Window();
+    return std::dynamic_pointer_cast<Platform::NavigationController>(window->RootViewController());
+  }
+
+  // Back on the walk's place: popped back to its screen while that is still
+  // on the stack, else from the root screen the path's taps again (each
+  // question answered as the walk answered it).
+  void Restore(const std::vector<std::string>& path) {
+    Dismiss();
+    auto expected = places_.contains(path) ? places_[path].lock() : nullptr;
+    if (expected && Current() == expected && Clean(Scene())) return;
+    auto stacked = expected ? tops_[path].lock() : nullptr;
+    auto stack = Navigation()->ViewControllers();
+    if (stacked && std::find(stack.begin(), stack.end(), stacked) != stack.end()) {
+      Driver().Run([&] { Navigation()->PopToViewController(stacked, false); });
+      RunUntilIdle();
+      Dismiss();
+      if (Current() == expected && Clean(Scene())) return;
+    }
+    Driver().Run([] { Navigation()->PopToRootViewController(false); });
+    RunUntilIdle();
+    Dismiss();
+    for (const auto& id : path) {
+      ASSERT_TRUE(Tap(id).Ok) << "replaying " << id << "\n" << Render();
+      // A menu stays open for its entry.
+      Dismiss(Answer::Accept, true);
+    }
+    Dismiss();
+    places_[path] = Current();
+    tops_[path] = TopScreen();
+  }
+
+  static constexpr const char* RefreshButton = "t4";
+  void ShowNoRows() {
+    auto grid = std::dynamic_pointer_cast<GridScreenController>(Current());
+    if (!grid || !grid->Data) return;
+    Driver().Run([&] {
+      grid->Data->SetRows(std::vector<std::shared_ptr<Platform::Object>>{});
+      grid->ReloadGrid();
+    });
+    RunUntilIdle();
+  }
+
+  // What a user sees, and what the bridge was asked.
+  std::pair<std::string, int> Seen() { return {Render(), Bridge().Requests()}; }
+
+  // The controls of the screen at `path`: each toolbar button, and each
+  // entry of a menu one opens.
+  // Screens a control opened are noted in `opened` as the taps from `path`.
+  void CheckControls(const std::vector<std::string>& path, const std::string& node, bool selectRow,
+                     std::vector<std::vector<std::string>>& opened) {
+    const auto screen = Current();
+    auto note = [&](std::vector<std::string> taps) {
+      if (Current() != screen && !CurrentNode().empty()) opened.push_back(std::move(taps));
+    };
+    const std::vector<std::string> select = selectRow ? std::vector<std::string>{"0"} : std::vector<std::string>{};
+    Restore(path);
+    std::vector<std::string> buttons;
+    for (const auto& item : Scene().Main.Toolbar) buttons.push_back(item.Id);
+    for (const auto& button : buttons) {
+      Restore(path);
+      if (HasFatalFailure()) return;
+      // A selected row, so the row commands act on it rather than ask for it.
+      if (selectRow) Tap("0");
+      // Refresh shows the rows as they are: the grid is emptied first, as if
+      // they had changed, and Refresh must show them again.
+      if (button == RefreshButton) ShowNoRows();
+      const auto before = Seen();
+      const auto tapped = Tap(button);
+      EXPECT_TRUE(tapped.Ok) << node << ": " << button << " cannot be tapped";
+      const auto after = Seen();
+      EXPECT_NE(after, before) << node << ": the control " << button << " does nothing\n" << before.first;
+      auto taps = select;
+      taps.push_back(button);
+      note(taps);
+      // A menu: each entry must act beyond closing it.
+      std::vector<std::string> entries;
+      auto scene = Scene();
+      if (!scene.Popups.empty())
+        for (const auto& element : scene.Elements)
+          if (element.Kind == "menu" && !element.Covered) entries.push_back(element.Id);
+      for (const auto& entry : entries) {
+        Restore(path);
+        if (selectRow) Tap("0");
+        const auto beforeEntry = Seen();
+        Tap(button);
+          EXPECT_TRUE(Tap(entry).Ok) << node << ": " << button << " menu entry " << entry;
+        EXPECT_NE(Seen(), beforeEntry) << node << ": the entry " << entry << " of " << button << "'s menu does nothing";
+        auto entryTaps = taps;
+        entryTaps.push_back(entry);
+        note(entryTaps);
+      }
+    }
+  }
+
+  // Opens the screen at `path` and, once per node name, checks its controls
+  // and walks on to the nodes its rows, menu entries and tabs open.
+  void Walk(const std::vector<std::string>& path, const std::function<bool(const std::string&)>& within) {
+    Restore(path);
+    if (HasFatalFailure()) return;
+    const std::string node = CurrentNode();
+    checked_.insert(node);
+    auto scene = Scene();
+    // The ways on: open buttons (every menu entry, the first rows of a
+    // list), tabs, and a list's first row when tapping it opens its child.
+    std::vector<std::string> ways;
+    int rowsTaken = 0;
+    auto screen = Current();
+    const bool menu = screen && screen->Node && (screen->Node->IsMenu);
+    for (const auto& element : scene.Elements) {
+      if (element.Covered) continue;
+      if (element.Kind == "tab") ways.push_back(element.Id);
+      if (element.Kind == "detail" && (menu || rowsTaken++ < RowsOpened)) ways.push_back(element.Id);
+    }
+    bool selectRow = false;
+    const bool hasRows = !scene.Main.GridRows.empty() || !scene.Main.Items.empty();
+    if (hasRows && scene.Find("0")) {
+      Tap("0");
+      if (CurrentNode() != node || Current() != screen)
+        ways.push_back("0");
+      else
+        selectRow = Clean(Scene());
+    }
+    std::vector<std::vector<std::string>> further;
+    for (const auto& way : ways) further.push_back({way});
+    CheckControls(path, node, selectRow, further);
+    if (stopAt_.contains(node)) further.clear();
+    for (const auto& taps : further) {
+      Restore(path);
+      if (HasFatalFailure()) return;
+      const auto before = Current();
+      bool tapped = true;
+      for (const auto& tap : taps) tapped = tapped && Tap(tap).Ok;
+      if (!tapped) continue;
+      Dismiss(Answer::Accept);
+      const std::string opened = CurrentNode();
+      if (Current() == before || opened.empty() || checked_.contains(opened) || !within(opened)) continue;
+      auto next = path;
+      next.insert(next.end(), taps.begin(), taps.end());
+      places_[next] = Current();
+      tops_[next] = TopScreen();
+      Walk(next, within);
+    }
+  }
+
+  void Check(const Area& area) {
+    StoreProfiles();
+    if (HasFatalFailure()) return;
+    std::set<std::string> connectionNodes;
+    for (const KindInfo* kind : {&KindTable::MySql, &KindTable::SqlServer, &KindTable::Oracle, &KindTable::PostgreSql,
+                                 &KindTable::DB2, &KindTable::Access, &KindTable::MongoDB})
+      connectionNodes.insert(std::string(kind->ConnectionNode));
+    if (!area.Kind) {
+      // The application's screens; a saved connection's tree is its kind's walk.
+      stopAt_ = connectionNodes;
+      Walk({}, [&](const std::string&) { return true; });
+      return;
+    }
+    // Log in, choose the kind, connect its saved connection.
+    Walk({"d0", area.ChooserRow, "d0"}, [&](const std::string& node) { return !connectionNodes.contains(node); });
+  }
+
+  static inline std::unique_ptr<QuarnTest::PostgreSqlSampleServer> postgres_;
+  static inline std::string postgresError_;
+  std::unique_ptr<QuarnTest::PostgreSqlBackend> postgresBackend_;
+  std::unique_ptr<QuarnTest::ScriptedSqlServer> sqlServer_;
+  std::vector<std::unique_ptr<QuarnTest::ScriptedPeer>> peers_;
+  std::set<std::string> checked_;
+  // Nodes whose controls are checked but whose ways on are another walk's.
+  std::set<std::string> stopAt_;
+  // The screen shown at a path (a tab's screen for a tab), and the screen
+  // on top of the stack there.
+  std::map<std::vector<std::string>, std::weak_ptr<BaseScreenController>> places_;
+  std::map<std::vector<std::string>, std::weak_ptr<BaseScreenController>> tops_;
+};
+
+TEST_P(ControlCheckTest, Application) { Check(Areas[0]); }
+TEST_P(ControlCheckTest, MySql) { Check(Areas[1]); }
+TEST_P(ControlCheckTest, SqlServer) { Check(Areas[2]); }
+TEST_P(ControlCheckTest, Oracle) { Check(Areas[3]); }
+TEST_P(ControlCheckTest, PostgreSql) { Check(Areas[4]); }
+TEST_P(ControlCheckTest, DB2) { Check(Areas[5]); }
+TEST_P(ControlCheckTest, Access) { Check(Areas[6]); }
+TEST_P(ControlCheckTest, MongoDB) { Check(Areas[7]); }
+
+INSTANTIATE_TEST_SUITE_P(Devices, ControlCheckTest, ::testing::Values("phone", "pad"));
+
+}  // namespace

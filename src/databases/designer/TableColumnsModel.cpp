@@ -97,19 +97,6 @@ void TableColumnsModel::Load(const std::shared_ptr<ChildParameter>& parent) {
   NodeQuery::Run(*this, parent, GetQueryParameters());
 }
 
-void TableColumnsModel::OnCode4() {
-  std::weak_ptr<TableColumnsModel> weak = std::static_pointer_cast<TableColumnsModel>(shared_from_this());
-  auto reread = [weak] {
-    auto self = weak.lock();
-    if (auto grid = self ? TableDataExtensions::GridScreen(*self) : nullptr) grid->ReloadData();
-  };
-  // Columns changed here and not saved would be lost: asked first.
-  if (!edited_) return reread();
-  AlertHelper::Confirm(MessageTexts::DesignReloadTitle().value_or(""), MessageTexts::DesignReloadText().value_or(""),
-                       MessageTexts::DesignReloadConfirmText().value_or(""),
-                       MessageTexts::DesignReloadCancelText().value_or(""), reread);
-}
-
 std::vector<Platform::Value> TableColumnsModel::GetQueryParameters() {
   if (OpenerCode() != ActionCode::Edit) return {std::string(), std::string()};
   return {TextOn(Kind.TableListNode, Col::TableName), TextOn(Kind.OwnerListNode, Kind.OwnerColumn)};

@@ -53,9 +53,6 @@ class TableColumnsModel : public BaseListModel {
   void OnEdit() override;
   // Delete asks first; the selected row leaves the grid (nothing is sent).
   void OnCode3() override;
-  // Refresh: the columns read from the server again (after a question when
-  // the design has changes not yet saved).
-  void OnCode4() override;
   bool DeleteItem() override;
   // The form's column into a new last row (add) or the selected row (edit).
   bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen) override;

@@ -34,7 +34,7 @@ namespace {
 // The data folder, set by Init.
 std::string dataFolder;
 
-// Counts the colour options' writes and the store's openings.
+// Counts the colour options' writes.
 std::atomic<std::uint64_t> colorOptionsVersion{0};
 
 SqliteConnection Open() {
@@ -284,7 +284,6 @@ std::string LocalStore::DatabasePath() { return (std::filesystem::path(dataFolde
 
 std::shared_ptr<AppSettings> LocalStore::Init(const std::string& folder, AppSettings& defaults) {
   dataFolder = folder;
-  ++colorOptionsVersion;
   const std::string path = DatabasePath();
   try {
     RefuseReadOnly(path);

@@ -66,8 +66,8 @@ class LocalStore {
   static void InsertColorOption(ColorOption& colour);
   static void UpdateColorOption(const ColorOption& colour);
   static void DeleteColorOption(const ColorOption& colour);
-  // Changes with every write of a colour option and every opening of the
-  // store: a reader that keeps colours by name keeps them while it is the same.
+  // Changes with every write of a colour option: a reader that keeps
+  // colours by name keeps them while it is the same.
   static std::uint64_t ColorOptionsVersion();
 
   // The connections whose Kind equals the kind; rows that cannot be read as

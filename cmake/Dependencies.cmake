@@ -15,5 +15,9 @@ pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
 add_library(quarn_third_party INTERFACE)
 target_link_libraries(quarn_third_party INTERFACE
   Threads::Threads nlohmann_json::nlohmann_json fmt::fmt
-  OpenSSL::Crypto OpenSSL::SSL SQLite::SQLite3 CURL::libcurl
-  PkgConfig::CAIRO PkgConfig::PANGOCAIRO PkgConfig::XLSXWRITER)
+  OpenSSL::Crypto OpenSSL::SSL SQLite::SQLite3
+  PkgConfig::CAIRO PkgConfig::PANGOCAIRO PkgConfig::XLSXWRITER ${CMAKE_DL_LIBS})
+# libcurl is opened at the first request (model/protocol/CurlTransport.cpp),
+# so only its header is used at build time.
+target_include_directories(quarn_third_party INTERFACE
+  $<TARGET_PROPERTY:CURL::libcurl,INTERFACE_INCLUDE_DIRECTORIES>)

@@ -1,11 +1,10 @@
 #include "platform/WebView.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <mutex>
 
+#include "platform/CurlLibrary.h"
 #include "platform/Errors.h"
 #include "platform/Loop.h"
 #include "platform/Url.h"
@@ -18,34 +17,34 @@ namespace {
 class CurlWebEngine final : public WebEngine {
  public:
   WebPage Load(const std::string& url) override {
-    std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+    std::unique_ptr<CURL, void (*)(CURL*)> curl(Curl().easy_init(), Curl().easy_cleanup);
     if (!curl) throw ExchangeFailure("the web page cannot be loaded: no transfer handle");
     Sink sink;
     char errorText[CURL_ERROR_SIZE] = {};
     CURL* handle = curl.get();
-    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    Curl().easy_setopt(handle, CURLOPT_URL, url.c_str());
+    Curl().easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https,file");
     // A redirect never leads to a local file.
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT, WebView::TimeoutSeconds);
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Append);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
-    const CURLcode code = curl_easy_perform(handle);
+    Curl().easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    Curl().easy_setopt(handle, CURLOPT_MAXREDIRS, 10L);
+    Curl().easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl().easy_setopt(handle, CURLOPT_TIMEOUT, WebView::TimeoutSeconds);
+    Curl().easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Append);
+    Curl().easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
+    Curl().easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
+    const CURLcode code = Curl().easy_perform(handle);
     if (sink.TooLarge) throw ExchangeFailure("the web page is larger than the limit");
     if (code != CURLE_OK)
       throw ExchangeFailure(std::string("the web page cannot be loaded: ") +
-                            (errorText[0] ? errorText : curl_easy_strerror(code)));
+                            (errorText[0] ? errorText : Curl().easy_strerror(code)));
     long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    Curl().easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     if (status >= 400) throw ExchangeFailure("the web server answered " + std::to_string(status));
     char* effective = nullptr;
-    curl_easy_getinfo(handle, CURLINFO_EFFECTIVE_URL, &effective);
+    Curl().easy_getinfo(handle, CURLINFO_EFFECTIVE_URL, &effective);
     return {effective ? std::string(effective) : url, WebView::TitleOf(sink.Bytes), WebView::TextOf(sink.Bytes)};
   }
 

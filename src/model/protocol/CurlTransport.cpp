@@ -1,33 +1,25 @@
-#include <curl/curl.h>
-
 #include <memory>
-#include <mutex>
 
 #include "model/protocol/AnswerLimits.h"
 #include "model/protocol/AnswerReader.h"
 #include "model/protocol/HttpTransport.h"
 #include "model/protocol/ServiceSlot.h"
+#include "platform/CurlLibrary.h"
 #include "platform/Errors.h"
 
 namespace QuarnLib {
 
 namespace {
 
-void InitialiseCurl() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 // The calling thread's handle, kept for the life of the thread so that its
 // connection cache is reused.
 class ThreadHandle {
  public:
   ThreadHandle() {
-    InitialiseCurl();
-    handle_ = curl_easy_init();
+    handle_ = Platform::Curl().easy_init();
   }
   ~ThreadHandle() {
-    if (handle_) curl_easy_cleanup(handle_);
+    if (handle_) Platform::Curl().easy_cleanup(handle_);
   }
   ThreadHandle(const ThreadHandle&) = delete;
   ThreadHandle& operator=(const ThreadHandle&) = delete;
@@ -68,7 +60,7 @@ size_t AppendBody(char* data, size_t size, size_t count, void* target) {
     // An announced length is taken at once, with the room the answer
     // reader pads the text with: the body is never copied to grow.
     curl_off_t announced = -1;
-    if (curl_easy_getinfo(sink.Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK && announced > 0 &&
+    if (Platform::Curl().easy_getinfo(sink.Handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) == CURLE_OK && announced > 0 &&
         static_cast<std::uint64_t>(announced) <= sink.MaxBytes)
       sink.Body->reserve(static_cast<std::size_t>(announced) + AnswerReader::PaddingBytes);
   }
@@ -78,9 +70,9 @@ size_t AppendBody(char* data, size_t size, size_t count, void* target) {
 
 struct HeaderList {
   curl_slist* List = nullptr;
-  ~HeaderList() { curl_slist_free_all(List); }
+  ~HeaderList() { Platform::Curl().slist_free_all(List); }
   void Add(const std::string& line) {
-    auto* next = curl_slist_append(List, line.c_str());
+    auto* next = Platform::Curl().slist_append(List, line.c_str());
     if (!next) throw Platform::InvalidOperation("out of memory building the request headers");
     List = next;
   }
@@ -98,7 +90,7 @@ bool IsUrlFault(CURLcode code) {
 }
 
 void Check(CURLcode code) {
-  if (code != CURLE_OK) throw Platform::InvalidOperation(std::string("HTTP client set-up failed: ") + curl_easy_strerror(code));
+  if (code != CURLE_OK) throw Platform::InvalidOperation(std::string("HTTP client set-up failed: ") + Platform::Curl().easy_strerror(code));
 }
 
 }  // namespace
@@ -112,7 +104,7 @@ HttpResponse CurlTransport::Post(const std::string& url, std::string_view body, 
   if (timeoutSeconds <= 0) throw Platform::ArgumentError("the request timeout must be above 0 seconds");
   CURL* curl = CurrentHandle();
   // Forget the previous request's options; open connections are kept.
-  curl_easy_reset(curl);
+  Platform::Curl().easy_reset(curl);
 
   HttpResponse response;
   BodySink sink{&response.Body, maxAnswerBytes_, curl};
@@ -123,39 +115,39 @@ HttpResponse CurlTransport::Post(const std::string& url, std::string_view body, 
   // No "Expect: 100-continue" round trip before larger bodies.
   headers.Add("Expect:");
 
-  Check(curl_easy_setopt(curl, CURLOPT_URL, url.c_str()));
-  Check(curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https"));
-  Check(curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L));
-  Check(curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L));
-  Check(curl_easy_setopt(curl, CURLOPT_TCP_NODELAY, 1L));
-  Check(curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L));
-  Check(curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L));
-  Check(curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds)));
-  Check(curl_easy_setopt(curl, CURLOPT_POST, 1L));
-  Check(curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data()));
-  Check(curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size())));
-  Check(curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.List));
-  Check(curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AppendBody));
-  Check(curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink));
+  Check(Platform::Curl().easy_setopt(curl, CURLOPT_URL, url.c_str()));
+  Check(Platform::Curl().easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https"));
+  Check(Platform::Curl().easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L));
+  Check(Platform::Curl().easy_setopt(curl, CURLOPT_NOSIGNAL, 1L));
+  Check(Platform::Curl().easy_setopt(curl, CURLOPT_TCP_NODELAY, 1L));
+  Check(Platform::Curl().easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L));
+  Check(Platform::Curl().easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L));
+  Check(Platform::Curl().easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds)));
+  Check(Platform::Curl().easy_setopt(curl, CURLOPT_POST, 1L));
+  Check(Platform::Curl().easy_setopt(curl, CURLOPT_POSTFIELDS, body.data()));
+  Check(Platform::Curl().easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size())));
+  Check(Platform::Curl().easy_setopt(curl, CURLOPT_HTTPHEADER, headers.List));
+  Check(Platform::Curl().easy_setopt(curl, CURLOPT_WRITEFUNCTION, &AppendBody));
+  Check(Platform::Curl().easy_setopt(curl, CURLOPT_WRITEDATA, &sink));
   // An announced length above the cap fails before the body is read.
-  Check(curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxAnswerBytes_)));
-  Check(curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText));
+  Check(Platform::Curl().easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxAnswerBytes_)));
+  Check(Platform::Curl().easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText));
 
-  CURLcode code = curl_easy_perform(curl);
+  CURLcode code = Platform::Curl().easy_perform(curl);
   // The handle outlives this call: drop the pointers into this frame.
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, nullptr);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
+  Platform::Curl().easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+  Platform::Curl().easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
+  Platform::Curl().easy_setopt(curl, CURLOPT_POSTFIELDS, nullptr);
+  Platform::Curl().easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
   if (sink.Exceeded || code == CURLE_FILESIZE_EXCEEDED)
     throw Platform::ExchangeFailure("The bridge's answer is larger than " + AnswerLimits::SizeText(maxAnswerBytes_) +
                                     " and was not read");
   if (code != CURLE_OK) {
-    std::string message = errorText[0] ? errorText : curl_easy_strerror(code);
+    std::string message = errorText[0] ? errorText : Platform::Curl().easy_strerror(code);
     if (IsUrlFault(code)) throw Platform::UrlFormat("the bridge address cannot be used: " + message);
     throw Platform::ExchangeFailure("The bridge could not be reached: " + message);
   }
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.Status);
+  Platform::Curl().easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.Status);
   return response;
 }
 

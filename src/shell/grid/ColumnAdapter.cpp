@@ -1,6 +1,7 @@
 #include "shell/grid/ColumnAdapter.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -31,13 +32,33 @@ bool ShowsDetail(const std::shared_ptr<GridScreenController>& owner) {
   return owner && owner->Node && owner->Node->ShowsDetailButton;
 }
 
+// A row's (or the header's) views by tag, read once per build: finding each
+// column's view by walking the subviews would make a wide row quadratic.
+class ViewsByTag {
+ public:
+  explicit ViewsByTag(Platform::View& content) {
+    views_.reserve(content.Subviews().size());
+    for (const auto& view : content.Subviews()) views_.emplace(view->Tag(), view);  // the first of a tag
+  }
+  std::shared_ptr<Platform::View> Find(int tag) const {
+    auto found = views_.find(tag);
+    return found == views_.end() ? nullptr : found->second;
+  }
+  void Add(int tag, std::shared_ptr<Platform::View> view) { views_.emplace(tag, std::move(view)); }
+
+ private:
+  std::unordered_map<int, std::shared_ptr<Platform::View>> views_;
+};
+
 template <class View>
-std::shared_ptr<View> FindOrAdd(Platform::View& content, int tag, const Platform::Rect& frame, bool& added) {
-  auto view = std::dynamic_pointer_cast<View>(content.ViewWithTag(tag));
+std::shared_ptr<View> FindOrAdd(Platform::View& content, ViewsByTag& views, int tag, const Platform::Rect& frame,
+                                bool& added) {
+  auto view = std::dynamic_pointer_cast<View>(views.Find(tag));
   added = !view;
   if (!view) {
     view = std::make_shared<View>(tag, frame);
     content.AddSubview(view);
+    views.Add(tag, view);
   } else if (!(view->Frame() == frame)) {
     view->SetFrame(frame);
   }
@@ -130,14 +151,15 @@ void ColumnAdapter::BuildHeader(Platform::View& header) {
   if (!owner || !owner->Data) return;
   if (auto theme = CurrentTheme()) header.SetBackgroundColor(theme->BarColor);
   InitializeColumns();
+  ViewsByTag views(header);
   double x = 0;
   bool added = false;
   if (ShowsDetail(owner)) {
-    FindOrAdd<RowHeaderLabel>(header, DetailTag, {0, 0, ImageWidth, RowHeight}, added);
+    FindOrAdd<RowHeaderLabel>(header, views, DetailTag, {0, 0, ImageWidth, RowHeight}, added);
     x = ImageWidth;
   }
   if (rowImageName_) {
-    auto label = FindOrAdd<RowHeaderLabel>(header, ImageTag, {x, 0, ImageWidth, RowHeight}, added);
+    auto label = FindOrAdd<RowHeaderLabel>(header, views, ImageTag, {x, 0, ImageWidth, RowHeight}, added);
     label->SetText("");
     x += ImageWidth;
   }
@@ -147,7 +169,7 @@ void ColumnAdapter::BuildHeader(Platform::View& header) {
     if (!width) continue;
     double w = *width;
     std::string caption = IsImageColumn(column.Name.value_or("")) ? "" : column.Caption.value_or("");
-    auto label = FindOrAdd<RowHeaderLabel>(header, column.Index + ColumnTagBase, {x, 0, w, RowHeight}, added);
+    auto label = FindOrAdd<RowHeaderLabel>(header, views, column.Index + ColumnTagBase, {x, 0, w, RowHeight}, added);
     if (label->Text() != caption) label->SetText(caption);
     tags.insert(column.Index + ColumnTagBase);
     x += w;
@@ -175,9 +197,10 @@ void ColumnAdapter::BuildCell(Platform::View& content, int row) {
       rowImageNameCache_[row] = *name;
     }
   }
+  ViewsByTag views(content);
   bool added = false;
   if (rowImageName_ && !rowImageName_->empty()) {
-    auto image = FindOrAdd<ImageView>(content, ImageTag, {x, 0, ImageWidth, RowHeight}, added);
+    auto image = FindOrAdd<ImageView>(content, views, ImageTag, {x, 0, ImageWidth, RowHeight}, added);
     if (added) image->SetBackgroundColor(Platform::Color::Clear());
     if (rowImages_)
       image->SetImage(rowImages_->GetRowImage(row));
@@ -199,11 +222,11 @@ void ColumnAdapter::BuildCell(Platform::View& content, int row) {
     Platform::Rect frame{x, 0, w, RowHeight};
     int tag = column.Index + ColumnTagBase;
     if (IsImageColumn(name)) {
-      auto image = FindOrAdd<ImageView>(content, tag, frame, added);
+      auto image = FindOrAdd<ImageView>(content, views, tag, frame, added);
       if (added) image->SetBackgroundColor(Platform::Color::Clear());
       image->SetImage(text, ShellImages::IconVariant);
     } else {
-      auto label = FindOrAdd<RowLabel>(content, tag, frame, added);
+      auto label = FindOrAdd<RowLabel>(content, views, tag, frame, added);
       if (label->Text() != text) label->SetText(text);
     }
     tags.insert(tag);

@@ -160,8 +160,13 @@ std::vector<Platform::Value> BaseListModel::GetColumnValues(int index, const std
   std::vector<Platform::Value> values;
   values.reserve(columns.size());
   if (auto resultRow = std::dynamic_pointer_cast<ResultRow>(GetItem(index))) {
-    for (const auto& column : columns) {
-      const Platform::Value* value = resultRow->CellValue(column.Index);
+    const auto& cells = resultRow->Cells;
+    for (size_t i = 0; i < columns.size(); ++i) {
+      // A row's cells are in the order of its columns, so the cell in the
+      // column's place is tried before the search (a wide row stays linear).
+      const Platform::Value* value = i < cells.size() && cells[i].ColumnIndex == columns[i].Index
+                                         ? &cells[i].Value
+                                         : resultRow->CellValue(columns[i].Index);
       values.push_back(value ? *value : Platform::Value());
     }
     return values;

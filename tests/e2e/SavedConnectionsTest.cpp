@@ -268,16 +268,7 @@ class SavedConnectionsTest
     for (const auto& item : Scene().Main.Items) titles.push_back(item.Title);
     return titles;
   }
-  void CloseForm() {
-    if (IsPad()) {
-      ASSERT_TRUE(TapTitle("Cancel").Ok);
-    } else {
-      ASSERT_TRUE(Back().Ok);
-      if (Scene().Alert) {
-        ASSERT_TRUE(Alert("Discard").Ok);  // a changed form asks first
-      }
-    }
-  }
+  void CloseForm() { ASSERT_TRUE(LeaveFormUnsaved(IsPad()).Ok); }
 
   static constexpr const char* PickedFile = "Sales.accdb";
   QuarnTest::TempFolder served_;

@@ -736,14 +736,7 @@ TEST_P(SqlServerBrowserTest, DesigningATableSendsTheWholeColumnTable) {
   ASSERT_TRUE(Scene().Alert) << Render();
   EXPECT_EQ(Scene().Alert->Message, "The table has a column of that name already.");
   ASSERT_TRUE(Alert("OK").Ok);
-  if (IsPad()) {
-    ASSERT_TRUE(TapTitle("Cancel").Ok);
-  } else {
-    ASSERT_TRUE(Back().Ok);
-    if (Scene().Alert) {
-      ASSERT_TRUE(Alert("Discard").Ok);  // the changed form asks first
-    }
-  }
+  ASSERT_TRUE(LeaveFormUnsaved(IsPad()).Ok);
   EXPECT_EQ(Sent(P::Types::Browser, P::Methods::DataTypeNames).size(), 1u);
 
   // Add a column through the form: a case-only duplicate is refused, a new

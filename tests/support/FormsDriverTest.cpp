@@ -73,6 +73,13 @@ std::string FormsDriverTest::FrontTitle() { return Scene().Front().Title; }
 
 Platform::VerbOutcome FormsDriverTest::TapTitle(const std::string& title) { return Tap("\"" + title + "\""); }
 
+Platform::VerbOutcome FormsDriverTest::LeaveFormUnsaved(bool pad) {
+  if (pad) return TapTitle("Cancel");
+  auto outcome = Back();
+  if (outcome.Ok && Scene().Alert) return Alert("Discard");
+  return outcome;
+}
+
 void FormsDriverTest::LogInAndChoose(const TestBridge& bridge, const std::string& user, const std::string& password,
                                      const std::string& chooserRow) {
   QuarnLib::BridgeProfile profile = bridge.Profile();

@@ -40,6 +40,9 @@ class FormsDriverTest : public ShellDriverTest {
   std::string FrontTitle();
   // Taps an element by its visible title.
   Platform::VerbOutcome TapTitle(const std::string& title);
+  // Leaves the front form unsaved as a user does: Cancel on a pad; Back on
+  // a phone, answering a changed form's question with Discard.
+  Platform::VerbOutcome LeaveFormUnsaved(bool pad);
   // Stores a profile of the bridge with the account, logs in with its
   // detail icon (no alert, a login token) and opens the chooser row of a
   // database kind.

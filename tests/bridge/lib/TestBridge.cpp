@@ -117,11 +117,12 @@ void TestBridge::HoldAnswers() {
 }
 
 void TestBridge::ReleaseAnswers() {
-  {
-    std::lock_guard lock(mutex_);
-    holding_ = false;
-  }
+  std::unique_lock lock(mutex_);
+  holding_ = false;
   released_.notify_all();
+  // The held requests are answered (and recorded by the scripted server)
+  // before the test goes on to look at them.
+  released_.wait(lock, [this] { return held_ == 0 || stopping_; });
 }
 
 int TestBridge::Requests() const {
@@ -129,13 +130,29 @@ int TestBridge::Requests() const {
   return requests_;
 }
 
-void TestBridge::WaitWhileHeld() {
+bool TestBridge::WaitWhileHeld() {
   std::unique_lock lock(mutex_);
+  if (!holding_) return false;
+  ++held_;
   released_.wait(lock, [this] { return !holding_ || stopping_; });
+  return true;
+}
+
+void TestBridge::EndHeld() {
+  {
+    std::lock_guard lock(mutex_);
+    --held_;
+  }
+  released_.notify_all();
 }
 
 std::string TestBridge::Answer(const std::string& path, const std::string& body, int& status) {
-  WaitWhileHeld();
+  struct HeldEnd {
+    TestBridge* bridge;
+    ~HeldEnd() {
+      if (bridge) bridge->EndHeld();
+    }
+  } heldEnd{WaitWhileHeld() ? this : nullptr};
   {
     std::lock_guard lock(mutex_);
     ++requests_;

@@ -46,6 +46,7 @@ class TestBridge {
   void AnswerEndlessly();
   // Requests wait, unanswered, until released (or until the bridge stops).
   void HoldAnswers();
+  // Lets the held requests go and returns once each has been answered.
   void ReleaseAnswers();
 
   // Requests served so far.
@@ -53,7 +54,9 @@ class TestBridge {
 
  private:
   std::string Answer(const std::string& path, const std::string& body, int& status);
-  void WaitWhileHeld();
+  // Waits while answers are held; true when this request was held.
+  bool WaitWhileHeld();
+  void EndHeld();
   // Counts the request when it is to be answered endlessly.
   bool TakeEndless();
 
@@ -65,6 +68,7 @@ class TestBridge {
   mutable std::mutex mutex_;
   std::condition_variable released_;
   bool holding_ = false;
+  int held_ = 0;
   bool stopping_ = false;
   bool endless_ = false;
   std::optional<std::pair<int, std::string>> raw_;

@@ -140,7 +140,8 @@ class TableDataExtensions {
   // The node's title, or the title column of the row it was opened from.
   static std::string BuildTitle(BaseListModel& model);
   // The table menu (pages and condition lists) owned by the model's screen,
-  // and the result-table chooser owned by the grid screen.
+  // and the result-table chooser owned by the grid screen (an answer of
+  // fewer than two tables says there is no other table instead).
   static void ShowOwnerMenu(BaseListModel& model, const std::shared_ptr<Platform::Object>& sender);
   static void ShowGridMenu(BaseListModel& model, const std::shared_ptr<Platform::Object>& sender);
   // Opens the filter (4) or sort (5) conditions of the model's table: a

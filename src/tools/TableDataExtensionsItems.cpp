@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/protocol/BridgeQueryResponse.h"
 #include "records/ChildParameter.h"
 #include "records/DatabaseNodeDescriptor.h"
 #include "records/ResultTable.h"
@@ -19,6 +20,8 @@
 #include "shell/nodes/NodeFactory.h"
 #include "shell/nodes/NodeNames.h"
 #include "shell/screens/GridScreenController.h"
+#include "shell/theme/AlertHelper.h"
+#include "shell/theme/TextTable.h"
 #include "shell/theme/UIHelper.h"
 #include "tools/tabledata/TableDataTexts.h"
 
@@ -87,7 +90,13 @@ void TableDataExtensions::ShowOwnerMenu(BaseListModel& model, const std::shared_
 }
 
 void TableDataExtensions::ShowGridMenu(BaseListModel& model, const std::shared_ptr<Platform::Object>& sender) {
-  ShowMenuFrom(*ResultSetMenu::Create(RequireGridScreen(model)), sender);
+  auto screen = RequireGridScreen(model);
+  // A chooser of one table offers nothing: the user is told so instead.
+  if (auto answer = model.TypedDataObject(); answer && answer->Tables.size() < 2) {
+    AlertHelper::ShowMessage(TextTable::NoOtherTableText(), false);
+    return;
+  }
+  ShowMenuFrom(*ResultSetMenu::Create(screen), sender);
 }
 
 void TableDataExtensions::OpenConditionList(BaseListModel& model, int code) {

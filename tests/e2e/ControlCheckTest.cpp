@@ -46,17 +46,6 @@ using namespace QuarnLib;
 
 namespace {
 
-// Controls known to show no effect yet, each to be mended and taken off this
-// list: "node control" for a toolbar button, "node button entry" for a menu
-// entry. A control listed here that acts fails the check, so the list only
-// shrinks.
-const std::set<std::string> NotActingYet = {
-    "NamedColorsNode t30 m0",
-    "DatabaseListNode t25 m0",
-    "DatabaseListNode t25 m1",
-    "ObjectResultNode t7 m0",
-};
-
 using QuarnTest::ScriptedKind;
 using QuarnTest::ScriptedKinds;
 
@@ -204,9 +193,14 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
         for (std::size_t i = cancel.size(); i-- > 0;)
           if (cancel[i] == (answer == Answer::Cancel)) choice = i;
         Alert(std::to_string(choice));
-      } else if (!scene.Popups.empty() || scene.Presented) {
-        // A popup closes by a touch outside it, the mail composer by its Cancel.
-        if (!Outside().Ok && !Do("mail cancel").Ok) ClosePresented();
+      } else if (!scene.Popups.empty()) {
+        // A popup closes by a touch outside it; a form shown as a popover on
+        // a pad stays open and closes by its Cancel or Done.
+        Outside();
+        if (Scene().Popups.size() == scene.Popups.size() && !TapPopupItem("Cancel").Ok && !Do("done").Ok) return;
+      } else if (scene.Presented) {
+        // The mail composer closes by its Cancel.
+        if (!Do("mail cancel").Ok) ClosePresented();
       } else if (scene.Main.SearchFocused || scene.Main.SearchCancelShown) {
         CancelSearch();
       } else if (!scene.Keyboard.empty()) {
@@ -215,6 +209,13 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
         return;
       }
     }
+  }
+  // The top popup's bar item of that title.
+  Platform::VerbOutcome TapPopupItem(const std::string& title) {
+    for (const auto& element : Scene().Elements)
+      if (element.Kind == "item" && !element.Covered && element.Title == title)
+        return Tap(element.Id);
+    return Platform::VerbOutcome::Failure("no " + title + " item is shown");
   }
   void ClosePresented() {
     Driver().Run([] {
@@ -298,12 +299,8 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
       const auto before = Seen();
       const auto tapped = Tap(button);
       const auto after = Seen();
-      if (NotActingYet.count(node + " " + button)) {
-        EXPECT_FALSE(tapped.Ok && after != before) << node << ": " << button << " acts now: take it off the list";
-      } else {
-        EXPECT_TRUE(tapped.Ok) << node << ": " << button << " cannot be tapped";
-        EXPECT_NE(after, before) << node << ": the control " << button << " does nothing\n" << before.first;
-      }
+      EXPECT_TRUE(tapped.Ok) << node << ": " << button << " cannot be tapped";
+      EXPECT_NE(after, before) << node << ": the control " << button << " does nothing\n" << before.first;
       auto taps = select;
       taps.push_back(button);
       note(taps);
@@ -318,12 +315,8 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
         if (selectRow) Tap("0");
         const auto beforeEntry = Seen();
         Tap(button);
-          EXPECT_TRUE(Tap(entry).Ok) << node << ": " << button << " menu entry " << entry;
-        if (NotActingYet.count(node + " " + button + " " + entry)) {
-          EXPECT_EQ(Seen(), beforeEntry) << node << ": " << button << " " << entry << " acts now: take it off the list";
-        } else {
-          EXPECT_NE(Seen(), beforeEntry) << node << ": the entry " << entry << " of " << button << "'s menu does nothing";
-        }
+        EXPECT_TRUE(Tap(entry).Ok) << node << ": " << button << " menu entry " << entry;
+        EXPECT_NE(Seen(), beforeEntry) << node << ": the entry " << entry << " of " << button << "'s menu does nothing";
         auto entryTaps = taps;
         entryTaps.push_back(entry);
         note(entryTaps);

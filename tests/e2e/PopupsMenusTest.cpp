@@ -82,6 +82,7 @@ class TablesModel : public BaseListModel, public PaletteChooser, public TableMod
     SetRows(std::vector<ObjectPtr>{std::make_shared<ResultRow>()});
   }
   void ChangePalette(const std::string& name) override { Log().push_back("palette " + name); }
+  std::string ShownPalette() const override { return "My Colours"; }
   void MovePage(int move) override { Log().push_back("page " + std::to_string(move)); }
   void OpenConditionList(int list) override { Log().push_back("list " + std::to_string(list)); }
   void LoadPage(int page) override { Log().push_back("load " + std::to_string(page)); }
@@ -246,7 +247,7 @@ TEST_P(PopupsMenusTest, EveryProviderOffersItsEntriesInOrderAndEachEntryClosesTh
   std::vector<std::string> palettes = {"My Colours"};
   for (const auto& source : ColorPicker::NamedColorPalettes::Sources) palettes.emplace_back(source.Name);
   EXPECT_EQ(Titles(*PaletteMenu::Create(root)), palettes);
-  EXPECT_EQ(Titles(*ModelCommandMenu::Create(root)), (std::vector<std::string>{"Run", "Options", "Remote Files"}));
+  EXPECT_EQ(Titles(*ModelCommandMenu::Create(root)), (std::vector<std::string>{"Describe", "Options", "Remote Files"}));
   EXPECT_EQ(Titles(*ModeCommandMenu::Create(root)), (std::vector<std::string>{"First Page", "Previous Page", "Next Page",
                                                                               "Last Page", "Filters", "Sort Order"}));
 
@@ -265,6 +266,14 @@ TEST_P(PopupsMenusTest, EveryProviderOffersItsEntriesInOrderAndEachEntryClosesTh
   Driver().Run([&] { palette->ShowPopupMenu(ToolbarView(30)); });
   ASSERT_TRUE(Tap("m2").Ok);
   EXPECT_EQ(Log(), (std::vector<std::string>{"palette " + palettes[2]}));
+  // The palette shown is not loaded again: the user is told it is on screen.
+  Log().clear();
+  palette = PaletteMenu::Create(root);
+  Driver().Run([&] { palette->ShowPopupMenu(ToolbarView(30)); });
+  ASSERT_TRUE(Tap("m0").Ok);
+  EXPECT_TRUE(Log().empty());
+  ASSERT_TRUE(Scene().Alert) << Render();
+  EXPECT_EQ(Scene().Alert->Message, "My Colours is shown already.");
 }
 
 TEST_P(PopupsMenusTest, TheResultSetMenuShowsTheChosenTableAndTheCurrentOneChangesNothing) {
@@ -277,6 +286,9 @@ TEST_P(PopupsMenusTest, TheResultSetMenuShowsTheChosenTableAndTheCurrentOneChang
   ASSERT_TRUE(Tap("m0").Ok);
   EXPECT_EQ(root->GetGridView(), grid);  // not drawn again
   EXPECT_EQ(model->ResultTable->Name, "t0");
+  ASSERT_TRUE(Scene().Alert) << Render();
+  EXPECT_EQ(Scene().Alert->Message, "Result 0 is shown already.");
+  ASSERT_TRUE(Alert("0").Ok);
 
   menu = ResultSetMenu::Create(root);
   Driver().Run([&] { menu->ShowPopupMenu(ToolbarView(30)); });

@@ -551,6 +551,44 @@ TEST_P(SqlServerBrowserTest, TheDatabasesListRefreshesSearchesAndSwitchesItsLayo
   EXPECT_EQ(queries(), 2u) << "the layout reads nothing again";
 }
 
+// The databases list's menu: Describe and Options query the selected
+// database into the result node (the database travels as its own
+// parameter); without a selection both only ask for one.
+TEST_P(SqlServerBrowserTest, TheDatabasesMenuDescribesTheSelectedDatabaseAndShowsItsOptions) {
+  Open("Databases");
+  auto list = Top();
+  const struct {
+    const char* Entry;
+    std::string Text;
+  } entries[] = {
+      {"m0", "EXEC sp_helpdb"},
+      {"m1", "SELECT name, collation_name, compatibility_level, recovery_model_desc, state_desc, user_access_desc, "
+             "is_read_only, is_auto_close_on, is_auto_shrink_on, snapshot_isolation_state_desc "
+             "FROM sys.databases WHERE name = DB_NAME()"},
+  };
+  for (const auto& entry : entries) {
+    server_.ClearRequests();
+    list->SelectedIndex = -1;
+    ASSERT_TRUE(Tap("t25").Ok) << Render();
+    ASSERT_TRUE(Tap(entry.Entry).Ok) << Render();
+    ASSERT_TRUE(Scene().Alert) << entry.Entry << " without a selection\n" << Render();
+    EXPECT_EQ(Scene().Alert->Message, MessageTexts::NoSelectionText().value_or(""));
+    ASSERT_TRUE(Alert("OK").Ok);
+    EXPECT_TRUE(server_.Requests().empty());
+
+    Select("shop");
+    ASSERT_TRUE(Tap("t25").Ok) << Render();
+    ASSERT_TRUE(Tap(entry.Entry).Ok) << Render();
+    ASSERT_FALSE(Scene().Alert) << Render();
+    auto queries = Sent(P::Types::Query, BridgeProtocol::RunMethod);
+    ASSERT_EQ(queries.size(), 1u) << entry.Entry;
+    EXPECT_EQ(Texts(queries[0].Parameters), (std::vector<std::string>{entry.Text, std::string(FalseText), "shop"}));
+    EXPECT_EQ(*Top()->Node->Name, NodeNames::ObjectResultNode) << Render();
+    GoBack();
+    ASSERT_EQ(Top(), list);
+  }
+}
+
 // A table's Rows tab pages through the bridge's answer: one query, then
 // pages and conditions served from it; the search finds numbers too.
 TEST_P(SqlServerBrowserTest, TheRowsTabPagesFiltersAndSearchesEveryCell) {

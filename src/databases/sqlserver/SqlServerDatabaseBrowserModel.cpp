@@ -39,6 +39,12 @@ namespace Col = SqlServerProtocol::Columns;
 // travels as its own parameter), and the SELECT of a table.
 constexpr std::string_view DatabaseQueryText = "EXEC sp_helpdb";
 constexpr std::string_view TableQueryPrefix = "SELECT * FROM ";
+// The options of the database the query runs in (the database travels as its
+// own parameter, so no name is written into the text).
+constexpr std::string_view DatabaseOptionsText =
+    "SELECT name, collation_name, compatibility_level, recovery_model_desc, state_desc, user_access_desc, "
+    "is_read_only, is_auto_close_on, is_auto_shrink_on, snapshot_isolation_state_desc "
+    "FROM sys.databases WHERE name = DB_NAME()";
 // The object statement's literals around the schema and the name: every
 // prefix ends with N', so one rule escapes every name.
 constexpr std::string_view Opening = "[";
@@ -232,6 +238,11 @@ void SqlServerDatabaseBrowserModel::QuerySelectedObject() {
   QueryIntoResult(text);
 }
 
+void SqlServerDatabaseBrowserModel::QueryDatabaseOptions() {
+  if (!TableDataExtensions::CheckSelection(*this)) return;
+  QueryIntoResult(std::string(DatabaseOptionsText));
+}
+
 void SqlServerDatabaseBrowserModel::QueryObjectText() {
   if (!TableDataExtensions::CheckSelection(*this)) return;
   auto [schema, object] = SelectedObjectName();
@@ -339,6 +350,8 @@ void SqlServerDatabaseBrowserModel::OnCode3() {
 void SqlServerDatabaseBrowserModel::OnCode22(const ObjectPtr&) { RunNodeCommand(); }
 void SqlServerDatabaseBrowserModel::OnCode23(const ObjectPtr&) { QuerySelectedObject(); }
 void SqlServerDatabaseBrowserModel::OnCode24(const ObjectPtr&) { QueryObjectText(); }
+void SqlServerDatabaseBrowserModel::ModelCommand1() { QuerySelectedObject(); }
+void SqlServerDatabaseBrowserModel::ModelCommand2() { QueryDatabaseOptions(); }
 
 
 }  // namespace QuarnLib

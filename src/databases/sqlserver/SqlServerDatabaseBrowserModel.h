@@ -51,6 +51,9 @@ class SqlServerDatabaseBrowserModel : public PagedDatabaseListModel {
   void QuerySelectedObject();
   // The object statement of the selected object, queried into the result node.
   void QueryObjectText();
+  // The options of the selected database (collation, compatibility level,
+  // recovery model, state, access, ...), queried into the result node.
+  void QueryDatabaseOptions();
   // The agent's job list: asks, then starts (14) or stops (any other code)
   // the selected job.
   void ConfirmDatabaseCommand(int32_t code);
@@ -80,7 +83,10 @@ class SqlServerDatabaseBrowserModel : public PagedDatabaseListModel {
   void OnCode22(const ObjectPtr& sender) override;
   void OnCode23(const ObjectPtr& sender) override;
   void OnCode24(const ObjectPtr& sender) override;
-
+  // The database list's menu (code 25): the selected database described,
+  // and its options.
+  void ModelCommand1() override;
+  void ModelCommand2() override;
 
  private:
   std::string NodeName() const;

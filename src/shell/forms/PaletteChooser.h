@@ -11,6 +11,8 @@ class PaletteChooser {
   virtual ~PaletteChooser() = default;
   // Shows the palette of that name (the stored colours under their own name).
   virtual void ChangePalette(const std::string& name) = 0;
+  // The name of the palette shown.
+  virtual std::string ShownPalette() const = 0;
 };
 
 }  // namespace QuarnLib

@@ -11,6 +11,8 @@
 #include "platform/CompositeFormat.h"
 #include "shell/lists/BaseListModel.h"
 #include "shell/screens/GridScreenController.h"
+#include "shell/theme/AlertHelper.h"
+#include "shell/theme/TextTable.h"
 
 namespace QuarnLib {
 
@@ -52,8 +54,12 @@ void ResultSetMenu::SelectResultTable(const MenuItem& entry) {
   const auto i = static_cast<std::size_t>(found - items.begin());
   if (i >= owner.Answer->Tables.size()) return;
   auto& table = owner.Answer->Tables[i];
-  // The table already shown: nothing changes and nothing is drawn again.
-  if (owner.Model->ResultTable && owner.Model->ResultTable.get() == &table) return;
+  // The table already shown: nothing changes and nothing is drawn again;
+  // the user is told it is the one on screen.
+  if (owner.Model->ResultTable && owner.Model->ResultTable.get() == &table) {
+    AlertHelper::ShowMessage(TextTable::FormatText("ShownAlreadyText", {entry.Title}), false);
+    return;
+  }
   // The model shares the table with the answer it keeps.
   owner.Model->ResultTable = std::shared_ptr<ResultTable>(owner.Answer, &table);
   std::vector<ObjectPtr> rows;

@@ -37,4 +37,6 @@
   X(FixedChoicesText)       \
   X(NoRowChangedText)       \
   X(RowsChangedText)        \
-  X(NotAvailableText)
+  X(NotAvailableText)       \
+  X(ShownAlreadyText)       \
+  X(NoOtherTableText)

@@ -45,6 +45,7 @@ class ColorOptionListModel : public BaseListModel, public PaletteChooser {
   // The palette last shown (the user's colours the first time), then loads.
   void OnScreenReady() override;
   void ChangePalette(const std::string& name) override;
+  std::string ShownPalette() const override { return PaletteName; }
   void Load(const std::shared_ptr<ChildParameter>& parent) override;
   // The name or the value contains the text, ignoring case.
   bool Match(const ObjectPtr& item, const std::string& filter) override;

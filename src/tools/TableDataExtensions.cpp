@@ -283,7 +283,16 @@ void TableDataExtensions::ResetGrid(BaseListModel& model) {
 }
 
 void TableDataExtensions::SwitchLayout(BaseListModel& model) {
-  if (auto screen = GridScreen(model)) screen->RefreshGrid(true, false);
+  auto screen = GridScreen(model);
+  if (!screen) return;
+  // A list with one layout keeps it, and the user is told so.
+  const auto& node = screen->Node;
+  if (node && (!node->AlternateAdapterType || node->AlternateAdapterType->empty() ||
+               node->AlternateAdapterType == node->AdapterType)) {
+    AlertHelper::ShowMessage(TableDataTexts::OneLayoutText(), false);
+    return;
+  }
+  screen->RefreshGrid(true, false);
 }
 
 void TableDataExtensions::FocusSearch(BaseListModel& model) {

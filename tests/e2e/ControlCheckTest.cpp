@@ -375,9 +375,6 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
   }
 
   void Check(const Area& area) {
-    // On a pad the walk cannot yet find its way back past a form shown as a
-    // popover, so the pad's walk waits for that mend.
-    if (GetParam() == "pad") GTEST_SKIP() << "the walk does not yet replay its way past a pad's popover forms";
     StoreProfiles();
     if (HasFatalFailure()) return;
     std::set<std::string> connectionNodes;

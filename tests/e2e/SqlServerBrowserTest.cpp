@@ -641,6 +641,17 @@ TEST_P(SqlServerBrowserTest, TheRowsTabPagesFiltersAndSearchesEveryCell) {
   Command(4);
   EXPECT_EQ(Sent(P::Types::Browser, "Rows").size(), 2u);
   EXPECT_EQ(ids(), (std::vector<std::string>{"3", "2"}));
+
+  // The rows show as rows of columns only: Columns (on a wide screen's
+  // toolbar) says so and leaves the grid and the selection as they were.
+  rows->SelectedIndex = 1;
+  const auto adapter = rows->Adapter;
+  Command(41);
+  ASSERT_TRUE(Scene().Alert) << Render();
+  EXPECT_EQ(Scene().Alert->Message, TableDataTexts::OneLayoutText());
+  ASSERT_TRUE(Alert("OK").Ok);
+  EXPECT_EQ(rows->Adapter, adapter);
+  EXPECT_EQ(rows->SelectedIndex, 1);
 }
 
 // Objects on an object list queries the selected object: a view's rows, any

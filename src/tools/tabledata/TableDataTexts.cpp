@@ -41,6 +41,7 @@ std::string TableDataTexts::AscendingTitle() { return Localize("AscendingTitle")
 std::string TableDataTexts::DescendingTitle() { return Localize("DescendingTitle"); }
 std::string TableDataTexts::ConditionRequiredText() { return Localize("ConditionRequiredText"); }
 std::string TableDataTexts::NoConditionsText() { return Localize("NoConditionsText"); }
+std::string TableDataTexts::OneLayoutText() { return Localize("OneLayoutText"); }
 std::string TableDataTexts::PositionTitle() { return Localize("PositionTitle"); }
 std::string TableDataTexts::TypeTitle() { return Localize("TypeTitle"); }
 std::string TableDataTexts::KeyTitle() { return Localize("KeyTitle"); }

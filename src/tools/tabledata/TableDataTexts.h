@@ -32,6 +32,8 @@ class TableDataTexts {
   static std::string ConditionRequiredText();
   // Clear on a condition list that holds none.
   static std::string NoConditionsText();
+  // Columns on a list that shows its rows one way only.
+  static std::string OneLayoutText();
   // The form-field list and form.
   static std::string PositionTitle();
   static std::string TypeTitle();

@@ -37,13 +37,13 @@ constexpr const char* TimeoutKey = "Timeout";
 constexpr const char* UserKey = "UserName";
 constexpr const char* TlsKey = "UseSsl";
 
-int CodePoints(const std::optional<std::string>& text) {
-  return text ? static_cast<int>(Toolkit::Utf8Text::CodePoints(*text)) : 0;
-}
-
 std::string Text(const std::optional<std::string>& text) { return text.value_or(""); }
 
 }  // namespace
+
+BridgeListModel::BridgeListModel()
+    : StoredRecordListModel(
+          {&LocalStore::InsertBridgeProfile, &LocalStore::UpdateBridgeProfile, &LocalStore::DeleteBridgeProfile}) {}
 
 std::vector<std::string> BridgeListModel::ColumnTitles() {
   return {Text(MessageTexts::HostTitle()), Text(MessageTexts::PortTitle()), Text(MessageTexts::TimeoutTitle()),
@@ -54,13 +54,7 @@ std::vector<std::string> BridgeListModel::ColumnKeys() { return {HostKey, PortKe
 
 std::vector<int32_t> BridgeListModel::ColumnWidths() {
   if (Count() == 0) return {25, 6, 5, 25, 5};
-  int host = 0, user = 0;
-  for (int i = 0; i < Count(); ++i)
-    if (auto profile = std::dynamic_pointer_cast<BridgeProfile>(GetItem(i))) {
-      host = std::max(host, CodePoints(profile->Host));
-      user = std::max(user, CodePoints(profile->UserName));
-    }
-  return {host + 1, 6, 5, user + 1, 5};
+  return {Longest(&BridgeProfile::Host) + 1, 6, 5, Longest(&BridgeProfile::UserName) + 1, 5};
 }
 
 ColumnFormatterMap BridgeListModel::ColumnFormatters() {
@@ -76,8 +70,7 @@ void BridgeListModel::Load(const std::shared_ptr<ChildParameter>&) {
 }
 
 bool BridgeListModel::Match(const ObjectPtr& item, const std::string& filter) {
-  auto profile = std::dynamic_pointer_cast<BridgeProfile>(item);
-  return profile && ContainsIgnoringCase(Text(profile->Host), filter);
+  return TextContains(item, &BridgeProfile::Host, filter);
 }
 
 void BridgeListModel::OnAdd() {
@@ -87,46 +80,17 @@ void BridgeListModel::OnAdd() {
   if (auto screen = TableDataExtensions::GridScreen(*this)) screen->ShowDetail(profile, false);
 }
 
-bool BridgeListModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>&) {
-  auto profile = Platform::CheckedCast<BridgeProfile>(item);
-  auto screen = Screen();
-  const int32_t code = screen ? screen->ActionCode : 0;
-  if (code == ActionCode::Add) LocalStore::InsertBridgeProfile(*profile);
-  if (code == ActionCode::Edit) LocalStore::UpdateBridgeProfile(*profile);
-  return true;
-}
-
-bool BridgeListModel::DeleteItem() {
-  auto screen = Screen();
-  if (!screen) return true;
-  if (auto profile = std::dynamic_pointer_cast<BridgeProfile>(GetItem(screen->SelectedIndex)))
-    LocalStore::DeleteBridgeProfile(*profile);
-  return true;
-}
-
-void BridgeListModel::OnCode3() {
-  if (CanDelete()) TableDataExtensions::ConfirmDeleteRow(*this);
-}
-
-void BridgeListModel::OnCode4() {
-  if (auto screen = TableDataExtensions::GridScreen(*this)) screen->ReloadData();
-}
-
 void BridgeListModel::OnCode13() {
   if (!TableDataExtensions::CheckSelection(*this)) return;
   OpenItem(GetItem(Screen()->SelectedIndex));
 }
-
-void BridgeListModel::OnCode19() { TableDataExtensions::ResetGrid(*this); }
 
 void BridgeListModel::OnCode30(const ObjectPtr& sender) {
   if (auto screen = Screen()) RootMenu::Create(screen)->ShowPopupMenuAt(sender);
 }
 
 std::shared_ptr<TileItem> BridgeListModel::GetTileItem(int index) {
-  auto profile = std::dynamic_pointer_cast<BridgeProfile>(GetItem(index));
-  if (!profile) return nullptr;
-  return std::make_shared<TileItem>(profile->Host, BridgeRowNode, profile);
+  return TileOf(index, &BridgeProfile::Host, BridgeRowNode);
 }
 
 void BridgeListModel::OpenItem(const ObjectPtr& item) {

@@ -8,20 +8,23 @@
 #include <string>
 #include <vector>
 
+#include "model/store/BridgeProfile.h"
 #include "shell/lists/ConnectionListBase.h"
+#include "tools/StoredRecordListModel.h"
 
 namespace QuarnLib {
 
-class BridgeProfile;
 struct ExecutionResult;
 
-class BridgeListModel : public ConnectionListBase {
+class BridgeListModel : public StoredRecordListModel<BridgeProfile, ConnectionListBase> {
  public:
   static constexpr const char* TypeName = "BridgeListModel";
   // The image name given to a bridge row.
   static constexpr const char* BridgeRowNode = "bridge";
   // The timeout of a profile that gives none.
   static constexpr int32_t DefaultTimeoutSeconds = 30;
+
+  BridgeListModel();
 
   std::vector<std::string> ColumnTitles() override;
   std::vector<std::string> ColumnKeys() override;
@@ -33,18 +36,8 @@ class BridgeListModel : public ConnectionListBase {
   bool Match(const ObjectPtr& item, const std::string& filter) override;
   // A new profile (port 12345, timeout 15) in the form.
   void OnAdd() override;
-  // Inserts (add) or updates (edit) the profile; true.
-  bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen) override;
-  // Deletes the selected profile from the store, without a question of its own.
-  bool DeleteItem() override;
-  // Delete: asks first.
-  void OnCode3() override;
-  // Refresh: the stored profiles are read again.
-  void OnCode4() override;
   // Run: logs into the selected row's bridge.
   void OnCode13() override;
-  // The layout switches between tiles and columns.
-  void OnCode19() override;
   // The menu: the list actions and the settings.
   void OnCode30(const ObjectPtr& sender) override;
   std::shared_ptr<TileItem> GetTileItem(int index) override;

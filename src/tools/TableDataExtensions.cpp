@@ -17,6 +17,7 @@
 #include "model/validation/TextCompare.h"
 #include "platform/Errors.h"
 #include "platform/Record.h"
+#include "platform/SearchBar.h"
 #include "platform/TypeRegistry.h"
 #include "shell/grid/GridAdapter.h"
 #include "shell/lists/BaseListModel.h"
@@ -41,6 +42,13 @@ std::shared_ptr<DatabaseNodeDescriptor> DatabaseNode(const GridScreenController&
   auto node = std::dynamic_pointer_cast<DatabaseNodeDescriptor>(screen.Node);
   if (!node) throw Platform::InvalidCast("The grid's node is no database node");
   return node;
+}
+
+// The count is never below 0 and the number lies in 1..count (1 for an
+// empty result), so the pager and the page moves count without overflow.
+void ClampPageNumbers(ResultTable& page) {
+  page.PageCount = std::max(page.PageCount, 0);
+  page.PageNumber = std::clamp(page.PageNumber, 1, std::max(page.PageCount, 1));
 }
 
 int AdapterPageSize(const GridScreenController& screen) { return screen.Adapter ? screen.Adapter->PageSize() : -1; }
@@ -91,7 +99,8 @@ bool TableDataExtensions::MovePage(BaseListModel& model, int move) {
   switch (move) {
     case FirstPage: target = 1; break;
     case LastPage: target = count; break;
-    case NextPage: if (current + 1 <= count) target = current + 1; break;
+    // Compared, not added: the current page may be the largest int.
+    case NextPage: if (current < count) target = current + 1; break;
     case PreviousPage: if (current > 1) target = current - 1; break;
     default: break;
   }
@@ -101,7 +110,7 @@ bool TableDataExtensions::MovePage(BaseListModel& model, int move) {
   return true;
 }
 
-void TableDataExtensions::LoadPage(BaseListModel& model, int pageNumber) {
+void TableDataExtensions::LoadPage(BaseListModel& model, int pageNumber, PageAsk ask) {
   auto screen = RequireGridScreen(model);
   const int pageSize = AdapterPageSize(*screen);
   Platform::Value options = Platform::Value::object();
@@ -119,10 +128,10 @@ void TableDataExtensions::LoadPage(BaseListModel& model, int pageNumber) {
   if (answer && answer->Id && !screen->LoadFlag && !model.ReloadRequested)
     options[QueryOptions::AnswerId] = *answer->Id;
   screen->SelectedIndex = -1;
-  RunNodeQuery(model, options);
+  RunNodeQuery(model, options, ask);
 }
 
-void TableDataExtensions::RunNodeQuery(BaseListModel& model, const Platform::Value& options) {
+void TableDataExtensions::RunNodeQuery(BaseListModel& model, const Platform::Value& options, PageAsk ask) {
   auto screen = RequireGridScreen(model);
   auto node = DatabaseNode(*screen);
   if (!node->CommandText2 || node->CommandText2->empty()) return;
@@ -130,8 +139,8 @@ void TableDataExtensions::RunNodeQuery(BaseListModel& model, const Platform::Val
                                                         GetNodeParameters(model), options, false);
   // The answer may come after the screen went: the model is held weakly.
   std::weak_ptr<BaseListModel> weak = std::static_pointer_cast<BaseListModel>(model.shared_from_this());
-  command->SetCallbacks(std::static_pointer_cast<CommandObserver>(screen), [weak](const ExecutionResult& result) {
-    if (auto target = weak.lock()) OnPageLoaded(*target, result);
+  command->SetCallbacks(std::static_pointer_cast<CommandObserver>(screen), [weak, ask](const ExecutionResult& result) {
+    if (auto target = weak.lock()) OnPageLoaded(*target, result, ask);
   });
   RequestExecutor::Execute(command);
 }
@@ -159,7 +168,7 @@ std::vector<Platform::Value> TableDataExtensions::GetParametersFromMap(BaseListM
   return values;
 }
 
-void TableDataExtensions::OnPageLoaded(BaseListModel& model, const ExecutionResult& result) {
+void TableDataExtensions::OnPageLoaded(BaseListModel& model, const ExecutionResult& result, PageAsk ask) {
   const auto& answer = result.QueryAnswer;
   if (!answer || !answer->Success) return;
   // A late answer for a screen that is gone has nothing to show on.
@@ -167,19 +176,24 @@ void TableDataExtensions::OnPageLoaded(BaseListModel& model, const ExecutionResu
   if (!screen) return;
   model.DataObject = answer;
   if (answer->Tables.empty()) return;
+  ResultTable page = answer->Tables.front();
+  const int asked = page.PageNumber;
+  const bool pastTheEnd = page.PageCount >= 1 && page.PageNumber > page.PageCount && page.Rows.empty();
+  ClampPageNumbers(page);
   // The page asked for is past the end (the last page's only row was
-  // deleted): the last page instead, cut from the answer just kept.
-  const auto& page = answer->Tables.front();
-  if (page.PageCount >= 1 && page.PageNumber > page.PageCount && page.Rows.empty()) {
+  // deleted): the last page instead, asked for once. A bridge that answers
+  // past the end again is not asked a third time.
+  if (pastTheEnd && ask == PageAsk::First) {
     if (!model.ResultTable) model.ResultTable = std::make_shared<ResultTable>(page);
-    return LoadPage(model, page.PageCount);
+    return LoadPage(model, page.PageCount, PageAsk::Again);
   }
-  model.ResultTable = std::make_shared<ResultTable>(answer->Tables.front());
+  model.ResultTable = std::make_shared<ResultTable>(std::move(page));
   std::vector<ObjectPtr> rows;
   rows.reserve(model.ResultTable->Rows.size());
   for (const auto& row : model.ResultTable->Rows) rows.push_back(std::make_shared<ResultRow>(row));
   model.SetRows(std::move(rows));
   screen->DataLoaded();
+  if (pastTheEnd) AlertHelper::ShowMessage(TableDataTexts::PagePastEndText(asked, model.ResultTable->PageCount), true);
 }
 
 void TableDataExtensions::InitConditionLists(BaseListModel& model) {
@@ -266,6 +280,20 @@ void TableDataExtensions::DeleteAndReselect(BaseListModel& model) {
 
 void TableDataExtensions::ResetGrid(BaseListModel& model) {
   if (auto screen = GridScreen(model)) screen->RefreshGrid(true, true);
+}
+
+void TableDataExtensions::SwitchLayout(BaseListModel& model) {
+  if (auto screen = GridScreen(model)) screen->RefreshGrid(true, false);
+}
+
+void TableDataExtensions::FocusSearch(BaseListModel& model) {
+  auto screen = GridScreen(model);
+  if (auto bar = screen ? screen->SearchBar() : nullptr) bar->BecomeFirstResponder();
+}
+
+void TableDataExtensions::ShowSelectedRow(BaseListModel& model) {
+  if (!CheckSelection(model)) return;
+  RequireGridScreen(model)->OpenRowDetail();
 }
 
 std::shared_ptr<BaseListModel> TableDataExtensions::GetParentModel(const std::shared_ptr<ChildParameter>& parent) {

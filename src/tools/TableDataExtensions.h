@@ -52,12 +52,15 @@ class TableDataExtensions {
   // Loads the first, last, next or previous page; false (and nothing is
   // loaded) when the target is the page shown and no reload is forced.
   static bool MovePage(BaseListModel& model, int move);
+  // A page request is the first for its page, or the one repeat made after
+  // an answer that lay past the last page.
+  enum class PageAsk { First, Again };
   // Requests one page of the node's result: with the model's conditions,
   // the adapter's page size, and the last answer's Id unless a reload is
   // forced (the bridge then serves the page from its cached result).
-  static void LoadPage(BaseListModel& model, int pageNumber);
+  static void LoadPage(BaseListModel& model, int pageNumber, PageAsk ask = PageAsk::First);
   // Runs the node's query command with the options; OnPageLoaded takes the answer.
-  static void RunNodeQuery(BaseListModel& model, const Platform::Value& options);
+  static void RunNodeQuery(BaseListModel& model, const Platform::Value& options, PageAsk ask = PageAsk::First);
   static std::vector<Platform::Value> GetNodeParameters(BaseListModel& model);
   // One value per map entry, in the map's order: the pass-through marker
   // stays itself, any other entry is the column's value on the level that
@@ -65,8 +68,11 @@ class TableDataExtensions {
   static std::vector<Platform::Value> GetParametersFromMap(BaseListModel& model, const NodeParameterMap& map);
   // A successful answer becomes the model's data and its first table the
   // page shown; a failed one changes nothing, and one for a model whose
-  // screen is gone is dropped. An empty page past the end loads the last.
-  static void OnPageLoaded(BaseListModel& model, const ExecutionResult& result);
+  // screen is gone is dropped. The page numbers are checked, not trusted:
+  // the count is never below 0 and the number lies in 1..count (1 for an
+  // empty result). An empty page past the end loads the last page, once;
+  // answered past the end again, the grid shows no rows and says so.
+  static void OnPageLoaded(BaseListModel& model, const ExecutionResult& result, PageAsk ask = PageAsk::First);
   static void InitConditionLists(BaseListModel& model);
 
   // The grid search.
@@ -91,6 +97,15 @@ class TableDataExtensions {
   static void ReturnToKindRoot(BaseScreenController& screen);
   // The grid is made again with the other layout, and its rows loaded again.
   static void ResetGrid(BaseListModel& model);
+  // The grid is made again with the other layout (rows or tiles) over the
+  // rows it holds: nothing is asked again.
+  static void SwitchLayout(BaseListModel& model);
+  // The grid screen's search bar takes the keyboard: the user types the
+  // search at once.
+  static void FocusSearch(BaseListModel& model);
+  // After the selection check: the selected row's every value in a
+  // read-only form.
+  static void ShowSelectedRow(BaseListModel& model);
   // Starts the export of the grid's rows: the column chooser, then the
   // choice of format and of save or mail.
   static void ExportRows(BaseListModel& model);

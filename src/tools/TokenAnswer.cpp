@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "model/protocol/BridgeResponse.h"
+#include "model/protocol/BridgeCommand.h"
 #include "model/protocol/ExecutionResult.h"
+#include "model/protocol/ExecutionSteps.h"
 #include "model/validation/MessageTexts.h"
 #include "shell/theme/AlertHelper.h"
 
@@ -16,7 +18,14 @@ std::optional<std::string> TokenAnswer::TokenOf(const ExecutionResult& result) {
     AlertHelper::ShowMessage(MessageTexts::ProtocolFaultText().value_or(""), true);
     return std::nullopt;
   }
-  return answer->Data->front().get<std::string>();
+  // A blank token opens nothing: the login or connect is refused.
+  auto token = answer->Data->front().get<std::string>();
+  if (token.find_first_not_of(" \t\r\n") == std::string::npos) {
+    AlertHelper::ShowMessage(ExecutionSteps::RefusedWithoutReason(result.Command ? result.Command->MethodName : ""),
+                             true);
+    return std::nullopt;
+  }
+  return token;
 }
 
 }  // namespace QuarnLib

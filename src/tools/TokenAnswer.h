@@ -2,6 +2,7 @@
 // whose success flag is set and whose first data element is a text; a
 // successful answer without that text is a protocol fault, shown to the user
 // as such, and gives no token (the caller keeps its token and opens nothing).
+// An empty or blank token is a refusal, shown as one.
 #pragma once
 
 #include <optional>

@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
   db2.Register(operations);
   QuarnTest::ScriptedPeer mongoDB(QuarnTest::ScriptedKinds::MongoDB, tokens);
   mongoDB.Register(operations);
-  QuarnTest::FolderListing files(options.Files);
+  QuarnTest::FolderListing files(options.Files, tokens);
   if (!options.Files.empty()) files.Register(operations);
   try {
     QuarnTest::TestBridge bridge(operations, options.Port);

@@ -81,7 +81,8 @@ class AccessFilePickTest : public QuarnTest::FormsDeviceTest {
   }
 
   QuarnTest::TempFolder served_;
-  QuarnTest::FolderListing listing_{served_.Path()};
+  // Its own listing operation records the tokens and lists without a check.
+  QuarnTest::FolderListing listing_{served_.Path(), nullptr};
   Platform::BridgeOperationRegistry operations_;
   std::unique_ptr<QuarnTest::TestBridge> bridge_;
   std::mutex mutex_;

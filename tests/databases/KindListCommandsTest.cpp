@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <mutex>
 #include <tuple>
 
@@ -416,6 +417,80 @@ TEST_P(KindListCommandsTest, AccessScriptIsAnInvokeOfTheNodesValuesAndCommandTex
   auto answer = std::dynamic_pointer_cast<AnswerValue>(model->LastAnswer);
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->Value, "RELATION r");
+}
+
+// Search takes the keyboard to the search bar over the rows, Columns shows
+// the same rows in the node's other layout (rows or tiles) and back, and
+// Info (DB2's table and view lists) opens the selected row's values in a
+// read-only form.
+TEST_P(KindListCommandsTest, SearchColumnsAndInfoActOnTheDatabaseLists) {
+  const Level schema{"DB2SchemaList", {"SCHEMANAME"}, {{"SHOP"}, {"HR"}}, -1};
+  struct Case {
+    std::string Connections;
+    std::vector<Level> Walk;
+    std::vector<int32_t> Codes;
+  };
+  const Case cases[] = {
+      {NodeNames::DB2ConnectionsNode, {schema}, {ActionCode::Search, ActionCode::Columns}},
+      {NodeNames::DB2ConnectionsNode,
+       {{schema.Node, schema.Columns, schema.Answer},
+        {"DB2TableList", {"TABNAME", "CARD"}, {{"ORDERS", "2"}, {"CUSTOMERS", "3"}}, -1}},
+       {ActionCode::Search, ActionCode::Info}},
+      {NodeNames::DB2ConnectionsNode,
+       {{schema.Node, schema.Columns, schema.Answer}, {"DB2ViewList", {"VIEWNAME", "READONLY"}, {{"BIG", "Y"}}, -1}},
+       {ActionCode::Info}},
+      {NodeNames::OracleConnectionsNode,
+       {{"OracleUserList", Users, {{"HR"}}}, {"OracleViewList", {"VIEW_NAME"}, {{"V1"}, {"V2"}}, -1}},
+       {ActionCode::Search, ActionCode::Columns}},
+      {NodeNames::AccessConnectionsNode, {{"AccessTableList", {"Design"}, {{"Orders"}, {"Staff"}}, -1}},
+       {ActionCode::Search}},
+  };
+  // The rows shown: grid rows, else tiles.
+  auto shown = [this] {
+    auto scene = Scene();
+    return std::pair{scene.Main.GridRows.size(), scene.Main.Items.size()};
+  };
+  for (const auto& c : cases) {
+    const auto& list = c.Walk.back();
+    ASSERT_TRUE(Walk(c.Connections, c.Walk)) << list.Node;
+    const auto rows = list.Answer.size();
+    std::set<int32_t> toolbar;
+    for (const auto& item : Scene().Main.Toolbar) toolbar.insert(std::stoi(item.Id.substr(1)));
+    for (int32_t code : c.Codes) ASSERT_TRUE(toolbar.contains(code)) << list.Node << " shows no " << code;
+    if (toolbar.contains(ActionCode::Columns)) {
+      const auto before = shown();
+      ASSERT_EQ(before.first + before.second, rows) << list.Node << "\n" << Render();
+      ASSERT_TRUE(Tap("t41").Ok) << list.Node;
+      EXPECT_EQ(shown(), std::pair(before.second, before.first)) << list.Node << "\n" << Render();
+      ASSERT_TRUE(Tap("t41").Ok) << list.Node;
+      EXPECT_EQ(shown(), before) << list.Node << "\n" << Render();
+    }
+    if (toolbar.contains(ActionCode::Search)) {
+      ASSERT_TRUE(Tap("t19").Ok) << list.Node;
+      EXPECT_TRUE(Scene().Main.SearchFocused) << list.Node << "\n" << Render();
+      EXPECT_FALSE(Scene().Keyboard.empty()) << list.Node;
+      ASSERT_TRUE(Type(list.Answer.back()[0]).Ok) << list.Node;
+      EXPECT_EQ(shown().first + shown().second, 1u) << list.Node << "\n" << Render();
+      ASSERT_TRUE(CancelSearch().Ok) << list.Node;
+      EXPECT_EQ(shown().first + shown().second, rows) << list.Node;
+    }
+    if (toolbar.contains(ActionCode::Info)) {
+      // Nothing selected: the message says so and nothing opens.
+      auto screen = TopScreen();
+      ASSERT_TRUE(Tap("t18").Ok) << list.Node;
+      ASSERT_TRUE(Scene().Alert) << list.Node << "\n" << Render();
+      ASSERT_TRUE(Alert("0").Ok);
+      EXPECT_EQ(FrontController(), screen) << Render();
+      grid_->SelectedIndex = 0;
+      ASSERT_TRUE(Tap("t18").Ok) << list.Node;
+      ASSERT_NE(FrontController(), screen) << list.Node << "\n" << Render();
+      for (std::size_t column = 0; column < list.Columns.size(); ++column)
+        EXPECT_EQ(FormRow(list.Columns[column]).Value, list.Answer[0][column]) << list.Node << "\n" << Render();
+      // The form's close.
+      ASSERT_TRUE(Tap("t12").Ok) << Render();
+      EXPECT_EQ(FrontController(), screen) << Render();
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, KindListCommandsTest, ::testing::Values("phone", "pad"));

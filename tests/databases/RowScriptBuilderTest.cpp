@@ -16,6 +16,7 @@
 #include "platform/Errors.h"
 
 using namespace QuarnLib;
+using namespace std::string_literals;
 
 namespace {
 
@@ -64,11 +65,11 @@ TEST(RowScriptBuilder, InsertTakesNamesAndValuesFromOnePassOverTheFields) {
             "INSERT INTO [d].[s].[t] ([name], [price], [day], [seen], [active]) VALUES (N'O''Brien', '12.5', "
             "'20240131', '2024-01-31T10:20:30', '1')");
   EXPECT_EQ(AccessRowScriptBuilder::BuildInsert("My Table", Columns, Edited),
-            "INSERT INTO [My Table] ([name], [price], [day], [seen], [active]) VALUES ('O''Brien', '12.5', "
-            "#2024-01-31#, #2024-01-31 10:20:30#, '1')");
+            "INSERT INTO [My Table] ([name], [price], [day], [seen], [active]) VALUES ('O''Brien', 12.5, "
+            "#2024-01-31#, #2024-01-31 10:20:30#, True)");
   EXPECT_EQ(MySqlRowScriptBuilder::BuildInsert("`d`.`t`", Columns, Edited),
-            "INSERT INTO `d`.`t` (`name`, `price`, `day`, `seen`, `active`) VALUES ('O''Brien', '12.5', "
-            "'2024-01-31', '2024-01-31 10:20:30', '1')");
+            "INSERT INTO `d`.`t` (`name`, `price`, `day`, `seen`, `active`) VALUES ('O''Brien', 12.5, "
+            "'2024-01-31', '2024-01-31 10:20:30', 1)");
   EXPECT_EQ(DB2RowScriptBuilder::BuildInsert("\"S\".\"T\"", Columns, Edited),
             "INSERT INTO \"S\".\"T\" (\"name\", \"price\", \"day\", \"seen\", \"active\") VALUES ('O''Brien', "
             "'12.5', '2024-01-31', '2024-01-31 10:20:30', '1')");
@@ -82,7 +83,7 @@ TEST(RowScriptBuilder, AbsentValuesAreNullAndAnEmptyTextStaysEmpty) {
   // missing entry would read the same.
   const RowMap row = Row({{"id", 1}, {"note", nullptr}, {"text", ""}, {"day", ""}, {"n", ""}});
   EXPECT_EQ(MySqlRowScriptBuilder::BuildInsert("t", columns, row),
-            "INSERT INTO t (`id`, `note`, `text`, `day`, `n`) VALUES ('1', NULL, '', NULL, NULL)");
+            "INSERT INTO t (`id`, `note`, `text`, `day`, `n`) VALUES (1, NULL, '', NULL, NULL)");
   EXPECT_EQ(MySqlRowScriptBuilder::BuildInsert("t", columns, Row({})),
             "INSERT INTO t (`id`, `note`, `text`, `day`, `n`) VALUES (NULL, NULL, NULL, NULL, NULL)");
   EXPECT_EQ(SqlServerRowScriptBuilder::BuildUpdate("t", columns, row, Row({{"id", nullptr}})),
@@ -100,6 +101,30 @@ TEST(RowScriptBuilder, UpdateSetsEveryNonExcludedFieldAndFindsTheRowByItsOldKey)
   EXPECT_EQ(PostgreSqlRowScriptBuilder::BuildDelete("t", columns, key),
             "DELETE FROM t WHERE \"k1\" = 'old' AND \"k2\" IS NULL");
   EXPECT_EQ(AccessRowScriptBuilder::BuildDelete("t", columns, key), "DELETE FROM [t] WHERE [k1] = 'old' AND [k2] IS NULL");
+}
+
+TEST(RowScriptBuilder, DateTimesKeepTheFractionOfTheirSecond) {
+  const RowScriptBuilder::Columns columns = {Field("seen", FormFieldType::Time, Role::Key)};
+  const RowMap row = Row({{"seen", "2024-02-29 10:00:00.5"}});
+  struct Case {
+    std::string Delete;
+    std::string Expected;
+  };
+  const Case cases[] = {
+      {PostgreSqlRowScriptBuilder::BuildDelete("t", columns, row),
+       "DELETE FROM t WHERE \"seen\" = '2024-02-29 10:00:00.5'"},
+      {MySqlRowScriptBuilder::BuildDelete("t", columns, row), "DELETE FROM t WHERE `seen` = '2024-02-29 10:00:00.5'"},
+      {SqlServerRowScriptBuilder::BuildDelete("t", columns, row),
+       "DELETE FROM t WHERE [seen] = '2024-02-29T10:00:00.5'"},
+      // Oracle's DATE holds no fraction: a value with one is a timestamp.
+      {OracleRowScriptBuilder::BuildDelete("t", columns, Row({{"seen", "2024-02-29 10:00:00.123456"}})),
+       "DELETE FROM t WHERE \"seen\" = TO_TIMESTAMP('2024-02-29 10:00:00.123456', 'YYYY-MM-DD HH24:MI:SS.FF')"},
+  };
+  for (const auto& test : cases) EXPECT_EQ(test.Delete, test.Expected);
+  for (const char* bad : {"2024-02-29 10:00:00.", "2024-02-29 10:00:00.5x", "2024-02-29 10:00:00.1234567890",
+                          "2024-02-29 10:00:00,5"})
+    EXPECT_THROW(PostgreSqlRowScriptBuilder::BuildDelete("t", columns, Row({{"seen", bad}})), Platform::FormatError)
+        << bad;
 }
 
 TEST(RowScriptBuilder, InsertWithoutFieldsKeepsItsFrame) {
@@ -160,12 +185,81 @@ TEST(RowScriptBuilder, RefusesWhatCannotBecomeASafeStatement) {
   EXPECT_THROW(MySqlRowScriptBuilder::BuildUpdate("t", unknown, row, row), Platform::ArgumentError);
   // An excluded field of unknown type is not used, so it does not matter.
   EXPECT_EQ(MySqlRowScriptBuilder::BuildDelete("t", {key, Field("m", "Money", Role::Excluded)}, row),
-            "DELETE FROM t WHERE `id` = '1'");
+            "DELETE FROM t WHERE `id` = 1");
   // A bad value refuses the whole statement, wherever it stands.
   EXPECT_THROW(MySqlRowScriptBuilder::BuildDelete("t", {key}, Row({{"id", "1 OR 1=1"}})), Platform::FormatError);
   EXPECT_THROW(MySqlRowScriptBuilder::BuildDelete("", {key}, row), Platform::ArgumentError);
   EXPECT_THROW(MySqlRowScriptBuilder::BuildDelete("t", {key, nullptr}, row), Platform::ArgumentError);
   EXPECT_THROW(MySqlRowScriptBuilder::BuildInsert("t", {Field("", FormFieldType::Text)}, row), Platform::ArgumentError);
+}
+
+// Each dialect's literal of a value, where its server has a rule of its own:
+// the form must mean the same text or number whatever the server's mode.
+TEST(RowScriptBuilder, DialectLiteralsMeanTheValueUnderEveryServerRule) {
+  struct Case {
+    const SqlDialect& Dialect;
+    ValueGroup Group;
+    std::string Text;
+    std::string Literal;
+  };
+  const std::string longText(4001, 'x');
+  const Case cases[] = {
+      // MySQL: a backslash or NUL means something else with and without
+      // NO_BACKSLASH_ESCAPES, so such a text goes as UTF-8 hex.
+      {SqlDialect::MySql, ValueGroup::Text, R"(C:\new)", "_utf8mb4 X'433A5C6E6577'"},
+      {SqlDialect::MySql, ValueGroup::Text, "nul\0"s, "_utf8mb4 X'6E756C00'"},
+      {SqlDialect::MySql, ValueGroup::Text, "\\'\xC3\xBC", "_utf8mb4 X'5C27C3BC'"},
+      {SqlDialect::MySql, ValueGroup::Text, "O'Brien \r\n 日本", "'O''Brien \r\n 日本'"},
+      // SQL Server: a backslash before a line break continues the line and
+      // both vanish, so the literal ends after the backslash.
+      {SqlDialect::SqlServer, ValueGroup::Text, "a\\\r\nb", R"(N'a\' + NCHAR(13) + NCHAR(10) + N'b')"},
+      {SqlDialect::SqlServer, ValueGroup::Text, "a\\\nb\\\r", R"(N'a\' + NCHAR(10) + N'b\' + NCHAR(13))"},
+      {SqlDialect::SqlServer, ValueGroup::Text, "\\\\\n'", R"(N'\\' + NCHAR(10) + N'''')"},
+      {SqlDialect::SqlServer, ValueGroup::Text, "a\r\n\\b\\", "N'a\r\n\\b\\'"},
+      // Past 4000 characters only an nvarchar(max) keeps a joined text whole.
+      {SqlDialect::SqlServer, ValueGroup::Text, longText + "\\\n",
+       "CAST(N'' AS nvarchar(max)) + N'" + longText + "\\' + NCHAR(10)"},
+      {SqlDialect::PostgreSql, ValueGroup::Text, R"(a\b')", R"(E'a\\b''')"},
+      // Access compares numbers and flags only with numbers and flags; a
+      // true flag is stored as -1, which equals True but not 1.
+      {SqlDialect::Access, ValueGroup::Number, "-12.5", "-12.5"},
+      {SqlDialect::Access, ValueGroup::Boolean, "1", "True"},
+      {SqlDialect::Access, ValueGroup::Boolean, "false", "False"},
+      {SqlDialect::Oracle, ValueGroup::Boolean, "true", "1"},
+      {SqlDialect::SqlServer, ValueGroup::Number, "7", "'7'"},
+  };
+  for (const auto& test : cases)
+    EXPECT_EQ(test.Dialect.Literal(test.Group, test.Text, "f"), test.Literal) << test.Dialect.Name << ": " << test.Text;
+}
+
+TEST(RowScriptBuilder, NamesADialectCannotQuoteAreRefusedWithTheirWholeText) {
+  struct Case {
+    const SqlDialect& Dialect;
+    std::string Name;
+    std::string Message;
+  };
+  const Case cases[] = {
+      {SqlDialect::Oracle, "a\"b", R"(Oracle cannot write the name "a"b": its names cannot hold ")"},
+      {SqlDialect::Access, "a]b", R"(Access cannot write the name "a]b": its names cannot hold [ or ])"},
+      {SqlDialect::PostgreSql, "a\0b\0"s, R"(The name "a\0b\0" holds a NUL character)"},
+  };
+  for (const auto& test : cases) {
+    try {
+      test.Dialect.QuoteName(test.Name);
+      ADD_FAILURE() << "no refusal: " << test.Message;
+    } catch (const Platform::ArgumentError& error) {
+      EXPECT_EQ(error.what(), test.Message);
+    }
+  }
+  // A NUL in a field's name or value is shown, not the end of the message.
+  try {
+    SqlDialect::Oracle.Literal(ValueGroup::Number, "1\0 OR 1=1"s, "n\0m"s);
+    ADD_FAILURE() << "no refusal";
+  } catch (const Platform::FormatError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              R"(The value of the field "n\0m" is not a number (digits with a point, as in -1234.5 or 1.5E3): )"
+              R"("1\0 OR 1=1")");
+  }
 }
 
 }  // namespace

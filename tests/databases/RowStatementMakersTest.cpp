@@ -56,17 +56,19 @@ TEST_F(RowStatementMakersTest, TheTablesNamePartsAreQuotedOneByOne) {
   const Case cases[] = {
       {DatabaseKind::PostgreSql, {"shop", "pub\"lic", "or.ders"}, R"(DELETE FROM "pub""lic"."or.ders" WHERE "Id" = '7')"},
       {DatabaseKind::SqlServer, {"shop", "dbo", "ord]ers"}, R"(DELETE FROM [shop].[dbo].[ord]]ers] WHERE [Id] = '7')"},
-      {DatabaseKind::MySql, {"odd`'db", "it's `odd`"}, "DELETE FROM `odd``'db`.`it's ``odd``` WHERE `Id` = '7'"},
-      {DatabaseKind::Oracle, {"a\"b", "Or\"der"}, R"(DELETE FROM "a""b"."Or""der" WHERE "Id" = 7)"},
+      {DatabaseKind::MySql, {"odd`'db", "it's `odd`"}, "DELETE FROM `odd``'db`.`it's ``odd``` WHERE `Id` = 7"},
+      {DatabaseKind::Oracle, {"a'b", "Or.der"}, R"(DELETE FROM "a'b"."Or.der" WHERE "Id" = 7)"},
       {DatabaseKind::DB2, {"a\"b", "Or\"der"}, R"(DELETE FROM "a""b"."Or""der" WHERE "Id" = '7')"},
-      {DatabaseKind::Access, {"Or'der"}, "DELETE FROM [Or'der] WHERE [Id] = '7'"},
+      {DatabaseKind::Access, {"Or'der"}, "DELETE FROM [Or'der] WHERE [Id] = 7"},
   };
   for (const auto& test : cases) EXPECT_EQ(Maker(test.Kind)->DeleteText(test.Parts, {key}, row), test.Expected);
   EXPECT_THROW(Maker(DatabaseKind::PostgreSql)->DeleteText({"shop"}, {key}, row), Platform::ArgumentError);
   EXPECT_THROW(Maker(DatabaseKind::PostgreSql)->DeleteText({"shop", "", "t"}, {key}, row), Platform::ArgumentError);
-  // Access has no escape for a bracket in a name: refused, never written.
+  // Access has no escape for a bracket in a name, Oracle none for a quote
+  // mark: refused, never written.
   for (const char* name : {"Or]der", "Or[der"})
     EXPECT_THROW(Maker(DatabaseKind::Access)->DeleteText({name}, {key}, row), Platform::ArgumentError) << name;
+  EXPECT_THROW(Maker(DatabaseKind::Oracle)->DeleteText({"a\"b", "Order"}, {key}, row), Platform::ArgumentError);
 }
 
 TEST_F(RowStatementMakersTest, TheRulesNameTheCataloguesNodes) {

@@ -1,7 +1,10 @@
 // Row statements built from hostile values, run against real servers with
-// their own C clients: after each INSERT, UPDATE and DELETE the table holds
-// exactly the intended rows and values, and the bystander rows are
+// their own C clients, in each mode that changes how the server reads a
+// literal: after each INSERT, UPDATE and DELETE the table holds exactly the
+// intended rows and values, and the bystander rows beside each target are
 // untouched. PostgreSQL takes the PostgreSQL builder, MariaDB the MySQL one.
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,13 +55,15 @@ struct Edit {
 };
 
 constexpr std::nullopt_t Null = std::nullopt;
+// A number no double holds.
+constexpr const char* Huge = "-123456789012345678901234567890.125";
 
 std::vector<Edit> Inserts(bool withNul) {
   std::vector<Edit> edits = {
       {1, "O'Brien", "'; DROP TABLE t; --", "12.5", "2024-02-29", "2024-01-31 23:59:58", true,
        {"1", "O'Brien", "'; DROP TABLE t; --", "12.5", "2024-02-29", "2024-01-31 23:59:58", "1"}},
-      {2, R"(C:\new\table)", R"(end\)", -1234.5, "1999-12-31", "2000-01-01 00:00:00", "false",
-       {"2", R"(C:\new\table)", R"(end\)", "-1234.5", "1999-12-31", "2000-01-01 00:00:00", "0"}},
+      {2, R"(C:\new\table)", R"(end\)", Huge, "1999-12-31", "2000-01-01 00:00:00", "false",
+       {"2", R"(C:\new\table)", R"(end\)", Huge, "1999-12-31", "2000-01-01 00:00:00", "0"}},
       {3, "a\\' OR 1=1 --", "line\r\nbreak", "1.5E3", nullptr, "", "1",
        {"3", "a\\' OR 1=1 --", "line\r\nbreak", "1500", Null, Null, "1"}},
       {4, "Grüße Ελλάδα 日本 😀𝄞", "", "", "0001-01-01", "9999-12-31 23:59:59", nullptr,
@@ -98,35 +103,82 @@ Edit Changed(const Edit& edit) {
 
 // What differs between the two servers.
 struct Schema {
-  std::string Table;         // as the caller of the builder writes it
-  std::string Create;        // the fixture table
-  std::string Bystanders;    // the rows no statement may touch
-  std::string SelectAll;     // every column as text, by id
+  std::string Table;      // as the caller of the builder writes it
+  std::string Create;     // the fixture table: no unique id, so a bystander may share its target's id
+  std::string SelectAll;  // every column as text
 };
 
-// Two rows no statement may touch; the first shares its odd value with
-// the first edited row.
-std::string BystandersInto(const std::string& table) {
-  return "INSERT INTO " + table + " VALUES (900, 'O''Brien', NULL, 1, '2024-01-31', NULL, true), " +
-         "(901, NULL, '', NULL, NULL, '2024-01-31 23:59:58', false)";
+// A server setting that changes how literals are read, and its SQL.
+struct Mode {
+  std::string Name;
+  std::string Set;
+};
+
+// The key texts a faulty literal of `value` would find instead: NULL for an
+// empty text and an empty text for NULL, the backslashes doubled (a
+// backslash read as itself where it was written as an escape), a NUL as
+// the two characters \0.
+std::vector<Value> NearValues(const Value& value) {
+  if (value.is_null()) return {""};
+  if (!value.is_string()) return {};
+  const std::string text = value.get<std::string>();
+  if (text.empty()) return {nullptr};
+  std::vector<Value> near;
+  std::string doubled, nulAsEscape;
+  for (char c : text) {
+    doubled += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    nulAsEscape += c == '\0' ? std::string("\\0") : std::string(1, c);
+  }
+  if (doubled != text) near.emplace_back(doubled);
+  if (nulAsEscape != text) near.emplace_back(nulAsEscape);
+  return near;
 }
 
-// Runs the whole road on one server: INSERT each row, UPDATE each by its
-// old key, DELETE each by its key; reads the table back after every step.
-template <class Builder, class Server>
-void RunRoad(Server& server, const Schema& schema, const std::vector<Edit>& inserts) {
-  server.Execute(schema.Create);
-  server.Execute(schema.Bystanders);
-  const QueryRows bystanders = server.Query(schema.SelectAll);
-  ASSERT_EQ(bystanders.size(), 2u);
-  auto expectTable = [&](const std::vector<Edit>& rows, const std::string& step) {
-    QueryRows expected = bystanders;
-    for (const auto& row : rows) expected.insert(expected.end() - 2, row.Stored);  // bystanders have the top ids
-    EXPECT_EQ(server.Query(schema.SelectAll), expected) << step;
+// Beside each target, rows with the same id whose key text is near a key
+// text the target has (before and after its update), and a row with
+// another id and the target's key text; none may be touched.
+std::vector<Edit> BystandersOf(const std::vector<Edit>& targets) {
+  std::vector<Edit> bystanders;
+  auto add = [&](int id, const Value& key) {
+    const auto stored = key.is_null() ? std::optional<std::string>() : key.get<std::string>();
+    bystanders.push_back({id, key, "bystander", nullptr, nullptr, nullptr, nullptr,
+                          {std::to_string(id), stored, "bystander", Null, Null, Null, Null}});
   };
+  for (const auto& target : targets) {
+    const int id = target.Id.get<int>();
+    add(id + 100, target.Odd);
+    for (const Value& key : {target.Odd, target.Note})
+      for (const Value& near : NearValues(key)) add(id, near);
+  }
+  return bystanders;
+}
+
+QueryRows Sorted(QueryRows rows) {
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+// Runs the whole road on one server in one mode: the bystanders go in
+// first, then each target is INSERTed, UPDATEd by its old key and
+// DELETEd by its key; the table is read back after every step.
+template <class Builder, class Server>
+void RunRoad(Server& server, const Mode& mode, const Schema& schema, const std::vector<Edit>& targets) {
+  SCOPED_TRACE(mode.Name);
+  server.Execute(mode.Set);
+  server.Execute(schema.Create);
+  const std::vector<Edit> bystanders = BystandersOf(targets);
+  auto expectTable = [&](const std::vector<Edit>& rows, const std::string& step) {
+    QueryRows expected;
+    for (const auto& row : bystanders) expected.push_back(row.Stored);
+    for (const auto& row : rows) expected.push_back(row.Stored);
+    EXPECT_EQ(Sorted(server.Query(schema.SelectAll)), Sorted(expected)) << step;
+  };
+  for (const auto& bystander : bystanders)
+    EXPECT_EQ(server.Execute(Builder::BuildInsert(schema.Table, Columns, RowOf(bystander))), 1);
+  expectTable({}, "bystanders");
 
   std::vector<Edit> current;
-  for (const auto& edit : inserts) {
+  for (const auto& edit : targets) {
     const std::string sql = Builder::BuildInsert(schema.Table, Columns, RowOf(edit));
     EXPECT_EQ(server.Execute(sql), 1) << sql;
     current.push_back(edit);
@@ -149,32 +201,46 @@ void RunRoad(Server& server, const Schema& schema, const std::vector<Edit>& inse
 
 class PostgreSqlRowStatements : public QuarnTest::ServerSuite<QuarnTest::PostgreSqlServer> {};
 
-TEST_F(PostgreSqlRowStatements, HostileRowsGoInChangeAndGoExactly) {
-  const std::string table = SqlDialect::PostgreSql.QuoteName("public") + "." + SqlDialect::PostgreSql.QuoteName("row \"edits\"");
-  const std::string odd = SqlDialect::PostgreSql.QuoteName(OddName);
-  const Schema schema{
-      .Table = table,
-      .Create = "CREATE TABLE " + table + " (id integer PRIMARY KEY, " + odd +
-                " text, note text, price numeric, day date, seen timestamp, active boolean)",
-      .Bystanders = BystandersInto(table),
-      .SelectAll = "SELECT id::text, " + odd + ", note, price::text, day::text, seen::text, active::int::text FROM " +
-                   table + " ORDER BY id"};
-  RunRoad<PostgreSqlRowScriptBuilder>(TestServer(), schema, Inserts(false));
+// Both ways the server can read '...': with and without backslash escapes.
+TEST_F(PostgreSqlRowStatements, HostileRowsGoInChangeAndGoExactlyInEveryStringMode) {
+  const Mode modes[] = {{"standard strings", "SET standard_conforming_strings = on"},
+                        {"backslash escapes", "SET standard_conforming_strings = off"}};
+  for (size_t i = 0; i < std::size(modes); ++i) {
+    const auto& dialect = SqlDialect::PostgreSql;
+    const std::string table =
+        dialect.QuoteName("public") + "." + dialect.QuoteName("row \"edits\" " + std::to_string(i));
+    const std::string odd = dialect.QuoteName(OddName);
+    const Schema schema{
+        .Table = table,
+        .Create = "CREATE TABLE " + table + " (id integer, " + odd +
+                  " text, note text, price numeric, day date, seen timestamp, active boolean)",
+        .SelectAll = "SELECT id::text, " + odd + ", note, price::text, day::text, seen::text, active::int::text FROM " +
+                     table};
+    RunRoad<PostgreSqlRowScriptBuilder>(TestServer(), modes[i], schema, Inserts(false));
+  }
 }
 
 class MariaDbRowStatements : public QuarnTest::ServerSuite<QuarnTest::MariaDbServer> {};
 
-TEST_F(MariaDbRowStatements, HostileRowsGoInChangeAndGoExactly) {
-  const std::string table = SqlDialect::MySql.QuoteName("quarn") + "." + SqlDialect::MySql.QuoteName("row `edits`");
-  const std::string odd = SqlDialect::MySql.QuoteName(OddName);
-  const Schema schema{
-      .Table = table,
-      .Create = "CREATE TABLE " + table + " (id int PRIMARY KEY, " + odd +
-                " varchar(100), note text, price double, day date, seen datetime, active boolean)"
-                " CHARACTER SET utf8mb4 COLLATE utf8mb4_bin",
-      .Bystanders = BystandersInto(table),
-      .SelectAll = "SELECT id, " + odd + ", note, price, day, seen, active FROM " + table + " ORDER BY id"};
-  RunRoad<MySqlRowScriptBuilder>(TestServer(), schema, Inserts(true));
+// With and without NO_BACKSLASH_ESCAPES, a common server setting.
+TEST_F(MariaDbRowStatements, HostileRowsGoInChangeAndGoExactlyInEverySqlMode) {
+  const Mode modes[] = {{"default sql_mode", "SET SESSION sql_mode = DEFAULT"},
+                        {"NO_BACKSLASH_ESCAPES",
+                         "SET SESSION sql_mode = CONCAT(@@global.sql_mode, ',NO_BACKSLASH_ESCAPES')"}};
+  for (size_t i = 0; i < std::size(modes); ++i) {
+    const auto& dialect = SqlDialect::MySql;
+    const std::string table = dialect.QuoteName("quarn") + "." + dialect.QuoteName("row `edits` " + std::to_string(i));
+    const std::string odd = dialect.QuoteName(OddName);
+    const Schema schema{
+        .Table = table,
+        .Create = "CREATE TABLE " + table + " (id int, " + odd +
+                  " varchar(100), note text, price decimal(65, 20), day date, seen datetime, active boolean)"
+                  " CHARACTER SET utf8mb4 COLLATE utf8mb4_bin",
+        // The decimal without the zeros its scale adds.
+        .SelectAll = "SELECT id, " + odd + ", note, TRIM(TRAILING '.' FROM TRIM(TRAILING '0' FROM price)), day, seen, "
+                     "active FROM " + table};
+    RunRoad<MySqlRowScriptBuilder>(TestServer(), modes[i], schema, Inserts(true));
+  }
 }
 
 }  // namespace

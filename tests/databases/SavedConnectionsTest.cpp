@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "databases/connections/SavedConnectionKind.h"
+#include "databases/mysql/MySqlConnectionListModel.h"
 #include "databases/postgresql/PostgreSqlConnectionListModel.h"
 #include "databases/postgresql/PostgreSqlDetailScreenController.h"
 #include "databases/sqlserver/SqlServerConnectionListModel.h"
@@ -189,6 +190,16 @@ TEST_F(SavedConnectionsTest, SaveStoresByTheActionCodeAndAnyOtherCodeStoresNothi
   screen->SelectedIndex = 0;
   EXPECT_TRUE(model->DeleteItem());
   EXPECT_TRUE(StoredNames(DatabaseKind::PostgreSql).empty());
+}
+
+// The MySQL list's toolbar offers Refresh: the store is read again.
+TEST_F(SavedConnectionsTest, RefreshReadsTheStoredConnectionsAgain) {
+  auto model = Loaded<MySqlConnectionListModel>();
+  ASSERT_EQ(model->Count(), 0);
+  Insert(DatabaseKind::MySql, "stored elsewhere");
+  model->RunCommandHandler(ActionCode::Refresh, nullptr);
+  ASSERT_EQ(model->Count(), 1);
+  EXPECT_EQ(model->GetTileItem(0)->Title, "stored elsewhere");
 }
 
 TEST_F(SavedConnectionsTest, TheFormsHaveTheirKindsRowsAndEmptyThePasswordTheyAreGiven) {

@@ -9,6 +9,8 @@
 #include "CatalogTestSupport.h"
 #include "bridge/scripted/ScriptedKinds.h"
 #include "bridge/scripted/ScriptedPeer.h"
+#include "databases/db2/DB2DatabaseBrowserModel.h"
+#include "model/protocol/BridgeProtocol.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "platform/data/DataTable.h"
 #include "toolkit/CryptoHelpers.h"
@@ -24,14 +26,21 @@ Value Fixture(const QuarnTest::ScriptedKind& kind, const std::string& operation)
 }
 
 TEST(ScriptedFixturesTest, EveryQueryOfTheTreeHasAFixtureTakingItsParameters) {
-  const std::pair<const QuarnTest::ScriptedKind*, CatalogTables> kinds[] = {
-      {&QuarnTest::ScriptedKinds::DB2, DB2NodeCatalog::Tables()},
-      {&QuarnTest::ScriptedKinds::MongoDB, MongoDBNodeCatalog::Tables()}};
-  for (const auto& [kind, tables] : kinds) {
-    std::set<std::string> queried;
+  struct Kind {
+    const QuarnTest::ScriptedKind* Peer;
+    CatalogTables Tables;
+    // The type the kind's Script command asks (empty: the kind has none).
+    std::string_view ScriptType;
+  };
+  const Kind kinds[] = {
+      {&QuarnTest::ScriptedKinds::DB2, DB2NodeCatalog::Tables(), QuarnLib::DB2DatabaseBrowserModel::Rule.ScriptType},
+      {&QuarnTest::ScriptedKinds::MongoDB, MongoDBNodeCatalog::Tables(), {}}};
+  for (const auto& [kind, tables, scriptType] : kinds) {
+    std::set<std::string> queried, commandTexts;
     for (const CommandRow& row : tables.Commands) {
       const std::string operation = std::string(row.TypeName) + "." + std::string(row.QueryMethod);
       queried.insert(operation);
+      if (!row.CommandText.empty()) commandTexts.insert(std::string(row.CommandText));
       const Value file = Fixture(*kind, operation);
       ASSERT_TRUE(file.is_object()) << "no fixture for " << operation << " (" << row.Node << ")";
       const std::size_t taken = file.contains("Parameters") ? file.at("Parameters").size() : 0;
@@ -39,9 +48,26 @@ TEST(ScriptedFixturesTest, EveryQueryOfTheTreeHasAFixtureTakingItsParameters) {
       for (const Value& answer : file.value("Answers", Value::array()))
         EXPECT_FALSE(answer.at("Rows").empty()) << operation;
     }
+    // The Script command of a row of a list with a command text asks for
+    // [the row's object, its owner, the command text].
+    const std::string script =
+        std::string(scriptType) + "." + std::string(QuarnLib::BridgeProtocol::NodeScriptMethod);
     QuarnTest::ScriptedPeer peer(*kind);
-    for (const std::string& operation : peer.Queries())
-      EXPECT_TRUE(queried.count(operation)) << operation << " is asked by no node";
+    for (const std::string& operation : peer.Queries()) {
+      if (scriptType.empty() || operation != script) {
+        EXPECT_TRUE(queried.count(operation)) << operation << " is asked by no node";
+        continue;
+      }
+      EXPECT_FALSE(commandTexts.empty()) << operation << " is asked by no node";
+      const Value file = Fixture(*kind, operation);
+      EXPECT_EQ(file.at("Parameters").size(), 3u) << operation;
+      for (const Value& answer : file.value("Answers", Value::array())) {
+        const Value& parameters = answer.at("Parameters");
+        ASSERT_EQ(parameters.size(), 3u) << operation;
+        EXPECT_TRUE(commandTexts.count(parameters.at(2).get<std::string>())) << operation << " " << parameters;
+        EXPECT_FALSE(answer.at("Rows").empty()) << operation;
+      }
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bridge/lib/FolderListing.h"
 #include "bridge/lib/LoginTokens.h"
 #include "bridge/scripted/ScriptedPeer.h"
 #include "platform/BridgeOperationRegistry.h"
@@ -137,6 +138,44 @@ TEST_F(ScriptedPeerTest, AnswersByTheParametersAndFailsByNameForAnythingElse) {
     ASSERT_EQ(peer_->Requests().size(), 1u) << c.Name;
     EXPECT_EQ(peer_->Requests()[0].Method, c.Method) << c.Name;
   }
+}
+
+// The file service takes a token of the login, as every other call does: the
+// login token or a connection token made under it. A connection token stays
+// the login's that made it.
+TEST_F(ScriptedPeerTest, TheFileServiceAndConnectionTokensAreTheLogins) {
+  QuarnTest::FolderListing files(served_.Path(), tokens_);
+  files.Register(operations_);
+  const std::string connection = ConnectAsAdmin();
+  EXPECT_EQ(tokens_->LoginOf(connection), login_);
+  const std::string file = served_ / "data/sample.accdb";
+  for (const std::string& token : {login_, connection}) {
+    EXPECT_NO_THROW(operations_.Call(QuarnTest::FolderListing::TypeName, QuarnTest::FolderListing::MethodName,
+                                     {token, "", nullptr}));
+    EXPECT_EQ(operations_.Invoke(QuarnTest::FolderListing::TypeName, QuarnTest::FolderListing::ReadMethodName,
+                                 {token, file}),
+              "eA==");
+  }
+  const std::string otherBridgesLogin = QuarnTest::LoginTokens().Issue();
+  for (const std::string& token : {std::string("made-up"), std::string(), otherBridgesLogin}) {
+    SCOPED_TRACE(token);
+    EXPECT_THROW(operations_.Call(QuarnTest::FolderListing::TypeName, QuarnTest::FolderListing::MethodName,
+                                  {token, "", nullptr}),
+                 Platform::InvalidOperation);
+    EXPECT_THROW(operations_.Invoke(QuarnTest::FolderListing::TypeName, QuarnTest::FolderListing::ReadMethodName,
+                                    {token, file}),
+                 Platform::InvalidOperation);
+  }
+  EXPECT_EQ(files.Requests().size(), 2u);
+  // Neither another login nor a login token of its own takes a connection
+  // token over.
+  const std::string secondLogin = tokens_->Issue();
+  EXPECT_THROW(tokens_->Bind(connection, secondLogin), Platform::InvalidOperation);
+  EXPECT_THROW(tokens_->Bind(secondLogin, login_), Platform::InvalidOperation);
+  EXPECT_THROW(tokens_->Bind("new-connection", otherBridgesLogin), Platform::InvalidOperation);
+  EXPECT_EQ(tokens_->LoginOf(connection), login_);
+  // A connection token is no login: a connect under it is refused.
+  EXPECT_THROW(Connect(file, "Admin", "p\u00e4ss", "s\u00e9cret", connection), Platform::InvalidOperation);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "model/protocol/BridgeDispatcher.h"
 #include "model/store/BridgeProfile.h"
 #include "model/store/LocalStore.h"
+#include "model/protocol/ExecutionSteps.h"
 #include "model/protocol/RequestExecutor.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "shell/screens/BaseScreenController.h"
@@ -200,6 +201,7 @@ TEST_P(BridgeProfilesTest, EditingThenCancellingLeavesTheStoredRowAndTheListUnto
     ASSERT_TRUE(TapTitle("Cancel").Ok);
   } else {
     ASSERT_TRUE(Back().Ok);
+    ASSERT_TRUE(Alert("Discard").Ok);  // the changed form asks first
   }
   EXPECT_EQ(FrontTitle(), "Bridges");
   EXPECT_TRUE(Scene().Popups.empty());
@@ -310,6 +312,40 @@ TEST_P(BridgeLoginTest, WrongCredentialsShowTheBridgesMessageAndKeepTheOldToken)
   ASSERT_TRUE(Alert("OK").Ok);
   EXPECT_EQ(FrontTitle(), "Bridges");
   EXPECT_EQ(StoredHosts(), std::vector<std::string>{"127.0.0.1"});
+}
+
+// A login answer is a login only when it says so with a token: each of
+// these is refused with a message, and the old token stays.
+TEST_P(BridgeLoginTest, ALoginAnswerWithoutReasonOrTokenOrSuccessStatusIsARefusalShownAsOne) {
+  const std::string noReason = "The bridge refused Login and gave no reason.";
+  struct Case {
+    int Status;
+    const char* Body;
+    std::string Message;
+  };
+  const Case cases[] = {
+      {200, "{}", noReason},
+      {200, R"({"Success":null})", noReason},
+      {200, R"({"Success":false,"Message":null})", noReason},
+      {200, R"({"Success":false,"Message":"   "})", noReason},
+      {200, R"({"Success":true,"Data":[""]})", noReason},
+      {200, R"({"Success":true,"Data":[" \t "]})", noReason},
+      {500, R"({"Success":true,"Data":["a-token"]})", ExecutionSteps::NotASuccessStatus(500)},
+      {307, R"({"Success":true,"Data":["a-token"]})", ExecutionSteps::NotASuccessStatus(307)},
+  };
+  AddProfile("127.0.0.1", bridge_->Port(), 15);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Body);
+    bridge_->AnswerRaw(c.Status, c.Body);
+    RequestExecutor::LoginToken = "earlier";
+    OpenRow(0);
+    auto scene = Scene();
+    ASSERT_TRUE(scene.Alert) << scene.Render();
+    EXPECT_EQ(scene.Alert->Message, c.Message);
+    EXPECT_EQ(RequestExecutor::LoginToken, "earlier");
+    ASSERT_TRUE(Alert("OK").Ok);
+    EXPECT_EQ(FrontTitle(), "Bridges");
+  }
 }
 
 TEST_P(BridgeLoginTest, AStoppedBridgeShowsTheExchangeFailureAndLosesNothing) {

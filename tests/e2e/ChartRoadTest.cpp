@@ -41,7 +41,7 @@ TEST_P(ChartRoad, DefinesPlotsAndSavesAMonthlySumThatAgreesWithTheServer) {
   QuarnTest::TempFolder shots;
   const std::string shot = shots / "shot.png";
   const std::string out = Walk("chart-road.quarn", {{"${SHOT}", shot}}, "--compact-navigation");
-  ExpectInOrder(out, {"== TableData ==", "t33:Chart", "== Charts ==", "== New Chart ==", "Monthly (icon-table)",
+  ExpectInOrder(out, {"== Table data ==", "t33:Chart", "== Charts ==", "== New Chart ==", "Monthly (icon-table)",
                       "== Monthly ==", "chart: \"Monthly\", x category \"placed\", y numerical \"Amount\", legend top",
                       "saved " + shot, "File name  i50 [Monthly.png]", "alert: Saved", "Preview: Monthly.png (PNG,",
                       "== Monthly =="});

@@ -178,7 +178,7 @@ TEST_P(MySqlCommandsScript, ShowsAScriptChangesARowPreparesADropAndRunsAQuery) {
   // In order: the script, the added row, the edited row, the list without it.
   std::size_t at = 0;
   for (const char* step : {"i1 [[CREATE TABLE `customers` (", "| 300 | 1           | 7.5", "| 300 | 1           | 8.25",
-                           "> render", "i1 [[DROP TABLE `odd``'db`.`it's ``odd```;]]", "== Result ==", " 0 1 (icon-table)"}) {
+                           "> render", "i1 [[DROP TABLE `odd``'db`.`it's ``odd```;]]", "== Result ==", "| a`b | note", " 0 | {img:icon-table} | 1   | one"}) {
     const auto next = out.find(step, at);
     ASSERT_NE(next, std::string::npos) << step << "\n" << out.substr(at);
     at = next;

@@ -188,7 +188,7 @@ TEST_F(GridTest, ThePagePickerNeedsThePageCodeAndTwoPagesAndASwipeTellsTheModel)
   // A paged node with one page: no picker either.
   TestLists()[TypeNames::QueryResultModel].Table = Pages(1, 1);
   OpenResult();
-  EXPECT_NE(std::dynamic_pointer_cast<TileAdapter>(Top()->Adapter), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<ColumnAdapter>(Top()->Adapter), nullptr);  // a grid of every column
   EXPECT_EQ(Top()->Adapter->PageSize(), 10);  // paged: the settings' page size
   EXPECT_FALSE(Scene().Main.Page.has_value());
 

@@ -66,7 +66,7 @@ const std::vector<KindWalk> Walks = {
     {"Oracle",
      "tap d2\ntap t1\ntype f1 Scripted\ntype f2 db.example.test\ntype f5 HR\ntype f6 ${ORACLE_PASSWORD}\n"
      "tap Save\n",
-     "tap d0\ntap d0\ntap d1\n", "== Users ==", "== Oracle =="},
+     "tap d0\ntap d0\ntap d1\n", "== Scripted ==", "== Oracle =="},
     {"PostgreSQL",
      "tap d3\ntap t1\ntype f1 Sample\ntype f2 127.0.0.1\nclear f3\ntype f3 ${PG_PORT}\nclear f5\n"
      "type f5 quarn_reader\ntype f6 ${PG_PASSWORD}\nclear f7\ntype f7 shop\ntap Save\n",
@@ -123,7 +123,7 @@ TEST_P(KindRootScript, BackOnATablesDataUnderCompactNavigationLandsOnTheKindsRoo
     // The table's data, then its Back's screen and the one below it.
     const auto back = out.find("> tap t12");
     ASSERT_NE(back, std::string::npos) << out;
-    const auto data = out.rfind("== TableData ==", back);
+    const auto data = out.rfind("== Table data ==", back);
     ASSERT_NE(data, std::string::npos) << out;
     // It shows the table's rows.
     EXPECT_NE(out.substr(data, back - data).find("\n 0 | "), std::string::npos) << out.substr(data, back - data);

@@ -42,6 +42,7 @@
 #include "shell/screens/MultiTabScreenController.h"
 #include "shell/theme/TextTable.h"
 #include "support/DirectSession.h"
+#include "support/FormFieldKeys.h"
 #include "support/MySqlDeviceTest.h"
 #include "support/MySqlSample.h"
 #include "toolkit/TextHelpers.h"
@@ -50,6 +51,7 @@
 #include "tools/studio/QueryStudioActions.h"
 #include "tools/tabledata/TableDataTexts.h"
 #include "tools/tabledata/TableRowDetailScreenController.h"
+#include "support/RowEditCases.h"
 
 using namespace QuarnLib;
 using QuarnTest::MySqlSample;
@@ -70,6 +72,10 @@ class MySqlListCommandsTest : public QuarnTest::MySqlDeviceTest {
     if (HasFatalFailure()) return;
     // Both devices share the server: the odd table starts with its one row.
     Server().Execute(std::string("DELETE FROM ") + OddTableSql + " WHERE `a``b` <> 1");
+    // The pad's sessions read texts without backslash escapes, a common
+    // server setting the bridge's connect keeps.
+    Server().Execute(IsPad() ? "SET GLOBAL sql_mode = CONCAT(@@global.sql_mode, ',NO_BACKSLASH_ESCAPES')"
+                             : "SET GLOBAL sql_mode = DEFAULT");
     Connect();
   }
 
@@ -159,11 +165,7 @@ class MySqlListCommandsTest : public QuarnTest::MySqlDeviceTest {
     EXPECT_FALSE(model->CanAdd());
     EXPECT_TRUE(Answer(MessageTexts::YesText().value_or("")).Ok);
     EXPECT_TRUE(Answer("OK").Ok);
-    for (auto& field : Tables::GetFormColumns(*model))
-      if (field->Name == key) {
-        field->IsKey = true;
-        LocalStore::UpdateFormField(*field);
-      }
+    QuarnTest::MarkKeyField(*model, key);
     return model;
   }
 
@@ -297,6 +299,62 @@ TEST_P(MySqlListCommandsTest, RowsAreAddedEditedAndDeletedExactlyAsTyped) {
   EXPECT_NE(AlertText().find("SQL syntax"), std::string::npos) << AlertText();
   ASSERT_TRUE(Alert("OK").Ok);
   EXPECT_EQ(OddRows(), (QuarnTest::QueryRows{untouched}));
+}
+
+// Rows told apart only by a NULL, a fraction of a second or the last digits
+// of a decimal, with a BIT(1) flag set in the target: the record form edits
+// exactly the selected row, writes back what it did not change exactly as
+// read, and deletes exactly that row.
+TEST_P(MySqlListCommandsTest, NullsFractionsAndDecimalsChangeAndDeleteExactlyTheirRow) {
+  Server().Execute("DROP DATABASE IF EXISTS edits");
+  Server().Execute("CREATE DATABASE edits");
+  for (const auto& c : QuarnTest::RowEditCases) {
+    const std::string table = std::string("edits.") + c.Table;
+    Server().Execute(QuarnTest::RowEditTableSql(table, c.MariaDbType, "bit(1)"));
+    Server().Execute(QuarnTest::RowEditRowsSql(table, c, "b'1'"));
+  }
+  const auto home = TopScreen();
+  for (const auto& c : QuarnTest::RowEditCases) {
+    SCOPED_TRACE(c.Table);
+    const std::string read =
+        std::string("SELECT k, note, copy, flag + 0 FROM edits.") + c.Table + " ORDER BY note";
+    const auto before = Server().Query(read);
+    auto model = OpenRows("edits", c.Table, "k");
+    ASSERT_TRUE(model);
+    auto rows = Top();
+    Select("note", "target");
+    auto target = std::dynamic_pointer_cast<ResultRow>(model->GetItem(rows->SelectedIndex));
+    ASSERT_TRUE(target);
+    const Platform::Value* carried = model->ResultTable->GetValue(*target, "copy");
+    ASSERT_TRUE(carried);
+    EXPECT_EQ(carried->is_null() ? "<null>" : Platform::ToText(*carried), c.Carried);
+
+    // Edit only the note: the rest goes back as it was read.
+    Run(ActionCode::Edit);
+    auto form = Front<TableRowDetailScreenController>();
+    ASSERT_TRUE(form) << AlertText();
+    if (std::string(c.Target) == "NULL") {
+      EXPECT_NE(Render().find("(NULL)"), std::string::npos) << Render();
+    }
+    std::dynamic_pointer_cast<RowMap>(form->Item())->Values.Set("note", "edited");
+    ASSERT_TRUE(TapTitle("Save").Ok);
+    RunUntilIdle();
+    EXPECT_FALSE(Scene().Alert) << AlertText();
+    EXPECT_EQ(Top(), rows);
+    auto expected = before;
+    expected[1][1] = "edited";
+    EXPECT_EQ(Server().Query(read), expected);
+
+    // Delete it: the bystander stays.
+    Select("note", "edited");
+    Run(ActionCode::Delete);
+    ASSERT_TRUE(Answer(TextTable::DeleteConfirmText()).Ok);
+    RunUntilIdle();
+    EXPECT_EQ(Server().Query(read), (QuarnTest::QueryRows{before[0]}));
+    EXPECT_FALSE(Scene().Alert) << AlertText();
+    // Each table's rows from the start: a save returns to the first list of its node.
+    while (TopScreen() != home) ASSERT_TRUE(Back().Ok) << Render();
+  }
 }
 
 TEST_P(MySqlListCommandsTest, ATableWithoutKeyFieldShowsTheMessageAndSendsNothing) {

@@ -37,11 +37,12 @@ TEST_P(QueryStudioRoad, RunsSavesOpensAndMailsQueriesOnTheRealServer) {
   EXPECT_EQ(run.Status, 0) << out;
   EXPECT_EQ(out.find("\nerror"), std::string::npos) << out;
   // Two result sets: the Table button shows and opens the first result's
-  // rows in a grid.
+  // rows in a grid of every column.
   EXPECT_NE(out.find("b:Back  b:Run  b:Table"), std::string::npos) << out;
   const auto grid = out.find("== Result ==");
   ASSERT_NE(grid, std::string::npos) << out;
-  EXPECT_NE(out.find(" 0 1 ", grid), std::string::npos) << out;
+  EXPECT_NE(out.find("| id | name", grid), std::string::npos) << out;  // every column
+  EXPECT_NE(out.find("| 1  | Ada", grid), std::string::npos) << out;
   // The UPDATE's affected count, and the rows changed on the server.
   EXPECT_NE(out.find("i2 [[2]] (read-only)"), std::string::npos) << out;
   EXPECT_NO_THROW(server.ExecuteIn(QuarnTest::PostgreSqlSampleServer::Database,
@@ -67,7 +68,7 @@ TEST_P(QueryStudioRoad, RunsSavesOpensAndMailsQueriesOnTheRealServer) {
     const char* FileName;
   };
   const Mail mails[] = {{"report.sql", "The file is attached.", "report.sql"},
-                        {"Query", "The query is attached.", "query.sql"}};
+                        {"Query", "The query is attached.", "report.sql"}};  // the open tab's file
   for (size_t i = 0; i < drafts.size(); ++i) {
     SCOPED_TRACE(mails[i].Subject);
     const auto parsed = QuarnTest::ParseMailDraft(drafts[i]);

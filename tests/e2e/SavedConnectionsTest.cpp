@@ -172,7 +172,7 @@ class SavedConnectionsTest
  protected:
   void SetUp() override {
     BridgeDispatcher::RegisterOperations(operations_);
-    QuarnTest::AccountLogin::Register(operations_, BridgeUser, BridgePassword);
+    QuarnTest::AccountLogin::Register(operations_, BridgeUser, BridgePassword, tokens_);
     served_.WriteFile(PickedFile, "x");
     listing_.Register(operations_);
     operations_.Register(std::string(Road().ConnectType), std::string(BridgeProtocol::ConnectMethod), -1,
@@ -218,7 +218,9 @@ class SavedConnectionsTest
     }
     receivedLoginToken_ = loginToken;
     if (answerWithoutToken_) return Platform::Value::array();
-    return Platform::Value("conn-" + Platform::NewGuidText());
+    const std::string token = "conn-" + Platform::NewGuidText();
+    tokens_->Bind(token, loginToken);
+    return Platform::Value(token);
   }
   std::vector<std::string> Received() {
     std::lock_guard lock(mutex_);
@@ -271,12 +273,16 @@ class SavedConnectionsTest
       ASSERT_TRUE(TapTitle("Cancel").Ok);
     } else {
       ASSERT_TRUE(Back().Ok);
+      if (Scene().Alert) {
+        ASSERT_TRUE(Alert("Discard").Ok);  // a changed form asks first
+      }
     }
   }
 
   static constexpr const char* PickedFile = "Sales.accdb";
   QuarnTest::TempFolder served_;
-  QuarnTest::FolderListing listing_{served_.Path()};
+  std::shared_ptr<QuarnTest::LoginTokens> tokens_ = std::make_shared<QuarnTest::LoginTokens>();
+  QuarnTest::FolderListing listing_{served_.Path(), tokens_};
   Platform::BridgeOperationRegistry operations_;
   std::unique_ptr<QuarnTest::TestBridge> bridge_;
   std::mutex mutex_;

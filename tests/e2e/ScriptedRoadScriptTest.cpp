@@ -43,7 +43,7 @@ class ScriptedRoadScript : public ::testing::TestWithParam<std::string> {
     script = Substitute(script, "${DBPASSWORD}", std::string(name[0] == 'o' ? oracle.Password : access.Password));
     script = Substitute(script, "${DBSECRET}", std::string(access.Secret));
     // A phone's form is left by the back button, a pad's popup by Cancel.
-    script = Substitute(script, "${CANCEL}", GetParam() == "pad" ? "tap Cancel" : "back");
+    script = Substitute(script, "${CANCEL}", GetParam() == "pad" ? "tap Cancel" : "back\nalert Discard");
     for (const auto& [key, value] : values) script = Substitute(script, key, value);
     const auto run = QuarnTest::RunQuarnScript(QUARN_PROGRAM, folder_ / "data", folder_.WriteFile(name, script),
                                                GetParam(), options);
@@ -78,36 +78,36 @@ void ExpectInOrder(const std::string& out, std::initializer_list<const char*> te
 TEST_P(ScriptedRoadScript, OracleConnectionsAreKeptSearchedEditedDeletedAndWalked) {
   const std::string out = RunRoad("oracle-road.quarn");
   ExpectInOrder(out, {"> search spare", "*0 Spare", "type f1 Changed", "1 Spare", "Delete the selected row?", "> alert 0",
-                      "*0 Scripted", "== Users ==", " 1 SALES", "== Tables ==", "EMPLOYEES", "SYSDATE",
-                      "EMP_DEPT_FK", "DEPARTMENT_ID", "== Parameters ==", "P_START_DATE"});
+                      "*0 Scripted", "== Scripted ==", " 1 SALES", "== Tables ==", "EMPLOYEES", "SYSDATE",
+                      "EMP_DEPT_FK", "DEPARTMENT_ID", "== ADD_JOB_HISTORY ==", "P_START_DATE"});
   // Relaunched, the kept connection is there (the deleted one is not) and
   // connects.
   const std::string again = Relaunch("d2");
-  ExpectInOrder(again, {"0 Scripted", "== Users ==", "SALES"});
+  ExpectInOrder(again, {"0 Scripted", "== Scripted ==", "SALES"});
   EXPECT_EQ(again.find("Spare"), std::string::npos) << again;
 }
 
 TEST_P(ScriptedRoadScript, OracleCompactNavigationGoesFromTheUsersToTheTablesAndTheirData) {
   const std::string out = RunRoad("oracle-road-compact.quarn", "--compact-navigation");
-  ExpectInOrder(out, {"== Users ==", "HR", "== Tables ==", "EMPLOYEES", "> tap d1", "== TableData =="});
+  ExpectInOrder(out, {"== Scripted ==", "HR", "== Tables ==", "EMPLOYEES", "> tap d1", "== Table data =="});
 }
 
 TEST_P(ScriptedRoadScript, AnAccessFilePickedInTheBridgesBrowserIsConnectedAndWalked) {
   const std::string out = RunRoad("access-road.quarn");
   ExpectInOrder(out, {"== Choose an Access Database ==", "0 Northwind.accdb", "> tap d0", "== New Access ==",
-                      "Northwind.accdb", "Admin", "*0 Northwind.accdb", "== Databases ==", "LinkedTables",
-                      "== Tables ==", "Orders", "== Indexes ==", "CustomersOrders", "== Columns ==", "OrderID",
-                      "== LinkedTables ==", "Suppliers"});
+                      "Northwind.accdb", "Admin", "*0 Northwind.accdb", "== Databases ==", "Linked tables",
+                      "== Tables ==", "Orders", "== Indexes ==", "CustomersOrders", "== PrimaryKey ==", "OrderID",
+                      "== Linked tables ==", "Suppliers"});
   // Relaunched, the connection is there and connects.
-  ExpectInOrder(Relaunch("d5"), {"0 Northwind", "== Databases ==", "LinkedTables"});
+  ExpectInOrder(Relaunch("d5"), {"0 Northwind", "== Databases ==", "Linked tables"});
 }
 
 TEST_P(ScriptedRoadScript, AccessCompactNavigationGoesFromThePickedFileToTheTablesAndTheirData) {
   const std::string out = RunRoad("access-road-compact.quarn", "--compact-navigation");
   ExpectInOrder(out, {"== Choose an Access Database ==", "*0 Northwind", "== Tables ==", "Orders", "> tap d1",
-                      "== TableData =="});
+                      "== Table data =="});
   // No database menu on the way.
-  EXPECT_EQ(out.find("LinkedTables"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Linked tables"), std::string::npos) << out;
   ExpectInOrder(Relaunch("d5", "--compact-navigation"), {"0 Northwind", "== Tables =="});
 }
 

@@ -64,7 +64,7 @@ class ScriptedRoadsScript : public ::testing::TestWithParam<std::string> {
     const std::map<std::string, std::string> values = {{"${PORT}", std::to_string(bridge_->Port())},
                                                        {"${PASSWORD}", Password},
                                                        {"${DBPASSWORD}", std::string(kind.Password)},
-                                                       {"${CLOSE}", IsPad() ? "tap \"Cancel\"" : "back"}};
+                                                       {"${CLOSE}", IsPad() ? "tap \"Cancel\"" : "back\nalert Discard"}};
     for (const auto& [name, value] : values)
       for (auto at = script.find(name); at != std::string::npos; at = script.find(name, at + value.size()))
         script.replace(at, name.size(), value);
@@ -124,7 +124,7 @@ TEST_P(ScriptedRoadsScript, DB2ConnectionsAndTheTreeWithItsRoutineAndSecurityMen
   EXPECT_EQ(Asked(db2_, "DB2.Routine", "GetMethods"), Rows{{"SHOP"}});
   EXPECT_EQ(Asked(db2_, "DB2.Schema", "Users"), Rows{{"SHOP"}});
   EXPECT_EQ(Asked(db2_, "DB2.Schema", "Authorities"), Rows{{"SHOP"}});
-  ExpectShown(out, {"== Schemas ==", "SHOP (icon-db2)", "== Columns ==", "BALANCE", "Cleo", "== Parameters ==",
+  ExpectShown(out, {"== Schemas ==", "SHOP (icon-schema)", "== Columns ==", "BALANCE", "Cleo", "== PLACE_ORDER ==",
                     "ORDER_ID", "ADDRESS_FORMAT", "== Users ==", "APP_READER", "== Authorities =="});
 
   // Relaunched, the connection is still there and connects.

@@ -205,10 +205,13 @@ class SqlServerBrowserTest : public QuarnTest::FormsDeviceTest {
     GoBack();
     ASSERT_EQ(Top(), list);
   }
-  // The list's back command.
+  // The list's back command; a changed form's question is answered Discard.
   void GoBack() {
     auto screen = Top();
     Command(12);
+    if (Scene().Alert) {
+      ASSERT_TRUE(Alert("Discard").Ok) << Render();
+    }
     ASSERT_NE(Top(), screen) << Render();
   }
   std::vector<Request> Sent(std::string_view type, std::string_view method) { return server_.RequestsOf(type, method); }
@@ -620,6 +623,9 @@ TEST_P(SqlServerBrowserTest, DesigningATableSendsTheWholeColumnTable) {
     ASSERT_TRUE(TapTitle("Cancel").Ok);
   } else {
     ASSERT_TRUE(Back().Ok);
+    if (Scene().Alert) {
+      ASSERT_TRUE(Alert("Discard").Ok);  // the changed form asks first
+    }
   }
   EXPECT_EQ(Sent(P::Types::Browser, P::Methods::DataTypeNames).size(), 1u);
 

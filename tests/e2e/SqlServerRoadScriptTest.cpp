@@ -91,7 +91,7 @@ TEST_P(SqlServerRoadScript, ConnectScriptDesignAColumnChangeRowsAndStartAJob) {
   EXPECT_EQ(TextOf(*table.GetValue(table.Rows[3], "DataType")), "nvarchar");
 
   // The table's rows: a form made from its columns with Id as its key, then
-  // a row added, the second row edited and the third deleted, each one
+  // a row added, the second and third rows edited and the third deleted, each one
   // statement on the shop database after which the rows are read again.
   std::vector<std::string> statements;
   for (const auto& request : server_.RequestsOf(P::Types::Query, QuarnLib::BridgeProtocol::RunMethod)) {
@@ -104,10 +104,12 @@ TEST_P(SqlServerRoadScript, ConnectScriptDesignAColumnChangeRowsAndStartAJob) {
             (std::vector<std::string>{
                 "INSERT INTO [shop].[dbo].[Orders] ([Id], [Amount], [Note]) VALUES ('4', '12', N'it''s new')",
                 "UPDATE [shop].[dbo].[Orders] SET [Id] = '2', [Amount] = '25', [Note] = N'edited' WHERE [Id] = '2'",
+                // The third row's Note is NULL and stays NULL.
+                "UPDATE [shop].[dbo].[Orders] SET [Id] = '3', [Amount] = '41', [Note] = NULL WHERE [Id] = '3'",
                 "DELETE FROM [shop].[dbo].[Orders] WHERE [Id] = '3'"}))
       << out;
   // Opened twice (before and after the form was made), then once after each statement.
-  EXPECT_EQ(server_.RequestsOf(P::Types::Browser, "Rows").size(), 5u) << out;
+  EXPECT_EQ(server_.RequestsOf(P::Types::Browser, "Rows").size(), 6u) << out;
 
   // The job started after the question.
   auto jobs = server_.RequestsOf(P::Types::Agent, P::Methods::JobCommand);

@@ -45,8 +45,10 @@
 #include "shell/screens/PopupScreenController.h"
 #include "shell/theme/TextTable.h"
 #include "support/DirectSession.h"
+#include "support/FormFieldKeys.h"
 #include "support/FormsDriverTest.h"
 #include "support/PostgreSqlSample.h"
+#include "support/RowEditCases.h"
 #include "toolkit/TextHelpers.h"
 #include "tools/TableDataExtensions.h"
 #include "tools/tabledata/TableDataModel.h"
@@ -120,6 +122,10 @@ class TableDataRoadTest : public QuarnTest::FormsDeviceTest {
     QuarnLibApplication::Current()->Settings->PageSize = PageSize;
     // This run's row, gone before it starts.
     Server().ExecuteIn(Sample::Database, "DELETE FROM sales.orders WHERE id = " + std::to_string(NewId()));
+    // The pad's sessions read '...' with backslash escapes.
+    Server().ExecuteIn(Sample::Database, std::string("ALTER DATABASE ") + Sample::Database +
+                                             (IsPad() ? " SET standard_conforming_strings = off"
+                                                      : " RESET standard_conforming_strings"));
     LogInAndConnect();
   }
   void TearDown() override {
@@ -185,6 +191,23 @@ class TableDataRoadTest : public QuarnTest::FormsDeviceTest {
     auto screen = Top();
     EXPECT_EQ(screen->Node->Name, NodeNames::TableDataScreenNode);
     return std::dynamic_pointer_cast<TableDataModel>(screen->Data);
+  }
+
+  // From a table's data, the editable rows its first row opens, with form
+  // fields made from its columns and `key` marked as their key.
+  std::shared_ptr<TableDataModel> OpenEditableRows(const std::string& key) {
+    Top()->SelectRow(0);
+    RunUntilIdle();
+    auto rows = Top();
+    EXPECT_EQ(rows->Node->Name, NodeNames::TableDataNode);
+    auto model = std::dynamic_pointer_cast<TableDataModel>(rows->Data);
+    if (!model) return model;
+    rows->ActionCode = 1;
+    model->OnAdd();
+    EXPECT_TRUE(Answer(MessageTexts::YesText().value_or("")).Ok);
+    EXPECT_TRUE(Answer("OK").Ok);
+    QuarnTest::MarkKeyField(*model, key);
+    return model;
   }
 
   // A column's values on the page shown, as texts.
@@ -285,23 +308,10 @@ TEST_P(TableDataRoadTest, PagesFiltersAndSortsAgreeWithTheServer) {
 TEST_P(TableDataRoadTest, RowsAreAddedEditedAndDeletedOnTheServer) {
   auto paged = OpenOrders();
   ASSERT_TRUE(paged);
-  // A row opens the table's editable rows.
-  Top()->SelectRow(0);
-  RunUntilIdle();
-  auto rows = Top();
-  ASSERT_EQ(rows->Node->Name, NodeNames::TableDataNode);
-  auto model = std::dynamic_pointer_cast<TableDataModel>(rows->Data);
+  auto model = OpenEditableRows("id");
   ASSERT_TRUE(model);
-
-  // The form fields from the table's columns, then "id" made the key.
-  rows->ActionCode = 1;
-  model->OnAdd();
-  ASSERT_TRUE(Answer(MessageTexts::YesText().value_or("")).Ok);
-  ASSERT_TRUE(Answer("OK").Ok);
-  auto fields = Tables::GetFormColumns(*model);
-  ASSERT_EQ(fields.size(), 6u);
-  fields[0]->IsKey = true;
-  LocalStore::UpdateFormField(*fields[0]);
+  auto rows = Top();
+  ASSERT_EQ(Tables::GetFormColumns(*model).size(), 6u);
 
   // Add: texts that must arrive exactly as typed.
   const std::string note = "O'Brien C:\\temp\\x\nline two, 日本語";
@@ -382,6 +392,72 @@ TEST_P(TableDataRoadTest, RowsAreAddedEditedAndDeletedOnTheServer) {
   EXPECT_TRUE(NewRow().empty());
   RunUntilIdle();
   EXPECT_FALSE(Scene().Alert.has_value()) << Scene().Alert->Message;
+}
+
+// Rows told apart only by a NULL, a fraction of a second or the last digits
+// of a decimal: the record form edits exactly the selected row, writes back
+// what it did not change exactly as read, and deletes exactly that row.
+TEST_P(TableDataRoadTest, NullsFractionsAndDecimalsChangeAndDeleteExactlyTheirRow) {
+  Server().ExecuteIn(Sample::Database, "DROP SCHEMA IF EXISTS edits CASCADE");
+  Server().ExecuteIn(Sample::Database, "CREATE SCHEMA edits");
+  for (const auto& c : QuarnTest::RowEditCases) {
+    const std::string table = std::string("edits.") + c.Table;
+    Server().ExecuteIn(Sample::Database, QuarnTest::RowEditTableSql(table, c.PostgreSqlType, "boolean"));
+    Server().ExecuteIn(Sample::Database, QuarnTest::RowEditRowsSql(table, c, "true"));
+  }
+  Server().ExecuteIn(Sample::Database, "GRANT USAGE ON SCHEMA edits TO PUBLIC; "
+                                       "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA edits TO PUBLIC");
+  OpenFromConnections("PostgreSqlDatabaseListNode");
+  Choose(std::string(Pg::Columns::Database), Sample::Database);
+  Choose(std::string(Pg::Columns::Schema), "edits");
+  const auto tables = Top();
+  for (const auto& c : QuarnTest::RowEditCases) {
+    SCOPED_TRACE(c.Table);
+    const std::string read = std::string("SELECT k::text, note, copy::text, flag::text FROM edits.") + c.Table +
+                             " ORDER BY note";
+    auto stored = [&] { return Server().QueryIn(Sample::Database, read); };
+    const auto before = stored();
+    Choose(std::string(Pg::Columns::TableName), c.Table);
+    auto model = OpenEditableRows("k");
+    ASSERT_TRUE(model);
+    auto rows = Top();
+    auto selectTarget = [&](const std::string& note) {
+      const auto notes = Shown(*model, "note");
+      const auto at = std::find(notes.begin(), notes.end(), note);
+      ASSERT_NE(at, notes.end());
+      rows->SelectedIndex = static_cast<int>(at - notes.begin());
+    };
+    // The app holds the target's values as the server sent them.
+    selectTarget("target");
+    EXPECT_EQ(Shown(*model, "copy").at(static_cast<size_t>(rows->SelectedIndex)), c.Carried);
+
+    // Edit only the note: the rest goes back as it was read.
+    rows->ActionCode = 2;
+    model->OnEdit();
+    RunUntilIdle();
+    auto form = Front<TableRowDetailScreenController>();
+    ASSERT_TRUE(form);
+    if (std::string(c.Target) == "NULL") {
+      EXPECT_NE(Render().find("(NULL)"), std::string::npos) << Render();
+    }
+    std::dynamic_pointer_cast<RowMap>(form->Item())->Values.Set("note", "edited");
+    ASSERT_TRUE(TapTitle("Save").Ok);
+    RunUntilIdle();
+    EXPECT_EQ(Top(), rows);
+    auto expected = before;
+    expected[1][1] = "edited";
+    EXPECT_EQ(stored(), expected);
+
+    // Delete it: the bystander stays.
+    selectTarget("edited");
+    model->OnCode3();
+    ASSERT_TRUE(Answer(TextTable::DeleteConfirmText()).Ok);
+    RunUntilIdle();
+    EXPECT_EQ(stored(), (std::vector<QuarnTest::QueryRow>{before[0]}));
+    RunUntilIdle();
+    EXPECT_FALSE(Scene().Alert.has_value()) << Scene().Alert->Message;
+    while (Top() != tables) ASSERT_TRUE(Back().Ok);
+  }
 }
 
 // In full navigation no row opens a table's data; the grid's own operation

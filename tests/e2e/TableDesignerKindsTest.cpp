@@ -176,7 +176,13 @@ class TableDesignerKindsTest : public QuarnTest::MySqlDeviceTest {
     std::dynamic_pointer_cast<ResultRow>(Designer()->GetItem(index))
         ->SetValue(std::string(name), text, Designer()->ResultTable->Columns);
   }
-  bool Leave() { return IsPad() ? TapTitle("Cancel").Ok : Back().Ok; }
+  // Leaves a form unsaved: Cancel on a pad, Back on a phone (answering a
+  // changed form's question with Discard).
+  bool Leave() {
+    if (IsPad()) return TapTitle("Cancel").Ok;
+    if (!Back().Ok) return false;
+    return !Scene().Alert || Alert("Discard").Ok;
+  }
 
   void OpenMySqlTables() {
     AddConnection("Sample", MySqlSample::AdminPassword);

@@ -21,7 +21,9 @@
 #include "records/bridge/InvokeResponse.h"
 #include "records/bridge/MethodCallRequest.h"
 #include "records/bridge/QueryResponse.h"
+#include "platform/BridgeOperationRegistry.h"
 #include "platform/Loop.h"
+#include "platform/data/DataTable.h"
 #include "support/BridgeFixture.h"
 
 using namespace QuarnLib;
@@ -317,6 +319,50 @@ TEST_F(InProcessBridgeTest, DispatcherReportsAMissingParameterListInsteadOfThrow
   auto answer = BridgeDispatcher::Invoke(request);
   EXPECT_FALSE(answer.Success);
   EXPECT_TRUE(answer.Id.has_value());
+}
+
+// Two logins may send the same Id (a page request of one, a guess of the
+// other): each is served only the rows made for its own token.
+TEST(BridgeDispatcherCache, ACachedResultServesOnlyTheLoginThatMadeIt) {
+  Platform::BridgeOperationRegistry operations;
+  std::map<std::string, int> runs;
+  operations.RegisterObject("Test.Mine", "Rows", 1, [&](const std::vector<Value>& a) {
+    const std::string token = a[0].get<std::string>();
+    ++runs[token];
+    auto table = std::make_shared<Platform::DataTable>("Mine");
+    table->Columns().Add("Owner");
+    table->AddRow({token});
+    table->AcceptChanges();
+    return table;
+  });
+  auto query = [&](const std::string& token, const std::optional<std::string>& id) {
+    Bridge::DataQueryRequest request;
+    request.Id = id;
+    request.TypeName = "Test.Mine";
+    request.MethodName = "Rows";
+    request.Parameters = std::vector<Value>{token};
+    request.PageSize = -1;
+    auto answer = BridgeDispatcher::Query(request, operations);
+    EXPECT_TRUE(answer.Success) << answer.Message.value_or("");
+    return answer;
+  };
+  auto owner = [](const Bridge::QueryResponse& answer) {
+    const std::string rows = Platform::ToJsonText(answer.Tables.at(0));
+    for (const char* login : {"login-alice", "login-bob"})
+      if (rows.find(login) != std::string::npos) return std::string(login);
+    return rows;
+  };
+
+  const auto first = query("login-alice", std::nullopt);
+  const std::string id = *first.Id;
+  EXPECT_EQ(owner(query("login-alice", id)), "login-alice");
+  EXPECT_EQ(runs["login-alice"], 1);
+  // The other login's request with that Id runs the operation for itself.
+  EXPECT_EQ(owner(query("login-bob", id)), "login-bob");
+  EXPECT_EQ(runs["login-bob"], 1);
+  EXPECT_EQ(owner(query("login-bob", id)), "login-bob");
+  EXPECT_EQ(owner(query("login-alice", id)), "login-alice");
+  EXPECT_EQ(runs, (std::map<std::string, int>{{"login-alice", 1}, {"login-bob", 1}}));
 }
 
 }  // namespace

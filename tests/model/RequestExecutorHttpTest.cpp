@@ -12,6 +12,7 @@
 #include "model/protocol/BridgeQueryResponse.h"
 #include "model/protocol/BridgeResponse.h"
 #include "model/protocol/ExecutionResult.h"
+#include "model/protocol/ExecutionSteps.h"
 #include "model/protocol/HttpTransport.h"
 #include "model/protocol/RequestExecutor.h"
 #include "platform/Background.h"
@@ -86,19 +87,26 @@ TEST_F(RequestExecutorHttpTest, SynchronousInvokeAnswersWithTheDataList) {
   EXPECT_EQ(result->Command->InvokeMessage->MethodName, "List");
 }
 
-TEST_F(RequestExecutorHttpTest, FailedAnswersAreShownOnlyWhenTheyCarryAMessage) {
+// A failed answer is never silent: its message, or one that names the
+// operation the bridge refused.
+TEST_F(RequestExecutorHttpTest, FailedAnswersShowTheirMessageOrNameTheRefusedOperation) {
   struct Case {
     const char* Name;
     int Status;
     const char* Body;  // null: the dispatcher answers
     std::vector<std::string> Alerts;
   };
+  const std::string noReason = "error: The bridge refused Fail and gave no reason.";
   const Case cases[] = {
       {"operation failed", 200, nullptr, {"error: the disk is full\n"}},
-      {"no message", 200, R"({"Success":false,"Message":null,"Data":[],"Id":"x"})", {}},
-      {"empty message", 200, R"({"Success":false,"Message":"","Data":[]})", {}},
+      {"no message", 200, R"({"Success":false,"Message":null,"Data":[],"Id":"x"})", {noReason}},
+      {"empty message", 200, R"({"Success":false,"Message":"","Data":[]})", {noReason}},
+      {"blank message", 200, R"({"Success":false,"Message":" \n\t"})", {noReason}},
+      {"an empty object", 200, "{}", {noReason}},
+      {"no success flag", 200, R"({"Message":null,"Data":["x"]})", {noReason}},
       {"status 500 with an answer", 500, R"({"Success":false,"Message":"bridge trouble","Data":null})",
        {"error: bridge trouble"}},
+      {"status 500 with an answer without a message", 500, R"({"Success":false})", {noReason}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -111,6 +119,37 @@ TEST_F(RequestExecutorHttpTest, FailedAnswersAreShownOnlyWhenTheyCarryAMessage) 
     EXPECT_FALSE(result->Error);
     EXPECT_EQ(alerts_->Lines(), c.Alerts);
     EXPECT_EQ(Calls(), OnceEach());
+  }
+}
+
+// Only a 2xx answer can succeed: a success body that came with another
+// status is a failure that names the status, for both kinds of answer.
+TEST_F(RequestExecutorHttpTest, ASuccessBodyWithAStatusOutside2xxIsAFailure) {
+  struct Case {
+    int Status;
+    bool Succeeds;
+  };
+  const Case cases[] = {{200, true}, {201, true}, {299, true}, {307, false}, {404, false}, {500, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Status);
+    for (const bool query : {false, true}) {
+      ClearRecords();
+      bridge_->AnswerRaw(c.Status, query ? R"({"Success":true,"Id":"q","Tables":[]})"
+                                         : R"({"Success":true,"Data":["token-text"]})");
+      auto result = query ? Query("List") : Invoke("List");
+      EXPECT_EQ(Calls(), OnceEach());
+      if (c.Succeeds) {
+        EXPECT_FALSE(result->Error);
+        EXPECT_TRUE(query ? bool(result->QueryAnswer) : bool(result->InvokeAnswer));
+        EXPECT_TRUE(alerts_->Lines().empty());
+        continue;
+      }
+      EXPECT_FALSE(result->InvokeAnswer);
+      EXPECT_FALSE(result->QueryAnswer);
+      ASSERT_TRUE(result->Error);
+      EXPECT_THROW(std::rethrow_exception(result->Error), Platform::ExchangeFailure);
+      EXPECT_EQ(alerts_->Lines(), std::vector<std::string>{"info: " + ExecutionSteps::NotASuccessStatus(c.Status)});
+    }
   }
 }
 

@@ -109,6 +109,39 @@ TEST(DataTable, ValuesAreConvertedToTheColumnTypeOrRefused) {
   EXPECT_EQ(table.RowCount(), 1u);
 }
 
+// A decimal read from its text keeps that text (its scale, and digits a
+// double cannot hold) while filters and sorts compare it as a number.
+TEST(DataTable, DecimalsSetFromTextsKeepTheirExactText) {
+  DataTable table("T");
+  table.Columns().Add("Name");
+  table.Columns().Add("M", DataType::Decimal());
+  table.AddRow({"scale", "1495.50"});
+  table.AddRow({"wide", "12345678901234567.25"});
+  table.AddRow({"neighbour", "12345678901234567.26"});
+  table.AddRow({"double", 9.5});
+  table.AddRow({"none", std::monostate{}});
+  table.AcceptChanges();
+  EXPECT_EQ(std::get<std::string>(table.Cell(0, 1)), "1495.50");
+  EXPECT_EQ(std::get<std::string>(table.Cell(1, 1)), "12345678901234567.25");
+  EXPECT_EQ(std::get<double>(table.Cell(3, 1)), 9.5);
+  EXPECT_TRUE(IsNull(table.Cell(4, 1)));
+  EXPECT_EQ(ToWireValue(table.Cell(0, 1)), "1495.50");
+  EXPECT_EQ(Names(table.Select("[M] > 1000", "[M] ASC")), (Names_{"scale", "wide", "neighbour"}));
+  EXPECT_EQ(Names(table.Select("TEXT([M]) LIKE '%.50'")), Names_{"scale"});
+  // A copied page and a cell set again keep the text; a number replaces it.
+  DataTable copy("Copy");
+  for (const auto& column : table.Columns()) copy.Columns().Add(column->Name(), column->Type());
+  const uint32_t rows[] = {1};
+  copy.ImportRows(table, rows, 1);
+  EXPECT_EQ(std::get<std::string>(copy.Cell(0, 1)), "12345678901234567.25");
+  auto row = table.Row(0);
+  row.Set(1, 2.25);
+  EXPECT_EQ(std::get<double>(table.Cell(0, 1)), 2.25);
+  row.Set(1, std::monostate{});
+  row.Set(1, "0.10");
+  EXPECT_EQ(std::get<std::string>(table.Cell(0, 1)), "0.10");
+}
+
 TEST(DataTable, RowStatesFollowAcceptChanges) {
   auto table = People();
   EXPECT_EQ(table->RowState(0), DataRowState::Unchanged);

@@ -41,7 +41,7 @@ class RemoteFileBrowserTest : public QuarnTest::FormsDeviceTest {
     served_.Write("reports/2026/q1.mdb", "db");
     served_.Write("top.mdb", "db");
     served_.Write("reports/2026/rows.bin", Binary);
-    listing_ = std::make_unique<QuarnTest::FolderListing>(served_.Path());
+    listing_ = std::make_unique<QuarnTest::FolderListing>(served_.Path(), tokens_);
     BridgeDispatcher::RegisterOperations(operations_);
     listing_->Register(operations_);
     bridge_ = std::make_unique<QuarnTest::TestBridge>(operations_);
@@ -49,7 +49,7 @@ class RemoteFileBrowserTest : public QuarnTest::FormsDeviceTest {
     RequestExecutor::ResetForTest();
     LaunchApp(Device());
     RequestExecutor::ConfigureEndpoints(bridge_->Profile());
-    RequestExecutor::LoginToken = "login-token";
+    RequestExecutor::LoginToken = tokens_->Issue();
     RequestExecutor::TimeoutSeconds = 10;
   }
   void TearDown() override {
@@ -84,6 +84,7 @@ class RemoteFileBrowserTest : public QuarnTest::FormsDeviceTest {
   }
 
   QuarnTest::TempFolder served_;
+  std::shared_ptr<QuarnTest::LoginTokens> tokens_ = std::make_shared<QuarnTest::LoginTokens>();
   Platform::BridgeOperationRegistry operations_;
   std::unique_ptr<QuarnTest::FolderListing> listing_;
   std::unique_ptr<QuarnTest::TestBridge> bridge_;
@@ -181,7 +182,7 @@ TEST(FolderListingRead, ReadsOnlyFilesBelowItsRoot) {
   QuarnTest::TempFolder served;
   fs::create_directories(served / "inner");
   served.Write("inner/a.txt", "abc");
-  QuarnTest::FolderListing listing(served.Path());
+  QuarnTest::FolderListing listing(served.Path(), nullptr);
   EXPECT_EQ(listing.Read(served.Path() + "/inner/a.txt"), "YWJj");
   for (const std::string& path : {served.Path() + "/..", served.Path() + "/inner", served.Path() + "/inner/../../x",
                                  std::string("/etc/passwd")}) {

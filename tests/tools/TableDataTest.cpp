@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <climits>
 #include <functional>
 #include <mutex>
 
@@ -18,6 +20,7 @@
 #include "model/protocol/BridgeCommand.h"
 #include "model/protocol/BridgeQueryResponse.h"
 #include "model/protocol/ExecutionResult.h"
+#include "model/protocol/HttpTransport.h"
 #include "model/protocol/RequestExecutor.h"
 #include "records/ChildParameter.h"
 #include "records/DatabaseNodeDescriptor.h"
@@ -121,14 +124,21 @@ void RegisterOperations() {
     Bridge().ColumnParameters = arguments;
     return OneColumn("attname", {"Id", "Name", "Amount"});
   });
-  // Answers the affected count, as a statement's answer does.
+  // Answers the affected count, as a statement's answer does: one row, or
+  // the count a value asks for ('changes 0', 'changes 2'), or no count at
+  // all ('changes none').
   operations.RegisterObject(BridgeType, "Run", -1, [](const Args& arguments) -> std::shared_ptr<Platform::Object> {
     const std::string text = arguments.at(1).get<std::string>();
     if (text.find("'dup'") != std::string::npos)
       throw Platform::InvalidOperation("duplicate key value violates unique constraint");
     std::lock_guard lock(Bridge().Lock);
     Bridge().Statements.push_back(text);
-    return std::make_shared<QueryResultSet>("1", std::make_shared<Platform::DataSet>("Results"));
+    std::optional<std::string> count = "1";
+    if (auto at = text.find("'changes "); at != std::string::npos) {
+      count = text.substr(at + 9, text.find('\'', at + 1) - at - 9);
+      if (count == "none") count.reset();
+    }
+    return std::make_shared<QueryResultSet>(count, std::make_shared<Platform::DataSet>("Results"));
   });
 }
 
@@ -178,6 +188,42 @@ std::shared_ptr<NodeDescriptor> TestCatalog(const std::string& name, const std::
   node->Actions = std::vector<int32_t>{12, 7, 1, 2, 3};
   NodeFactory::ApplyAdapters(*node, AdapterChoice::ColumnsOnly);
   return node;
+}
+
+// A bridge over HTTP that answers every request with one body, counting
+// them. Past a bound it fails the exchange, so a road that would ask again
+// forever ends and the count shows it.
+class CannedTransport : public HttpTransport {
+ public:
+  static constexpr int Bound = 20;
+  explicit CannedTransport(std::string body) : body_(std::move(body)) {}
+  HttpResponse Post(const std::string&, std::string_view, std::string_view, int) override {
+    if (++posts_ > Bound) throw Platform::ExchangeFailure("the canned bridge was asked too often");
+    return {200, body_};
+  }
+  int Posts() const { return posts_; }
+
+ private:
+  std::string body_;
+  std::atomic<int> posts_{0};
+};
+
+// A query answer of one page of the orders' columns with `rows` rows.
+std::string PageAnswer(int pageNumber, int pageCount, int rows) {
+  Platform::Value rowList = Platform::Value::array();
+  for (int i = 0; i < rows; ++i)
+    rowList.push_back({{"Index", i},
+                       {"Cells", {{{"ColumnIndex", 0}, {"Value", i}}, {{"ColumnIndex", 1}, {"Value", fmt::format("n{:02}", i)}},
+                                  {{"ColumnIndex", 2}, {"Value", i * 5}}}}});
+  Platform::Value columns = Platform::Value::array();
+  int index = 0;
+  for (const char* name : {"Id", "Name", "Amount"})
+    columns.push_back({{"Name", name}, {"Caption", name}, {"TypeName", "Text"}, {"Index", index++}, {"SourceType", "Shown"}});
+  Platform::Value table = {{"Name", "orders"}, {"PageNumber", pageNumber}, {"PageCount", pageCount},
+                           {"Columns", columns}, {"Rows", rowList}};
+  return Platform::Value{{"Success", true}, {"Message", nullptr}, {"Data", nullptr}, {"Id", "canned"},
+                         {"Tables", Platform::Value::array({table})}}
+      .dump();
 }
 
 class TableDataTest : public QuarnTest::FormsDeviceTest {
@@ -327,6 +373,68 @@ TEST_P(TableDataTest, APagePastTheEndShowsTheLastPage) {
   EXPECT_EQ(Ids(), (std::vector<int>{40, 41, 42, 43, 44}));
   EXPECT_EQ(Queries(), 1);
   ExpectNoAlert();
+}
+
+// Page answers are checked, not trusted: each hostile answer below comes
+// from a bridge that answers every request the same way. A page past the
+// end is asked for again once at most; page numbers are kept in range, so
+// the pager and the page moves never count past the largest int.
+TEST_P(TableDataTest, HostilePageAnswersAreCheckedNotTrusted) {
+  OpenRows();
+  struct Case {
+    const char* Name;
+    int PageNumber;
+    int PageCount;
+    int Rows;
+    int Requests;     // asked for one page
+    int ShownPage;
+    int ShownCount;
+    bool Message;     // the grid says why it shows no rows
+  };
+  const Case cases[] = {
+      {"past the end, again when asked again", 9, 5, 0, 2, 5, 5, true},
+      {"the largest page of one page", INT_MAX, 1, 0, 2, 1, 1, true},
+      {"page 0", 0, 5, 3, 1, 1, 5, false},
+      {"a negative page", -3, 5, 3, 1, 1, 5, false},
+      {"a negative count", 2, -1, 3, 1, 1, 0, false},
+      {"no pages but rows", 4, 0, 3, 1, 1, 0, false},
+      {"the largest int of pages, on the last", INT_MAX, INT_MAX, 3, 1, INT_MAX, INT_MAX, false},
+      {"the largest int of pages, on the one before", INT_MAX - 1, INT_MAX, 3, 1, INT_MAX - 1, INT_MAX, false},
+      {"the smallest int", INT_MIN, INT_MIN, 3, 1, 1, 0, false},
+      {"rows longer than the page", 1, 1, 3 * PageSize, 1, 1, 1, false},
+  };
+  auto application = QuarnLibApplication::Current();
+  application->Settings->InProcessBridge = false;
+  RequestExecutor::InvokeUrl = "http://bridge.invalid/invoke";
+  RequestExecutor::QueryUrl = "http://bridge.invalid/query";
+  RequestExecutor::TimeoutSeconds = 5;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto transport = std::make_shared<CannedTransport>(PageAnswer(c.PageNumber, c.PageCount, c.Rows));
+    HttpTransport::Set(transport);
+    Tables::LoadPage(*model_, 2);
+    RunUntilIdle();
+    EXPECT_EQ(transport->Posts(), c.Requests);
+    ASSERT_TRUE(model_->ResultTable);
+    EXPECT_EQ(model_->ResultTable->PageNumber, c.ShownPage);
+    EXPECT_EQ(model_->ResultTable->PageCount, c.ShownCount);
+    EXPECT_EQ(model_->Count(), c.Message ? 0 : c.Rows);
+    auto alert = Scene().Alert;
+    EXPECT_EQ(alert.has_value(), c.Message) << (alert ? alert->Message : "");
+    if (alert) {
+      EXPECT_EQ(alert->Message, TableDataTexts::PagePastEndText(c.PageNumber, c.PageCount));
+      ASSERT_TRUE(Answer("OK").Ok);
+    }
+    // The next page is asked for only when there is one.
+    const int before = transport->Posts();
+    EXPECT_EQ(Tables::MovePage(*model_, Tables::NextPage), c.ShownPage < c.ShownCount);
+    RunUntilIdle();
+    EXPECT_EQ(transport->Posts(), before + (c.ShownPage < c.ShownCount ? 1 : 0));
+    if (Scene().Alert) {
+      ASSERT_TRUE(Answer("OK").Ok);
+    }
+  }
+  HttpTransport::Set(nullptr);
 }
 
 TEST_P(TableDataTest, TheMapGivesTheQueryParametersInItsOrder) {
@@ -644,25 +752,34 @@ TEST_P(TableDataTest, RowMapsFollowTheFieldTypes) {
   form->NavigateBack("");
   RunUntilIdle();
 
-  // Stored cells by type: absent, and present.
+  // Stored cells by type: a NULL stays null whatever the type (written back
+  // as NULL, matched as a key by IS NULL), and present values keep what
+  // tells them apart from their neighbours: an empty text, the fraction of
+  // a second, every digit of a decimal.
   struct Case {
     const char* Type;
     Platform::Value Cell;
     Platform::Value Expected;
   };
   const Case cases[] = {
-      {FormFieldType::Text, nullptr, ""},
+      {FormFieldType::Text, nullptr, nullptr},
+      {FormFieldType::Text, "", ""},
       {FormFieldType::Text, "O'Brien", "O'Brien"},
       {FormFieldType::LongText, nullptr, nullptr},
-      {FormFieldType::Number, nullptr, 0},
+      {FormFieldType::Number, nullptr, nullptr},
       {FormFieldType::Number, "123456789012345678.25", "123456789012345678.25"},
+      {FormFieldType::Number, "1495.50", "1495.50"},
       {FormFieldType::Number, 7, 7},
-      {FormFieldType::Date, nullptr, ""},
+      {FormFieldType::Date, nullptr, nullptr},
       {FormFieldType::Date, "2024-02-29T13:14:15", "2024-02-29"},
+      {FormFieldType::Time, nullptr, nullptr},
       {FormFieldType::Time, "2024-02-29T13:14:15", "2024-02-29 13:14:15"},
-      {FormFieldType::Boolean, nullptr, false},
+      {FormFieldType::Time, "2024-02-29T10:00:00.5000000", "2024-02-29 10:00:00.5"},
+      {FormFieldType::Time, "2024-02-29T10:00:00.1234560", "2024-02-29 10:00:00.123456"},
+      {FormFieldType::Boolean, nullptr, nullptr},
       {FormFieldType::Boolean, std::string(TrueText), true},
       {"Spatial", "x", "x"},
+      {"Spatial", nullptr, nullptr},
   };
   for (const auto& test : cases)
     EXPECT_EQ(FieldValues::Stored(test.Type, test.Cell), test.Expected) << test.Type << " " << test.Cell.dump();
@@ -728,6 +845,56 @@ TEST_P(TableDataTest, RowsAreAddedEditedAndDeletedAsOneStatementEach) {
   ASSERT_EQ(Statements().size(), 3u);
   EXPECT_EQ(Statements()[2], R"(DELETE FROM "public"."orders" WHERE "Id" = '4')");
   ExpectNoAlert();
+}
+
+// Where the statement's answer tells how many rows it changed: none keeps
+// the form with its input (the row went or changed since it was read), more
+// than one is told after the save; no count at all saves as before.
+TEST_P(TableDataTest, TheChangedRowCountDecidesWhetherTheFormWasSaved) {
+  OpenRows();
+  StoreFields({Field(1, "Id", FormFieldType::Number, true), Field(2, "Name", FormFieldType::Text)});
+  rows_->SelectedIndex = 1;
+  rows_->ActionCode = 2;
+  model_->OnEdit();
+  RunUntilIdle();
+  auto form = Front<TableRowDetailScreenController>();
+  ASSERT_TRUE(form);
+  auto map = std::dynamic_pointer_cast<RowMap>(form->Item());
+  const int queries = Queries();
+
+  map->Values.Set("Name", "changes 0");
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  RunUntilIdle();
+  ASSERT_TRUE(Scene().Alert);
+  EXPECT_EQ(Scene().Alert->Message, TextTable::NoRowChangedText());
+  ASSERT_TRUE(Answer("OK").Ok);
+  EXPECT_EQ(Front<TableRowDetailScreenController>(), form);
+  EXPECT_EQ(map->Values.Get("Name"), "changes 0");
+  EXPECT_EQ(rows_->ActionCode, 2);
+  EXPECT_EQ(Queries(), queries);
+
+  map->Values.Set("Name", "changes 2");
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  RunUntilIdle();
+  ASSERT_TRUE(Scene().Alert);
+  EXPECT_EQ(Scene().Alert->Message, "2 rows were changed, not one.");
+  ASSERT_TRUE(Answer("OK").Ok);
+  EXPECT_EQ(TopScreen(), rows_);
+  EXPECT_EQ(Queries(), queries + 1);
+
+  rows_->SelectedIndex = 1;
+  rows_->ActionCode = 2;
+  model_->OnEdit();
+  RunUntilIdle();
+  form = Front<TableRowDetailScreenController>();
+  ASSERT_TRUE(form);
+  std::dynamic_pointer_cast<RowMap>(form->Item())->Values.Set("Name", "changes none");
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  RunUntilIdle();
+  EXPECT_EQ(TopScreen(), rows_);
+  EXPECT_EQ(Queries(), queries + 2);
+  ExpectNoAlert();
+  EXPECT_EQ(Statements().size(), 3u);
 }
 
 // A reload that shrank the rows can leave the selection past the last row:

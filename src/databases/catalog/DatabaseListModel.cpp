@@ -53,4 +53,10 @@ void DatabaseListModel::OnCode20() { TableDataExtensions::ExportRows(*this); }
 
 void DatabaseListModel::OnCode9() { TableDataExtensions::MailPageAsCsv(*this); }
 
+void DatabaseListModel::OnCode19() { TableDataExtensions::FocusSearch(*this); }
+
+void DatabaseListModel::OnCode41(const ObjectPtr&) { TableDataExtensions::SwitchLayout(*this); }
+
+void DatabaseListModel::OnCode18() { TableDataExtensions::ShowSelectedRow(*this); }
+
 }  // namespace QuarnLib

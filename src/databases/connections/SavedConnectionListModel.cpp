@@ -33,6 +33,11 @@ int32_t CodePoints(const std::optional<std::string>& text) {
 
 }  // namespace
 
+SavedConnectionListModel::SavedConnectionListModel(const SavedConnectionKind& kind)
+    : StoredRecordListModel({&LocalStore::InsertConnection, &LocalStore::UpdateConnection,
+                             &LocalStore::DeleteConnection}),
+      kind_(kind) {}
+
 std::vector<std::string> SavedConnectionListModel::ColumnTitles() {
   std::vector<std::string> titles;
   for (const auto& column : kind_.Columns) titles.push_back(column.Title().value_or(""));
@@ -76,12 +81,9 @@ void SavedConnectionListModel::Load(const std::shared_ptr<ChildParameter>&) {
 }
 
 bool SavedConnectionListModel::Match(const ObjectPtr& item, const std::string& filter) {
-  auto profile = std::dynamic_pointer_cast<ConnectionProfile>(item);
-  if (!profile) return false;
-  const auto contains = [&filter](const std::optional<std::string>& text) {
-    return text && ContainsIgnoringCase(*text, filter);
-  };
-  return contains(profile->Name) || contains(profile->Host) || (kind_.SearchesDatabase && contains(profile->Database));
+  using P = ConnectionProfile;
+  return TextContains(item, &P::Name, filter) || TextContains(item, &P::Host, filter) ||
+         (kind_.SearchesDatabase && TextContains(item, &P::Database, filter));
 }
 
 void SavedConnectionListModel::OnAdd() {
@@ -93,10 +95,14 @@ void SavedConnectionListModel::OnAdd() {
     if (screen) PickFile(*screen);
     return;
   }
+  if (screen) screen->ShowDetail(NewProfile(), false);
+}
+
+std::shared_ptr<ConnectionProfile> SavedConnectionListModel::NewProfile() const {
   auto profile = std::make_shared<ConnectionProfile>();
   profile->Kind = kind_.Info.Kind;
   if (kind_.Preset) kind_.Preset(*profile);
-  if (screen) screen->ShowDetail(profile, false);
+  return profile;
 }
 
 void SavedConnectionListModel::PickFile(GridScreenController& screen) {
@@ -114,34 +120,10 @@ void SavedConnectionListModel::OnFilePicked(const FileNode& file) {
   auto screen = TableDataExtensions::GridScreen(*this);
   if (!screen) return;
   if (screen->Node && screen->Node->Name) screen->NavigateBack(*screen->Node->Name);
-  auto profile = std::make_shared<ConnectionProfile>();
-  profile->Kind = kind_.Info.Kind;
+  auto profile = NewProfile();
   profile->Name = file.Name;
   profile->Host = file.FullPath;
-  if (kind_.Preset) kind_.Preset(*profile);
   screen->ShowDetail(profile, false);
-}
-
-bool SavedConnectionListModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>&) {
-  auto profile = Platform::CheckedCast<ConnectionProfile>(item);
-  auto screen = Screen();
-  const int32_t code = screen ? screen->ActionCode : ActionCode::None;
-  if (code == ActionCode::Add) LocalStore::InsertConnection(*profile);
-  if (code == ActionCode::Edit) LocalStore::UpdateConnection(*profile);
-  return true;
-}
-
-bool SavedConnectionListModel::DeleteItem() {
-  auto screen = Screen();
-  if (!screen || screen->SelectedIndex < 0) return false;
-  auto profile = std::dynamic_pointer_cast<ConnectionProfile>(GetItem(screen->SelectedIndex));
-  if (!profile) return false;
-  LocalStore::DeleteConnection(*profile);
-  return true;
-}
-
-void SavedConnectionListModel::OnCode3() {
-  if (CanDelete()) TableDataExtensions::ConfirmDeleteRow(*this);
 }
 
 void SavedConnectionListModel::OnCode13() {
@@ -150,9 +132,7 @@ void SavedConnectionListModel::OnCode13() {
 }
 
 std::shared_ptr<TileItem> SavedConnectionListModel::GetTileItem(int index) {
-  auto profile = std::dynamic_pointer_cast<ConnectionProfile>(GetItem(index));
-  if (!profile) return nullptr;
-  return std::make_shared<TileItem>(profile->Name, std::string(kind_.Info.ImageName), profile);
+  return TileOf(index, &ConnectionProfile::Name, std::string(kind_.Info.ImageName));
 }
 
 void SavedConnectionListModel::OpenItem(const ObjectPtr& item) {

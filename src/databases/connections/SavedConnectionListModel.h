@@ -11,19 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "model/store/ConnectionProfile.h"
 #include "shell/lists/ConnectionListBase.h"
+#include "tools/StoredRecordListModel.h"
 
 namespace QuarnLib {
 
-class ConnectionProfile;
 class FileNode;
 class GridScreenController;
 struct ExecutionResult;
 struct SavedConnectionKind;
 
-class SavedConnectionListModel : public ConnectionListBase {
+class SavedConnectionListModel : public StoredRecordListModel<ConnectionProfile, ConnectionListBase> {
  public:
-  explicit SavedConnectionListModel(const SavedConnectionKind& kind) : kind_(kind) {}
+  explicit SavedConnectionListModel(const SavedConnectionKind& kind);
 
   std::vector<std::string> ColumnTitles() override;
   std::vector<std::string> ColumnKeys() override;
@@ -43,14 +44,6 @@ class SavedConnectionListModel : public ConnectionListBase {
   // A file kind's picked database file: the picker closes and the form
   // opens on a new profile named after the file, its full path as host.
   void OnFilePicked(const FileNode& file);
-  // Inserts (add) or updates (edit); any other code stores nothing. True, so
-  // the form closes and the list reloads.
-  bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen) override;
-  // Deletes the selected profile (the question came before); false, and
-  // nothing deleted, without a selection.
-  bool DeleteItem() override;
-  // Delete: asks first.
-  void OnCode3() override;
   // Run: connects the selected profile.
   void OnCode13() override;
   std::shared_ptr<TileItem> GetTileItem(int index) override;
@@ -68,6 +61,8 @@ class SavedConnectionListModel : public ConnectionListBase {
   const SavedConnectionKind& Kind() const { return kind_; }
 
  private:
+  // A new profile of the kind, with the kind's defaults.
+  std::shared_ptr<ConnectionProfile> NewProfile() const;
   // The remote file browser in pick mode, with the kind's filter and title;
   // a picked file reaches OnFilePicked.
   void PickFile(GridScreenController& screen);

@@ -58,7 +58,8 @@ UsedField Use(const std::shared_ptr<FormField>& field) {
   const std::string type = field->FieldType.value_or("");
   for (const auto& entry : Groups)
     if (type == entry.FieldType) return {name, entry.Group};
-  throw Platform::ArgumentError(fmt::format("The field \"{}\" has the unknown type \"{}\"", name, type));
+  throw Platform::ArgumentError(fmt::format("The field \"{}\" has the unknown type \"{}\"", ShownInMessage(name),
+                                                ShownInMessage(type)));
 }
 
 // The text of the row's value of a field; nothing when it is absent: no
@@ -71,9 +72,12 @@ std::optional<std::string> ValueText(const RowMap& row, const UsedField& field) 
   if (value.is_string()) text = value.get<std::string>();
   else if (value.is_boolean()) text = value.get<bool>() ? "true" : "false";
   else if (value.is_number_float() && !std::isfinite(value.get<double>()))
-    throw Platform::FormatError(fmt::format("The value of the field \"{}\" is not a finite number", field.Name));
+    throw Platform::FormatError(
+        fmt::format("The value of the field \"{}\" is not a finite number", ShownInMessage(field.Name)));
   else if (value.is_number()) text = value.dump();
-  else throw Platform::ArgumentError(fmt::format("The value of the field \"{}\" is a list or an object", field.Name));
+  else
+    throw Platform::ArgumentError(
+        fmt::format("The value of the field \"{}\" is a list or an object", ShownInMessage(field.Name)));
   if (text.empty() && field.Group != ValueGroup::Text) return std::nullopt;
   return text;
 }

@@ -23,13 +23,26 @@ enum class TableText {
 
 // How text literals carry the characters the plain '...' form cannot.
 enum class TextEscapes {
-  QuotesOnly,              // ' doubled; a NUL is refused
+  QuotesOnly,                // ' doubled; a NUL is refused
   EscapeStringForBackslash,  // ' doubled; with a backslash the E'...' form, \ doubled; NUL refused
-  Backslash,               // ' doubled, \ doubled, NUL written \0
+  // ' doubled; a text holding a backslash or NUL is written as the hex of
+  // its UTF-8 bytes with a character set introducer, which no server mode
+  // (backslash escapes on or off) reads differently.
+  HexForBackslashOrNul,
+  // ' doubled; a backslash followed by CR or LF (a line continuation, which
+  // the server removes) ends the literal, and the line break follows as
+  // character codes. A NUL is refused.
+  BreakAtLineContinuation,
 };
 
 // Whether numbers and Booleans are written inside quotes.
 enum class NumberForm { Quoted, Bare };
+
+// How a Boolean is written (inside the number quotes, if any).
+enum class FlagForm {
+  OneZero,    // 1 and 0
+  TrueFalse,  // the words True and False (a true flag stored as -1 equals True, not 1)
+};
 
 // The fixed order of the parts of a date literal.
 enum class DateLayout {
@@ -39,11 +52,16 @@ enum class DateLayout {
   DateTimeWithT,  // yyyy-MM-ddTHH:mm:ss
 };
 
-// A date literal: Open + the date in Layout + Close.
+// A date literal: Open + the date in Layout + Close. A date-time with a
+// fraction of the second writes it after the seconds (".5"), between
+// FractionOpen and FractionClose where the dialect reads such a value
+// another way (empty: Open and Close).
 struct DateForm {
   std::string_view Open;
   DateLayout Layout;
   std::string_view Close;
+  std::string_view FractionOpen{};
+  std::string_view FractionClose{};
 };
 
 // The groups of field types that share a literal form.
@@ -64,6 +82,7 @@ struct SqlDialect {
   NumberForm Numbers;
   DateForm Date;
   DateForm DateTime;
+  FlagForm Flags = FlagForm::OneZero;
 
   static const SqlDialect PostgreSql;
   static const SqlDialect Oracle;
@@ -73,7 +92,7 @@ struct SqlDialect {
   static const SqlDialect MySql;
 
   // The quoted name. Platform::ArgumentError for an empty name, a name
-  // holding NUL, and (Access) a name holding a quote mark.
+  // holding NUL, and (Access, Oracle) a name holding a quote mark.
   std::string QuoteName(std::string_view name) const;
   // The literal of a present value: `text` checked for its group and
   // written in this dialect. Platform::FormatError for a value that is no
@@ -81,6 +100,13 @@ struct SqlDialect {
   // Platform::ArgumentError for a NUL the dialect cannot write. `field`
   // names the field in messages.
   std::string Literal(ValueGroup group, std::string_view text, std::string_view field) const;
+
+ private:
+  std::string TextLiteral(std::string_view text, std::string_view field) const;
 };
+
+// A name or value as a message shows it: a NUL, which would end the
+// message's text, is shown as \0.
+std::string ShownInMessage(std::string_view text);
 
 }  // namespace QuarnLib

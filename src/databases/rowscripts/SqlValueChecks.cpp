@@ -59,13 +59,23 @@ std::optional<DateParts> SqlValueChecks::ParseDate(std::string_view text) {
 }
 
 std::optional<DateParts> SqlValueChecks::ParseDateTime(std::string_view text) {
-  if (text.size() != 19 || text[10] != ' ' || text[13] != ':' || text[16] != ':') return std::nullopt;
+  constexpr size_t Whole = 19, MostFractionDigits = 9;
+  std::string_view fraction;
+  if (text.size() > Whole && text[Whole] == '.') {
+    fraction = text.substr(Whole + 1);
+    text = text.substr(0, Whole);
+    if (fraction.empty() || fraction.size() > MostFractionDigits) return std::nullopt;
+    for (char c : fraction)
+      if (!IsDigit(c)) return std::nullopt;
+  }
+  if (text.size() != Whole || text[10] != ' ' || text[13] != ':' || text[16] != ':') return std::nullopt;
   auto parts = DatePart(text);
   auto hour = Number(text, 11, 2), minute = Number(text, 14, 2), second = Number(text, 17, 2);
   if (!parts || !hour || !minute || !second || *hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
   parts->Hour = *hour;
   parts->Minute = *minute;
   parts->Second = *second;
+  parts->Fraction = std::string(fraction);
   return parts;
 }
 

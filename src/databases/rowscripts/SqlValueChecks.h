@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace QuarnLib {
@@ -16,6 +17,9 @@ struct DateParts {
   int Hour = 0;
   int Minute = 0;
   int Second = 0;
+  // The digits of the fraction of the second as written ("5" of ".5");
+  // empty for none.
+  std::string Fraction{};
 };
 
 class SqlValueChecks {
@@ -28,7 +32,8 @@ class SqlValueChecks {
   static std::optional<bool> ParseBoolean(std::string_view text);
   // Exactly "yyyy-MM-dd" naming a real day (years 1 to 9999).
   static std::optional<DateParts> ParseDate(std::string_view text);
-  // Exactly "yyyy-MM-dd HH:mm:ss" with a real day and a 24-hour time.
+  // Exactly "yyyy-MM-dd HH:mm:ss" with a real day and a 24-hour time,
+  // optionally followed by a point and one to nine digits of the second.
   static std::optional<DateParts> ParseDateTime(std::string_view text);
 };
 

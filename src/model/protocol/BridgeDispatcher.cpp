@@ -52,13 +52,23 @@ OperationResult Call(const Bridge::MethodCallRequest& request, const BridgeOpera
   return operations.Call(request.TypeName.value_or(""), request.MethodName.value_or(""), *request.Parameters);
 }
 
-// A cached result belongs to the operation that made it: an Id sent with
-// another type or method finds nothing. The lengths keep the three parts
-// apart whatever characters they hold.
+// The login a request speaks for: the token it carries first (a login
+// token, or a connection token made under one), as the app's token commands
+// send it; empty for a request without one.
+std::string TokenOf(const Bridge::MethodCallRequest& request) {
+  if (!request.Parameters || request.Parameters->empty()) return {};
+  const auto& first = request.Parameters->front();
+  return first.is_string() ? first.get<std::string>() : std::string();
+}
+
+// A cached result belongs to the login and the operation that made it: an
+// Id sent with another token, type or method finds nothing. The lengths
+// keep the parts apart whatever characters they hold.
 std::string CacheKey(const Bridge::MethodCallRequest& request, const std::string& id) {
   auto type = request.TypeName.value_or("");
   auto method = request.MethodName.value_or("");
-  return fmt::format("{}:{}|{}:{}|{}", type.size(), type, method.size(), method, id);
+  auto token = TokenOf(request);
+  return fmt::format("{}:{}|{}:{}|{}:{}|{}", token.size(), token, type.size(), type, method.size(), method, id);
 }
 
 // A failure ends the processing: the answer carries its text and keeps its

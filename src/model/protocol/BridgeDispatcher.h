@@ -3,7 +3,9 @@
 // the bridge-operation registry (an allow-list: nothing else is callable),
 // calls it with the request's parameters and turns what it returns into an
 // answer. A query result is kept in the shared cache under the answer's Id,
-// so later page requests with that Id do not run the operation again.
+// the operation and the token the request carries first (its login), so
+// later page requests of the same login with that Id do not run the
+// operation again, and no other login is served its rows.
 // Neither request operation throws: every failure is reported in the answer.
 #pragma once
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <fmt/format.h>
+
 #include "model/protocol/AlertPresenter.h"
 #include "model/protocol/AnswerLimits.h"
 #include "model/protocol/AnswerReader.h"
@@ -78,8 +80,19 @@ void ExecutionSteps::Accept(ExecutionResult& result, Answer answer) {
   const BridgeResponse* read = answer.Invoke ? answer.Invoke.get() : answer.Query.get();
   result.InvokeAnswer = std::move(answer.Invoke);
   result.QueryAnswer = std::move(answer.Query);
-  if (read && !read->Success && read->Message && !read->Message->empty())
+  if (!read || read->Success) return;
+  if (read->Message && read->Message->find_first_not_of(" \t\r\n") != std::string::npos)
     ShowMessage(AnswerLimits::ShownMessage(*read->Message), true);
+  else
+    ShowMessage(RefusedWithoutReason(result.Command ? result.Command->MethodName : std::string()), true);
+}
+
+std::string ExecutionSteps::RefusedWithoutReason(const std::string& operation) {
+  return fmt::format("The bridge refused {} and gave no reason.", operation.empty() ? "the request" : operation);
+}
+
+std::string ExecutionSteps::NotASuccessStatus(long status) {
+  return fmt::format("The bridge answered with HTTP status {}, which is no success; the answer was not used.", status);
 }
 
 void ExecutionSteps::Fail(ExecutionResult& result, std::exception_ptr error) {

@@ -43,9 +43,15 @@ class ExecutionSteps {
   static Answer ParseAnswer(CommandMode mode, std::string&& text);
   static Answer ParseAnswer(CommandMode mode, const std::string& text);
 
-  // Stores the answer; a failed answer with a message is shown as an error,
-  // cut to the length an alert shows.
+  // Stores the answer. A failed answer (Success false or missing) is shown
+  // as an error: its message cut to the length an alert shows, or, with no
+  // message or a blank one, RefusedWithoutReason for the command's method.
   static void Accept(ExecutionResult& result, Answer answer);
+  // "The bridge refused <operation> and gave no reason."
+  static std::string RefusedWithoutReason(const std::string& operation);
+  // The failure of an answer that came with an HTTP status outside 2xx yet
+  // says it succeeded: only a 2xx answer can succeed.
+  static std::string NotASuccessStatus(long status);
 
   // Stores the failure: an exchange failure is shown as plain message text,
   // anything else as an exception.

@@ -4,6 +4,8 @@
 
 #include "model/protocol/BridgeCommand.h"
 #include "model/protocol/BridgeProtocol.h"
+#include "model/protocol/BridgeQueryResponse.h"
+#include "model/protocol/BridgeResponse.h"
 #include "model/protocol/BridgeSettingsSource.h"
 #include "model/protocol/ExecutionResult.h"
 #include "model/protocol/ExecutionSteps.h"
@@ -32,16 +34,24 @@ Request Prepare(const std::optional<std::string>& url, const BridgeCommand& comm
                  HttpTransport::Current()};
 }
 
+bool IsSuccessStatus(long status) { return status >= 200 && status < 300; }
+
 ExecutionSteps::Answer Exchange(const Request& request) {
   auto response = request.Transport->Post(request.Url, request.Body, BridgeProtocol::MediaType, request.TimeoutSeconds);
+  ExecutionSteps::Answer answer;
   try {
-    return ExecutionSteps::ParseAnswer(request.Mode, std::move(response.Body));
+    answer = ExecutionSteps::ParseAnswer(request.Mode, std::move(response.Body));
   } catch (const Platform::FormatError&) {
     // An error status whose body is no answer (a proxy's or server's error
     // page): the status is what tells the user what went wrong.
-    if (response.Status >= 200 && response.Status < 300) throw;
+    if (IsSuccessStatus(response.Status)) throw;
     Platform::ThrowNested(Platform::FormatError(fmt::format("The bridge answered with HTTP status {}", response.Status)));
   }
+  // Only a 2xx answer can succeed; a failed answer keeps its own message.
+  const BridgeResponse* read = answer.Invoke ? answer.Invoke.get() : answer.Query.get();
+  if (!IsSuccessStatus(response.Status) && read && read->Success)
+    throw Platform::ExchangeFailure(ExecutionSteps::NotASuccessStatus(response.Status));
+  return answer;
 }
 
 bool InProcess() { return BridgeSettingsSource::Current()->InProcessBridge(); }

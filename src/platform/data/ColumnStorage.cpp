@@ -116,7 +116,10 @@ void ColumnStorage::Grow(std::size_t count) {
   const std::size_t size = Nulls.size() + count;
   Nulls.resize(size, 1);
   switch (Kind) {
-    case StorageKind::Real: Reals.resize(size); break;
+    case StorageKind::Real:
+      Reals.resize(size);
+      if (KeepsExactText()) Texts.resize(size);
+      break;
     case StorageKind::Text:
     case StorageKind::Binary: Texts.resize(size); break;
     default: Integers.resize(size); break;
@@ -137,6 +140,8 @@ void ColumnStorage::AppendRows(const ColumnStorage& source, const uint32_t* rows
   switch (Kind) {
     case StorageKind::Real:
       for (std::size_t i = 0; i < count; ++i) Reals[start + i] = source.Reals[rows[i]];
+      if (KeepsExactText() && source.Texts.size() == source.Reals.size())
+        for (std::size_t i = 0; i < count; ++i) Texts[start + i] = source.Texts[rows[i]];
       break;
     case StorageKind::Text:
     case StorageKind::Binary:
@@ -154,7 +159,9 @@ CellValue ColumnStorage::Get(std::size_t row) const {
     case StorageKind::Boolean: return Integers[row] != 0;
     case StorageKind::Signed: return Integers[row];
     case StorageKind::Unsigned: return static_cast<uint64_t>(Integers[row]);
-    case StorageKind::Real: return Reals[row];
+    case StorageKind::Real:
+      if (KeepsExactText() && !Texts[row].empty()) return Texts[row];
+      return Reals[row];
     case StorageKind::Text: return Texts[row];
     case StorageKind::Date: return DateTime::FromTicks(Integers[row]);
     case StorageKind::Binary: return Bytes(Texts[row].begin(), Texts[row].end());
@@ -168,7 +175,10 @@ void ColumnStorage::Set(std::size_t row, const CellValue& value, const std::stri
     switch (Kind) {
       case StorageKind::Text:
       case StorageKind::Binary: Texts[row].clear(); break;
-      case StorageKind::Real: Reals[row] = 0; break;
+      case StorageKind::Real:
+        Reals[row] = 0;
+        if (KeepsExactText()) Texts[row].clear();
+        break;
       default: Integers[row] = 0; break;
     }
     return;
@@ -201,6 +211,11 @@ void ColumnStorage::Set(std::size_t row, const CellValue& value, const std::stri
       if (!ToReal(value, real)) DoesNotFit(value, Type, columnName);
       if (Type.Underlying().Code() == TypeCode::Single) real = static_cast<float>(real);
       Reals[row] = real;
+      if (KeepsExactText()) {
+        // A finite number read from a text keeps the text; a number as such has no other.
+        const auto* text = std::get_if<std::string>(&value);
+        Texts[row] = text && std::isfinite(real) ? *text : std::string();
+      }
       break;
     }
     case StorageKind::Text: Texts[row] = TextForm(value); break;

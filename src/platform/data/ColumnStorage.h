@@ -24,7 +24,7 @@ struct ColumnStorage {
   std::vector<uint8_t> Nulls;      // 1 = null
   std::vector<int64_t> Integers;   // Boolean (0/1), Signed, Unsigned (bit pattern), Date (ticks)
   std::vector<double> Reals;       // Real
-  std::vector<std::string> Texts;  // Text, Binary (raw bytes)
+  std::vector<std::string> Texts;  // Text, Binary (raw bytes), Decimal (the exact text, when set from one)
 
   std::size_t Size() const { return Nulls.size(); }
   bool IsNull(std::size_t row) const { return Nulls[row] != 0; }
@@ -34,12 +34,18 @@ struct ColumnStorage {
   void Truncate(std::size_t size);
   // Appends the given rows of `source`, which has the same storage kind.
   void AppendRows(const ColumnStorage& source, const uint32_t* rows, std::size_t count);
+  // A Decimal cell set from a text gives that text back unchanged (the
+  // double beside it serves filters and sorts): "1495.50" keeps its scale
+  // and 12345678901234567.25 its last digits.
   CellValue Get(std::size_t row) const;
   // Converts the value to the column type first; ArgumentError (naming the
   // column, not the value) when it does not fit.
   void Set(std::size_t row, const CellValue& value, const std::string& columnName);
   // The text form of a non-null cell, appended to `out`.
   void AppendText(std::size_t row, std::string& out) const;
+
+ private:
+  bool KeepsExactText() const { return Kind == StorageKind::Real && Type.Underlying().Code() == TypeCode::Decimal; }
 };
 
 }  // namespace Platform::Detail

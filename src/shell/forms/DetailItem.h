@@ -65,6 +65,10 @@ class DetailItem {
   PickCallback OnPickCancelled;
   // Placeholder of a text-field row.
   std::string Placeholder;
+  // The mark of a null value (a database NULL): a text-field row whose
+  // value is null shows it as its placeholder until the row is edited, and
+  // a label row shows it as its text. Empty: a null shows as empty.
+  std::string NullText;
   int32_t Kind = DetailItemKind::Text;
   // A Number row that writes an exact decimal text (a table row's numeric
   // column) instead of a 32-bit integer.

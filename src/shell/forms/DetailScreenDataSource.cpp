@@ -163,10 +163,12 @@ std::shared_ptr<Platform::View> DetailScreenDataSource::CreateEditor(const Detai
 std::shared_ptr<Platform::View> DetailScreenDataSource::CreateTextField(const DetailItem& item) {
   auto field = std::make_shared<Platform::TextField>(
       Platform::Rect{titleWidth_, EditorTop, TableWidth() - titleWidth_, EditorHeight});
-  field->SetText(ValueText(GetValue(item.Key)).value_or(""));
+  const Platform::Value value = GetValue(item.Key);
+  field->SetText(ValueText(value).value_or(""));
   field->SetFont(LabelFont());
-  field->SetPlaceholder(item.Placeholder);
+  field->SetPlaceholder(value.is_null() && !item.NullText.empty() ? item.NullText : item.Placeholder);
   const std::string key = item.Key;
+  const std::string placeholder = item.Placeholder;
   const int32_t kind = item.Kind;
   const bool decimal = item.Decimal;
   std::weak_ptr<DetailScreenDataSource> weak = std::static_pointer_cast<DetailScreenDataSource>(shared_from_this());
@@ -182,22 +184,25 @@ std::shared_ptr<Platform::View> DetailScreenDataSource::CreateTextField(const De
     picker->SetDate(DateConverter::ToNSDate(initial), true);
     std::weak_ptr<Platform::DatePicker> weakPicker = picker;
     picker->AddTarget(
-        [weak, weakField, weakPicker, key, withTime] {
+        [weak, weakField, weakPicker, key, withTime, placeholder] {
           auto self = weak.lock();
           auto editor = weakField.lock();
           auto picked = weakPicker.lock();
           if (!self || !editor || !picked) return;
           editor->SetText(DateText(DateConverter::ToDateTime(picked->Date()), withTime));
+          editor->SetPlaceholder(placeholder);
           self->SetValue(key, editor->Text());
         },
         Platform::ControlEvent::ValueChanged);
     field->SetInputView(picker);
   }
   field->AddTarget(
-      [weak, weakField, key, kind, decimal] {
+      [weak, weakField, key, kind, decimal, placeholder] {
         auto self = weak.lock();
         auto editor = weakField.lock();
         if (!self || !editor) return;
+        // Edited, the value is no longer the null it was.
+        editor->SetPlaceholder(placeholder);
         self->SetValue(key, kind == DetailItemKind::Number ? NumberValue(editor->Text(), decimal)
                                                            : Platform::Value(editor->Text()));
       },
@@ -224,7 +229,9 @@ std::shared_ptr<Platform::View> DetailScreenDataSource::CreateSwitch(const Detai
 }
 
 std::shared_ptr<Platform::View> DetailScreenDataSource::CreateLabel(const DetailItem& item) {
-  const std::optional<std::string> text = ValueText(GetValue(item.Key));
+  const Platform::Value value = GetValue(item.Key);
+  const std::optional<std::string> text =
+      value.is_null() && !item.NullText.empty() ? item.NullText : ValueText(value);
   const double width = TableWidth() - titleWidth_;
   const double height =
       std::max(UIHelper::GetTextSize(text, LabelFont(), {width, Platform::TextMeasurer::Unlimited}).Height, EditorHeight);

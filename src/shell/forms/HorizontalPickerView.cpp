@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "colours/ColorHelper.h"
 #include "platform/Label.h"
@@ -112,9 +113,13 @@ void HorizontalPickerView::Configure(Platform::Label& label, int index) {
 void HorizontalPickerView::TileLabels() {
   double width = PageWidth();
   // A picker without width shows its first pages.
-  int current = width > 0 ? static_cast<int>(std::floor(scrollView_->ContentOffset().X / width)) : 0;
-  int first = std::max(current - 2, 0);
-  int last = std::min(current + 2, itemCount_ - 1);
+  // The page under the offset, within the items; counted in 64 bits, so
+  // the pages beside the last of 2^31-1 items need no int above its range.
+  const double offsetPage = width > 0 ? std::floor(scrollView_->ContentOffset().X / width) : 0;
+  const int64_t lastItem = int64_t{itemCount_} - 1;
+  const int64_t current = static_cast<int64_t>(std::clamp(offsetPage, 0.0, static_cast<double>(std::max<int64_t>(lastItem, 0))));
+  const int first = static_cast<int>(std::max<int64_t>(current - 2, 0));
+  const int last = static_cast<int>(std::min<int64_t>(current + 2, lastItem));
   auto indexOf = [width](const Platform::Label& label) {
     return width > 0 ? static_cast<int>(std::lround(label.Frame().Origin.X / width)) : 0;
   };

@@ -9,6 +9,9 @@
 
 namespace QuarnLib {
 
+// How a screen that tells a database NULL from an empty text marks it.
+inline constexpr const char* NullMark = "NULL";
+
 std::optional<std::string> ValueText(const Platform::Value& value);
 
 // A cell of a column of `typeName` (a ColumnKind name) as grids, row views, exported files and mails show it:

@@ -55,7 +55,9 @@ void BaseScreenController::ShowNavigationBar(bool show) {
 
 void BaseScreenController::UpdateTitle() {
   std::optional<std::string> title = Data ? Data->Title() : std::nullopt;
-  if ((!title || title->empty()) && Node) title = NodeTitleWords::Words(Node->Title);
+  // The node's own title (the fallback of every model) reads as words; a
+  // title taken from a row above is shown as the server wrote it.
+  if (Node && (!title || title->empty() || title == Node->Title)) title = NodeTitleWords::Words(Node->Title);
   SetTitle(title.value_or(""));
 }
 

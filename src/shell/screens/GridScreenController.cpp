@@ -1,6 +1,7 @@
 #include "shell/screens/GridScreenController.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "records/DatabaseNodeDescriptor.h"
 #include "records/NodeDescriptor.h"
@@ -39,10 +40,28 @@
 #include "model/protocol/ExecutionResult.h"
 #include "shell/app/QuarnLibApplication.h"
 #include "shell/screens/RowDetailScreenController.h"
+#include "shell/theme/AlertHelper.h"
+#include "shell/theme/TextTable.h"
 #include "shell/theme/Theme.h"
 #include "shell/theme/UIHelper.h"
 
 namespace QuarnLib {
+
+namespace {
+
+// The rows a row statement changed, where its answer tells them: the
+// message of a statement's answer is its count. Nothing for an answer
+// without one.
+std::optional<int64_t> ChangedRows(const BridgeQueryResponse& answer) {
+  if (!answer.Message || answer.Message->empty()) return std::nullopt;
+  const std::string& text = *answer.Message;
+  int64_t count = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+  if (error != std::errc() || end != text.data() + text.size() || count < 0) return std::nullopt;
+  return count;
+}
+
+}  // namespace
 
 void GridScreenController::LoadData() {
   if (Data) Data->Load(Parent);
@@ -338,7 +357,14 @@ void GridScreenController::RunStatement(const std::string& text) {
   runner->RunStatementText(text, [weak, commands](const ExecutionResult& result) {
     auto self = weak.lock();
     if (!self || !result.QueryAnswer || !result.QueryAnswer->Success) return;
+    const std::optional<int64_t> changed = ChangedRows(*result.QueryAnswer);
+    if (changed == 0) {
+      // The row was changed or deleted since it was read: nothing was saved.
+      AlertHelper::ShowMessage(TextTable::NoRowChangedText(), true);
+      return;
+    }
     self->AfterStatement();
+    if (changed > 1) AlertHelper::ShowMessage(TextTable::FormatText("RowsChangedText", {*changed}), true);
   });
 }
 

@@ -99,8 +99,11 @@ class GridScreenController : public BaseScreenController, public KeyboardNavigat
   // Runs one row statement through the kind's command class. Success closes
   // the record form this screen opened, clears ActionCode and reloads the
   // page shown with a new query; a failure (its message already shown)
-  // leaves the form open with the input. NotSupported for a kind whose
-  // command class runs no statements.
+  // leaves the form open with the input. Where the answer tells how many
+  // rows changed, none keeps the form open with a message (the row was
+  // changed or deleted since it was read) and more than one is reported
+  // after the reload. NotSupported for a kind whose command class runs no
+  // statements.
   void RunStatement(const std::string& text);
 
   // The grid no longer draws the row that was selected: a screen reload

@@ -34,4 +34,6 @@
   X(DiscardEditsMessage)    \
   X(DiscardEditsText)       \
   X(KeepEditingText)        \
+  X(NoRowChangedText)       \
+  X(RowsChangedText)        \
   X(NotAvailableText)

@@ -22,11 +22,10 @@ namespace {
 
 constexpr int32_t EmptyListWidth = 25;
 
-int CodePoints(const std::optional<std::string>& text) {
-  return text ? static_cast<int>(Toolkit::Utf8Text::CodePoints(*text)) : 0;
-}
-
 }  // namespace
+
+ChartListModel::ChartListModel()
+    : StoredRecordListModel({&LocalStore::InsertChart, &LocalStore::UpdateChart, &LocalStore::DeleteChart}) {}
 
 std::optional<std::string> ChartListModel::TableName() { return TableDataExtensions::TableName(*this); }
 
@@ -44,13 +43,7 @@ std::vector<std::string> ChartListModel::ColumnKeys() { return {"Name", "ChartTy
 
 std::vector<int32_t> ChartListModel::ColumnWidths() {
   if (Count() == 0) return {EmptyListWidth, EmptyListWidth};
-  int name = 0, type = 0;
-  for (int i = 0; i < Count(); ++i)
-    if (auto chart = std::dynamic_pointer_cast<ChartDefinition>(GetItem(i))) {
-      name = std::max(name, CodePoints(chart->Name));
-      type = std::max(type, CodePoints(chart->ChartType));
-    }
-  return {name + 1, type + 1};
+  return {Longest(&ChartDefinition::Name) + 1, Longest(&ChartDefinition::ChartType) + 1};
 }
 
 void ChartListModel::Load(const std::shared_ptr<ChildParameter>&) {
@@ -62,8 +55,7 @@ void ChartListModel::Load(const std::shared_ptr<ChildParameter>&) {
 }
 
 bool ChartListModel::Match(const ObjectPtr& item, const std::string& filter) {
-  auto chart = std::dynamic_pointer_cast<ChartDefinition>(item);
-  return chart && ContainsIgnoringCase(chart->Name.value_or(""), filter);
+  return TextContains(item, &ChartDefinition::Name, filter);
 }
 
 void ChartListModel::OnAdd() {
@@ -75,43 +67,14 @@ void ChartListModel::OnAdd() {
   screen->ShowDetail(chart, false);
 }
 
-bool ChartListModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>&) {
-  auto chart = Platform::CheckedCast<ChartDefinition>(item);
-  auto screen = Screen();
-  const int32_t code = screen ? screen->ActionCode : 0;
-  if (code == ActionCode::Add) LocalStore::InsertChart(*chart);
-  if (code == ActionCode::Edit) LocalStore::UpdateChart(*chart);
-  return true;
-}
-
-bool ChartListModel::DeleteItem() {
-  auto screen = Screen();
-  if (!screen) return true;
-  if (auto chart = std::dynamic_pointer_cast<ChartDefinition>(GetItem(screen->SelectedIndex)))
-    LocalStore::DeleteChart(*chart);
-  return true;
-}
-
-void ChartListModel::OnCode3() {
-  if (CanDelete()) TableDataExtensions::ConfirmDeleteRow(*this);
-}
-
-void ChartListModel::OnCode4() {
-  if (auto screen = TableDataExtensions::GridScreen(*this)) screen->ReloadData();
-}
-
-void ChartListModel::OnCode19() { TableDataExtensions::ResetGrid(*this); }
-
 void ChartListModel::OnCode20() { TableDataExtensions::ExportRows(*this); }
 
 std::shared_ptr<TileItem> ChartListModel::GetTileItem(int index) {
-  auto chart = std::dynamic_pointer_cast<ChartDefinition>(GetItem(index));
-  if (!chart) return nullptr;
-  return std::make_shared<TileItem>(chart->Name, ChartRowNode, chart);
+  return TileOf(index, &ChartDefinition::Name, ChartRowNode);
 }
 
 void ChartListModel::OpenItem(int index) {
-  auto chart = std::dynamic_pointer_cast<ChartDefinition>(GetItem(index));
+  auto chart = RecordAt(index);
   if (!chart) return;
   auto parent = ParentModel();
   ChartDataBuilder::BuildChart(parent ? parent->ResultTable : nullptr, *chart, Screen());

@@ -9,15 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "shell/lists/BaseListModel.h"
+#include "model/store/ChartDefinition.h"
+#include "tools/StoredRecordListModel.h"
 
 namespace QuarnLib {
 
-class ChartListModel : public BaseListModel {
+class ChartListModel : public StoredRecordListModel<ChartDefinition> {
  public:
   static constexpr const char* TypeName = "ChartListModel";
   // The image name of a chart row: the table nodes' image.
   static constexpr const char* ChartRowNode = "table";
+
+  ChartListModel();
 
   // The object name of the table the list belongs to, read from the rows
   // selected on the levels above the table's data screen; none for a kind
@@ -35,14 +38,6 @@ class ChartListModel : public BaseListModel {
   bool Match(const ObjectPtr& item, const std::string& filter) override;
   // A new definition of this table in the form.
   void OnAdd() override;
-  bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen) override;
-  bool DeleteItem() override;
-  // Delete: asks first.
-  void OnCode3() override;
-  // Refresh: the stored charts are read again.
-  void OnCode4() override;
-  // The layout switches between tiles and columns.
-  void OnCode19() override;
   // Export: the definitions listed, through the column chooser and the format choice.
   void OnCode20() override;
   std::shared_ptr<TileItem> GetTileItem(int index) override;

@@ -55,9 +55,7 @@ std::shared_ptr<TileItem> QueryResultModel::GetTileItem(int index) {
 
 void QueryResultModel::OnCode7(const ObjectPtr& sender) { TableDataExtensions::ShowGridMenu(*this, sender); }
 
-void QueryResultModel::OnCode41(const ObjectPtr&) {
-  if (auto screen = TableDataExtensions::GridScreen(*this)) screen->RefreshGrid(true, false);
-}
+void QueryResultModel::OnCode41(const ObjectPtr&) { TableDataExtensions::SwitchLayout(*this); }
 
 void QueryResultModel::OnAdd() { NewChart(); }
 

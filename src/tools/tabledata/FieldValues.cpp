@@ -16,28 +16,27 @@ namespace {
 bool Is(const std::optional<std::string>& type, const char* name) { return type && *type == name; }
 
 std::string TextOf(const Platform::Value& cell) {
-  if (cell.is_null()) return "";
   return cell.is_string() ? cell.get<std::string>() : cell.dump();
 }
 
 Platform::Value Number(const Platform::Value& cell) {
-  if (cell.is_null() || (cell.is_string() && cell.get<std::string>().empty())) return 0;
+  if (cell.is_string() && cell.get<std::string>().empty()) return 0;
   if (cell.is_number()) return cell;
   // Kept as the text it came as: an exact decimal never goes through a double.
   if (cell.is_string() && NumberText::IsDecimalText(cell.get<std::string>())) return cell;
   throw Platform::FormatError("\"" + TextOf(cell) + "\" is not a number");
 }
 
+// A date-time keeps the fraction of its second: a key holding .5 matches
+// only its own row.
 Platform::Value DateOf(const Platform::Value& cell, bool withTime) {
   const std::string text = TextOf(cell);
-  if (text.empty()) return "";
+  if (text.empty()) return nullptr;
   const Platform::DateTime value = Platform::ParseDateText(text);
-  std::string form = Platform::DateTextForm(value);
-  return withTime ? form : form.substr(0, 10);
+  return withTime ? Platform::DateShownForm(value) : Platform::DateTextForm(value).substr(0, 10);
 }
 
 Platform::Value Flag(const Platform::Value& cell) {
-  if (cell.is_null()) return false;
   if (cell.is_boolean()) return cell;
   if (cell.is_number_integer()) return cell.get<int64_t>() != 0;
   const std::string text = TextOf(cell);
@@ -49,6 +48,9 @@ Platform::Value Flag(const Platform::Value& cell) {
 }  // namespace
 
 Platform::Value FieldValues::Stored(const std::optional<std::string>& type, const Platform::Value& cell) {
+  // A database NULL stays NULL, whatever the field's type: written back
+  // unchanged it is NULL again, and as a key it matches by IS NULL.
+  if (cell.is_null()) return nullptr;
   if (Is(type, FormFieldType::Text)) return TextOf(cell);
   if (Is(type, FormFieldType::LongText)) return cell;
   if (Is(type, FormFieldType::Number)) return Number(cell);

@@ -1,7 +1,8 @@
 // The values of a row map by form-field type: a stored cell converted for
-// the record form and the key row, and the defaults of a new row. Numbers
-// stay exact (a decimal text, or the JSON number as it came); dates are
-// "yyyy-MM-dd", dates with times "yyyy-MM-dd HH:mm:ss".
+// the record form and the key row, and the defaults of a new row. A NULL
+// cell stays null; numbers stay exact (a decimal text, or the JSON number as
+// it came); dates are "yyyy-MM-dd", dates with times "yyyy-MM-dd HH:mm:ss"
+// with the fraction of the second as it came (".5").
 #pragma once
 
 #include <optional>

@@ -20,6 +20,10 @@ std::string TableDataTexts::PageTitle(int page, int pages) {
   return Platform::FormatComposite(Localize("PageTitleFormat"),
                                    std::vector<Platform::Value>{Platform::Value(page), Platform::Value(pages)});
 }
+std::string TableDataTexts::PagePastEndText(int page, int pages) {
+  return Platform::FormatComposite(Localize("PagePastEndFormat"),
+                                   std::vector<Platform::Value>{Platform::Value(page), Platform::Value(pages)});
+}
 std::string TableDataTexts::UntitledText() { return Localize("UntitledText"); }
 std::string TableDataTexts::NoFormFieldsText() { return Localize("NoFormFieldsText"); }
 std::string TableDataTexts::FormFieldsTitle() { return Localize("FormFieldsTitle"); }

@@ -11,6 +11,8 @@ class TableDataTexts {
  public:
   // "page / pages" of the page picker's entries.
   static std::string PageTitle(int page, int pages);
+  // A page past the last page, answered so again when asked a second time.
+  static std::string PagePastEndText(int page, int pages);
   // The title of a row whose title column is empty.
   static std::string UntitledText();
   // The table has no form fields (also the question whether to create them).

@@ -4,6 +4,7 @@
 #include "model/store/FormField.h"
 #include "model/validation/MessageTexts.h"
 #include "platform/Errors.h"
+#include "shell/grid/ValueText.h"
 #include "shell/lists/BaseListModel.h"
 #include "shell/screens/BaseScreenController.h"
 #include "tools/TableDataExtensions.h"
@@ -44,8 +45,9 @@ TableRowDetailScreenController::TableRowDetailScreenController(const std::shared
     if (field->IsExcluded) continue;
     const std::string name = field->Name.value_or("");
     auto row = std::make_shared<DetailItem>(RowKindOf(field->FieldType), name, name);
-    // Numbers stay exact decimals.
+    // Numbers stay exact decimals; a NULL shows as NULL, not as an empty text.
     row->Decimal = row->Kind == DetailItemKind::Number;
+    row->NullText = NullMark;
     Items.push_back(row);
   }
 }

@@ -10,6 +10,7 @@
 #include "platform/BridgeOperationRegistry.h"
 #include "platform/FileSystem.h"
 #include "platform/ValueConvert.h"
+#include "bridge/lib/LoginTokens.h"
 #include "platform/data/DataTable.h"
 #include "toolkit/AppPaths.h"
 #include "toolkit/Base64.h"
@@ -18,6 +19,7 @@ namespace QuarnTest {
 
 void FolderListing::Register(Platform::BridgeOperationRegistry& operations) {
   operations.RegisterObject(TypeName, MethodName, 3, [this](const std::vector<Platform::Value>& a) {
+    tokens_->LoginOf(Platform::ToText(a[0]));
     const std::string path = a[1].is_null() ? "" : Platform::ToText(a[1]);
     {
       std::lock_guard lock(mutex_);
@@ -26,6 +28,7 @@ void FolderListing::Register(Platform::BridgeOperationRegistry& operations) {
     return List(path);
   });
   operations.Register(TypeName, ReadMethodName, 2, [this](const std::vector<Platform::Value>& a) {
+    tokens_->LoginOf(Platform::ToText(a[0]));
     return Platform::Value(Read(a[1].is_null() ? "" : Platform::ToText(a[1])));
   });
 }

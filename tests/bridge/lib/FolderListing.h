@@ -4,7 +4,8 @@
 // parameters are [token, path, proposed name]; an empty path lists the
 // root, and a path outside the root is refused. ReadFile [token, path]
 // answers the Base64 of one file's bytes below the same root (at most
-// MaxReadBytes).
+// MaxReadBytes). Both check their token first, as every other call does: a
+// login token or a connection token made under one, of the bridge's login.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,8 @@ class DataTable;
 
 namespace QuarnTest {
 
+class LoginTokens;
+
 class FolderListing {
  public:
   static constexpr const char* TypeName = "Quarn.Bridge.FileSystem";
@@ -27,7 +30,8 @@ class FolderListing {
   static constexpr const char* ReadMethodName = "ReadFile";
   static constexpr std::uintmax_t MaxReadBytes = 16u << 20;
 
-  explicit FolderListing(std::string root) : root_(std::move(root)) {}
+  FolderListing(std::string root, std::shared_ptr<const LoginTokens> tokens)
+      : root_(std::move(root)), tokens_(std::move(tokens)) {}
 
   // `this` must outlive the registration.
   void Register(Platform::BridgeOperationRegistry& operations);
@@ -40,6 +44,7 @@ class FolderListing {
 
  private:
   std::string root_;
+  std::shared_ptr<const LoginTokens> tokens_;
   mutable std::mutex mutex_;
   std::vector<std::vector<std::string>> requests_;
 };

@@ -47,4 +47,21 @@ void LoginTokens::Check(const std::string& token) const {
   if (!issued_.count(token)) throw Platform::InvalidOperation(UnknownTokenText);
 }
 
+void LoginTokens::Bind(const std::string& connectionToken, const std::string& loginToken) {
+  std::lock_guard lock(mutex_);
+  if (!issued_.count(loginToken)) throw Platform::InvalidOperation(UnknownTokenText);
+  auto found = loginOfConnection_.find(connectionToken);
+  if (issued_.count(connectionToken) || (found != loginOfConnection_.end() && found->second != loginToken))
+    throw Platform::InvalidOperation("The connection token belongs to another login");
+  loginOfConnection_.emplace(connectionToken, loginToken);
+}
+
+std::string LoginTokens::LoginOf(const std::string& token) const {
+  std::lock_guard lock(mutex_);
+  if (issued_.count(token)) return token;
+  auto found = loginOfConnection_.find(token);
+  if (found == loginOfConnection_.end()) throw Platform::InvalidOperation(UnknownTokenText);
+  return found->second;
+}
+
 }  // namespace QuarnTest

@@ -100,6 +100,8 @@ std::string MySqlBackend::Connect(const std::string& host, int port, const std::
                    QuarnLib::Toolkit::CryptoHelpers::DecryptWithKey(encryptedPassword, loginToken), database};
   auto session = std::make_shared<MySqlSession>(login);
   auto token = "mysql-" + Platform::NewGuidText();
+  // The token is the login's from now on: the file service takes it too.
+  tokens_->Bind(token, loginToken);
   std::lock_guard lock(mutex_);
   sessions_.emplace(token, std::move(session));
   return token;
@@ -114,7 +116,7 @@ std::shared_ptr<MySqlSession> MySqlBackend::SessionOf(const std::string& connect
 
 std::shared_ptr<Platform::DataTable> MySqlBackend::TableRows(MySqlSession& session, const std::string& table,
                                                              const std::string& database) {
-  auto found = session.Query("Lookup", std::string(MySqlNodeQueries::TableLookup), {table, database});
+  auto found = session.Query("Lookup", MySqlNodeQueries::TableLookup.Sql(), {table, database});
   if (found->RowCount() != 1) throw Platform::InvalidOperation("No table " + table + " in database " + database);
   const auto schema = Platform::TextForm(found->Cell(0, 0));
   const auto name = Platform::TextForm(found->Cell(0, 1));
@@ -126,7 +128,7 @@ std::shared_ptr<Platform::DataTable> MySqlBackend::Script(MySqlSession& session,
                                                          const std::string& commandText) {
   const MySqlScriptQuery* query = MySqlScriptQueries::Find(commandText);
   if (!query) throw Platform::NotSupported("No script for " + commandText);
-  auto found = session.Query("Lookup", std::string(query->Lookup), {object, database});
+  auto found = session.Query("Lookup", query->Lookup.Sql(), {object, database});
   if (found->RowCount() != 1) throw Platform::NotFound("No such object in database " + database);
   // The names as the server gave them, never the client's text.
   const std::string sql = "SHOW CREATE " + std::string(query->ShowWhat) + " " +

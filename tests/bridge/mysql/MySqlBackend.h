@@ -37,7 +37,7 @@ class MySqlSession;
 class MySqlBackend {
  public:
   // Connects are checked against the tokens the bridge's login handed out.
-  explicit MySqlBackend(std::shared_ptr<const LoginTokens> tokens) : tokens_(std::move(tokens)) {}
+  explicit MySqlBackend(std::shared_ptr<LoginTokens> tokens) : tokens_(std::move(tokens)) {}
 
   // `this` must outlive the registration.
   void Register(Platform::BridgeOperationRegistry& operations);
@@ -56,7 +56,7 @@ class MySqlBackend {
   std::shared_ptr<Platform::DataTable> TableRows(MySqlSession& session, const std::string& table,
                                                  const std::string& database);
 
-  std::shared_ptr<const LoginTokens> tokens_;
+  std::shared_ptr<LoginTokens> tokens_;
   mutable std::mutex mutex_;
   std::map<std::string, std::shared_ptr<MySqlSession>> sessions_;
 };

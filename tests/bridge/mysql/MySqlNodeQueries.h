@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "bridge/mysql/MySqlScriptQueries.h"
+
 namespace QuarnTest {
 
 struct MySqlNodeQuery {
@@ -25,9 +27,7 @@ class MySqlNodeQueries {
 
   // The table-rows node: the lookup of the table (name, database) answering
   // the server's own two names; exactly one row or the table is unknown.
-  static constexpr std::string_view TableLookup =
-      "SELECT TABLE_SCHEMA, TABLE_NAME FROM information_schema.TABLES "
-      "WHERE CAST(TABLE_NAME AS BINARY) = CAST(? AS BINARY) AND CAST(TABLE_SCHEMA AS BINARY) = CAST(? AS BINARY)";
+  static constexpr MySqlObjectLookup TableLookup = {.View = "TABLES", .Prefix = "TABLE"};
 };
 
 }  // namespace QuarnTest

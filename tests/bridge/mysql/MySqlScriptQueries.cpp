@@ -10,39 +10,41 @@ namespace {
 
 namespace Command = QuarnLib::DictionaryProtocol::Commands;
 
-#define QUARN_EXACT(column) "CAST(" column " AS BINARY) = CAST(? AS BINARY)"
-
 const std::array<MySqlScriptQuery, 5> Queries = {{
     {.CommandText = Command::Table,
-     .Lookup = "SELECT TABLE_SCHEMA, TABLE_NAME FROM information_schema.TABLES WHERE " QUARN_EXACT(
-         "TABLE_NAME") " AND " QUARN_EXACT("TABLE_SCHEMA") " AND TABLE_TYPE = 'BASE TABLE'",
+     .Lookup = {.View = "TABLES", .Prefix = "TABLE", .Only = "TABLE_TYPE = 'BASE TABLE'"},
      .ShowWhat = "TABLE",
      .TextColumn = "Create Table"},
     {.CommandText = Command::View,
-     .Lookup = "SELECT TABLE_SCHEMA, TABLE_NAME FROM information_schema.VIEWS WHERE " QUARN_EXACT(
-         "TABLE_NAME") " AND " QUARN_EXACT("TABLE_SCHEMA"),
+     .Lookup = {.View = "VIEWS", .Prefix = "TABLE"},
      .ShowWhat = "VIEW",
      .TextColumn = "Create View"},
     {.CommandText = Command::Procedure,
-     .Lookup = "SELECT ROUTINE_SCHEMA, ROUTINE_NAME FROM information_schema.ROUTINES WHERE " QUARN_EXACT(
-         "ROUTINE_NAME") " AND " QUARN_EXACT("ROUTINE_SCHEMA") " AND ROUTINE_TYPE = 'PROCEDURE'",
+     .Lookup = {.View = "ROUTINES", .Prefix = "ROUTINE", .Only = "ROUTINE_TYPE = 'PROCEDURE'"},
      .ShowWhat = "PROCEDURE",
      .TextColumn = "Create Procedure"},
     {.CommandText = Command::Function,
-     .Lookup = "SELECT ROUTINE_SCHEMA, ROUTINE_NAME FROM information_schema.ROUTINES WHERE " QUARN_EXACT(
-         "ROUTINE_NAME") " AND " QUARN_EXACT("ROUTINE_SCHEMA") " AND ROUTINE_TYPE = 'FUNCTION'",
+     .Lookup = {.View = "ROUTINES", .Prefix = "ROUTINE", .Only = "ROUTINE_TYPE = 'FUNCTION'"},
      .ShowWhat = "FUNCTION",
      .TextColumn = "Create Function"},
     {.CommandText = Command::Trigger,
-     .Lookup = "SELECT TRIGGER_SCHEMA, TRIGGER_NAME FROM information_schema.TRIGGERS WHERE " QUARN_EXACT(
-         "TRIGGER_NAME") " AND " QUARN_EXACT("TRIGGER_SCHEMA"),
+     .Lookup = {.View = "TRIGGERS", .Prefix = "TRIGGER"},
      .ShowWhat = "TRIGGER",
      .TextColumn = "SQL Original Statement"},
 }};
 
-#undef QUARN_EXACT
-
 }  // namespace
+
+// information_schema compares names case-insensitively unless both sides
+// are cast to binary.
+std::string MySqlObjectLookup::Sql() const {
+  const std::string schema = std::string(Prefix) + "_SCHEMA", name = std::string(Prefix) + "_NAME";
+  auto exact = [](const std::string& column) { return "CAST(" + column + " AS BINARY) = CAST(? AS BINARY)"; };
+  std::string sql = "SELECT " + schema + ", " + name + " FROM information_schema." + std::string(View) + " WHERE " +
+                    exact(name) + " AND " + exact(schema);
+  if (!Only.empty()) sql += " AND " + std::string(Only);
+  return sql;
+}
 
 std::span<const MySqlScriptQuery> MySqlScriptQueries::All() { return Queries; }
 

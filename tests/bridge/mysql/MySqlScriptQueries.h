@@ -6,15 +6,28 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace QuarnTest {
 
+// The exact lookup of one object by its name and database: `?` are the
+// object's name, then its database; the answer is the server's own
+// schema and name, one row or the object is unknown.
+struct MySqlObjectLookup {
+  // The information_schema view and the prefix of its two name columns
+  // (TABLE: TABLE_SCHEMA, TABLE_NAME).
+  std::string_view View{};
+  std::string_view Prefix{};
+  // A further condition on the view's rows (empty: none).
+  std::string_view Only{};
+
+  std::string Sql() const;
+};
+
 struct MySqlScriptQuery {
   std::string_view CommandText{};
-  // Selects the object's schema and name; `?` are the object's name, then
-  // its database.
-  std::string_view Lookup{};
+  MySqlObjectLookup Lookup{};
   // The words after SHOW CREATE.
   std::string_view ShowWhat{};
   std::string_view TextColumn{};

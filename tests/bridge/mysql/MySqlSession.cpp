@@ -160,10 +160,9 @@ MySqlSession::MySqlSession(const MySqlLogin& login) : handle_(std::make_unique<H
                           login.Database.empty() ? nullptr : login.Database.c_str(),
                           static_cast<unsigned>(login.Port), nullptr, 0))
     Refuse(mysql_error(connection));
-  // Dates in UTC; the row builder escapes with backslashes, so they must count.
-  for (const char* setting : {"SET time_zone = '+00:00'",
-                              "SET sql_mode = REPLACE(@@sql_mode, 'NO_BACKSLASH_ESCAPES', '')"})
-    if (mysql_query(connection, setting) != 0) Refuse(mysql_error(connection));
+  // Dates in UTC. The server's sql_mode stays as it is: the row statements
+  // mean the same with and without backslash escapes.
+  if (mysql_query(connection, "SET time_zone = '+00:00'") != 0) Refuse(mysql_error(connection));
 }
 
 MySqlSession::~MySqlSession() = default;

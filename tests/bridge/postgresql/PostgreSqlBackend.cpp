@@ -133,7 +133,10 @@ std::string PostgreSqlBackend::Connect(const Arguments& a) {
   } catch (const std::exception&) {
     Platform::ThrowNested(Platform::InvalidOperation(PasswordUnreadableText));
   }
-  return sessions_.Open(target);
+  // The token is the login's from now on: the file service takes it too.
+  auto token = sessions_.Open(target);
+  tokens_->Bind(token, loginToken);
+  return token;
 }
 
 // [connection token, database (when the node sends one), the node's values...]

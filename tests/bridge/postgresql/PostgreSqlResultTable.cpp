@@ -20,7 +20,8 @@ namespace {
 using Platform::CellValue;
 using Platform::DataType;
 
-enum class Reading { Integer, Real, Date, Flag, Text };
+// A decimal is read as its exact text; the table keeps it beside the number.
+enum class Reading { Integer, Real, Decimal, Date, Flag, Text };
 
 // The server's built-in type oids (pg_type.h) of the types read as more
 // than text.
@@ -38,7 +39,7 @@ const std::array<TypeRow, 14> Types = {{
     {.Type = 26, .Column = DataType::Int64(), .Read = Reading::Integer},
     {.Type = 700, .Column = DataType::Single(), .Read = Reading::Real},
     {.Type = 701, .Column = DataType::Double(), .Read = Reading::Real},
-    {.Type = 1700, .Column = DataType::Decimal(), .Read = Reading::Real},
+    {.Type = 1700, .Column = DataType::Decimal(), .Read = Reading::Decimal},
     {.Type = 1082, .Column = DataType::DateTime(), .Read = Reading::Date},
     {.Type = 1114, .Column = DataType::DateTime(), .Read = Reading::Date},
     {.Type = 1184, .Column = DataType::DateTime(), .Read = Reading::Date},
@@ -81,6 +82,9 @@ std::optional<CellValue> Read(Reading reading, const std::string& text) {
   switch (reading) {
     case Reading::Integer: return ReadInteger(text);
     case Reading::Real: return ReadReal(text);
+    case Reading::Decimal:
+      if (!ReadReal(text)) return std::nullopt;
+      return CellValue(text);
     case Reading::Date: return ReadDate(text);
     case Reading::Flag:
       if (text == "t" || text == "f") return CellValue(text == "t");

@@ -90,7 +90,7 @@ std::string ScriptedPeer::FixtureFolder(const ScriptedKind& kind) {
   return std::string(QUARN_SOURCE_DIR) + "/tests/fixtures/" + std::string(kind.Folder);
 }
 
-ScriptedPeer::ScriptedPeer(const ScriptedKind& kind, std::shared_ptr<const LoginTokens> tokens, std::string folder)
+ScriptedPeer::ScriptedPeer(const ScriptedKind& kind, std::shared_ptr<LoginTokens> tokens, std::string folder)
     : kind_(kind), tokens_(std::move(tokens)), folder_(folder.empty() ? FixtureFolder(kind) : std::move(folder)) {
   for (const auto& entry : fs::directory_iterator(folder_)) {
     const std::string file = entry.path().filename().string();
@@ -173,6 +173,8 @@ Value ScriptedPeer::Connect(const std::vector<Value>& a) {
     throw Platform::InvalidOperation("Login failed for user '" + user + "'.");
   if (kind_.HostIsFile) CheckFile(Platform::ToText(a.at(kind_.HostAt)));
   const std::string token = std::string(kind_.Folder) + "-" + Platform::NewGuidText();
+  // The token is the login's from now on: the file service takes it too.
+  if (tokens_) tokens_->Bind(token, loginToken);
   std::lock_guard lock(mutex_);
   connections_.insert(token);
   return token;

@@ -48,8 +48,9 @@ class ScriptedPeer {
   };
 
   // Reads the kind's catalogue from `folder` (its fixture folder when
-  // empty). With `tokens`, a connect must carry a login token they issued.
-  explicit ScriptedPeer(const ScriptedKind& kind, std::shared_ptr<const LoginTokens> tokens = nullptr,
+  // empty). With `tokens`, a connect must carry a login token they issued,
+  // and the connection token it answers is bound to that login.
+  explicit ScriptedPeer(const ScriptedKind& kind, std::shared_ptr<LoginTokens> tokens = nullptr,
                         std::string folder = {});
   virtual ~ScriptedPeer() = default;
   static std::string FixtureFolder(const ScriptedKind& kind);
@@ -80,7 +81,7 @@ class ScriptedPeer {
   static void CheckRefusals(const Platform::Value& file, const std::vector<Platform::Value>& arguments);
 
   ScriptedKind kind_;
-  std::shared_ptr<const LoginTokens> tokens_;
+  std::shared_ptr<LoginTokens> tokens_;
   std::string folder_;
   std::string served_;
   std::map<std::string, Platform::Value> queries_;

@@ -25,7 +25,7 @@ class ScriptedSqlServer : public ScriptedPeer {
 
   // Reads the catalogue from `folder` (the fixture folder by default). With
   // `tokens`, a connect must carry a login token they issued.
-  explicit ScriptedSqlServer(std::string folder = DefaultFolder(), std::shared_ptr<const LoginTokens> tokens = nullptr)
+  explicit ScriptedSqlServer(std::string folder = DefaultFolder(), std::shared_ptr<LoginTokens> tokens = nullptr)
       : ScriptedPeer(SqlServerKind, std::move(tokens), std::move(folder)) {}
   static std::string DefaultFolder() { return FixtureFolder(SqlServerKind); }
 };

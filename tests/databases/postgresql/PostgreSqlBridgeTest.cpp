@@ -225,13 +225,25 @@ TEST_P(PostgreSqlBridgeTest, RowsAreTypedAndPagedFilteredAndSortedInMemory) {
   EXPECT_EQ(Column(table, "note").front(), "order 2950");
   EXPECT_EQ(Column(table, "note").at(1), "<null>");
 
-  // The next page comes from the kept result, without running the query.
+  // The next page comes from the kept result, without running the query: a
+  // row changed meanwhile shows as it was read.
+  const std::string row = "FROM sales.orders WHERE id = 2900";
+  const auto note = TestServer().QueryIn(Sample::Database, "SELECT note " + row).at(0).at(0);
+  TestServer().ExecuteIn(Sample::Database, "UPDATE sales.orders SET note = 'changed' WHERE id = 2900");
   page.PageNumber = 3;
   request.PageRequests = std::vector<QuarnLib::Bridge::TablePage>{page};
-  request.Parameters = std::vector<Value>{"a connection token that is not known", "shop", "orders", "sales"};
   auto next = roads_->Query(request);
   ASSERT_TRUE(next.Success) << Messages(next);
   EXPECT_EQ(Column(next.Tables.at(0), "id").front(), "2900");
+  EXPECT_EQ(Column(next.Tables.at(0), "note").front(), note.value_or("<null>"));
+  // Another token with that Id is not served the kept rows: its request
+  // runs, and fails for a token that is not known.
+  request.Parameters = std::vector<Value>{"a connection token that is not known", "shop", "orders", "sales"};
+  auto other = roads_->Query(request);
+  EXPECT_FALSE(other.Success);
+  EXPECT_TRUE(other.Tables.empty());
+  TestServer().ExecuteIn(Sample::Database,
+                         "UPDATE sales.orders SET note = " + (note ? "'" + *note + "'" : "NULL") + " WHERE id = 2900");
 }
 
 // A node's own command: [database, the node's values, schema, command text].

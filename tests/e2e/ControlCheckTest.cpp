@@ -28,6 +28,7 @@
 #include "model/store/BridgeProfile.h"
 #include "model/store/ConnectionProfile.h"
 #include "model/store/LocalStore.h"
+#include "platform/Application.h"
 #include "platform/NavigationController.h"
 #include "platform/Window.h"
 #include "records/NodeDescriptor.h"
@@ -35,6 +36,7 @@
 #include "shell/nodes/KindTable.h"
 #include "shell/screens/GridScreenController.h"
 #include "shell/screens/MultiTabScreenController.h"
+#include "shell/screens/PopupScreenController.h"
 #include "shell/screens/TabScreenController.h"
 #include "support/MySqlDeviceTest.h"
 #include "support/MySqlSample.h"
@@ -158,9 +160,46 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
     ASSERT_TRUE(Tap("t4").Ok) << Render();
   }
 
-  // The screen a node is shown on: the top of the navigation stack, or the
-  // tab it shows.
+  // The popups shown over the application, the bottom one first.
+  static std::vector<std::shared_ptr<PopupScreenController>> ShownPopups() {
+    std::vector<std::shared_ptr<PopupScreenController>> shown;
+    for (const auto& window : Platform::Application::Shared().Windows()) {
+      if (window->Subviews().empty()) continue;
+      for (const auto& view : window->Subviews().front()->Subviews())
+        if (auto popup = std::dynamic_pointer_cast<PopupScreenController>(view->OwningController()))
+          shown.push_back(popup);
+    }
+    return shown;
+  }
+  // The node screen a popup shows (in its own navigation controller), or none.
+  static std::shared_ptr<BaseScreenController> NodeScreenOf(const PopupScreenController& popup) {
+    auto content = popup.Content();
+    if (auto navigation = std::dynamic_pointer_cast<Platform::NavigationController>(content))
+      content = navigation->ViewControllers().empty() ? nullptr : navigation->ViewControllers().back();
+    auto screen = std::dynamic_pointer_cast<BaseScreenController>(content);
+    return screen && screen->Node && screen->Node->Name ? screen : nullptr;
+  }
+  // The topmost node screen shown in a popup (on a pad, a table's filter and
+  // sort lists), or none.
+  static std::shared_ptr<BaseScreenController> PopupScreen() {
+    auto popups = ShownPopups();
+    for (auto it = popups.rbegin(); it != popups.rend(); ++it)
+      if (auto screen = NodeScreenOf(**it)) return screen;
+    return nullptr;
+  }
+  // The popups in front of the current screen.
+  std::size_t PopupsInFront() {
+    auto popups = ShownPopups();
+    auto place = Current();
+    for (std::size_t i = popups.size(); i-- > 0;)
+      if (NodeScreenOf(*popups[i]) == place) return popups.size() - 1 - i;
+    return popups.size();
+  }
+
+  // The screen a node is shown on: a node screen in a popup, else the top of
+  // the navigation stack, or the tab it shows.
   std::shared_ptr<BaseScreenController> Current() {
+    if (auto popup = PopupScreen()) return popup;
     auto top = TopScreen();
     if (auto tabs = std::dynamic_pointer_cast<MultiTabScreenController>(top))
       if (tabs->CurrentTab && tabs->CurrentTab->Screen) return tabs->CurrentTab->Screen;
@@ -173,7 +212,14 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
 
   // Nothing in front of the screen: no alert, popup, presented screen or keyboard.
   bool Clean(const Platform::Scene& scene) {
-    return !scene.Alert && scene.Popups.empty() && !scene.Presented && scene.Keyboard.empty();
+    return !scene.Alert && PopupsInFront() == 0 && !scene.Presented && scene.Keyboard.empty();
+  }
+  // The current screen's first row: "0", or "0#n" for a screen in a popup
+  // over another with rows; empty when it shows none.
+  static std::string FirstRow(const Platform::Scene& scene) {
+    for (const auto& element : scene.Elements)
+      if (!element.Covered && (element.Id == "0" || element.Id.starts_with("0#"))) return element.Id;
+    return {};
   }
 
   // How a question is answered: a question a control asks is cancelled
@@ -181,9 +227,10 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
   // make a table's form fields) is accepted, so the screen has rows.
   enum class Answer { Cancel, Accept };
 
-  // Answers a question; unless only the questions, closes popups and
-  // presented screens and puts the keyboard away.
-  void Dismiss(Answer answer = Answer::Cancel, bool questionsOnly = false) {
+  // Answers a question; unless only the questions, closes popups (but the
+  // current node screen's own when `keepPlace`) and presented screens and
+  // puts the keyboard away.
+  void Dismiss(Answer answer = Answer::Cancel, bool questionsOnly = false, bool keepPlace = false) {
     for (int round = 0; round < 12; ++round) {
       auto scene = Scene();
       if (questionsOnly && !scene.Alert) return;
@@ -193,7 +240,7 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
         for (std::size_t i = cancel.size(); i-- > 0;)
           if (cancel[i] == (answer == Answer::Cancel)) choice = i;
         Alert(std::to_string(choice));
-      } else if (!scene.Popups.empty()) {
+      } else if (!scene.Popups.empty() && !(keepPlace && PopupsInFront() == 0)) {
         // A popup closes by a touch outside it; a form shown as a popover on
         // a pad stays open and closes by its Cancel or Done.
         Outside();
@@ -233,13 +280,14 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
     return std::dynamic_pointer_cast<Platform::NavigationController>(window->RootViewController());
   }
 
-  // Back on the walk's place: popped back to its screen while that is still
-  // on the stack, else from the root screen the path's taps again (each
-  // question answered as the walk answered it).
+  // Back on the walk's place: what is in front of it closed, popped back to
+  // its screen while that is still on the stack, else from the root screen
+  // the path's taps again (each question answered as the walk answered it).
   void Restore(const std::vector<std::string>& path) {
-    Dismiss();
+    Dismiss(Answer::Cancel, false, true);
     auto expected = places_.contains(path) ? places_[path].lock() : nullptr;
     if (expected && Current() == expected && Clean(Scene())) return;
+    Dismiss();
     auto stacked = expected ? tops_[path].lock() : nullptr;
     auto stack = Navigation()->ViewControllers();
     if (stacked && std::find(stack.begin(), stack.end(), stacked) != stack.end()) {
@@ -256,7 +304,7 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
       // A menu stays open for its entry.
       Dismiss(Answer::Accept, true);
     }
-    Dismiss();
+    Dismiss(Answer::Cancel, false, true);
     places_[path] = Current();
     tops_[path] = TopScreen();
   }
@@ -276,27 +324,31 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
   std::pair<std::string, int> Seen() { return {Render(), Bridge().Requests()}; }
 
   // The controls of the screen at `path`: each toolbar button, and each
-  // entry of a menu one opens.
+  // entry of a menu one opens, with the row `selectRow` selected first
+  // unless it is empty.
   // Screens a control opened are noted in `opened` as the taps from `path`.
-  void CheckControls(const std::vector<std::string>& path, const std::string& node, bool selectRow,
+  void CheckControls(const std::vector<std::string>& path, const std::string& node, const std::string& selectRow,
                      std::vector<std::vector<std::string>>& opened) {
     const auto screen = Current();
     auto note = [&](std::vector<std::string> taps) {
       if (Current() != screen && !CurrentNode().empty()) opened.push_back(std::move(taps));
     };
-    const std::vector<std::string> select = selectRow ? std::vector<std::string>{"0"} : std::vector<std::string>{};
+    const std::vector<std::string> select =
+        selectRow.empty() ? std::vector<std::string>{} : std::vector<std::string>{selectRow};
     Restore(path);
     std::vector<std::string> buttons;
-    for (const auto& item : Scene().Main.Toolbar) buttons.push_back(item.Id);
+    const auto shown = Scene();
+    for (const auto& item : shown.Front().Toolbar) buttons.push_back(item.Id);
     for (const auto& button : buttons) {
       Restore(path);
       if (HasFatalFailure()) return;
       // A selected row, so the row commands act on it rather than ask for it.
-      if (selectRow) Tap("0");
+      if (!selectRow.empty()) Tap(selectRow);
       // Refresh shows the rows as they are: the grid is emptied first, as if
       // they had changed, and Refresh must show them again.
       if (button == RefreshButton) ShowNoRows();
       const auto before = Seen();
+      const std::size_t popupsBefore = Scene().Popups.size();
       const auto tapped = Tap(button);
       const auto after = Seen();
       EXPECT_TRUE(tapped.Ok) << node << ": " << button << " cannot be tapped";
@@ -307,12 +359,12 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
       // A menu: each entry must act beyond closing it.
       std::vector<std::string> entries;
       auto scene = Scene();
-      if (!scene.Popups.empty())
+      if (scene.Popups.size() > popupsBefore)
         for (const auto& element : scene.Elements)
           if (element.Kind == "menu" && !element.Covered) entries.push_back(element.Id);
       for (const auto& entry : entries) {
         Restore(path);
-        if (selectRow) Tap("0");
+        if (!selectRow.empty()) Tap(selectRow);
         const auto beforeEntry = Seen();
         Tap(button);
         EXPECT_TRUE(Tap(entry).Ok) << node << ": " << button << " menu entry " << entry;
@@ -343,14 +395,14 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
       if (element.Kind == "tab") ways.push_back(element.Id);
       if (element.Kind == "detail" && (menu || rowsTaken++ < RowsOpened)) ways.push_back(element.Id);
     }
-    bool selectRow = false;
-    const bool hasRows = !scene.Main.GridRows.empty() || !scene.Main.Items.empty();
-    if (hasRows && scene.Find("0")) {
-      Tap("0");
+    std::string selectRow;
+    const bool hasRows = !scene.Front().GridRows.empty() || !scene.Front().Items.empty();
+    if (const std::string row = FirstRow(scene); hasRows && !row.empty()) {
+      Tap(row);
       if (CurrentNode() != node || Current() != screen)
-        ways.push_back("0");
-      else
-        selectRow = Clean(Scene());
+        ways.push_back(row);
+      else if (Clean(Scene()))
+        selectRow = row;
     }
     std::vector<std::vector<std::string>> further;
     for (const auto& way : ways) further.push_back({way});
@@ -363,7 +415,7 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
       bool tapped = true;
       for (const auto& tap : taps) tapped = tapped && Tap(tap).Ok;
       if (!tapped) continue;
-      Dismiss(Answer::Accept);
+      Dismiss(Answer::Accept, false, true);
       const std::string opened = CurrentNode();
       if (Current() == before || opened.empty() || checked_.contains(opened) || !within(opened)) continue;
       auto next = path;

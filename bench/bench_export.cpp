@@ -95,11 +95,13 @@ void DirectWorkbook(const ExportSnapshot& result, const std::string& path) {
   const auto columns = ExportColumns::Select(result.Columns, std::nullopt);
   for (size_t i = 0; i < columns.size(); ++i)
     worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(i), columns[i].Caption.c_str(), nullptr);
+  std::string scratch, text;
   for (size_t r = 0; r < result.Rows.size(); ++r)
     for (size_t i = 0; i < columns.size(); ++i) {
-      const std::string text = ExportColumns::CellText(result.Rows[r], columns[i]);
-      if (!text.empty())
-        worksheet_write_string(sheet, static_cast<lxw_row_t>(r + 1), static_cast<lxw_col_t>(i), text.c_str(), nullptr);
+      const std::string_view view = ExportColumns::CellView(result.Rows[r], columns[i], scratch);
+      if (view.empty()) continue;
+      text.assign(view);
+      worksheet_write_string(sheet, static_cast<lxw_row_t>(r + 1), static_cast<lxw_col_t>(i), text.c_str(), nullptr);
     }
   workbook_close(book);
 }

@@ -2,7 +2,9 @@
 // openpyxl for the workbook, poppler for the PDF.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/Errors.h"
@@ -94,6 +96,44 @@ TEST(ExportColumnsTest, DateTimeCellsAreWrittenAsShownAndTextsStayExact) {
     row.Cells = {{0, c.Placed}, {1, "2024-01-31T00:00:00"}};
     EXPECT_EQ(ExportColumns::CellText(row, selected[0]), c.Shown) << c.Placed.dump();
     EXPECT_EQ(ExportColumns::CellText(row, selected[1]), "2024-01-31T00:00:00");
+  }
+}
+
+// Numbers and flags are written without the value's own text being made,
+// but must read exactly as that text (a double keeps its ".0", large and
+// small doubles use an exponent, 64-bit edges keep every digit).
+TEST(ExportColumnsTest, NumbersAndFlagsReadAsTheValuesOwnText) {
+  auto snapshot = Snapshot({"n"}, {});
+  const auto selected = ExportColumns::Select(snapshot.Columns, std::nullopt);
+  struct Case {
+    Platform::Value Value;
+    std::string Written;
+  } cases[] = {
+      {42, "42"},
+      {-7, "-7"},
+      {INT64_MIN, "-9223372036854775808"},
+      {UINT64_MAX, "18446744073709551615"},
+      {2.5, "2.5"},
+      {1250.0, "1250.0"},
+      {-0.0, "-0.0"},
+      {0.1, "0.1"},
+      {123456789012345.0, "123456789012345.0"},
+      {1e15, "1e+15"},
+      {1e16, "1e+16"},
+      {1.5e-7, "1.5e-07"},
+      {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+      {std::numeric_limits<double>::quiet_NaN(), "null"},
+      {true, "True"},
+      {false, "False"},
+  };
+  for (const auto& c : cases) {
+    ResultRow row;
+    row.Cells = {{0, c.Value}};
+    std::string scratch = "left over from the cell before";
+    EXPECT_EQ(ExportColumns::CellView(row, selected[0], scratch), c.Written) << c.Value.dump();
+    if (c.Value.is_number() && std::isfinite(c.Value.get<double>())) {
+      EXPECT_EQ(c.Written, c.Value.dump());
+    }
   }
 }
 

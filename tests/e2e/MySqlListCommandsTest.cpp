@@ -52,6 +52,7 @@
 #include "tools/tabledata/TableDataTexts.h"
 #include "tools/tabledata/TableRowDetailScreenController.h"
 #include "support/RowEditCases.h"
+#include "support/ShownValueCases.h"
 
 using namespace QuarnLib;
 using QuarnTest::MySqlSample;
@@ -165,7 +166,7 @@ class MySqlListCommandsTest : public QuarnTest::MySqlDeviceTest {
     EXPECT_FALSE(model->CanAdd());
     EXPECT_TRUE(Answer(MessageTexts::YesText().value_or("")).Ok);
     EXPECT_TRUE(Answer("OK").Ok);
-    QuarnTest::MarkKeyField(*model, key);
+    if (!key.empty()) QuarnTest::MarkKeyField(*model, key);
     return model;
   }
 
@@ -357,9 +358,49 @@ TEST_P(MySqlListCommandsTest, NullsFractionsAndDecimalsChangeAndDeleteExactlyThe
   }
 }
 
-TEST_P(MySqlListCommandsTest, ATableWithoutKeyFieldShowsTheMessageAndSendsNothing) {
-  auto model = OpenRows(MySqlSample::Database, "numbers", "no such field");
+// A NULL, an empty text and the text "NULL" show apart in the grid and the
+// record form, a DATE column's dates without a time and a decimal with its
+// scale; the form fields made from the table take its primary key as their
+// key; a NULL flag shows the NULL mark until tapped, and only what was
+// changed is written.
+TEST_P(MySqlListCommandsTest, ValuesShowAsTheServerHoldsThemAndTheKeyComesFromTheCatalogue) {
+  const std::string table = std::string(MySqlSample::Database) + ".shown_cases";
+  Server().Execute("DROP TABLE IF EXISTS " + table);
+  Server().Execute(QuarnTest::ShownValuesTableSql(table, false));
+  Server().Execute(QuarnTest::ShownValuesRowsSql(table));
+  auto model = OpenRows(MySqlSample::Database, "shown_cases", "");
   ASSERT_TRUE(model);
+  auto rows = Top();
+  QuarnTest::ExpectKeyAndGrid(*model, Scene());
+
+  QuarnTest::ExpectEachRowsForm(
+      [&](int i) {
+        rows->SelectedIndex = i;
+        Run(ActionCode::Edit);
+        return Front<TableRowDetailScreenController>() != nullptr;
+      },
+      [&] {
+        Front<TableRowDetailScreenController>()->NavigateBack("");
+        RunUntilIdle();
+      },
+      [&] { return Scene(); });
+  ASSERT_TRUE(Front<TableRowDetailScreenController>()) << AlertText();
+  // The NULL flag's mark, tapped, sets the flag; the other NULLs stay NULL.
+  ASSERT_TRUE(Toggle("f4").Ok);
+  EXPECT_EQ(QuarnTest::FormTexts(Scene()).at(4), "(on)");
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  RunUntilIdle();
+  EXPECT_EQ(AlertText(), "");
+  EXPECT_EQ(Server().Query("SELECT t, d, n, f + 0 FROM " + table + " WHERE k = 1"),
+            (QuarnTest::QueryRows{{std::nullopt, std::nullopt, std::nullopt, "1"}}));
+}
+
+TEST_P(MySqlListCommandsTest, ATableWithoutKeyFieldShowsTheMessageAndSendsNothing) {
+  auto model = OpenRows(MySqlSample::Database, "numbers", "");
+  ASSERT_TRUE(model);
+  // The fields came with the primary key n as their key; without it no row can be addressed.
+  EXPECT_EQ(QuarnTest::KeyFieldNames(*model), std::vector<std::string>{"n"});
+  QuarnTest::ClearKeyFields(*model);
   const auto before = Server().Query("SELECT COUNT(*) FROM shop.numbers");
   for (int code : {ActionCode::Add, ActionCode::Edit, ActionCode::Delete}) {
     Top()->SelectedIndex = 0;

@@ -49,6 +49,7 @@
 #include "tools/TableDataExtensions.h"
 #include "tools/studio/QueryScreenController.h"
 #include "tools/studio/QueryStudioActions.h"
+#include "tools/tabledata/FormFieldDetailScreenController.h"
 #include "tools/tabledata/TableDataTexts.h"
 #include "tools/tabledata/TableRowDetailScreenController.h"
 #include "support/RowEditCases.h"
@@ -395,7 +396,7 @@ TEST_P(MySqlListCommandsTest, ValuesShowAsTheServerHoldsThemAndTheKeyComesFromTh
             (QuarnTest::QueryRows{{std::nullopt, std::nullopt, std::nullopt, "1"}}));
 }
 
-TEST_P(MySqlListCommandsTest, ATableWithoutKeyFieldShowsTheMessageAndSendsNothing) {
+TEST_P(MySqlListCommandsTest, ATableWithoutKeyFieldShowsTheMessageSendsNothingAndTheMessagesWayMarksAKey) {
   auto model = OpenRows(MySqlSample::Database, "numbers", "");
   ASSERT_TRUE(model);
   // The fields came with the primary key n as their key; without it no row can be addressed.
@@ -415,6 +416,26 @@ TEST_P(MySqlListCommandsTest, ATableWithoutKeyFieldShowsTheMessageAndSendsNothin
   EXPECT_EQ(AlertText(), MessageTexts::NoSelectionText().value_or(""));
   ASSERT_TRUE(Alert("OK").Ok);
   EXPECT_EQ(Server().Query("SELECT COUNT(*) FROM shop.numbers"), before);
+
+  // The message's way to a key: the table's Form fields, the key column's
+  // field, Key on. Then Add opens the record form.
+  ASSERT_TRUE(Back().Ok) << Render();
+  Entry(TableDataTexts::FormFieldsTitle());
+  ASSERT_EQ(Top()->Node->Name, N::MySqlTableSharedModelList) << Render();
+  Top()->SelectedIndex = 0;
+  Run(ActionCode::Edit);
+  auto field = Front<FormFieldDetailScreenController>();
+  ASSERT_TRUE(field) << AlertText() << Render();
+  ASSERT_TRUE(Toggle("f1").Ok) << Render();
+  ASSERT_TRUE(TapTitle("Save").Ok) << Render();
+  RunUntilIdle();
+  ASSERT_EQ(AlertText(), "");
+  ASSERT_TRUE(Back().Ok) << Render();
+  Entry("Rows");
+  ASSERT_TRUE(Top()->Data) << Render();
+  EXPECT_EQ(QuarnTest::KeyFieldNames(*Top()->Data), std::vector<std::string>{"n"});
+  Run(ActionCode::Add);
+  EXPECT_TRUE(Front<TableRowDetailScreenController>()) << AlertText() << Render();
 }
 
 TEST_P(MySqlListCommandsTest, TheTableListsDeletePreparesAQuotedDropForTheStudioAndSendsNothing) {

@@ -50,12 +50,11 @@ std::string ExportColumns::CellText(const ResultRow& row, const Selected& column
 }
 
 std::string_view ExportColumns::CellView(const ResultRow& row, const Selected& column, std::string& scratch) {
-  const Platform::Value* value = row.CellValue(column.CellIndex);
-  if (!value || value->is_null()) return {};
+  const ResultCell* cell = row.Cell(column.CellIndex);
+  if (!cell || cell->IsNull()) return {};
   // Texts pass as they are, except date-times, which are written as shown.
-  if (value->is_string() && column.TypeName != ColumnKindName(ColumnKind::DateTime))
-    return value->get_ref<const std::string&>();
-  scratch = QuarnLib::CellText(*value, column.TypeName).value_or("");
+  if (cell->Kind() == CellKind::Text && column.TypeName != ColumnKindName(ColumnKind::DateTime)) return cell->Text();
+  scratch = QuarnLib::CellText(cell->Value(), column.TypeName).value_or("");
   return scratch;
 }
 

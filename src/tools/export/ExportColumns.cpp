@@ -1,7 +1,10 @@
 #include "tools/export/ExportColumns.h"
 
+#include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "model/Constants.h"
 #include "records/ColumnKind.h"
 #include "shell/grid/ValueText.h"
 
@@ -54,6 +57,21 @@ std::string_view ExportColumns::CellView(const ResultRow& row, const Selected& c
   if (!cell || cell->IsNull()) return {};
   // Texts pass as they are, except date-times, which are written as shown.
   if (cell->Kind() == CellKind::Text && column.TypeName != ColumnKindName(ColumnKind::DateTime)) return cell->Text();
+  if (cell->Kind() == CellKind::Bool) return cell->AsBool() ? TrueText : FalseText;
+  // Numbers are written into the reused scratch text, in the same form as
+  // the value's own text (a double keeps its ".0", a non-finite one is "null").
+  char digits[64];
+  char* end = nullptr;
+  if (cell->Kind() == CellKind::Unsigned)
+    end = std::to_chars(digits, digits + sizeof digits, cell->AsUnsigned()).ptr;
+  else if (cell->Kind() == CellKind::Integer)
+    end = std::to_chars(digits, digits + sizeof digits, cell->AsInteger()).ptr;
+  else if (cell->Kind() == CellKind::Double && std::isfinite(cell->AsDouble()))
+    end = nlohmann::detail::to_chars(digits, digits + sizeof digits, cell->AsDouble());
+  if (end) {
+    scratch.assign(digits, end);
+    return scratch;
+  }
   scratch = QuarnLib::CellText(cell->Value(), column.TypeName).value_or("");
   return scratch;
 }

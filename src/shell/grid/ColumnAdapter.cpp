@@ -8,6 +8,7 @@
 #include "model/Constants.h"
 #include "records/NodeDescriptor.h"
 #include "records/ResultColumn.h"
+#include "records/ResultRow.h"
 #include "platform/ValueConvert.h"
 #include "platform/View.h"
 #include "shell/grid/GridFlowLayout.h"
@@ -209,6 +210,8 @@ void ColumnAdapter::BuildCell(Platform::View& content, int row) {
     x += ImageWidth;
   }
   std::vector<Platform::Value> values = owner->Data->GetColumnValues(row, measured_);
+  // A database row tells NULL from an empty text: NULL shows as a dimmed mark.
+  const bool databaseRow = std::dynamic_pointer_cast<ResultRow>(owner->Data->GetItem(row)) != nullptr;
   std::set<int> tags;
   for (size_t i = 0; i < measured_.size(); ++i) {
     const ResultColumn& column = measured_[i];
@@ -217,7 +220,10 @@ void ColumnAdapter::BuildCell(Platform::View& content, int row) {
     std::string name = column.Name.value_or("");
     const Platform::Value& value = values[i];
     auto formatter = formatters_.find(name);
-    std::string text = formatter != formatters_.end() ? formatter->second(value) : CellText(value, column.TypeName).value_or("");
+    const bool nullMark = databaseRow && value.is_null() && formatter == formatters_.end() && !IsImageColumn(name);
+    std::string text = formatter != formatters_.end() ? formatter->second(value)
+                       : nullMark                     ? std::string(NullMark)
+                                                      : CellText(value, column.TypeName).value_or("");
     double w = *width;
     Platform::Rect frame{x, 0, w, RowHeight};
     int tag = column.Index + ColumnTagBase;
@@ -228,6 +234,7 @@ void ColumnAdapter::BuildCell(Platform::View& content, int row) {
     } else {
       auto label = FindOrAdd<RowLabel>(content, views, tag, frame, added);
       if (label->Text() != text) label->SetText(text);
+      label->SetEnabled(!nullMark);
     }
     tags.insert(tag);
     x += w;

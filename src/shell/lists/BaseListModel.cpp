@@ -164,10 +164,10 @@ std::vector<Platform::Value> BaseListModel::GetColumnValues(int index, const std
     for (size_t i = 0; i < columns.size(); ++i) {
       // A row's cells are in the order of its columns, so the cell in the
       // column's place is tried before the search (a wide row stays linear).
-      const Platform::Value* value = i < cells.size() && cells[i].ColumnIndex == columns[i].Index
-                                         ? &cells[i].Value
-                                         : resultRow->CellValue(columns[i].Index);
-      values.push_back(value ? *value : Platform::Value());
+      const ResultCell* cell = i < cells.size() && cells[i].ColumnIndex == columns[i].Index
+                                   ? &cells[i]
+                                   : resultRow->Cell(columns[i].Index);
+      values.push_back(cell ? cell->Value() : Platform::Value());
     }
     return values;
   }

@@ -33,7 +33,7 @@ namespace {
 std::vector<std::string> Column(const QuarnLib::Bridge::ResultTable& table, const std::string& name) {
   std::vector<std::string> values;
   for (const auto& row : table.Rows) {
-    const Value* value = table.GetValue(row, name);
+    const auto value = table.GetValue(row, name);
     if (!value || value->is_null()) values.push_back("<null>");
     else values.push_back(value->is_string() ? value->get<std::string>() : value->dump());
   }
@@ -220,7 +220,7 @@ TEST_P(PostgreSqlBridgeTest, RowsAreTypedAndPagedFilteredAndSortedInMemory) {
   std::map<std::string, std::string> kinds;
   for (const auto& column : table.Columns) kinds[*column.Name] = column.TypeName.value_or("");
   EXPECT_EQ(kinds, (std::map<std::string, std::string>{{"id", "Number"}, {"customer_id", "Number"},
-                                                       {"Amount", "Number"}, {"placed", "DateTime"},
+                                                       {"Amount", "Number"}, {"placed", "Date"},
                                                        {"paid", "Flag"}, {"note", "Text"}}));
   EXPECT_EQ(Column(table, "placed").front(), "2024-01-31T00:00:00");
   EXPECT_EQ(Column(table, "note").front(), "order 2950");

@@ -212,7 +212,6 @@ TEST_P(ExportFlowsTest, SavingReplacesTheFileAtomicallyAndOffersThePreview) {
 // A search narrows the choice; the entry tapped is the one that runs, not
 // the one at its place in the full list.
 TEST_P(ExportFlowsTest, UnderASearchTheTappedEntryRuns) {
-  if (IsPad()) GTEST_SKIP() << "on the pad the choice is a popup, whose search bar the driver does not reach";
   struct Case {
     const char* Search;
     const char* Entry;

@@ -15,12 +15,12 @@
 #include "support/BridgeProcess.h"
 #include "support/ImageFixtures.h"
 #include "support/ProgramRun.h"
+#include "support/ScriptedWalk.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using QuarnTest::ScriptedKinds;
-using QuarnTest::Substitute;
 
 constexpr const char* Password = "s3cret-pass";
 
@@ -34,17 +34,15 @@ class ScriptedRoadScript : public ::testing::TestWithParam<std::string> {
 
   // Runs the named script with the bridge's port and the secrets filled in;
   // the transcript, which never shows a secret.
-  std::string RunRoad(const char* name, const std::string& options = {},
-                      const std::vector<std::pair<std::string, std::string>>& values = {}) {
-    std::string script = QuarnTest::ReadFileBytes(QuarnTest::SourcePath(std::string("tests/e2e/scripts/") + name));
+  std::string RunRoad(const char* name, const std::string& options = {}, QuarnTest::ScriptValues values = {}) {
     const auto& oracle = ScriptedKinds::Oracle;
     const auto& access = ScriptedKinds::Access;
-    script = Substitute(Substitute(script, "${PORT}", std::to_string(port_)), "${PASSWORD}", Password);
-    script = Substitute(script, "${DBPASSWORD}", std::string(name[0] == 'o' ? oracle.Password : access.Password));
-    script = Substitute(script, "${DBSECRET}", std::string(access.Secret));
-    // A phone's form is left by the back button, a pad's popup by Cancel.
-    script = Substitute(script, "${CANCEL}", GetParam() == "pad" ? "tap Cancel" : "back\nalert Discard");
-    for (const auto& [key, value] : values) script = Substitute(script, key, value);
+    values.insert(values.end(), {{"PORT", std::to_string(port_)},
+                                 {"PASSWORD", Password},
+                                 {"DBPASSWORD", std::string(name[0] == 'o' ? oracle.Password : access.Password)},
+                                 {"DBSECRET", std::string(access.Secret)}});
+    const std::string script = QuarnTest::FillScript(
+        QuarnTest::ReadFileBytes(QuarnTest::SourcePath(std::string("tests/e2e/scripts/") + name)), values, GetParam());
     const auto run = QuarnTest::RunQuarnScript(QUARN_PROGRAM, folder_ / "data", folder_.WriteFile(name, script),
                                                GetParam(), options);
     EXPECT_EQ(run.Status, 0) << run.Output;
@@ -57,7 +55,7 @@ class ScriptedRoadScript : public ::testing::TestWithParam<std::string> {
   // Quarn launched again on the same data folder: the kind's connections
   // are still listed, and the first connects.
   std::string Relaunch(const char* chooserRow, const std::string& options = {}) {
-    return RunRoad("relaunch-connect.quarn", options, {{"${KIND}", chooserRow}});
+    return RunRoad("relaunch-connect.quarn", options, {{"KIND", chooserRow}});
   }
 
   QuarnTest::TempFolder folder_;

@@ -10,7 +10,6 @@
 // alter commands.
 #include <gtest/gtest.h>
 
-#include <map>
 
 #include "bridge/lib/AccountLogin.h"
 #include "bridge/lib/LoginTokens.h"
@@ -24,6 +23,7 @@
 #include "support/BridgeProcess.h"
 #include "support/ImageFixtures.h"
 #include "support/ProgramRun.h"
+#include "support/ScriptedWalk.h"
 #include "support/SentColumns.h"
 #include "support/TempFolder.h"
 
@@ -52,22 +52,16 @@ class ScriptedRoadsScript : public ::testing::TestWithParam<std::string> {
     oracle_.Register(operations_);
     bridge_ = std::make_unique<QuarnTest::TestBridge>(operations_);
   }
-  bool IsPad() const { return GetParam() == "pad"; }
 
   // Runs a script of tests/e2e/scripts (or the given text) on the data
   // folder, with the bridge's port and the passwords filled in.
   QuarnTest::ProgramRun Run(const std::string& file, const QuarnTest::ScriptedKind& kind,
                             const std::string& options = "", const std::string& text = "",
                             const std::string& data = "data") {
-    std::string script =
-        text.empty() ? QuarnTest::ReadFileBytes(QuarnTest::SourcePath("tests/e2e/scripts/" + file)) : text;
-    const std::map<std::string, std::string> values = {{"${PORT}", std::to_string(bridge_->Port())},
-                                                       {"${PASSWORD}", Password},
-                                                       {"${DBPASSWORD}", std::string(kind.Password)},
-                                                       {"${CLOSE}", IsPad() ? "tap \"Cancel\"" : "back\nalert Discard"}};
-    for (const auto& [name, value] : values)
-      for (auto at = script.find(name); at != std::string::npos; at = script.find(name, at + value.size()))
-        script.replace(at, name.size(), value);
+    const std::string script = QuarnTest::FillScript(
+        text.empty() ? QuarnTest::ReadFileBytes(QuarnTest::SourcePath("tests/e2e/scripts/" + file)) : text,
+        {{"PORT", std::to_string(bridge_->Port())}, {"PASSWORD", Password}, {"DBPASSWORD", std::string(kind.Password)}},
+        GetParam());
     auto run = QuarnTest::RunQuarnScript(QUARN_PROGRAM, folder_ / data, folder_.WriteFile(file, script), GetParam(),
                                          options);
     EXPECT_EQ(run.Status, 0) << run.Output;

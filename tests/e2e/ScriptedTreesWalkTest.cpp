@@ -568,8 +568,9 @@ TEST_P(ScriptedTreesWalkTest, BackOnATablesDataInFullNavigationLandsOnTheKindsRo
 // MongoDB's documents a page at a time: the table menu moves through the
 // pages of the one answer, Refresh asks again for the page shown, and Query
 // opens the kind's studio.
-TEST_P(ScriptedTreesWalkTest, MongoDBDocumentsPageRefreshAndOpenTheStudio) {
-  if (GetRoad().Kind != &KindTable::MongoDB) GTEST_SKIP() << "MongoDB's documents only";
+class MongoDBDocumentsWalkTest : public ScriptedTreesWalkTest {};
+
+TEST_P(MongoDBDocumentsWalkTest, PageRefreshAndOpenTheStudio) {
   QuarnLibApplication::Current()->Settings->PageSize = 2;
   Connect();
   Walk({Open("Databases", "MongoDB.Server", "Databases"), Open("shop"),
@@ -601,6 +602,10 @@ std::string CaseName(const ::testing::TestParamInfo<std::tuple<std::string, cons
 INSTANTIATE_TEST_SUITE_P(Kinds, ScriptedTreesWalkTest,
                          ::testing::Combine(::testing::Values("phone", "pad"),
                                             ::testing::Values(&OracleRoad, &AccessRoad, &DB2Road, &MongoDBRoad)),
+                         CaseName);
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MongoDBDocumentsWalkTest,
+                         ::testing::Combine(::testing::Values("phone", "pad"), ::testing::Values(&MongoDBRoad)),
                          CaseName);
 
 // The roads written step by step.

@@ -151,6 +151,12 @@ TEST(AnswerReaderTest, FaultsOfTheTextAreToldWhereverTheReaderMeetsThem) {
     SCOPED_TRACE(c.Name);
     EXPECT_EQ(FailureOf(c.Mode, c.Text), c.Message);
   }
+  // The depth scan skips strings to their closing quote: after an even run
+  // of backslashes a quote closes the string, after an odd run it does not.
+  const std::string deep = std::string(70, '[') + std::string(70, ']');
+  EXPECT_EQ(FailureOf(CommandMode::Invoke, R"({"Message":"a\\\\","Data":[)" + deep + "]}"),
+            "The bridge's answer is nested deeper than 64 levels and was not read");
+  EXPECT_EQ(FailureOf(CommandMode::Invoke, R"({"Message":"a\\\"\\\")" + deep + R"(","Data":[1]})"), "read");
   // A member given twice: the last value counts, also when the first is of
   // a wrong kind.
   auto twice = ExecutionSteps::ParseAnswer(CommandMode::Invoke, R"({"Data":true,"Id":"a","Data":["t"]})");

@@ -9,10 +9,14 @@
 
 namespace QuarnTest {
 
+std::string FillScript(std::string text, const ScriptValues& values, const std::string& device) {
+  for (const auto& [key, value] : values) text = Substitute(text, "${" + key + "}", value);
+  return Substitute(text, "${CANCEL}", device == "pad" ? "tap \"Cancel\"" : "back\nalert Discard");
+}
+
 std::string RunScriptedWalk(const std::string& program, const std::string& name, const ScriptValues& values,
                             const TempFolder& folder, const std::string& device) {
-  auto text = ReadFileBytes(SourcePath("tests/e2e/scripts/" + name));
-  for (const auto& [key, value] : values) text = Substitute(text, "${" + key + "}", value);
+  const auto text = FillScript(ReadFileBytes(SourcePath("tests/e2e/scripts/" + name)), values, device);
   const auto run = RunQuarnScript(program, folder / "data", folder.WriteFile("script.quarn", text), device);
   EXPECT_EQ(run.Status, 0) << run.Output;
   EXPECT_EQ(run.Output.find("\nerror"), std::string::npos) << run.Output;

@@ -16,6 +16,7 @@
 #include "platform/ViewSnapshot.h"
 #include "platform/chart/ChartPalette.h"
 #include "platform/chart/ChartView.h"
+#include "platform/driver/ShownText.h"
 #include "platform/graphics/Image.h"
 #include "support/ChartFixtures.h"
 #include "support/ImageFixtures.h"
@@ -168,6 +169,25 @@ TEST(ChartPictureTest, TwelveMonthsOfValueLabelsNeitherOverlapNorLeaveThePicture
             .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
       }
     }
+}
+
+// The chart's name and the categories come from typed names and cells: the
+// picture draws their controls and bidi overrides as the escapes the
+// terminal prints (a U+202E obeyed would turn the rest of a name around),
+// so it is the very picture of the escaped texts.
+TEST(ChartPictureTest, OutsideTextIsDrawnAsItsEscapes) {
+  const std::vector<std::string> names = {"\x1b[2J\x1b[31mNorth", "South\a\r", "\xe2\x80\xae" "East", "We\xe2\x81\xa6st"};
+  const std::string title = "Sales\r\xe2\x80\xae" "2024";
+  auto picture = [&](const std::string& type, bool escaped) {
+    auto points = SamplePoints();
+    for (std::size_t i = 0; i < points.size(); ++i)
+      points[i]->X = escaped ? Platform::ShownText(names[i]) : names[i];
+    auto definition = ChartOf("Region", "Amount", "Cost", "Tax", "Sum", "", type);
+    definition.Name = escaped ? Platform::ShownText(title) : title;
+    return Platform::ViewSnapshot::Take(*ChartViewBuilder::Build(definition, points, Columns, {0, 0, Width, Height}), 1)
+        ->ToPng();
+  };
+  for (const char* type : {"Column", "Bar", "Pie"}) EXPECT_EQ(picture(type, false), picture(type, true)) << type;
 }
 
 TEST(ChartPictureTest, DateAndNumberAxesPlaceThePointsByValue) {

@@ -89,6 +89,30 @@ TEST_P(PlotChartScreenTest, TheBuilderPushesTheChartOfTheRows) {
   EXPECT_NE(shown.find("column \"Cost\": 2 points  North=5, South=6"), std::string::npos) << shown;
 }
 
+// Cell values, column names and the chart's name are outside text: the
+// chart's lines show their controls and bidi overrides escaped, never raw
+// (the terminal escapes the rest of the screen as it prints it).
+TEST_P(PlotChartScreenTest, OutsideTextInTheChartsLinesIsEscaped) {
+  const std::string amount = "Amount\x1b[2J";
+  auto chart = ChartOf("Region", amount);
+  chart.Name = "Sum\a\xe2\x80\xae";
+  auto screen = Plot(QuarnTest::ChartTable({{"Region", "Text"}, {amount, "Number"}},
+                                           {{"\x1b[31mNorth\r\xe2\x80\xae" "tsaE", 10}, {"South", 5}}),
+                     chart);
+  ASSERT_TRUE(screen);
+  const std::string shown = Render();
+  EXPECT_NE(shown.find("chart: \"Sum\\x07\\u202e\", x category \"Region\", y numerical \"Amount\\x1b[2J\""),
+            std::string::npos)
+      << shown;
+  EXPECT_NE(shown.find("column \"Amount\\x1b[2J\": 2 points  \\x1b[31mNorth\\x0d\\u202etsaE=10, South=5"),
+            std::string::npos)
+      << shown;
+  for (const auto& line : screen->Chart->DescriptionLines()) {
+    for (unsigned char c : line) EXPECT_GE(c, 0x20) << line;
+    EXPECT_EQ(line.find("\xe2\x80\xae"), std::string::npos) << line;
+  }
+}
+
 TEST_P(PlotChartScreenTest, NoRowsStillOpensTheChart) {
   auto screen = Plot(QuarnTest::ChartTable({{"Region", "Text"}, {"Amount", "Number"}}, {}), ChartOf("Region", "Amount"));
   ASSERT_TRUE(screen);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstring>
+
 #include "model/validation/MessageTexts.h"
 #include "platform/Errors.h"
 #include "platform/TextRange.h"
@@ -11,16 +13,26 @@ namespace QuarnLib {
 std::size_t AnswerLimits::CheckDepth(std::string_view text) {
   std::size_t depth = 0;
   std::size_t end = std::string_view::npos;
-  bool inString = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (inString) {
-      if (c == '\\') ++i;  // the escaped character cannot end the string
-      else if (c == '"') inString = false;
-      continue;
-    }
-    switch (c) {
-      case '"': inString = true; break;
+    switch (text[i]) {
+      case '"': {
+        // On to the string's closing quote: the next one after an even run
+        // of backslashes (an escaped character cannot end the string).
+        const std::size_t start = i + 1;
+        for (std::size_t from = start;;) {
+          const void* quote = std::memchr(text.data() + from, '"', text.size() - from);
+          if (!quote) return end;  // never closed: the parser's to report
+          const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(quote) - text.data());
+          std::size_t escapes = 0;
+          while (at - escapes > start && text[at - escapes - 1] == '\\') ++escapes;
+          if (escapes % 2 == 0) {
+            i = at;
+            break;
+          }
+          from = at + 1;
+        }
+        break;
+      }
       case '[':
       case '{':
         if (++depth > MaxDepth)

@@ -285,9 +285,16 @@ void ReadList(ondemand::value& value, Record& record, const MemberInfo& member, 
 
 auto NoSpecial = [](const MemberInfo&, ondemand::value&) { return false; };
 
+// The record's member of that name, found once.
+template <class R>
+const MemberInfo* Member(const char* name) {
+  return R::Describe().Find(name);
+}
+
 void ReadCell(ondemand::value value, ResultCell& cell) {
+  static const MemberInfo* const valueMember = Member<ResultCell>("Value");
   ReadRecord(value, cell, [&](const MemberInfo& member, ondemand::value& memberValue) {
-    if (member.Name != "Value") return false;
+    if (&member != valueMember) return false;
     cell.Value = Build(memberValue);
     return true;
   });
@@ -296,8 +303,9 @@ void ReadCell(ondemand::value value, ResultCell& cell) {
 // `cells`: the cell count of the row before, which the rows of a table
 // share, so that a row's cells take no more room than they need.
 void ReadRow(ondemand::value value, ResultRow& row, std::size_t& cells) {
+  static const MemberInfo* const cellsMember = Member<ResultRow>("Cells");
   ReadRecord(value, row, [&](const MemberInfo& member, ondemand::value& memberValue) {
-    if (member.Name != "Cells") return false;
+    if (&member != cellsMember) return false;
     ReadList(memberValue, row, member, row.Cells, &ReadCell, cells);
     cells = row.Cells.size();
     return true;

@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include "platform/driver/ShownText.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/PangoLayoutSetup.h"
 
@@ -17,7 +18,9 @@ PangoLayout* Layout(cairo_t* cr, const std::string& text, double size, bool bold
   pango_cairo_context_set_resolution(pango_layout_get_context(layout), 72.0);
   pango_layout_context_changed(layout);
   SetLayoutFont(layout, bold ? Font::System(size, FontWeight::Bold) : Font::System(size));
-  SetLayoutText(layout, text);
+  // Names, categories and labels come from cells and typed names: controls
+  // and bidi overrides are drawn as their escapes, never obeyed.
+  SetLayoutText(layout, ShownText(text));
   return layout;
 }
 

@@ -1,5 +1,7 @@
 // Text of the chart pictures (pango, DejaVu Sans): measuring, and drawing
 // anchored at a point, optionally turned a quarter left (vertical titles).
+// Both take the text as outside text: it is measured and drawn as ShownText
+// makes it.
 #pragma once
 
 #include <string>

@@ -7,6 +7,7 @@
 #include "platform/Record.h"
 #include "platform/chart/ChartPlotData.h"
 #include "platform/chart/ChartRenderer.h"
+#include "platform/driver/ShownText.h"
 
 namespace Platform {
 
@@ -52,6 +53,8 @@ std::vector<std::string> ChartView::DescriptionLines() const {
     }
     lines.push_back(line);
   }
+  // The title, labels and points are outside text.
+  for (auto& line : lines) line = ShownText(line);
   return lines;
 }
 

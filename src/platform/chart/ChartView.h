@@ -44,7 +44,7 @@ class ChartView : public View {
   const std::vector<ChartLabelBox>& DrawnLabels() const { return drawnLabels_; }
   // What the driver shows: the title, the axes' kinds and titles, the legend's
   // placement, and each series' kind, label, point count and first three
-  // points.
+  // points, with outside text escaped (ShownText).
   std::vector<std::string> DescriptionLines() const;
 
  private:

@@ -88,6 +88,19 @@ bool LooksLikeInputId(const std::string& word) {
   return std::all_of(word.begin() + 1, word.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
+// The element of a kind a user would reach: the first one nothing covers
+// (the top popup's, a presented screen's, else the screen's own), else the
+// first of that kind, whose touch then goes to what covers it.
+const SceneElement* Frontmost(const Scene& scene, const std::string& kind) {
+  const SceneElement* first = nullptr;
+  for (const auto& element : scene.Elements) {
+    if (element.Kind != kind) continue;
+    if (!element.Covered) return &element;
+    if (!first) first = &element;
+  }
+  return first;
+}
+
 bool IsInputKind(const std::string& kind) { return kind == "input" || kind == "form" || kind == "search"; }
 
 // The scroll view an element is, or lies in.
@@ -430,7 +443,7 @@ VerbOutcome Driver::Pick(const std::string& id, const std::string& value) {
 
 VerbOutcome Driver::Search(const std::string& text) {
   auto scene = Scene();
-  const auto* bar = scene.Find("search");
+  const auto* bar = Frontmost(scene, "search");
   if (!bar) return VerbOutcome::Failure("there is no search bar");
   auto outcome = TapElement(*bar);
   if (!outcome.Ok) return outcome;
@@ -439,7 +452,7 @@ VerbOutcome Driver::Search(const std::string& text) {
 
 VerbOutcome Driver::CancelSearch() {
   auto scene = Scene();
-  const auto* cancel = scene.Find("cancelsearch");
+  const auto* cancel = Frontmost(scene, "search-cancel");
   if (!cancel) return VerbOutcome::Failure("the search bar shows no Cancel button");
   return TapElement(*cancel);
 }

@@ -95,18 +95,23 @@ void DirectWorkbook(const ExportSnapshot& result, const std::string& path) {
   const auto columns = ExportColumns::Select(result.Columns, std::nullopt);
   for (size_t i = 0; i < columns.size(); ++i)
     worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(i), columns[i].Caption.c_str(), nullptr);
+  std::string scratch, text;
   for (size_t r = 0; r < result.Rows.size(); ++r)
     for (size_t i = 0; i < columns.size(); ++i) {
-      const std::string text = ExportColumns::CellText(result.Rows[r], columns[i]);
-      if (!text.empty())
-        worksheet_write_string(sheet, static_cast<lxw_row_t>(r + 1), static_cast<lxw_col_t>(i), text.c_str(), nullptr);
+      const std::string_view view = ExportColumns::CellView(result.Rows[r], columns[i], scratch);
+      if (view.empty()) continue;
+      text.assign(view);
+      worksheet_write_string(sheet, static_cast<lxw_row_t>(r + 1), static_cast<lxw_col_t>(i), text.c_str(), nullptr);
     }
   workbook_close(book);
 }
 
-void Report(const char* format, int rows, const Outcome& outcome) {
-  std::printf("%-22s %9d rows %8.2f s (cpu %6.2f s) %12.0f rows/s  peak +%6.1f MB\n", format, rows,
-              outcome.Seconds, outcome.CpuSeconds, rows / outcome.Seconds, outcome.ExtraKb / 1024.0);
+// One format's line: its rows/s by the clock and by processor time (the
+// two differ on a loaded machine), its added peak memory, and its goal.
+void Report(const char* format, int rows, const Outcome& outcome, const char* goal) {
+  std::printf("%-20s %8d rows %7.2f s (cpu %6.2f s) %9.0f rows/s (cpu %9.0f)  peak +%6.1f MB  %s\n", format, rows,
+              outcome.Seconds, outcome.CpuSeconds, rows / outcome.Seconds, rows / outcome.CpuSeconds,
+              outcome.ExtraKb / 1024.0, goal);
 }
 
 }  // namespace
@@ -123,33 +128,40 @@ int main(int argc, char** argv) {
     return chosen.empty() || std::find(chosen.begin(), chosen.end(), format) != chosen.end();
   };
   constexpr int PdfRows = 20'000;
+  const long beforeRows = QuarnBench::StatusKb("VmRSS:");
   const ExportSnapshot large = MakeResult(Large);
   double load[1] = {0};
   if (getloadavg(load, 1) != 1) load[0] = 0;
-  std::printf("rows in memory: %.0f MB; load average %.1f\n", QuarnBench::StatusKb("VmRSS:") / 1024.0, load[0]);
+  std::printf("table of %d rows in memory: %.0f MB (goal: at most 200 MB for 1,000,000); load average %.1f\n", Large,
+              (QuarnBench::StatusKb("VmRSS:") - beforeRows) / 1024.0, load[0]);
+  std::printf("goal for every export: peak memory added under 100 MB\n");
 
   std::optional<Outcome> sheet, direct;
   if (runs("csv"))
     Report("CSV", Large, Measure([&] {
              std::ofstream out(folder + "/out.csv", std::ios::binary);
              CsvExporter::Write(large, out);
-           }));
+           }),
+           "goal >= 1,000,000 rows/s");
   if (runs("spreadsheet")) {
     sheet = Measure([&] { SpreadsheetExporter::WriteFile(large, folder + "/out.xlsx", ExportMeasurer()); });
-    Report("spreadsheet", Large, *sheet);
+    Report("spreadsheet", Large, *sheet, "goal >= 0.9 x libxlsxwriter alone");
   }
   if (runs("direct")) {
     direct = Measure([&] { DirectWorkbook(large, folder + "/direct.xlsx"); });
-    Report("libxlsxwriter alone", Large, *direct);
+    Report("libxlsxwriter alone", Large, *direct, "");
   }
   if (runs("pdf")) {
     const ExportSnapshot small = MakeResult(PdfRows);
     Report("PDF", PdfRows, Measure([&] {
              std::ofstream out(folder + "/out.pdf", std::ios::binary);
              PdfExporter::Write(small, out, ExportMeasurer());
-           }));
+           }),
+           "goal >= 5,000 rows/s");
   }
-  if (sheet && direct) std::printf("spreadsheet / libxlsxwriter alone: %.2fx\n", sheet->Seconds / direct->Seconds);
+  if (sheet && direct)
+    std::printf("spreadsheet speed / libxlsxwriter alone: %.2f by the clock, %.2f by processor time (goal: at least 0.90)\n",
+                direct->Seconds / sheet->Seconds, direct->CpuSeconds / sheet->CpuSeconds);
   if (getloadavg(load, 1) != 1) load[0] = 0;
   std::printf("load average after: %.1f\n", load[0]);
   std::filesystem::remove_all(folder);

@@ -1,18 +1,23 @@
 // The three exporters read back with real readers: Python's csv module,
 // openpyxl for the workbook, poppler for the PDF.
 #include <gtest/gtest.h>
+#include <pango/pangocairo.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/Errors.h"
 #include "platform/graphics/MetricMeasurer.h"
+#include "platform/graphics/PangoLayoutSetup.h"
 #include "platform/graphics/PangoMeasurer.h"
 #include "support/TempFolder.h"
 #include "support/ExportReaders.h"
 #include "tools/export/CsvExporter.h"
 #include "tools/export/CsvWriter.h"
 #include "tools/export/ExportColumns.h"
+#include "tools/export/ExportGlyphs.h"
 #include "tools/export/ExportMeasurer.h"
 #include "tools/export/PdfExporter.h"
 #include "tools/export/SpreadsheetExporter.h"
@@ -94,6 +99,44 @@ TEST(ExportColumnsTest, DateTimeCellsAreWrittenAsShownAndTextsStayExact) {
     row.Cells = {{0, c.Placed}, {1, "2024-01-31T00:00:00"}};
     EXPECT_EQ(ExportColumns::CellText(row, selected[0]), c.Shown) << c.Placed.dump();
     EXPECT_EQ(ExportColumns::CellText(row, selected[1]), "2024-01-31T00:00:00");
+  }
+}
+
+// Numbers and flags are written without the value's own text being made,
+// but must read exactly as that text (a double keeps its ".0", large and
+// small doubles use an exponent, 64-bit edges keep every digit).
+TEST(ExportColumnsTest, NumbersAndFlagsReadAsTheValuesOwnText) {
+  auto snapshot = Snapshot({"n"}, {});
+  const auto selected = ExportColumns::Select(snapshot.Columns, std::nullopt);
+  struct Case {
+    Platform::Value Value;
+    std::string Written;
+  } cases[] = {
+      {42, "42"},
+      {-7, "-7"},
+      {INT64_MIN, "-9223372036854775808"},
+      {UINT64_MAX, "18446744073709551615"},
+      {2.5, "2.5"},
+      {1250.0, "1250.0"},
+      {-0.0, "-0.0"},
+      {0.1, "0.1"},
+      {123456789012345.0, "123456789012345.0"},
+      {1e15, "1e+15"},
+      {1e16, "1e+16"},
+      {1.5e-7, "1.5e-07"},
+      {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+      {std::numeric_limits<double>::quiet_NaN(), "null"},
+      {true, "True"},
+      {false, "False"},
+  };
+  for (const auto& c : cases) {
+    ResultRow row;
+    row.Cells = {{0, c.Value}};
+    std::string scratch = "left over from the cell before";
+    EXPECT_EQ(ExportColumns::CellView(row, selected[0], scratch), c.Written) << c.Value.dump();
+    if (c.Value.is_number() && std::isfinite(c.Value.get<double>())) {
+      EXPECT_EQ(c.Written, c.Value.dump());
+    }
   }
 }
 
@@ -320,6 +363,52 @@ TEST(PdfExporterTest, AnEmptyRowListGivesTheTitleAndHeader) {
   const std::string text = QuarnTest::ReadPdfText(WritePdf(folder, snapshot));
   for (const char* expected : {"Customers", "ID", "NAME", "NOTE", "CITY"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
+}
+
+// The PDF draws plain cells from the glyph table: each glyph, where it
+// stands and the text's width must be exactly what a pango layout gives,
+// and a text pango would shape otherwise must be left to pango.
+TEST(ExportGlyphsTest, PlacesGlyphsAsPangoDoesOrLeavesTheTextToPango) {
+  PangoContext* context = Platform::NewMeasuringContext();
+  PangoLayout* layout = pango_layout_new(context);
+  for (const auto& font : {Platform::Font::System(15), Platform::Font::System(15, Platform::FontWeight::Bold)}) {
+    ExportGlyphs table(context, font);
+    Platform::SetLayoutFont(layout, font);
+    std::vector<cairo_glyph_t> glyphs;
+    int width = 0;
+    // The font's ligatures ("ffi", "fl") are pango's to shape: such a text
+    // may be left to pango, but when drawn from the table it must match too.
+    for (const char* text : {"AVATAR", "office", "fluffy", "The quick brown fox, jumps", "2024-01-02 03:04:05",
+                             " a  b ", "WWWW", "Ta. T, Yo", "\"quoted\" {x}", "", "Customer 15838"}) {
+      if (!table.Shape(text, glyphs, width)) {
+        EXPECT_NE(std::string_view(text).find('f'), std::string_view::npos) << text << " left to pango";
+        continue;
+      }
+      Platform::SetLayoutText(layout, text);
+      PangoRectangle logical;
+      pango_layout_get_extents(layout, nullptr, &logical);
+      EXPECT_EQ(width, logical.width) << text;
+      std::vector<std::pair<unsigned long, double>> expected;
+      GSList* runs = pango_layout_get_line_readonly(layout, 0)->runs;
+      int x = 0;
+      for (; runs; runs = runs->next) {
+        const auto* run = static_cast<const PangoGlyphItem*>(runs->data);
+        for (int i = 0; i < run->glyphs->num_glyphs; ++i) {
+          const PangoGlyphInfo& glyph = run->glyphs->glyphs[i];
+          expected.emplace_back(glyph.glyph, static_cast<double>(x + glyph.geometry.x_offset) / PANGO_SCALE);
+          x += glyph.geometry.width;
+        }
+      }
+      std::vector<std::pair<unsigned long, double>> shaped;
+      for (const auto& glyph : glyphs) shaped.emplace_back(glyph.index, glyph.x);
+      EXPECT_EQ(shaped, expected) << text;
+    }
+    for (const char* text : {"Zürich", "Привет", "two\nlines", "tab\there", "x 🎉"})
+      EXPECT_FALSE(table.Shape(text, glyphs, width)) << text;
+    EXPECT_NE(table.ScaledFont(), nullptr);
+  }
+  g_object_unref(layout);
+  g_object_unref(context);
 }
 
 TEST(ExportMeasurerTest, MeasuresAsPangoLaysOut) {

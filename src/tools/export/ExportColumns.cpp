@@ -1,7 +1,10 @@
 #include "tools/export/ExportColumns.h"
 
+#include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "model/Constants.h"
 #include "records/ColumnKind.h"
 #include "shell/grid/ValueText.h"
 
@@ -55,6 +58,21 @@ std::string_view ExportColumns::CellView(const ResultRow& row, const Selected& c
   // Texts pass as they are, except date-times, which are written as shown.
   if (value->is_string() && column.TypeName != ColumnKindName(ColumnKind::DateTime))
     return value->get_ref<const std::string&>();
+  if (value->is_boolean()) return value->get<bool>() ? TrueText : FalseText;
+  // Numbers are written into the reused scratch text, in the same form as
+  // the value's own text (a double keeps its ".0", a non-finite one is "null").
+  char digits[64];
+  char* end = nullptr;
+  if (value->is_number_integer() && value->is_number_unsigned())
+    end = std::to_chars(digits, digits + sizeof digits, value->get<uint64_t>()).ptr;
+  else if (value->is_number_integer())
+    end = std::to_chars(digits, digits + sizeof digits, value->get<int64_t>()).ptr;
+  else if (value->is_number_float() && std::isfinite(value->get<double>()))
+    end = nlohmann::detail::to_chars(digits, digits + sizeof digits, value->get<double>());
+  if (end) {
+    scratch.assign(digits, end);
+    return scratch;
+  }
   scratch = QuarnLib::CellText(*value, column.TypeName).value_or("");
   return scratch;
 }

@@ -35,8 +35,9 @@ class ExportColumns {
   // The row's value in the column as the grid shows it; empty for a missing
   // or null value.
   static std::string CellText(const ResultRow& row, const Selected& column);
-  // The same text without a copy, for the exporters' per-cell loops: a view
-  // of the row's own text, or of `scratch` for a number or a flag. Valid
+  // The same text without a copy or an allocation per cell, for the
+  // exporters' per-cell loops: a view of the row's own text or of a fixed
+  // flag text, or of `scratch` (reused) for a number or a date-time. Valid
   // while the row and `scratch` are unchanged.
   static std::string_view CellView(const ResultRow& row, const Selected& column, std::string& scratch);
 };

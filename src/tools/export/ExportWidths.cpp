@@ -12,7 +12,7 @@ ExportWidths::ExportWidths(const std::vector<ExportColumns::Selected>& columns,
     widths_.push_back(static_cast<float>(measurer.Measure(column.Caption, captionFont).Width));
 }
 
-void ExportWidths::Widen(size_t i, const std::string& text, const Platform::Font& font) {
+void ExportWidths::Widen(size_t i, std::string_view text, const Platform::Font& font) {
   float& width = widths_[i];
   if (width >= Cap) {
     width = Cap;  // a caption wider than the cap comes down to it with the first row

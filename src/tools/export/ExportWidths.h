@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/graphics/Font.h"
@@ -22,7 +23,7 @@ class ExportWidths {
 
   // Widens column i to the text measured in the font, up to the cap. A
   // column at the cap measures nothing more.
-  void Widen(size_t i, const std::string& text, const Platform::Font& font);
+  void Widen(size_t i, std::string_view text, const Platform::Font& font);
   float operator[](size_t i) const { return widths_[i]; }
   size_t size() const { return widths_.size(); }
 

@@ -90,17 +90,22 @@ void SpreadsheetExporter::WriteFile(const ExportSnapshot& source, const std::str
   const auto font = Platform::Font::System(FontSize, Platform::FontWeight::Bold);
   ExportWidths widths(columns, measurer, font);
   auto write = [&](size_t row, size_t column, const std::string& text, lxw_format* format) {
-    if (CodePoints(text) > MaxCellCharacters)
+    // A text has at least as many bytes as characters: only a long one is counted.
+    if (text.size() > MaxCellCharacters && CodePoints(text) > MaxCellCharacters)
       throw Platform::Error(ExportTexts::CellTooLongText(row, columns[column].Caption));
     Check(worksheet_write_string(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column), text.c_str(),
                                  format));
   };
   for (size_t i = 0; i < columns.size(); ++i) write(0, i, columns[i].Caption, header);
+  // One text reused for every cell: the library takes it terminated.
+  std::string scratch, text;
   for (size_t r = 0; r < source.Rows.size(); ++r) {
     for (size_t i = 0; i < columns.size(); ++i) {
-      const std::string text = ExportColumns::CellText(source.Rows[r], columns[i]);
-      widths.Widen(i, text, font);
-      if (!text.empty()) write(r + 1, i, text, nullptr);
+      const std::string_view view = ExportColumns::CellView(source.Rows[r], columns[i], scratch);
+      widths.Widen(i, view, font);
+      if (view.empty()) continue;
+      text.assign(view);
+      write(r + 1, i, text, nullptr);
     }
   }
   for (size_t i = 0; i < columns.size(); ++i)

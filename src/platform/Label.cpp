@@ -17,6 +17,13 @@ void Label::SetText(std::string text) {
   SetNeedsDisplay();
 }
 
+void Label::SetEnabled(bool enabled) {
+  CheckUsable();
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  SetNeedsDisplay();
+}
+
 double Label::EffectiveFontSize() const {
   CheckUsable();
   double size = font_.PointSize();

@@ -24,6 +24,11 @@ class Label : public View {
   void SetTextColor(ColorPtr color) { Store(textColor_, std::move(color)); }
   Platform::TextAlignment TextAlignment() const { return Checked(alignment_); }
   void SetTextAlignment(Platform::TextAlignment alignment) { Store(alignment_, alignment); }
+  // A disabled label draws its text dimmed. The driver shows such a text in
+  // parentheses, "(NULL)", so that it reads apart from a text of the same
+  // letters and from no text at all.
+  bool Enabled() const { return Checked(enabled_); }
+  void SetEnabled(bool enabled);
   bool AdjustsFontSizeToFitWidth() const { return Checked(adjusts_); }
   void SetAdjustsFontSizeToFitWidth(bool adjusts) { Store(adjusts_, adjusts); }
   double MinimumFontSize() const { return Checked(minimumFontSize_); }
@@ -40,6 +45,7 @@ class Label : public View {
   Platform::Font font_ = Platform::Font::System(17);
   ColorPtr textColor_;
   Platform::TextAlignment alignment_ = Platform::TextAlignment::Left;
+  bool enabled_ = true;
   bool adjusts_ = false;
   double minimumFontSize_ = 0;
 };

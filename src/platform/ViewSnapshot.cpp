@@ -154,7 +154,9 @@ void DrawContent(GraphicsContext& context, View& view, const Rect& bounds) {
   if (auto table = dynamic_cast<TableView*>(&view)) return DrawSectionHeadings(cr, *table);
   if (auto label = dynamic_cast<Label*>(&view)) {
     Font font = Font::System(label->EffectiveFontSize(), label->Font().Weight());
-    DrawText(cr, label->Text(), font, label->TextColor(), bounds, label->TextAlignment(), label->Lines() != 1);
+    // Disabled, the text is drawn in the placeholders' grey.
+    DrawText(cr, label->Text(), font, label->Enabled() ? label->TextColor() : Color::FromWhite(0.7, 1), bounds,
+             label->TextAlignment(), label->Lines() != 1);
   } else if (auto button = dynamic_cast<Button*>(&view)) {
     if (auto background = button->BackgroundImage()) context.DrawImage(*background, bounds);
     if (auto image = button->Image()) {

@@ -7,9 +7,11 @@
 
 namespace QuarnLib {
 
-enum class ColumnKind : int32_t { Other = 0, Text = 1, Number = 2, DateTime = 4, Flag = 5 };
+// Date is a date-time column whose values carry no time of day (SQL DATE):
+// shown, exported and written as the date alone.
+enum class ColumnKind : int32_t { Other = 0, Text = 1, Number = 2, Date = 3, DateTime = 4, Flag = 5 };
 
-// "Other", "Text", "Number", "DateTime" or "Flag".
+// "Other", "Text", "Number", "Date", "DateTime" or "Flag".
 const char* ColumnKindName(ColumnKind kind);
 
 }  // namespace QuarnLib

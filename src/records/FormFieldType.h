@@ -1,6 +1,7 @@
 // The six field-type texts of a data-entry field, in the order the field form
-// offers them. Number and Time are also the type texts of result columns of
-// those kinds (the ColumnKind names "Number" and "DateTime").
+// offers them. Number, Date and Time are also the type texts of result
+// columns of those kinds (the ColumnKind names "Number", "Date" and
+// "DateTime").
 #pragma once
 
 namespace QuarnLib {

@@ -27,6 +27,8 @@ constexpr const char* DescribeLine = "\nTable {}: {} rows";
 constexpr int32_t MinimumWidth = 5;
 constexpr int32_t MaximumWidth = 75;
 constexpr int32_t PlainColumnWidth = 20;
+// "yyyy-MM-dd": a date column's values are shown without their time.
+constexpr std::size_t DateOnlyWidth = 10;
 
 int32_t TextWidth(std::string_view text) {
   return static_cast<int32_t>(std::min<std::size_t>(Platform::Utf8::Length(text), INT32_MAX));
@@ -35,7 +37,9 @@ int32_t TextWidth(std::string_view text) {
 std::shared_ptr<DataColumn> CopyColumn(const DataColumn& source) {
   std::shared_ptr<DataColumn> copy;
   if (const auto* toolkit = dynamic_cast<const ToolkitColumn*>(&source)) {
-    copy = std::make_shared<ToolkitColumn>(source.Name(), source.Type(), toolkit->Width, toolkit->SourceType);
+    auto column = std::make_shared<ToolkitColumn>(source.Name(), source.Type(), toolkit->Width, toolkit->SourceType);
+    column->DateOnly = toolkit->DateOnly;
+    copy = column;
   } else {
     copy = std::make_shared<DataColumn>(source.Name(), source.Type());
   }
@@ -89,6 +93,7 @@ Bridge::ResultTable DataTableHelpers::BuildResultTable(const DataTable& pageTabl
   const std::size_t rowCount = pageTable.RowCount();
   const auto& columns = pageTable.Columns();
   result.Columns.reserve(columns.Count());
+  std::vector<bool> dateOnlyColumns;
   for (std::size_t n = 0; n < columns.Count(); ++n) {
     const DataColumn& column = columns[n];
     const auto* toolkit = dynamic_cast<const ToolkitColumn*>(&column);
@@ -96,7 +101,10 @@ Bridge::ResultTable DataTableHelpers::BuildResultTable(const DataTable& pageTabl
     wire.Index = static_cast<int32_t>(n);
     wire.Name = column.Name();
     wire.Caption = column.Caption();
-    wire.TypeName = ColumnKindName(GetColumnKind(column.Type()));
+    const ColumnKind kind = GetColumnKind(column.Type());
+    const bool dateOnly = kind == ColumnKind::DateTime && toolkit && toolkit->DateOnly;
+    dateOnlyColumns.push_back(dateOnly);
+    wire.TypeName = ColumnKindName(dateOnly ? ColumnKind::Date : kind);
     wire.SourceType = toolkit ? toolkit->SourceType : DefaultSourceType;
     if (rowCount == 0) {
       wire.Width = std::max(TextWidth(column.Caption()), toolkit ? toolkit->Width : PlainColumnWidth);
@@ -115,7 +123,8 @@ Bridge::ResultTable DataTableHelpers::BuildResultTable(const DataTable& pageTabl
       ResultColumn& wire = result.Columns[n];
       const Platform::CellValue value = pageTable.Cell(r, n);
       if (!Platform::IsNull(value)) {
-        const int32_t width = std::max({wire.Width, captionWidths[n], TextWidth(Platform::TextForm(value))});
+        const int32_t shown = dateOnlyColumns[n] ? static_cast<int32_t>(DateOnlyWidth) : TextWidth(Platform::TextForm(value));
+        const int32_t width = std::max({wire.Width, captionWidths[n], shown});
         wire.Width = std::max(std::min(width, MaximumWidth), MinimumWidth);
       }
       wireRow.Cells.emplace_back(wire.Index, Platform::ToWireValue(value));

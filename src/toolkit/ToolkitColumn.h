@@ -1,5 +1,6 @@
 // A table column that also carries how its source describes it and its own
-// minimum display width; paging copies both and the wire table reports them.
+// minimum display width, and whether it holds dates alone; paging copies
+// them and the wire table reports them.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,9 @@ class ToolkitColumn : public Platform::DataColumn {
   std::string SourceType;
   // Minimum display width, used only for a table without rows.
   int32_t Width = 0;
+  // A date-time column whose source type holds the date alone (SQL DATE):
+  // the wire table reports it as a Date column.
+  bool DateOnly = false;
 };
 
 }  // namespace QuarnLib::Toolkit

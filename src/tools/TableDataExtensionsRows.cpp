@@ -3,6 +3,7 @@
 #include "tools/TableDataExtensions.h"
 
 #include <algorithm>
+#include <set>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -21,6 +22,7 @@
 #include "shell/screens/GridScreenController.h"
 #include "shell/theme/AlertHelper.h"
 #include "tools/tabledata/FieldValues.h"
+#include "tools/tabledata/TableColumnQuery.h"
 #include "tools/tabledata/TableDataTexts.h"
 #include "tools/tabledata/TableNameRules.h"
 #include "tools/tabledata/TableParts.h"
@@ -93,6 +95,13 @@ void TableDataExtensions::CreateFormFields(BaseListModel& model) {
   auto screen = RequireGridScreen(model);
   const auto table = TableName(model);
   const int32_t kind = screen->GetDatabaseKind();
+  // The catalogue's primary-key columns become the key fields; a table whose
+  // catalogue tells none (or cannot be read) gets its fields without keys.
+  std::set<std::string> keys;
+  try {
+    keys = TableColumnQuery::KeyColumns(model);
+  } catch (const std::exception&) {
+  }
   int32_t position = 1;
   if (model.ResultTable)
     for (const auto& column : model.ResultTable->Columns) {
@@ -102,6 +111,7 @@ void TableDataExtensions::CreateFormFields(BaseListModel& model) {
       field.Position = position++;
       field.Name = column.Name;
       field.FieldType = type;
+      field.IsKey = column.Name && keys.count(*column.Name) > 0;
       LocalStore::InsertFormField(kind, table, field);
     }
   AlertHelper::ShowMessage(TableDataTexts::FormFieldsCreatedText(), false);

@@ -199,7 +199,7 @@ TEST_F(MySqlBridgeTest, ColumnsAreTypedAndFlagsWrittenAsTheFlagTexts) {
   std::map<std::string, std::string> kinds;
   for (const auto& column : table.Columns) kinds[*column.Name] = column.TypeName.value_or("");
   const std::map<std::string, std::string> expected = {
-      {"id", "Number"},      {"name", "Text"},     {"city", "Text"},     {"born", "DateTime"},
+      {"id", "Number"},      {"name", "Text"},     {"city", "Text"},     {"born", "Date"},
       {"active", "Flag"},    {"balance", "Number"}, {"seen", "DateTime"}, {"photo", "Other"}};
   EXPECT_EQ(kinds, expected);
   // Grace has no city: the value is absent, not a text.

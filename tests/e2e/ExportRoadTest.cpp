@@ -27,10 +27,10 @@ constexpr int Orders = 3000;
 constexpr int AmountColumn = 2;
 const std::vector<std::string> Header = {"id", "customer_id", "Amount", "placed", "paid", "note"};
 
-// The orders as the grid shows their texts (dates with a time, flags as True
-// or False). Ordered by id.
+// The orders as the grid shows their texts (a date column's dates without a
+// time, flags as True or False). Ordered by id.
 std::string OrdersQuery(const std::string& where) {
-  return "SELECT id, customer_id, \"Amount\", to_char(placed, 'YYYY-MM-DD \"00:00:00\"'), "
+  return "SELECT id, customer_id, \"Amount\", to_char(placed, 'YYYY-MM-DD'), "
          "CASE WHEN paid THEN 'True' ELSE 'False' END, note FROM sales.orders " +
          where + " ORDER BY id";
 }

@@ -49,9 +49,11 @@
 #include "tools/TableDataExtensions.h"
 #include "tools/studio/QueryScreenController.h"
 #include "tools/studio/QueryStudioActions.h"
+#include "tools/tabledata/FormFieldDetailScreenController.h"
 #include "tools/tabledata/TableDataTexts.h"
 #include "tools/tabledata/TableRowDetailScreenController.h"
 #include "support/RowEditCases.h"
+#include "support/ShownValueCases.h"
 
 using namespace QuarnLib;
 using QuarnTest::MySqlSample;
@@ -165,7 +167,7 @@ class MySqlListCommandsTest : public QuarnTest::MySqlDeviceTest {
     EXPECT_FALSE(model->CanAdd());
     EXPECT_TRUE(Answer(MessageTexts::YesText().value_or("")).Ok);
     EXPECT_TRUE(Answer("OK").Ok);
-    QuarnTest::MarkKeyField(*model, key);
+    if (!key.empty()) QuarnTest::MarkKeyField(*model, key);
     return model;
   }
 
@@ -357,9 +359,49 @@ TEST_P(MySqlListCommandsTest, NullsFractionsAndDecimalsChangeAndDeleteExactlyThe
   }
 }
 
-TEST_P(MySqlListCommandsTest, ATableWithoutKeyFieldShowsTheMessageAndSendsNothing) {
-  auto model = OpenRows(MySqlSample::Database, "numbers", "no such field");
+// A NULL, an empty text and the text "NULL" show apart in the grid and the
+// record form, a DATE column's dates without a time and a decimal with its
+// scale; the form fields made from the table take its primary key as their
+// key; a NULL flag shows the NULL mark until tapped, and only what was
+// changed is written.
+TEST_P(MySqlListCommandsTest, ValuesShowAsTheServerHoldsThemAndTheKeyComesFromTheCatalogue) {
+  const std::string table = std::string(MySqlSample::Database) + ".shown_cases";
+  Server().Execute("DROP TABLE IF EXISTS " + table);
+  Server().Execute(QuarnTest::ShownValuesTableSql(table, false));
+  Server().Execute(QuarnTest::ShownValuesRowsSql(table));
+  auto model = OpenRows(MySqlSample::Database, "shown_cases", "");
   ASSERT_TRUE(model);
+  auto rows = Top();
+  QuarnTest::ExpectKeyAndGrid(*model, Scene());
+
+  QuarnTest::ExpectEachRowsForm(
+      [&](int i) {
+        rows->SelectedIndex = i;
+        Run(ActionCode::Edit);
+        return Front<TableRowDetailScreenController>() != nullptr;
+      },
+      [&] {
+        Front<TableRowDetailScreenController>()->NavigateBack("");
+        RunUntilIdle();
+      },
+      [&] { return Scene(); });
+  ASSERT_TRUE(Front<TableRowDetailScreenController>()) << AlertText();
+  // The NULL flag's mark, tapped, sets the flag; the other NULLs stay NULL.
+  ASSERT_TRUE(Toggle("f4").Ok);
+  EXPECT_EQ(QuarnTest::FormTexts(Scene()).at(4), "(on)");
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  RunUntilIdle();
+  EXPECT_EQ(AlertText(), "");
+  EXPECT_EQ(Server().Query("SELECT t, d, n, f + 0 FROM " + table + " WHERE k = 1"),
+            (QuarnTest::QueryRows{{std::nullopt, std::nullopt, std::nullopt, "1"}}));
+}
+
+TEST_P(MySqlListCommandsTest, ATableWithoutKeyFieldShowsTheMessageSendsNothingAndTheMessagesWayMarksAKey) {
+  auto model = OpenRows(MySqlSample::Database, "numbers", "");
+  ASSERT_TRUE(model);
+  // The fields came with the primary key n as their key; without it no row can be addressed.
+  EXPECT_EQ(QuarnTest::KeyFieldNames(*model), std::vector<std::string>{"n"});
+  QuarnTest::ClearKeyFields(*model);
   const auto before = Server().Query("SELECT COUNT(*) FROM shop.numbers");
   for (int code : {ActionCode::Add, ActionCode::Edit, ActionCode::Delete}) {
     Top()->SelectedIndex = 0;
@@ -374,6 +416,26 @@ TEST_P(MySqlListCommandsTest, ATableWithoutKeyFieldShowsTheMessageAndSendsNothin
   EXPECT_EQ(AlertText(), MessageTexts::NoSelectionText().value_or(""));
   ASSERT_TRUE(Alert("OK").Ok);
   EXPECT_EQ(Server().Query("SELECT COUNT(*) FROM shop.numbers"), before);
+
+  // The message's way to a key: the table's Form fields, the key column's
+  // field, Key on. Then Add opens the record form.
+  ASSERT_TRUE(Back().Ok) << Render();
+  Entry(TableDataTexts::FormFieldsTitle());
+  ASSERT_EQ(Top()->Node->Name, N::MySqlTableSharedModelList) << Render();
+  Top()->SelectedIndex = 0;
+  Run(ActionCode::Edit);
+  auto field = Front<FormFieldDetailScreenController>();
+  ASSERT_TRUE(field) << AlertText() << Render();
+  ASSERT_TRUE(Toggle("f1").Ok) << Render();
+  ASSERT_TRUE(TapTitle("Save").Ok) << Render();
+  RunUntilIdle();
+  ASSERT_EQ(AlertText(), "");
+  ASSERT_TRUE(Back().Ok) << Render();
+  Entry("Rows");
+  ASSERT_TRUE(Top()->Data) << Render();
+  EXPECT_EQ(QuarnTest::KeyFieldNames(*Top()->Data), std::vector<std::string>{"n"});
+  Run(ActionCode::Add);
+  EXPECT_TRUE(Front<TableRowDetailScreenController>()) << AlertText() << Render();
 }
 
 TEST_P(MySqlListCommandsTest, TheTableListsDeletePreparesAQuotedDropForTheStudioAndSendsNothing) {

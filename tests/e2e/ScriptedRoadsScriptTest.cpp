@@ -183,7 +183,11 @@ TEST_P(ScriptedRoadsScript, OracleRelatedListsOfTheSelectedRowAndARowAddedThroug
   const auto refused = out.find("ORA-00001");
   ASSERT_NE(refused, std::string::npos);
   EXPECT_NE(out.find("DEPARTMENT_NAME  [O'Brien & Co]", refused), std::string::npos) << out;
-  EXPECT_EQ(Asked(oracle_, "Oracle.Table", "Rows").size(), 3u) << out;
+  // Read once (the form fields are made from the rows shown, the key as the
+  // catalogue marks it), then again after the INSERT.
+  EXPECT_EQ(Asked(oracle_, "Oracle.Table", "Rows").size(), 2u) << out;
+  // The key of the fields came from the table's column list.
+  EXPECT_EQ(Asked(oracle_, "Oracle.Table", "Columns").size(), 1u) << out;
 }
 
 TEST_P(ScriptedRoadsScript, OracleTablesAreDesignedNewAndChangedThroughTheColumnForm) {

@@ -444,18 +444,23 @@ TEST_P(SqlServerBrowserTest, DataRowsAreAddedEditedAndDeletedAsStatements) {
       map->Values.Set("Note", note);
     };
 
-    // No form yet: the fields are made from the columns, and with no key
-    // nothing can be changed. Nothing is sent.
+    // No form yet: the fields are made from the columns, Id their key as the
+    // catalogue's column list marks it. With no key field nothing can be
+    // changed. Nothing is sent.
     Command(1);
     ASSERT_TRUE(Alert(MessageTexts::YesText().value_or("")).Ok) << Render();
     ASSERT_TRUE(Alert("OK").Ok) << Render();
+    auto fields = TableDataExtensions::GetFormColumns(*rows->Data);
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_TRUE(fields[0]->IsKey);
+    EXPECT_FALSE(fields[1]->IsKey || fields[2]->IsKey);
+    fields[0]->IsKey = false;
+    LocalStore::UpdateFormField(*fields[0]);
     SelectWhere("Id", "1");
     Command(2);
     ASSERT_TRUE(Scene().Alert) << Render();
     EXPECT_EQ(Scene().Alert->Message, TableDataTexts::NoKeyFieldText());
     ASSERT_TRUE(Alert("OK").Ok);
-    auto fields = TableDataExtensions::GetFormColumns(*rows->Data);
-    ASSERT_EQ(fields.size(), 3u);
     fields[0]->IsKey = true;
     LocalStore::UpdateFormField(*fields[0]);
     EXPECT_TRUE(statements().empty());

@@ -126,8 +126,9 @@ TEST_P(SqlServerRoadScript, ConnectScriptDesignAColumnChangeRowsAndStartAJob) {
                 "UPDATE [shop].[dbo].[Orders] SET [Id] = '3', [Amount] = '41', [Note] = NULL WHERE [Id] = '3'",
                 "DELETE FROM [shop].[dbo].[Orders] WHERE [Id] = '3'"}))
       << out;
-  // Opened twice (before and after the form was made), then once after each statement.
-  EXPECT_EQ(server_->RequestsOf(P::Types::Browser, "Rows").size(), 6u) << out;
+  // Opened once (the form is made from the rows shown, Id its key as the
+  // catalogue marks it), then once after each statement.
+  EXPECT_EQ(server_->RequestsOf(P::Types::Browser, "Rows").size(), 5u) << out;
 
   // The job started after the question.
   auto jobs = server_->RequestsOf(P::Types::Agent, P::Methods::JobCommand);

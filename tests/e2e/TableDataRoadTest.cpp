@@ -49,6 +49,7 @@
 #include "support/FormsDriverTest.h"
 #include "support/PostgreSqlSample.h"
 #include "support/RowEditCases.h"
+#include "support/ShownValueCases.h"
 #include "toolkit/TextHelpers.h"
 #include "tools/TableDataExtensions.h"
 #include "tools/tabledata/TableDataModel.h"
@@ -194,7 +195,7 @@ class TableDataRoadTest : public QuarnTest::FormsDeviceTest {
   }
 
   // From a table's data, the editable rows its first row opens, with form
-  // fields made from its columns and `key` marked as their key.
+  // fields made from its columns and `key` (when given) marked as their key.
   std::shared_ptr<TableDataModel> OpenEditableRows(const std::string& key) {
     Top()->SelectRow(0);
     RunUntilIdle();
@@ -206,7 +207,7 @@ class TableDataRoadTest : public QuarnTest::FormsDeviceTest {
     model->OnAdd();
     EXPECT_TRUE(Answer(MessageTexts::YesText().value_or("")).Ok);
     EXPECT_TRUE(Answer("OK").Ok);
-    QuarnTest::MarkKeyField(*model, key);
+    if (!key.empty()) QuarnTest::MarkKeyField(*model, key);
     return model;
   }
 
@@ -323,7 +324,7 @@ TEST_P(TableDataRoadTest, RowsAreAddedEditedAndDeletedOnTheServer) {
     map->Values.Set("id", id);
     map->Values.Set("customer_id", customer);
     map->Values.Set("Amount", "12.50");
-    map->Values.Set("placed", "2026-01-02 00:00:00");
+    map->Values.Set("placed", "2026-01-02");
     map->Values.Set("paid", true);
     map->Values.Set("note", note);
     ASSERT_TRUE(TapTitle("Save").Ok);
@@ -458,6 +459,51 @@ TEST_P(TableDataRoadTest, NullsFractionsAndDecimalsChangeAndDeleteExactlyTheirRo
     EXPECT_FALSE(Scene().Alert.has_value()) << Scene().Alert->Message;
     while (Top() != tables) ASSERT_TRUE(Back().Ok);
   }
+}
+
+// A NULL, an empty text and the text "NULL" show apart in the grid and the
+// record form, a date column's dates without a time and a decimal with its
+// scale; the form fields made from the table take its primary key as their
+// key; a NULL flag shows the NULL mark until tapped, and only what was
+// changed is written.
+TEST_P(TableDataRoadTest, ValuesShowAsTheServerHoldsThemAndTheKeyComesFromTheCatalogue) {
+  Server().ExecuteIn(Sample::Database, "DROP SCHEMA IF EXISTS shown CASCADE");
+  Server().ExecuteIn(Sample::Database, "CREATE SCHEMA shown");
+  Server().ExecuteIn(Sample::Database, QuarnTest::ShownValuesTableSql("shown.cases", true));
+  Server().ExecuteIn(Sample::Database, QuarnTest::ShownValuesRowsSql("shown.cases"));
+  Server().ExecuteIn(Sample::Database, "GRANT USAGE ON SCHEMA shown TO PUBLIC; "
+                                       "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA shown TO PUBLIC");
+  OpenFromConnections("PostgreSqlDatabaseListNode");
+  Choose(std::string(Pg::Columns::Database), Sample::Database);
+  Choose(std::string(Pg::Columns::Schema), "shown");
+  Choose(std::string(Pg::Columns::TableName), "cases");
+  auto model = OpenEditableRows("");
+  ASSERT_TRUE(model);
+  auto rows = Top();
+  QuarnTest::ExpectKeyAndGrid(*model, Scene());
+
+  QuarnTest::ExpectEachRowsForm(
+      [&](int i) {
+        rows->SelectRow(i);
+        rows->ActionCode = 2;
+        model->OnEdit();
+        RunUntilIdle();
+        return Front<TableRowDetailScreenController>() != nullptr;
+      },
+      [&] {
+        Front<TableRowDetailScreenController>()->NavigateBack("");
+        RunUntilIdle();
+      },
+      [&] { return Scene(); });
+  ASSERT_TRUE(Front<TableRowDetailScreenController>());
+  // The NULL flag's mark, tapped, sets the flag; the other NULLs stay NULL.
+  ASSERT_TRUE(Toggle("f4").Ok);
+  EXPECT_EQ(QuarnTest::FormTexts(Scene()).at(4), "(on)");
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  RunUntilIdle();
+  EXPECT_FALSE(Scene().Alert) << Scene().Alert->Message;
+  EXPECT_EQ(Server().QueryIn(Sample::Database, "SELECT t, d::text, n::text, f::text FROM shown.cases WHERE k = 1"),
+            (std::vector<QuarnTest::QueryRow>{{std::nullopt, std::nullopt, std::nullopt, "true"}}));
 }
 
 // In full navigation no row opens a table's data; the grid's own operation

@@ -76,29 +76,33 @@ TEST(ExportColumnsTest, KeepsExportableColumnsInTheOrderOfTheNames) {
 }
 
 // Date-times come from the bridge as ISO texts and are written as the grid
-// shows them; a text column keeps a date-like text byte for byte.
+// shows them, a date column's (SQL DATE) without the time; a text column
+// keeps a date-like text byte for byte.
 TEST(ExportColumnsTest, DateTimeCellsAreWrittenAsShownAndTextsStayExact) {
-  auto snapshot = Snapshot({"placed", "note"}, {});
+  auto snapshot = Snapshot({"placed", "note", "day"}, {});
   snapshot.Columns[0].TypeName = "DateTime";
   snapshot.Columns[1].TypeName = "Text";
+  snapshot.Columns[2].TypeName = "Date";
   struct Case {
     Platform::Value Placed;
     std::string Shown;
+    std::string DayShown;
   } cases[] = {
-      {"2024-01-31T00:00:00", "2024-01-31 00:00:00"},
-      {"2024-01-31T08:05:09.5000000", "2024-01-31 08:05:09.5"},
-      {"2024-01-31T08:05:09.1234567Z", "2024-01-31 08:05:09.1234567"},
-      {"2024-01-31", "2024-01-31 00:00:00"},
-      {"not a date", "not a date"},
-      {nullptr, ""},
+      {"2024-01-31T00:00:00", "2024-01-31 00:00:00", "2024-01-31"},
+      {"2024-01-31T08:05:09.5000000", "2024-01-31 08:05:09.5", "2024-01-31"},
+      {"2024-01-31T08:05:09.1234567Z", "2024-01-31 08:05:09.1234567", "2024-01-31"},
+      {"2024-01-31", "2024-01-31 00:00:00", "2024-01-31"},
+      {"not a date", "not a date", "not a date"},
+      {nullptr, "", ""},
   };
   const auto selected = ExportColumns::Select(snapshot.Columns, std::nullopt);
-  ASSERT_EQ(selected.size(), 2u);
+  ASSERT_EQ(selected.size(), 3u);
   for (const auto& c : cases) {
     ResultRow row;
-    row.Cells = {{0, c.Placed}, {1, "2024-01-31T00:00:00"}};
+    row.Cells = {{0, c.Placed}, {1, "2024-01-31T00:00:00"}, {2, c.Placed}};
     EXPECT_EQ(ExportColumns::CellText(row, selected[0]), c.Shown) << c.Placed.dump();
     EXPECT_EQ(ExportColumns::CellText(row, selected[1]), "2024-01-31T00:00:00");
+    EXPECT_EQ(ExportColumns::CellText(row, selected[2]), c.DayShown) << c.Placed.dump();
   }
 }
 

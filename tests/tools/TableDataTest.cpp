@@ -56,6 +56,7 @@
 #include "tools/tabledata/FormFieldDetailScreenController.h"
 #include "tools/tabledata/FormFieldListModel.h"
 #include "tools/tabledata/SortListModel.h"
+#include "tools/tabledata/TableColumnQuery.h"
 #include "tools/tabledata/TableDataModel.h"
 #include "tools/tabledata/TableDataTexts.h"
 #include "tools/tabledata/TableRowDetailScreenController.h"
@@ -785,6 +786,16 @@ TEST_P(TableDataTest, RowMapsFollowTheFieldTypes) {
     EXPECT_EQ(FieldValues::Stored(test.Type, test.Cell), test.Expected) << test.Type << " " << test.Cell.dump();
   EXPECT_THROW(FieldValues::Stored(FormFieldType::Number, "12,5"), Platform::FormatError);
   EXPECT_THROW(FieldValues::Stored(FormFieldType::Date, "yesterday"), Platform::FormatError);
+}
+
+// How the kinds' column lists mark a primary-key column: PostgreSQL a flag,
+// MySQL and SQL Server YES in any case, Oracle True, DB2 the key position.
+TEST(TableColumnQueryTest, KeyMarksOfTheKindsColumnListsAreRead) {
+  const std::pair<Platform::Value, bool> cases[] = {
+      {true, true},  {false, false}, {"YES", true}, {"yes", true}, {"True", true}, {"NO", false},
+      {"False", false}, {"", false}, {1, true},     {2, true},    {0, false},      {nullptr, false},
+  };
+  for (const auto& [mark, key] : cases) EXPECT_EQ(TableColumnQuery::IsKeyMark(mark), key) << mark.dump();
 }
 
 TEST_P(TableDataTest, RowsAreAddedEditedAndDeletedAsOneStatementEach) {

@@ -30,6 +30,8 @@ namespace Columns {
 inline constexpr std::string_view Schema = "SCHEMANAME";
 inline constexpr std::string_view Table = "TABNAME";
 inline constexpr std::string_view Column = "COLNAME";
+// A table column's place in the primary key (none for the other columns).
+inline constexpr std::string_view KeyPosition = "KEYSEQ";
 // An index, a view and a routine row name their object and its schema.
 inline constexpr std::string_view Index = "INDNAME";
 inline constexpr std::string_view IndexSchema = "INDSCHEMA";

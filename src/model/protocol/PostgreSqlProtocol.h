@@ -48,6 +48,8 @@ inline constexpr std::string_view Database = "datname";
 inline constexpr std::string_view Schema = "nspname";
 inline constexpr std::string_view TableName = "relname";
 inline constexpr std::string_view ColumnName = "attname";
+// A table column's list marks the columns of its primary key (a flag).
+inline constexpr std::string_view PrimaryKey = "is_primary_key";
 inline constexpr std::string_view Domain = "typname";
 inline constexpr std::string_view Constraint = "conname";
 inline constexpr std::string_view Function = "proname";

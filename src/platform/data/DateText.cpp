@@ -11,6 +11,10 @@ std::string DateTextForm(const DateTime& value) {
                      value.Minute(), value.Second());
 }
 
+std::string DateDayForm(const DateTime& value) {
+  return fmt::format("{:04}-{:02}-{:02}", value.Year(), value.Month(), value.Day());
+}
+
 std::string DateShownForm(const DateTime& value) {
   std::string text = DateTextForm(value);
   if (const int64_t fraction = value.FractionTicks(); fraction != 0) {

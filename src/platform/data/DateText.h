@@ -13,6 +13,8 @@ namespace Platform {
 
 // "yyyy-MM-dd HH:mm:ss".
 std::string DateTextForm(const DateTime& value);
+// "yyyy-MM-dd": the date alone, for columns that hold no time of day.
+std::string DateDayForm(const DateTime& value);
 // The same, followed by the fraction of the second when it is not zero
 // (".5", ".1234567"): what the screens and exported files show.
 std::string DateShownForm(const DateTime& value);

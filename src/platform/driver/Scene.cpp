@@ -26,7 +26,7 @@ Value ScreenJson(const SceneScreen& s) {
                     {"Kind", row.Kind},       {"Value", row.Value},         {"Placeholder", row.Placeholder},
                     {"Hint", row.Hint},       {"ReturnKey", row.ReturnKey}, {"Focused", row.Focused},
                     {"Enabled", row.Enabled}, {"Disclosure", row.Disclosure}, {"Selected", row.Selected},
-                    {"Movable", row.Movable}});
+                    {"Movable", row.Movable}, {"Dimmed", row.Dimmed}});
   Value json = {{"Title", s.Title},
                 {"LeftItem", s.LeftItem},
                 {"RightItem", s.RightItem},

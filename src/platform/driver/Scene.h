@@ -58,6 +58,8 @@ struct SceneFormRow {
   bool Disclosure = false;
   bool Selected = false;
   bool Movable = false;
+  // A label editor drawn dimmed: a mark (NULL), not a value.
+  bool Dimmed = false;
 };
 
 // One screen: a navigation controller's bar, content and toolbar, or a

@@ -362,11 +362,18 @@ class Walker {
     if (auto label = std::dynamic_pointer_cast<Label>(self)) {
       if (label->Text().empty()) return std::string();
       out.Texts.push_back(label->Text());
-      return OneLine(label->Text());
+      return LabelText(*label);
     }
     if (auto picker = std::dynamic_pointer_cast<PickerView>(self)) return PickerText(*picker);
     if (auto date = std::dynamic_pointer_cast<DatePicker>(self)) return "date: " + date->Date().ToText();
     return std::nullopt;
+  }
+
+  // A label's text on one line; a dimmed (disabled) label's in parentheses,
+  // as a field's placeholder is shown.
+  static std::string LabelText(const Label& label) {
+    std::string text = OneLine(label.Text());
+    return label.Enabled() || text.empty() ? text : "(" + text + ")";
   }
 
   std::string FieldValue(TextField& field) {
@@ -415,7 +422,7 @@ class Walker {
         if (!Visible(*sub)) continue;
         Rect at = sub->ScreenFrame();
         if (auto label = std::dynamic_pointer_cast<Label>(sub)) {
-          parts.push_back(Part{at.X(), OneLine(label->Text())});
+          parts.push_back(Part{at.X(), LabelText(*label)});
         } else if (auto image = std::dynamic_pointer_cast<ImageView>(sub)) {
           if (HasTapRecognizer(*image)) {
             if (detail) *detail = true;
@@ -645,7 +652,8 @@ class Walker {
         } else if (auto label = std::dynamic_pointer_cast<Label>(editor)) {
           row.Kind = "label";
           row.Value = label->Text();
-          editorText = OneLine(label->Text());
+          row.Dimmed = !label->Enabled();
+          editorText = LabelText(*label);
         }
       } else {
         row.Id = "r" + path.ToText();

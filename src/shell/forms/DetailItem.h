@@ -66,8 +66,10 @@ class DetailItem {
   // Placeholder of a text-field row.
   std::string Placeholder;
   // The mark of a null value (a database NULL): a text-field row whose
-  // value is null shows it as its placeholder until the row is edited, and
-  // a label row shows it as its text. Empty: a null shows as empty.
+  // value is null shows it as its placeholder until the row is edited, a
+  // label row shows it as its text, dimmed, and a switch row shows it dimmed
+  // in the switch's place until the switch is set. Empty: a null shows as
+  // empty (a switch as off).
   std::string NullText;
   int32_t Kind = DetailItemKind::Text;
   // A Number row that writes an exact decimal text (a table row's numeric

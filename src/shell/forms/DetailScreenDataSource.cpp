@@ -9,11 +9,13 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/DatePicker.h"
+#include "platform/GestureRecognizer.h"
 #include "platform/Label.h"
 #include "platform/LayoutConstraint.h"
 #include "platform/Switch.h"
 #include "platform/TextField.h"
 #include "platform/TableViewCell.h"
+#include "platform/UiConstants.h"
 #include "platform/ValueConvert.h"
 #include "platform/data/DateText.h"
 #include "platform/graphics/TextMeasurer.h"
@@ -71,6 +73,9 @@ void DetailScreenDataSource::SetUp() {
     if (!HasNoEditor(items[n]->Kind)) {
       editor = CreateEditor(*items[n]);
       if (editor) editor->SetTag(static_cast<int>(n) + EditorTagBase);
+      // The switch and the NULL mark of a NULL flag carry the editor's tag too.
+      if (std::dynamic_pointer_cast<SwitchWithNullMark>(editor))
+        for (const auto& part : editor->Subviews()) part->SetTag(editor->Tag());
     }
     editors_.push_back(editor);
     if (auto field = std::dynamic_pointer_cast<Platform::TextField>(editor)) textFields_.push_back(field);
@@ -211,8 +216,8 @@ std::shared_ptr<Platform::View> DetailScreenDataSource::CreateTextField(const De
 }
 
 std::shared_ptr<Platform::View> DetailScreenDataSource::CreateSwitch(const DetailItem& item) {
-  auto toggle = std::make_shared<Platform::Switch>(
-      Platform::Rect{titleWidth_, EditorTop, TableWidth() - titleWidth_, EditorHeight});
+  const Platform::Rect frame{titleWidth_, EditorTop, TableWidth() - titleWidth_, EditorHeight};
+  auto toggle = std::make_shared<Platform::Switch>(frame);
   const Platform::Value value = GetValue(item.Key);
   toggle->SetOn(value.is_boolean() && value.get<bool>());
   std::weak_ptr<DetailScreenDataSource> weak = std::static_pointer_cast<DetailScreenDataSource>(shared_from_this());
@@ -225,7 +230,51 @@ std::shared_ptr<Platform::View> DetailScreenDataSource::CreateSwitch(const Detai
         if (self && editor) self->SetValue(key, editor->On());
       },
       Platform::ControlEvent::ValueChanged);
-  return toggle;
+  if (!value.is_null() || item.NullText.empty()) return toggle;
+  return NullableSwitch(toggle, item, frame);
+}
+
+// A NULL flag is neither on nor off: its row shows the dimmed NULL mark in
+// the switch's place. A tap on the mark sets the flag: the switch appears,
+// on, and the value is true from then on.
+std::shared_ptr<Platform::View> DetailScreenDataSource::NullableSwitch(const std::shared_ptr<Platform::Switch>& toggle,
+                                                                       const DetailItem& item,
+                                                                       const Platform::Rect& frame) {
+  auto holder = std::make_shared<SwitchWithNullMark>(frame);
+  toggle->SetFrame({0, 0, frame.Width(), frame.Height()});
+  toggle->SetHidden(true);
+  auto mark = NullMarkLabel(item.NullText, {0, 0, frame.Width(), frame.Height()});
+  mark->SetUserInteractionEnabled(true);
+  // Both follow the holder's width as the row lays it out.
+  for (const auto& part : std::initializer_list<std::shared_ptr<Platform::View>>{toggle, mark}) {
+    part->SetAutoresizingMask(Platform::Autoresizing::FlexibleWidth);
+    holder->AddSubview(part);
+  }
+  std::weak_ptr<DetailScreenDataSource> weak = std::static_pointer_cast<DetailScreenDataSource>(shared_from_this());
+  std::weak_ptr<Platform::Switch> weakSwitch = toggle;
+  std::weak_ptr<Platform::Label> weakMark = mark;
+  const std::string key = item.Key;
+  mark->AddGestureRecognizer(std::make_shared<Platform::TapGestureRecognizer>([weak, weakSwitch, weakMark, key](
+                                                                                   Platform::GestureRecognizer&) {
+    auto self = weak.lock();
+    auto editor = weakSwitch.lock();
+    auto shown = weakMark.lock();
+    if (!self || !editor || !shown) return;
+    shown->SetHidden(true);
+    editor->SetHidden(false);
+    editor->SetOn(true);
+    self->SetValue(key, true);
+  }));
+  return holder;
+}
+
+std::shared_ptr<Platform::Label> DetailScreenDataSource::NullMarkLabel(const std::string& text,
+                                                                       const Platform::Rect& frame) {
+  auto label = std::make_shared<Platform::Label>(frame);
+  label->SetText(text);
+  label->SetFont(LabelFont());
+  label->SetEnabled(false);
+  return label;
 }
 
 std::shared_ptr<Platform::View> DetailScreenDataSource::CreateLabel(const DetailItem& item) {
@@ -247,6 +296,8 @@ std::shared_ptr<Platform::View> DetailScreenDataSource::CreateLabel(const Detail
   label->SetText(text.value_or(""));
   label->SetLines(0);
   label->SetFont(LabelFont());
+  // NULL is a mark, not a value.
+  label->SetEnabled(!(value.is_null() && !item.NullText.empty()));
   return label;
 }
 

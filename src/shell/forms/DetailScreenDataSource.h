@@ -17,16 +17,27 @@
 #include "platform/Object.h"
 #include "platform/TableView.h"
 #include "platform/Value.h"
+#include "platform/View.h"
 #include "shell/forms/DetailItem.h"
 
 namespace Platform {
+class Label;
+class Switch;
 class TextField;
 class View;
+struct Rect;
 }  // namespace Platform
 
 namespace QuarnLib {
 
 class DetailScreenController;
+
+// The editor of a NULL flag: its switch, hidden until the user sets the
+// flag, and the NULL mark shown in its place.
+class SwitchWithNullMark : public Platform::View {
+ public:
+  using Platform::View::View;
+};
 
 class DetailScreenDataSource : public Platform::Object, public Platform::TableViewDataSource {
  public:
@@ -90,6 +101,9 @@ class DetailScreenDataSource : public Platform::Object, public Platform::TableVi
   void SetUp();
   std::shared_ptr<Platform::View> CreateTextField(const DetailItem& item);
   std::shared_ptr<Platform::View> CreateSwitch(const DetailItem& item);
+  std::shared_ptr<Platform::View> NullableSwitch(const std::shared_ptr<Platform::Switch>& toggle,
+                                                 const DetailItem& item, const Platform::Rect& frame);
+  static std::shared_ptr<Platform::Label> NullMarkLabel(const std::string& text, const Platform::Rect& frame);
   std::shared_ptr<Platform::View> CreateLabel(const DetailItem& item);
   double TableWidth() const;
 

@@ -9,6 +9,7 @@
 #include "model/Constants.h"
 #include "records/NodeDescriptor.h"
 #include "records/ResultColumn.h"
+#include "records/ResultRow.h"
 #include "records/ResultTable.h"
 #include "platform/CollectionView.h"
 #include "platform/CollectionViewCell.h"
@@ -259,6 +260,8 @@ void ColumnAdapter::BuildCell(Platform::View& content, int row) {
   ColumnWindow window = Window();
   std::vector<Platform::Value> values = owner->Data->GetColumnValues(
       row, std::span<const ResultColumn>(measured_).subspan(window.First, window.End - window.First), window.First);
+  // A database row tells NULL from an empty text: NULL shows as a dimmed mark.
+  const bool databaseRow = std::dynamic_pointer_cast<ResultRow>(owner->Data->GetItem(row)) != nullptr;
   std::set<int> tags;
   for (size_t i = window.First; i < window.End; ++i) {
     const ResultColumn& column = measured_[i];
@@ -267,7 +270,10 @@ void ColumnAdapter::BuildCell(Platform::View& content, int row) {
     std::string name = column.Name.value_or("");
     const Platform::Value& value = values[i - window.First];
     auto formatter = formatters_.find(name);
-    std::string text = formatter != formatters_.end() ? formatter->second(value) : CellText(value, column.TypeName).value_or("");
+    const bool nullMark = databaseRow && value.is_null() && formatter == formatters_.end() && !IsImageColumn(name);
+    std::string text = formatter != formatters_.end() ? formatter->second(value)
+                       : nullMark                     ? std::string(NullMark)
+                                                      : CellText(value, column.TypeName).value_or("");
     Platform::Rect frame{x + starts_[i], 0, static_cast<double>(*width), RowHeight};
     int tag = column.Index + ColumnTagBase;
     if (IsImageColumn(name)) {
@@ -277,6 +283,7 @@ void ColumnAdapter::BuildCell(Platform::View& content, int row) {
     } else {
       auto label = FindOrAdd<RowLabel>(content, views, tag, frame, added);
       if (label->Text() != text) label->SetText(text);
+      label->SetEnabled(!nullMark);
     }
     tags.insert(tag);
   }

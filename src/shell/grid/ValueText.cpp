@@ -15,10 +15,15 @@ std::optional<std::string> ValueText(const Platform::Value& value) {
   return value.dump();
 }
 
+bool IsDateColumn(const std::optional<std::string>& typeName) {
+  return typeName == ColumnKindName(ColumnKind::DateTime) || typeName == ColumnKindName(ColumnKind::Date);
+}
+
 std::optional<std::string> CellText(const Platform::Value& value, const std::optional<std::string>& typeName) {
-  if (value.is_string() && typeName == ColumnKindName(ColumnKind::DateTime)) {
+  if (value.is_string() && IsDateColumn(typeName)) {
     if (auto date = Platform::TryParseDateText(value.get_ref<const std::string&>()))
-      return Platform::DateShownForm(*date);
+      return typeName == ColumnKindName(ColumnKind::Date) ? Platform::DateDayForm(*date)
+                                                          : Platform::DateShownForm(*date);
   }
   return ValueText(value);
 }

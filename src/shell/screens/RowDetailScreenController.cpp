@@ -49,7 +49,10 @@ void RowDetailScreenController::LoadCommands() {
     const std::string name = column.Name.value_or("");
     if (GridAdapter::IsImageColumn(name)) continue;
     if (column.SourceType == HiddenSourceType) continue;
-    Items.push_back(std::make_shared<DetailItem>(DetailItemKind::ReadOnly, name, column.Caption.value_or(name)));
+    auto item = std::make_shared<DetailItem>(DetailItemKind::ReadOnly, name, column.Caption.value_or(name));
+    // A database NULL shows as the dimmed mark, apart from an empty text.
+    item->NullText = NullMark;
+    Items.push_back(item);
     auto value = values.find(name);
     Platform::Value shown;
     if (value != values.end()) {

@@ -1,6 +1,7 @@
 #include "tools/ToolTexts.h"
 #include "tools/charts/ChartDataBuilder.h"
 
+
 #include <algorithm>
 #include <cmath>
 #include <array>
@@ -107,7 +108,8 @@ class BuildState {
   }
 
  private:
-  bool IsDateX() const { return XDataType == FormFieldType::Time; }
+  // A date-time column, or one of dates alone.
+  bool IsDateX() const { return XDataType == FormFieldType::Time || XDataType == FormFieldType::Date; }
   bool IsNumberX() const { return XDataType == FormFieldType::Number; }
   std::string Grouping() const { return Text(Definition.DateGrouping); }
 

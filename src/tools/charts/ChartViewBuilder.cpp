@@ -1,5 +1,6 @@
 #include "tools/charts/ChartViewBuilder.h"
 
+
 #include "records/FormFieldType.h"
 #include "model/store/ChartDefinition.h"
 #include "platform/chart/ChartView.h"
@@ -40,7 +41,7 @@ AxisKind ChartViewBuilder::PrimaryAxisKind(const ChartDefinition& definition, co
     const std::string type = Text(column.TypeName);
     const std::string grouping = Text(definition.DateGrouping);
     if (type == FormFieldType::Number) return AxisKind::Numerical;
-    if (type == FormFieldType::Time &&
+    if ((type == FormFieldType::Time || type == FormFieldType::Date) &&
         (grouping.empty() || grouping == ChartNames::GroupingNone || grouping == ChartNames::GroupingDay))
       return AxisKind::DateTime;
     return AxisKind::Category;

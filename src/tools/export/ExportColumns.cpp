@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "model/Constants.h"
-#include "records/ColumnKind.h"
 #include "shell/grid/ValueText.h"
 
 namespace QuarnLib {
@@ -55,8 +54,8 @@ std::string ExportColumns::CellText(const ResultRow& row, const Selected& column
 std::string_view ExportColumns::CellView(const ResultRow& row, const Selected& column, std::string& scratch) {
   const Platform::Value* value = row.CellValue(column.CellIndex);
   if (!value || value->is_null()) return {};
-  // Texts pass as they are, except date-times, which are written as shown.
-  if (value->is_string() && column.TypeName != ColumnKindName(ColumnKind::DateTime))
+  // Texts pass as they are, except dates, which are written as shown.
+  if (value->is_string() && !IsDateColumn(column.TypeName))
     return value->get_ref<const std::string&>();
   if (value->is_boolean()) return value->get<bool>() ? TrueText : FalseText;
   // Numbers are written into the reused scratch text, in the same form as

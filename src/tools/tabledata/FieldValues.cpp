@@ -33,7 +33,7 @@ Platform::Value DateOf(const Platform::Value& cell, bool withTime) {
   const std::string text = TextOf(cell);
   if (text.empty()) return nullptr;
   const Platform::DateTime value = Platform::ParseDateText(text);
-  return withTime ? Platform::DateShownForm(value) : Platform::DateTextForm(value).substr(0, 10);
+  return withTime ? Platform::DateShownForm(value) : Platform::DateDayForm(value);
 }
 
 Platform::Value Flag(const Platform::Value& cell) {

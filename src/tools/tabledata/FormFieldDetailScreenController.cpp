@@ -2,12 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "model/protocol/BridgeCommand.h"
-#include "model/protocol/BridgeQueryResponse.h"
-#include "model/protocol/ExecutionResult.h"
-#include "model/protocol/RequestExecutor.h"
 #include "records/FormFieldType.h"
-#include "records/ResultTable.h"
 #include "model/store/FormField.h"
 #include "model/validation/FormFieldValidator.h"
 #include "model/validation/MessageTexts.h"
@@ -18,36 +13,12 @@
 #include "tools/TableDataExtensions.h"
 #include "tools/tabledata/TableDataForms.h"
 #include "tools/tabledata/FormFieldListModel.h"
-#include "tools/tabledata/QueryOptions.h"
+#include "tools/tabledata/TableColumnQuery.h"
 #include "tools/tabledata/TableDataTexts.h"
 #include "tools/tabledata/TableNameRules.h"
 #include "tools/tabledata/TableParts.h"
 
 namespace QuarnLib {
-
-namespace {
-
-// Every row of the answer's first table, the value of `column` in each.
-std::vector<Platform::Value> FetchColumnValues(const ColumnQuery& query, std::vector<Platform::Value> parameters,
-                                               const std::shared_ptr<BaseScreenController>& observer) {
-  Platform::Value options = Platform::Value::object();
-  options[QueryOptions::PageSize] = QueryOptions::AllRows;
-  auto command = BridgeCommand::CreateTokenQueryCommand(std::string(query.Type), std::string(query.Method),
-                                                        std::move(parameters), options, true);
-  command->SetCallbacks(std::static_pointer_cast<CommandObserver>(observer), nullptr);
-  auto result = RequestExecutor::Execute(command);
-  if (!result || !result->QueryAnswer || !result->QueryAnswer->Success || result->QueryAnswer->Tables.empty())
-    throw Platform::NotFound("The bridge sent no column list for this table");
-  const ResultTable& table = result->QueryAnswer->Tables.front();
-  std::vector<Platform::Value> values;
-  for (const auto& row : table.Rows) {
-    const Platform::Value* value = table.GetValue(row, std::string(query.ResultColumn));
-    values.push_back(value ? *value : Platform::Value());
-  }
-  return values;
-}
-
-}  // namespace
 
 FormFieldDetailScreenController::FormFieldDetailScreenController(const std::shared_ptr<BaseScreenController>& owner)
     : DetailScreenController(owner) {
@@ -83,9 +54,7 @@ std::vector<Platform::Value> FormFieldDetailScreenController::ColumnNames() cons
   const TableNameRule* rule = TableNameRules::Find(owner->GetDatabaseKind());
   auto parts = TableParts::Of(*model);
   if (!rule || !parts) return {};
-  std::vector<Platform::Value> parameters;
-  for (int index : rule->Columns.PartOrder) parameters.emplace_back((*parts)[static_cast<size_t>(index)]);
-  return FetchColumnValues(rule->Columns, std::move(parameters), owner);
+  return TableColumnQuery::Values(rule->Columns, *parts, owner);
 }
 
 bool FormFieldDetailScreenController::Validate(const std::shared_ptr<Platform::Object>& item) {

@@ -24,6 +24,10 @@ struct ColumnQuery {
   std::string_view Method;
   std::vector<int> PartOrder;
   std::string_view ResultColumn;
+  // The answer's column that marks the columns of the table's primary key
+  // (a true flag, a yes or true text, or a key position); empty when the
+  // catalogue tells no key.
+  std::string_view KeyColumn{};
 };
 
 struct TableNameRule {
@@ -34,6 +38,9 @@ struct TableNameRule {
   // The kind's RowStatementMaker type.
   std::string_view StatementsType;
   ColumnQuery Columns;
+  // The catalogue's columns of the table with their key marks: the keys of
+  // the form fields made from the table.
+  ColumnQuery Keys{};
 };
 
 class TableNameRules {

@@ -9,6 +9,7 @@
 #include "platform/DateTime.h"
 #include "platform/Errors.h"
 #include "platform/data/DataTable.h"
+#include "toolkit/ToolkitColumn.h"
 
 namespace QuarnTest {
 
@@ -49,6 +50,14 @@ DataType TypeOf(const MYSQL_FIELD& field) {
     case MYSQL_TYPE_BLOB: return field.charsetnr == BinaryCharset ? DataType::Bytes() : DataType::String();
     default: return DataType::Bytes();
   }
+}
+
+// The table column of a result field; a DATE field holds dates alone.
+std::shared_ptr<QuarnLib::Toolkit::ToolkitColumn> ColumnOf(const MYSQL_FIELD& field) {
+  auto column =
+      std::make_shared<QuarnLib::Toolkit::ToolkitColumn>(std::string(field.name, field.name_length), TypeOf(field), 0);
+  column->DateOnly = field.type == MYSQL_TYPE_DATE || field.type == MYSQL_TYPE_NEWDATE;
+  return column;
 }
 
 // The server's text of a value in the column's type; absent when the text
@@ -115,7 +124,7 @@ std::shared_ptr<Platform::DataTable> TableOf(MYSQL_RES& result, const std::strin
   std::vector<DataType> types;
   for (unsigned c = 0; c < count; ++c) {
     types.push_back(TypeOf(fields[c]));
-    table->Columns().Add(std::string(fields[c].name, fields[c].name_length), types.back());
+    table->Columns().Add(ColumnOf(fields[c]));
   }
   std::vector<CellValue> cells(count);
   while (MYSQL_ROW row = mysql_fetch_row(&result)) {
@@ -196,7 +205,7 @@ std::shared_ptr<Platform::DataTable> MySqlSession::Query(const std::string& name
   std::vector<DataType> types;
   for (unsigned c = 0; c < count; ++c) {
     types.push_back(TypeOf(fields[c]));
-    table->Columns().Add(std::string(fields[c].name, fields[c].name_length), types.back());
+    table->Columns().Add(ColumnOf(fields[c]));
   }
   // Every value is fetched as the server's text; a longer one than the
   // buffer is fetched again in full.

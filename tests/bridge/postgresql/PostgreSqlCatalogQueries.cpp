@@ -90,8 +90,10 @@ const std::array<PostgreSqlCatalogQuery, 21> Queries = {{
     {.Node = N::PostgreSqlSchemaIndexListNode, .Sql = QUARN_INDEXES "WHERE n.nspname = $1 ORDER BY 2, 1"},
     {.Node = N::PostgreSqlSchemaIndexColumnListNode, .Sql = QUARN_INDEX_COLUMNS},
     {.Node = N::PostgreSqlTableColumnListNode,
-     .Sql = QUARN_COLUMNS ", pg_catalog.pg_get_expr(d.adbin, d.adrelid) AS default_value" QUARN_COLUMNS_FROM
-            "LEFT JOIN pg_catalog.pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum " QUARN_COLUMNS_WHERE},
+     .Sql = QUARN_COLUMNS ", pg_catalog.pg_get_expr(d.adbin, d.adrelid) AS default_value, "
+            "COALESCE(a.attnum = ANY(p.conkey), false) AS is_primary_key" QUARN_COLUMNS_FROM
+            "LEFT JOIN pg_catalog.pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
+            "LEFT JOIN pg_catalog.pg_constraint p ON p.conrelid = c.oid AND p.contype = 'p' " QUARN_COLUMNS_WHERE},
     {.Node = N::PostgreSqlTableIndexListNode,
      .Sql = QUARN_INDEXES "WHERE t.relname = $1 AND n.nspname = $2 ORDER BY 1"},
     {.Node = N::PostgreSqlTableIndexColumnListNode, .Sql = QUARN_INDEX_COLUMNS},

@@ -10,7 +10,6 @@
 #include "platform/data/CellValue.h"
 #include "platform/data/DataTable.h"
 #include "platform/data/DateText.h"
-#include "toolkit/DataTableHelpers.h"
 #include "toolkit/ToolkitColumn.h"
 
 namespace QuarnTest {
@@ -29,6 +28,8 @@ struct TypeRow {
   Oid Type;
   DataType Column;
   Reading Read;
+  // A date without a time of day (date).
+  bool DateOnly = false;
 };
 
 const std::array<TypeRow, 14> Types = {{
@@ -40,7 +41,7 @@ const std::array<TypeRow, 14> Types = {{
     {.Type = 700, .Column = DataType::Single(), .Read = Reading::Real},
     {.Type = 701, .Column = DataType::Double(), .Read = Reading::Real},
     {.Type = 1700, .Column = DataType::Decimal(), .Read = Reading::Decimal},
-    {.Type = 1082, .Column = DataType::DateTime(), .Read = Reading::Date},
+    {.Type = 1082, .Column = DataType::DateTime(), .Read = Reading::Date, .DateOnly = true},
     {.Type = 1114, .Column = DataType::DateTime(), .Read = Reading::Date},
     {.Type = 1184, .Column = DataType::DateTime(), .Read = Reading::Date},
     {.Type = 25, .Column = DataType::String(), .Read = Reading::Text},
@@ -131,9 +132,10 @@ std::shared_ptr<Platform::DataTable> PostgreSqlResultTable::FromResult(const PGr
   for (int c = 0; c < columns; ++c) {
     const TypeRow* type = &RowOf(PQftype(&result, c));
     values.push_back(ReadColumn(result, c, type));
-    QuarnLib::Toolkit::DataTableHelpers::AddColumn(table->Columns(), UniqueName(PQfname(&result, c), taken),
-                                                   type->Column, 0,
-                                                   QuarnLib::Toolkit::DefaultSourceType);
+    auto column = std::make_shared<QuarnLib::Toolkit::ToolkitColumn>(UniqueName(PQfname(&result, c), taken),
+                                                                     type->Column, 0);
+    column->DateOnly = type->DateOnly;
+    table->Columns().Add(column);
   }
   std::vector<CellValue> row(static_cast<std::size_t>(columns));
   for (int r = 0; r < PQntuples(&result); ++r) {

@@ -220,7 +220,7 @@ TEST_P(PostgreSqlBridgeTest, RowsAreTypedAndPagedFilteredAndSortedInMemory) {
   std::map<std::string, std::string> kinds;
   for (const auto& column : table.Columns) kinds[*column.Name] = column.TypeName.value_or("");
   EXPECT_EQ(kinds, (std::map<std::string, std::string>{{"id", "Number"}, {"customer_id", "Number"},
-                                                       {"Amount", "Number"}, {"placed", "DateTime"},
+                                                       {"Amount", "Number"}, {"placed", "Date"},
                                                        {"paid", "Flag"}, {"note", "Text"}}));
   EXPECT_EQ(Column(table, "placed").front(), "2024-01-31T00:00:00");
   EXPECT_EQ(Column(table, "note").front(), "order 2950");

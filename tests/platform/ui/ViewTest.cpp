@@ -3,6 +3,7 @@
 // constraints and disposal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <thread>
 
@@ -321,6 +322,28 @@ TEST_F(ViewTest, ASnapshotDrawsBackgroundsTextsAndSubviewsButNotHiddenOnes) {
       if (image->GetPixel(x, y).Red < 100) dark = true;
   EXPECT_TRUE(dark);  // the label's text
   EXPECT_EQ(ViewSnapshot::Take(*root, 2)->PixelWidth(), 200);
+}
+
+// A disabled label (the NULL mark of a database grid) is drawn dimmed: its
+// darkest pixel is grey, where an enabled label's text is dark.
+TEST_F(ViewTest, ASnapshotDrawsADisabledLabelsTextDimmed) {
+  auto root = std::make_shared<View>(Rect{0, 0, 100, 50});
+  root->SetBackgroundColor(Color::White());
+  auto plain = Add<Label>(root, {0, 0, 100, 25});
+  plain->SetText("NULL");
+  auto dimmed = Add<Label>(root, {0, 25, 100, 25});
+  dimmed->SetText("NULL");
+  dimmed->SetEnabled(false);
+  auto image = ViewSnapshot::Take(*root, 1);
+  auto darkest = [&](int top) {
+    int value = 255;
+    for (int x = 0; x < 100; ++x)
+      for (int y = top; y < top + 25; ++y) value = std::min<int>(value, image->GetPixel(x, y).Red);
+    return value;
+  };
+  EXPECT_LT(darkest(0), 100);
+  EXPECT_GT(darkest(25), 150);
+  EXPECT_LT(darkest(25), 230);
 }
 
 TEST_F(ViewTest, ASnapshotDrawsSwitchesOnAndOffAndBarsInTheirColours) {

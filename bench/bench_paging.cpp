@@ -181,7 +181,7 @@ void CheckSamePage() {
   static const bool checked = [] {
     const auto wire = DispatcherPage(Table(), PageNumber);
     std::vector<int64_t> ids;
-    for (const auto& row : wire.Rows) ids.push_back(row.Cells[0].Value.get<int64_t>());
+    for (const auto& row : wire.Rows) ids.push_back(row.Cells[0].AsInteger());
     if (ids != SqlitePage(Database(), PageNumber) || ids.size() != PageSize) {
       throw std::runtime_error("the table and SQLite answer different pages");
     }

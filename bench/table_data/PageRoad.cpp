@@ -47,7 +47,7 @@ PageRows PageRoad::BridgePage(int page, bool cached) {
   for (const ResultRow& row : table.Rows) {
     auto& texts = rows.emplace_back();
     texts.reserve(row.Cells.size());
-    for (const ResultCell& cell : row.Cells) texts.push_back(ValueText(cell.Value).value_or(""));
+    for (const ResultCell& cell : row.Cells) texts.push_back(ValueText(cell.Value()).value_or(""));
   }
   return rows;
 }

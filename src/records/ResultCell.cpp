@@ -1,15 +1,488 @@
 #include "records/ResultCell.h"
 
-#include "platform/RecordBuilder.h"
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <stdexcept>
+
+#include "platform/Errors.h"
+#include "platform/ValueConvert.h"
 
 namespace QuarnLib {
 
-const Platform::RecordDescriptor& ResultCell::Describe() {
-  static const auto d = Platform::RecordBuilder<ResultCell>("ResultCell")
-                            .Int32("ColumnIndex", &ResultCell::ColumnIndex)
-                            .Dynamic("Value", &ResultCell::Value)
-                            .Build();
-  return d;
+namespace {
+
+constexpr std::size_t LengthBytes = sizeof(uint32_t);
+
+uint32_t CheckedLength(std::size_t length) {
+  if (length > std::numeric_limits<uint32_t>::max() - LengthBytes)
+    throw std::length_error("a cell's text is longer than 4 GB");
+  return static_cast<uint32_t>(length);
+}
+
+// Writes the 4-byte length and the bytes of a text at `at`.
+void PutText(char* at, std::string_view text) {
+  const uint32_t length = CheckedLength(text.size());
+  std::memcpy(at, &length, LengthBytes);
+  std::memcpy(at + LengthBytes, text.data(), text.size());
+}
+
+std::string_view TextAt(const char* at) {
+  uint32_t length;
+  std::memcpy(&length, at, LengthBytes);
+  return {at + LengthBytes, length};
+}
+
+bool IsTextKind(CellKind kind) { return kind == CellKind::Text || kind == CellKind::Json; }
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+           return lower(x) == lower(y);
+         });
+}
+
+}  // namespace
+
+// ResultCell
+
+ResultCell::ResultCell(int32_t columnIndex, const Platform::Value& value) : ColumnIndex(columnIndex) {
+  SetValue(value);
+}
+
+ResultCell::ResultCell(const ResultCell& other) : ColumnIndex(other.ColumnIndex) {
+  if (other.HasPointer()) {
+    SetText(other.kind_, other.Text());
+    return;
+  }
+  kind_ = other.kind_;
+  store_ = other.store_;
+  std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+}
+
+ResultCell::ResultCell(ResultCell&& other) noexcept : ColumnIndex(other.ColumnIndex) {
+  // Text lent by a list stays with the list: this cell takes a copy.
+  if (other.store_ == Lent) {
+    SetText(other.kind_, other.Text());
+    return;
+  }
+  kind_ = other.kind_;
+  store_ = other.store_;
+  std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+  other.kind_ = CellKind::Null;
+  other.store_ = 0;
+}
+
+ResultCell& ResultCell::operator=(const ResultCell& other) {
+  if (this != &other) *this = ResultCell(other);
+  return *this;
+}
+
+ResultCell& ResultCell::operator=(ResultCell&& other) noexcept {
+  if (this == &other) return *this;
+  Release();
+  ColumnIndex = other.ColumnIndex;
+  if (other.store_ == Lent) {
+    SetText(other.kind_, other.Text());
+    return *this;
+  }
+  kind_ = other.kind_;
+  store_ = other.store_;
+  std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+  other.kind_ = CellKind::Null;
+  other.store_ = 0;
+  return *this;
+}
+
+ResultCell::~ResultCell() { Release(); }
+
+void ResultCell::Release() {
+  if (store_ == Owned) delete[] Pointer();
+  kind_ = CellKind::Null;
+  store_ = 0;
+}
+
+const char* ResultCell::LentText() const {
+  int32_t offset;
+  std::memcpy(&offset, bytes_ + 2, sizeof offset);
+  return reinterpret_cast<const char*>(this) + offset;
+}
+
+uint32_t ResultCell::LentLength() const {
+  uint32_t length;
+  std::memcpy(&length, bytes_ + 6, sizeof length);
+  return length;
+}
+
+void ResultCell::SetLent(const char* text, std::size_t length) {
+  const auto offset = static_cast<int32_t>(text - reinterpret_cast<const char*>(this));
+  const auto bytes = static_cast<uint32_t>(length);
+  std::memcpy(bytes_ + 2, &offset, sizeof offset);
+  std::memcpy(bytes_ + 6, &bytes, sizeof bytes);
+  store_ = Lent;
+}
+
+const char* ResultCell::Pointer() const {
+  const char* pointer;
+  std::memcpy(&pointer, bytes_ + 2, sizeof pointer);
+  return pointer;
+}
+
+void ResultCell::SetPointer(const char* pointer, uint8_t store) {
+  std::memcpy(bytes_ + 2, &pointer, sizeof pointer);
+  store_ = store;
+}
+
+template <class T>
+T ResultCell::Scalar() const {
+  T value;
+  std::memcpy(&value, bytes_ + 2, sizeof value);
+  return value;
+}
+
+void ResultCell::SetScalar(CellKind kind, const void* bits, std::size_t size) {
+  Release();
+  kind_ = kind;
+  std::memcpy(bytes_ + 2, bits, size);
+}
+
+void ResultCell::SetText(CellKind kind, std::string_view text) {
+  char* owned = nullptr;
+  if (text.size() > InlineBytes) {
+    owned = new char[LengthBytes + text.size()];
+    PutText(owned, text);
+  }
+  Release();
+  kind_ = kind;
+  if (owned) {
+    SetPointer(owned, Owned);
+  } else {
+    std::memcpy(bytes_, text.data(), text.size());
+    store_ = static_cast<uint8_t>(text.size());
+  }
+}
+
+bool ResultCell::AsBool() const { return kind_ == CellKind::Bool && Scalar<int64_t>() != 0; }
+
+int64_t ResultCell::AsInteger() const {
+  return kind_ == CellKind::Integer || kind_ == CellKind::Unsigned ? Scalar<int64_t>() : 0;
+}
+
+uint64_t ResultCell::AsUnsigned() const {
+  return kind_ == CellKind::Integer || kind_ == CellKind::Unsigned ? Scalar<uint64_t>() : 0;
+}
+
+double ResultCell::AsDouble() const {
+  switch (kind_) {
+    case CellKind::Integer: return static_cast<double>(Scalar<int64_t>());
+    case CellKind::Unsigned: return static_cast<double>(Scalar<uint64_t>());
+    case CellKind::Double: return Scalar<double>();
+    default: return 0;
+  }
+}
+
+std::string_view ResultCell::Text() const {
+  if (!IsTextKind(kind_)) return {};
+  if (store_ == Lent) return {LentText(), LentLength()};
+  if (store_ == Owned) return TextAt(Pointer());
+  return {bytes_, store_};
+}
+
+Platform::Value ResultCell::Value() const {
+  switch (kind_) {
+    case CellKind::Null: return nullptr;
+    case CellKind::Bool: return AsBool();
+    case CellKind::Integer: return Scalar<int64_t>();
+    case CellKind::Unsigned: return Scalar<uint64_t>();
+    case CellKind::Double: return Scalar<double>();
+    case CellKind::Text: return std::string(Text());
+    case CellKind::Json: {
+      auto text = Text();
+      return Platform::Value::parse(text.begin(), text.end());
+    }
+  }
+  return nullptr;
+}
+
+void ResultCell::SetValue(const Platform::Value& value) {
+  using Type = Platform::Value::value_t;
+  switch (value.type()) {
+    case Type::null:
+    case Type::discarded: Release(); return;
+    case Type::boolean: {
+      const int64_t flag = value.get<bool>() ? 1 : 0;
+      SetScalar(CellKind::Bool, &flag, sizeof flag);
+      return;
+    }
+    case Type::number_integer: {
+      const auto number = value.get<int64_t>();
+      SetScalar(CellKind::Integer, &number, sizeof number);
+      return;
+    }
+    case Type::number_unsigned: {
+      const auto number = value.get<uint64_t>();
+      SetScalar(CellKind::Unsigned, &number, sizeof number);
+      return;
+    }
+    case Type::number_float: {
+      const auto number = value.get<double>();
+      SetScalar(CellKind::Double, &number, sizeof number);
+      return;
+    }
+    case Type::string: SetText(CellKind::Text, value.get_ref<const std::string&>()); return;
+    default: SetText(CellKind::Json, value.dump()); return;
+  }
+}
+
+Platform::Value ResultCell::ToJson() const {
+  Platform::Value json = Platform::Value::object();
+  json["ColumnIndex"] = ColumnIndex;
+  json["Value"] = Value();
+  return json;
+}
+
+ResultCell ResultCell::FromJson(const Platform::Value& json) {
+  if (!json.is_object())
+    throw Platform::FormatError("ResultCell: expected a JSON object, got " + Platform::KindName(json));
+  ResultCell cell;
+  for (const auto& [key, value] : json.items()) {
+    if (SameNameIgnoringCase(key, "Value")) {
+      cell.SetValue(value);
+    } else if (SameNameIgnoringCase(key, "ColumnIndex") && !value.is_null()) {
+      try {
+        cell.ColumnIndex = Platform::ToInt32(value);
+      } catch (const std::exception&) {
+        Platform::ThrowNested(Platform::FormatError("ResultCell.ColumnIndex: wrong JSON kind"));
+      }
+    }
+  }
+  return cell;
+}
+
+// ResultCells
+
+ResultCells::ResultCells(std::initializer_list<ResultCell> cells) { *this = cells; }
+
+ResultCells::ResultCells(const ResultCells& other) {
+  std::size_t texts = 0;
+  for (const auto& cell : other)
+    if (cell.HasPointer()) texts += cell.Text().size();
+  Resize(other.size_, texts);
+  for (const auto& cell : other) {
+    auto* copy = new (Cells() + size_) ResultCell();
+    ++size_;
+    copy->ColumnIndex = cell.ColumnIndex;
+    copy->kind_ = cell.kind_;
+    if (cell.HasPointer()) {
+      LendText(cell.Text(), *copy);
+    } else {
+      copy->store_ = cell.store_;
+      std::memcpy(copy->bytes_, cell.bytes_, sizeof copy->bytes_);
+    }
+  }
+}
+
+ResultCells::ResultCells(ResultCells&& other) noexcept
+    : block_(other.block_),
+      size_(other.size_),
+      capacity_(other.capacity_),
+      textSize_(other.textSize_),
+      textCapacity_(other.textCapacity_) {
+  other.block_ = nullptr;
+  other.size_ = other.capacity_ = other.textSize_ = other.textCapacity_ = 0;
+}
+
+ResultCells& ResultCells::operator=(const ResultCells& other) {
+  if (this != &other) *this = ResultCells(other);
+  return *this;
+}
+
+ResultCells& ResultCells::operator=(ResultCells&& other) noexcept {
+  if (this == &other) return *this;
+  Free();
+  block_ = other.block_;
+  size_ = other.size_;
+  capacity_ = other.capacity_;
+  textSize_ = other.textSize_;
+  textCapacity_ = other.textCapacity_;
+  other.block_ = nullptr;
+  other.size_ = other.capacity_ = other.textSize_ = other.textCapacity_ = 0;
+  return *this;
+}
+
+ResultCells& ResultCells::operator=(std::initializer_list<ResultCell> cells) {
+  clear();
+  reserve(cells.size());
+  for (const auto& cell : cells) push_back(cell);
+  return *this;
+}
+
+ResultCells::~ResultCells() { Free(); }
+
+void ResultCells::Free() {
+  clear();
+  ::operator delete(block_);
+  block_ = nullptr;
+  capacity_ = textCapacity_ = 0;
+}
+
+ResultCell& ResultCells::at(std::size_t i) {
+  if (i >= size_) throw std::out_of_range("no cell at that position");
+  return Cells()[i];
+}
+
+const ResultCell& ResultCells::at(std::size_t i) const {
+  if (i >= size_) throw std::out_of_range("no cell at that position");
+  return Cells()[i];
+}
+
+void ResultCells::Resize(std::size_t cells, std::size_t texts) {
+  // Cells find their texts by a 32-bit offset within the block.
+  constexpr std::size_t most = std::numeric_limits<int32_t>::max();
+  if (cells > most / sizeof(ResultCell) || texts > most - cells * sizeof(ResultCell))
+    throw std::length_error("a row's cells take more than 2 GB");
+  const std::size_t bytes = cells * sizeof(ResultCell) + texts;
+  char* block = bytes ? static_cast<char*>(::operator new(bytes)) : nullptr;
+  char* oldTexts = Texts();
+  // Cells move by their bytes; texts lent by this list follow their block.
+  if (size_) std::memcpy(static_cast<void*>(block), static_cast<const void*>(block_), size_ * sizeof(ResultCell));
+  char* newTexts = block + cells * sizeof(ResultCell);
+  if (textSize_) std::memcpy(newTexts, oldTexts, textSize_);
+  const auto* old = Cells();
+  auto* moved = reinterpret_cast<ResultCell*>(block);
+  for (uint32_t i = 0; i < size_; ++i) {
+    if (moved[i].store_ != ResultCell::Lent) continue;
+    // The offset was taken from the cell's old place.
+    int32_t offset;
+    std::memcpy(&offset, moved[i].bytes_ + 2, sizeof offset);
+    const char* text = reinterpret_cast<const char*>(old + i) + offset;
+    moved[i].SetLent(newTexts + (text - oldTexts), moved[i].LentLength());
+  }
+  ::operator delete(block_);
+  block_ = block;
+  capacity_ = static_cast<uint32_t>(cells);
+  textCapacity_ = static_cast<uint32_t>(texts);
+}
+
+void ResultCells::reserve(std::size_t cells) {
+  if (cells > capacity_) Resize(cells, textCapacity_);
+}
+
+void ResultCells::GrowCells() { Resize(std::max<std::size_t>(4, std::size_t{capacity_} * 2), textCapacity_); }
+
+void ResultCells::GrowTexts(std::size_t bytes) {
+  const std::size_t needed = std::size_t{textSize_} + bytes;
+  if (needed <= textCapacity_) return;
+  Resize(capacity_, std::max({needed, std::size_t{textCapacity_} * 2, std::size_t{64}}));
+}
+
+void ResultCells::clear() {
+  for (uint32_t i = 0; i < size_; ++i) Cells()[i].~ResultCell();
+  size_ = 0;
+  textSize_ = 0;
+}
+
+char* ResultCells::LendText(std::string_view text, ResultCell& cell) {
+  char* at = Texts() + textSize_;
+  std::memcpy(at, text.data(), text.size());
+  textSize_ += static_cast<uint32_t>(text.size());
+  cell.SetLent(at, text.size());
+  return at;
+}
+
+void ResultCells::Adopt(ResultCell& cell) {
+  if (cell.store_ != ResultCell::Owned) return;
+  const std::size_t position = static_cast<std::size_t>(&cell - Cells());
+  const char* owned = cell.Pointer();
+  const auto text = TextAt(owned);
+  GrowTexts(text.size());
+  LendText(text, Cells()[position]);
+  delete[] owned;
+}
+
+void ResultCells::push_back(ResultCell&& cell) {
+  if (size_ == capacity_) GrowCells();
+  auto* added = new (Cells() + size_) ResultCell(std::move(cell));
+  ++size_;
+  Adopt(*added);
+}
+
+void ResultCells::push_back(const ResultCell& cell) { push_back(ResultCell(cell)); }
+
+ResultCell& ResultCells::emplace_back() {
+  push_back(ResultCell());
+  return back();
+}
+
+ResultCell& ResultCells::emplace_back(const ResultCell& cell) {
+  push_back(cell);
+  return back();
+}
+
+ResultCell& ResultCells::emplace_back(int32_t columnIndex, const Platform::Value& value) {
+  if (value.is_string()) {
+    const auto& text = value.get_ref<const std::string&>();
+    std::memcpy(AppendText(columnIndex, CellKind::Text, text.size()), text.data(), text.size());
+    EndText(text.size());
+  } else {
+    push_back(ResultCell(columnIndex, value));
+  }
+  return back();
+}
+
+ResultCell& ResultCells::AppendScalar(int32_t columnIndex, CellKind kind, int64_t integer) {
+  if (size_ == capacity_) GrowCells();
+  auto* cell = new (Cells() + size_) ResultCell();
+  ++size_;
+  cell->ColumnIndex = columnIndex;
+  if (kind != CellKind::Null) cell->SetScalar(kind, &integer, sizeof integer);
+  return *cell;
+}
+
+ResultCell& ResultCells::AppendDouble(int32_t columnIndex, double number) {
+  auto& cell = AppendScalar(columnIndex, CellKind::Null, 0);
+  cell.SetScalar(CellKind::Double, &number, sizeof number);
+  return cell;
+}
+
+char* ResultCells::AppendText(int32_t columnIndex, CellKind kind, std::size_t maxBytes) {
+  if (size_ == capacity_) GrowCells();
+  GrowTexts(maxBytes);
+  auto* cell = new (Cells() + size_) ResultCell();
+  ++size_;
+  cell->ColumnIndex = columnIndex;
+  cell->kind_ = kind;
+  char* at = Texts() + textSize_;
+  cell->SetLent(at, 0);
+  return at;
+}
+
+void ResultCells::EndText(std::size_t bytes) {
+  auto& cell = back();
+  const char* at = cell.LentText();
+  if (bytes <= ResultCell::InlineBytes) {
+    std::memcpy(cell.bytes_, at, bytes);
+    cell.store_ = static_cast<uint8_t>(bytes);
+    return;
+  }
+  cell.SetLent(at, bytes);
+  textSize_ += static_cast<uint32_t>(bytes);
+}
+
+Platform::Value ResultCells::ToJson() const {
+  Platform::Value list = Platform::Value::array();
+  for (const auto& cell : *this) list.push_back(cell.ToJson());
+  return list;
+}
+
+ResultCells ResultCells::FromJson(const Platform::Value& json) {
+  ResultCells cells;
+  if (json.is_null()) return cells;
+  if (!json.is_array()) throw Platform::ArgumentError("expected list, got " + Platform::KindName(json));
+  cells.reserve(json.size());
+  for (const auto& element : json) cells.push_back(ResultCell::FromJson(element));
+  return cells;
 }
 
 }  // namespace QuarnLib

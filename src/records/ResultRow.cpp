@@ -14,8 +14,8 @@ const RowValueMap& ResultRow::GetValues(const std::vector<ResultColumn>& columns
   map->reserve(columns.size());
   for (const auto& column : columns) {
     if (!column.Name) continue;
-    if (const auto* value = CellValue(column.Index))
-      map->emplace(*column.Name, *value);  // keeps the first entry of a name
+    if (map->count(*column.Name)) continue;  // the first column of a name wins
+    if (const auto* cell = Cell(column.Index)) map->emplace(*column.Name, cell->Value());
   }
   values_ = std::move(map);
   return *values_;
@@ -29,14 +29,14 @@ const Platform::Value& ResultRow::GetValue(const std::string& name,
   return found->second;
 }
 
-const Platform::Value* ResultRow::CellValue(int32_t columnIndex) const {
+const ResultCell* ResultRow::Cell(int32_t columnIndex) const {
   for (const auto& cell : Cells)
-    if (cell.ColumnIndex == columnIndex) return &cell.Value;
+    if (cell.ColumnIndex == columnIndex) return &cell;
   return nullptr;
 }
 
-const Platform::Value& ResultRow::SetValue(const std::string& name, Platform::Value value,
-                                           std::vector<ResultColumn>& columns) {
+const ResultCell& ResultRow::SetValue(const std::string& name, const Platform::Value& value,
+                                      std::vector<ResultColumn>& columns) {
   values_.reset();
   auto column = std::find_if(columns.begin(), columns.end(), [&](const ResultColumn& c) {
     return c.Name && Platform::CompareOrdinal(*c.Name, name, /*ignoreCase=*/true) == 0;
@@ -59,17 +59,16 @@ const Platform::Value& ResultRow::SetValue(const std::string& name, Platform::Va
     index = greatest + 1;
   }
   auto cell = std::find_if(Cells.begin(), Cells.end(), [&](const ResultCell& c) { return c.ColumnIndex == index; });
-  if (cell == Cells.end()) {
-    Cells.emplace_back(index, nullptr);
-    cell = Cells.end() - 1;
-  }
-  cell->Value = std::move(value);
-  return cell->Value;
+  if (cell == Cells.end()) return Cells.emplace_back(index, value);
+  cell->SetValue(value);
+  return *cell;
 }
 
 const Platform::RecordDescriptor& ResultRow::Describe() {
   static const auto d = Platform::RecordBuilder<ResultRow>("ResultRow")
-                            .List("Cells", &ResultRow::Cells)
+                            .Custom("Cells", Platform::MemberKind::List, false,
+                                    [](const ResultRow& row) { return row.Cells.ToJson(); },
+                                    [](ResultRow& row, const Platform::Value& v) { row.Cells = ResultCells::FromJson(v); })
                             .Int32("Index", &ResultRow::Index)
                             .Build();
   return d;

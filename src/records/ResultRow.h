@@ -18,7 +18,7 @@ using RowValueMap = std::unordered_map<std::string, Platform::Value>;
 class ResultRow : public Platform::Record {
  public:
   // One cell per column as the bridge builds them; SetValue may append cells.
-  std::vector<ResultCell> Cells;
+  ResultCells Cells;
   // Zero-based position of the row in its page.
   int32_t Index = 0;
 
@@ -33,19 +33,19 @@ class ResultRow : public Platform::Record {
   // ResultTable::GetValue where a missing column is not an error.
   const Platform::Value& GetValue(const std::string& name, const std::vector<ResultColumn>& columns) const;
 
-  // The value of the first cell of the column with that Index, or null when
-  // the row has none. Columns that share a name (a join's two "id" columns)
-  // each keep their own value this way.
-  const Platform::Value* CellValue(int32_t columnIndex) const;
+  // The first cell of the column with that Index, or null when the row has
+  // none. Columns that share a name (a join's two "id" columns) each keep
+  // their own value this way.
+  const ResultCell* Cell(int32_t columnIndex) const;
 
   // Sets the cell of the first column whose Name equals `name` under simple
   // Unicode case folding (as the tables compare texts ignoring case),
   // appending the cell when the row has none for that column. A name that
   // matches no column first appends a column of that name to `columns` (the
   // table's column list): Caption = the name, Index = the greatest Index + 1,
-  // SourceType = ShownSourceType, Width 0. Drops the map.
-  const Platform::Value& SetValue(const std::string& name, Platform::Value value,
-                                  std::vector<ResultColumn>& columns);
+  // SourceType = ShownSourceType, Width 0. Drops the map. Returns the cell.
+  const ResultCell& SetValue(const std::string& name, const Platform::Value& value,
+                             std::vector<ResultColumn>& columns);
 
   static const Platform::RecordDescriptor& Describe();
   const Platform::RecordDescriptor& Descriptor() const override { return Describe(); }

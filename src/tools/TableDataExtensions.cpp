@@ -220,8 +220,9 @@ bool TableDataExtensions::RowMatches(const std::shared_ptr<Platform::Object>& it
   auto row = std::dynamic_pointer_cast<ResultRow>(item);
   if (!row) throw Platform::InvalidCast("The grid search reads result rows");
   for (const auto& cell : row->Cells) {
-    std::string value = cell.Value.is_null() ? "" : cell.Value.is_string() ? cell.Value.get<std::string>()
-                                                                             : cell.Value.dump();
+    if (cell.IsNull()) continue;
+    std::string value = cell.Kind() == CellKind::Text || cell.Kind() == CellKind::Json ? std::string(cell.Text())
+                                                                                        : cell.Value().dump();
     if (ContainsIgnoringCase(value, text)) return true;
   }
   return false;

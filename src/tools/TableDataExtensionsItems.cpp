@@ -46,14 +46,15 @@ std::shared_ptr<TileItem> TableDataExtensions::GetResultRowItem(BaseListModel& m
   auto screen = RequireGridScreen(model);
   if (!row || !std::dynamic_pointer_cast<TileAdapter>(screen->Adapter)) return nullptr;
   auto node = std::dynamic_pointer_cast<DatabaseNodeDescriptor>(screen->Node);
-  const Platform::Value* value = nullptr;
+  std::optional<Platform::Value> value;
   if (model.ResultTable) {
     // A node that names no parameter column titles its rows by their first
     // column rather than failing to draw them.
-    if (node && node->ParameterNames && !node->ParameterNames->empty())
-      value = model.ResultTable->GetValue(*row, node->ParameterNames->front());
-    else if (!model.ResultTable->Columns.empty())
-      value = row->CellValue(model.ResultTable->Columns.front().Index);
+    if (node && node->ParameterNames && !node->ParameterNames->empty()) {
+      if (const auto* named = model.ResultTable->GetValue(*row, node->ParameterNames->front())) value = *named;
+    } else if (!model.ResultTable->Columns.empty()) {
+      if (const auto* cell = row->Cell(model.ResultTable->Columns.front().Index)) value = cell->Value();
+    }
   }
   std::string title = value && !value->is_null() ? TextOf(*value) : TableDataTexts::UntitledText();
   return std::make_shared<TileItem>(title, model.DefaultRowImageName(), row);

@@ -101,7 +101,7 @@ class MySqlBridgeTest : public QuarnTest::ServerSuite<QuarnTest::MariaDbServer> 
     std::vector<std::string> names;
     if (answer.Tables.empty()) return names;
     for (const auto& row : answer.Tables[0].Rows)
-      names.push_back(row.Cells.empty() ? "" : TextOf(row.Cells[0].Value));
+      names.push_back(row.Cells.empty() ? "" : TextOf(row.Cells[0].Value()));
     return names;
   }
 
@@ -204,7 +204,7 @@ TEST_F(MySqlBridgeTest, ColumnsAreTypedAndFlagsWrittenAsTheFlagTexts) {
   EXPECT_EQ(kinds, expected);
   // Grace has no city: the value is absent, not a text.
   ASSERT_EQ(table.Rows.size(), 2u);
-  const auto* city = table.GetValue(table.Rows[1], "city");
+  const auto city = table.GetValue(table.Rows[1], "city");
   EXPECT_TRUE(!city || city->is_null());
   EXPECT_EQ(TextOf(*table.GetValue(table.Rows[0], "active")), "true");
 
@@ -256,7 +256,7 @@ TEST_F(MySqlBridgeTest, HttpAndInProcessGiveTheSameAnswersAndLaterPagesComeFromT
   TestServer().Execute("DROP TABLE shop.numbers_kept");
   ASSERT_TRUE(second->Success) << second->Message.value_or("");
   ASSERT_EQ(second->Tables.at(0).Rows.size(), 1000u);
-  EXPECT_EQ(TextOf(second->Tables[0].Rows[0].Cells[0].Value), "1001");
+  EXPECT_EQ(TextOf(second->Tables[0].Rows[0].Cells[0].Value()), "1001");
 }
 
 }  // namespace
@@ -318,7 +318,7 @@ TEST_F(MySqlBridgeTest, ScriptsAreTheServersOwnShowCreateTextOfTheExactObject) {
     ASSERT_EQ(table.Rows.size(), 1u) << c.show;
     const auto expected = TestServer().Query(c.show).at(0).at(c.column);
     ASSERT_TRUE(expected.has_value());
-    EXPECT_EQ(TextOf(table.Rows[0].Cells.at(0).Value), *expected) << c.show;
+    EXPECT_EQ(TextOf(table.Rows[0].Cells.at(0).Value()), *expected) << c.show;
   }
 
   // Exact names only: another case, a view asked as a table, a table of
@@ -373,7 +373,7 @@ TEST_F(MySqlBridgeTest, RunTakesOneStatementAsANonQueryAndEveryResultSetAsAQuery
   ASSERT_TRUE(sets.Success) << sets.Message.value_or("");
   ASSERT_EQ(sets.Tables.size(), 2u);
   EXPECT_EQ(FirstColumn(sets), (std::vector<std::string>{"1", "2"}));
-  EXPECT_EQ(TextOf(sets.Tables[1].Rows.at(1).Cells.at(0).Value), "Grace");
+  EXPECT_EQ(TextOf(sets.Tables[1].Rows.at(1).Cells.at(0).Value()), "Grace");
 
   // The server's message for a syntax error; no database selected for the empty text.
   auto wrong = run("SELEC 1", BridgeProtocol::FalseText, "shop");

@@ -27,7 +27,7 @@ std::string QueryAnswerWithCell(const std::string& before, const std::string& va
 
 Value CellOf(const std::string& text) {
   auto answer = ExecutionSteps::ParseAnswer(CommandMode::Query, text);
-  return answer.Query->Tables.at(0).Rows.at(0).Cells.at(0).Value;
+  return answer.Query->Tables.at(0).Rows.at(0).Cells.at(0).Value();
 }
 
 std::string FailureOf(CommandMode mode, const std::string& text) {

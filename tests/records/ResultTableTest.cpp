@@ -57,10 +57,10 @@ TEST(ResultTable, RepeatedNamesKeepTheFirstByNameAndEachCellByIndex) {
     "Rows":[{"Cells":[{"ColumnIndex":0,"Value":1},{"ColumnIndex":1,"Value":"Ada"},{"ColumnIndex":2,"Value":7}]}]})");
   const ResultRow& row = table.Rows[0];
   EXPECT_EQ(*table.GetValue(row, "id"), 1);  // a name finds its first column
-  ASSERT_NE(row.CellValue(2), nullptr);
-  EXPECT_EQ(*row.CellValue(2), 7);
-  EXPECT_EQ(*row.CellValue(0), 1);
-  EXPECT_EQ(row.CellValue(3), nullptr);
+  ASSERT_NE(row.Cell(2), nullptr);
+  EXPECT_EQ(row.Cell(2)->Value(), 7);
+  EXPECT_EQ(row.Cell(0)->Value(), 1);
+  EXPECT_EQ(row.Cell(3), nullptr);
 }
 
 TEST(ResultTable, SetValueCases) {
@@ -89,7 +89,7 @@ TEST(ResultTable, SetValueCases) {
     auto table = SampleTable();
     auto& row = table.Rows[c.row];
     row.GetValues(table.Columns);  // a built map must not hide the change
-    EXPECT_EQ(row.SetValue(c.column, c.value, table.Columns), c.value);
+    EXPECT_EQ(row.SetValue(c.column, c.value, table.Columns).Value(), c.value);
     EXPECT_EQ(Platform::ToJson(row)["Cells"].dump(), Value::parse(c.expectedCells).dump());
     EXPECT_EQ(table.Columns.size(), c.columnCount);
   }
@@ -171,9 +171,9 @@ TEST(ResultTable, BridgeLookupByExactName) {
   Platform::FromJsonText(table, R"({"Columns":[{"Name":"a","Index":0},{"Name":"b","Index":1}],
       "Rows":[{"Index":0,"Cells":[{"ColumnIndex":0,"Value":"x"}]}]})");
   const auto& row = table.Rows[0];
-  ASSERT_NE(table.GetValue(row, "a"), nullptr);
+  ASSERT_TRUE(table.GetValue(row, "a").has_value());
   EXPECT_EQ(*table.GetValue(row, "a"), "x");
-  EXPECT_EQ(table.GetValue(row, "b"), nullptr);
+  EXPECT_FALSE(table.GetValue(row, "b").has_value());
   EXPECT_THROW(table.GetValue(row, "A"), Platform::NotFound);
   EXPECT_EQ(Platform::ToJsonText(table),
             R"({"Name":null,"Columns":[{"Name":"a","Caption":null,"Width":0,"TypeName":null,"Index":0,)"

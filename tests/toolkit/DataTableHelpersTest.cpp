@@ -202,11 +202,11 @@ TEST(BuildResultTable, CellsHoldTheValuesByColumnIndex) {
   const auto& cells = result.Rows[0].Cells;
   ASSERT_EQ(cells.size(), 4u);
   EXPECT_EQ(cells[2].ColumnIndex, 2);
-  EXPECT_EQ(cells[0].Value, "x");
-  EXPECT_EQ(cells[1].Value, -5);
-  EXPECT_EQ(cells[2].Value, "2024-02-03T04:05:06");
-  EXPECT_EQ(cells[3].Value, true);
-  for (const auto& cell : result.Rows[1].Cells) EXPECT_TRUE(cell.Value.is_null());
+  EXPECT_EQ(cells[0].Value(), "x");
+  EXPECT_EQ(cells[1].Value(), -5);
+  EXPECT_EQ(cells[2].Value(), "2024-02-03T04:05:06");
+  EXPECT_EQ(cells[3].Value(), true);
+  for (const auto& cell : result.Rows[1].Cells) EXPECT_TRUE(cell.Value().is_null());
 }
 
 TEST(DataTableHelpers, ClassifiesNumericTypes) {

@@ -254,7 +254,7 @@ TEST(SpreadsheetExporterTest, AValueOverTheCellLimitIsAnError) {
   } catch (const Platform::Error& error) {
     EXPECT_STREQ(error.what(), "The value of row 2, column \"TEXT\" is longer than a spreadsheet cell holds.");
   }
-  snapshot.Rows[1].Cells[1].Value = std::string(32767, 'a');
+  snapshot.Rows[1].Cells[1].SetValue(std::string(32767, 'a'));
   SpreadsheetExporter::WriteFile(snapshot, folder / "out.xlsx", Platform::MetricMeasurer());
   EXPECT_EQ(QuarnTest::ReadWorkbook(folder / "out.xlsx")["rows"][2][1].get<std::string>().size(), 32767u);
 }

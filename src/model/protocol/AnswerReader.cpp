@@ -2,6 +2,8 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include <nlohmann/json.hpp>
@@ -54,45 +56,62 @@ unsigned CodeUnit(const char* p) {
   return unit;
 }
 
-void AppendUtf8(std::string& out, unsigned code) {
+// Where unescaped text goes: a string, or room already made for it.
+struct StringSink {
+  std::string& Out;
+  void Append(const char* p, std::size_t n) { Out.append(p, n); }
+  void Put(char c) { Out += c; }
+};
+struct RoomSink {
+  char* At;
+  void Append(const char* p, std::size_t n) {
+    std::memcpy(At, p, n);
+    At += n;
+  }
+  void Put(char c) { *At++ = c; }
+};
+
+template <class Sink>
+void AppendUtf8(Sink& out, unsigned code) {
   if (code < 0x80) {
-    out += static_cast<char>(code);
+    out.Put(static_cast<char>(code));
   } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
+    out.Put(static_cast<char>(0xC0 | (code >> 6)));
+    out.Put(static_cast<char>(0x80 | (code & 0x3F)));
   } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
+    out.Put(static_cast<char>(0xE0 | (code >> 12)));
+    out.Put(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+    out.Put(static_cast<char>(0x80 | (code & 0x3F)));
   } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
+    out.Put(static_cast<char>(0xF0 | (code >> 18)));
+    out.Put(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+    out.Put(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+    out.Put(static_cast<char>(0x80 | (code & 0x3F)));
   }
 }
 
 // A string straight from the text, after its opening quote: the parser has
 // checked its end, its characters and its UTF-8; the escapes are read here,
-// so that no string passes through the parser's own buffer.
-void Unescape(const char* p, std::string& out) {
-  out.clear();
+// so that no string passes through the parser's own buffer. The unescaped
+// text is never longer than the raw one.
+template <class Sink>
+void UnescapeTo(const char* p, Sink& out) {
   for (;;) {
     const char* plain = p;
     while (*p != '"' && *p != '\\') ++p;
-    out.append(plain, static_cast<std::size_t>(p - plain));
+    out.Append(plain, static_cast<std::size_t>(p - plain));
     if (*p == '"') return;
     char escape = p[1];
     p += 2;
     switch (escape) {
-      case '"': out += '"'; break;
-      case '\\': out += '\\'; break;
-      case '/': out += '/'; break;
-      case 'b': out += '\b'; break;
-      case 'f': out += '\f'; break;
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      case 't': out += '\t'; break;
+      case '"': out.Put('"'); break;
+      case '\\': out.Put('\\'); break;
+      case '/': out.Put('/'); break;
+      case 'b': out.Put('\b'); break;
+      case 'f': out.Put('\f'); break;
+      case 'n': out.Put('\n'); break;
+      case 'r': out.Put('\r'); break;
+      case 't': out.Put('\t'); break;
       case 'u': {
         unsigned code = CodeUnit(p);
         p += 4;
@@ -111,6 +130,21 @@ void Unescape(const char* p, std::string& out) {
     }
   }
 }
+
+void Unescape(const char* p, std::string& out) {
+  out.clear();
+  StringSink sink{out};
+  UnescapeTo(p, sink);
+}
+
+// The length of the text written at `out`.
+std::size_t UnescapeInto(const char* p, char* out) {
+  RoomSink sink{out};
+  UnescapeTo(p, sink);
+  return static_cast<std::size_t>(sink.At - out);
+}
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string Text(ondemand::value& value) {
   std::string text;
@@ -155,6 +189,38 @@ Value Number(ondemand::value& value) {
     }
   }
   return NumberFromToken(value);
+}
+
+// A number appended as a cell, kept as the full reader keeps it: unsigned
+// without a sign, 64-bit integers, doubles, and beyond those its token.
+void AppendNumber(ondemand::value& value, int32_t columnIndex, ResultCells& cells) {
+  ondemand::number_type type;
+  if (!value.get_number_type().get(type)) {
+    switch (type) {
+      case ondemand::number_type::signed_integer: {
+        int64_t number;
+        if (value.get_int64().get(number)) break;
+        const bool unsignedNumber = number > 0 || (number == 0 && !value.is_negative());
+        cells.AppendScalar(columnIndex, unsignedNumber ? CellKind::Unsigned : CellKind::Integer, number);
+        return;
+      }
+      case ondemand::number_type::unsigned_integer: {
+        uint64_t number;
+        if (value.get_uint64().get(number)) break;
+        cells.AppendScalar(columnIndex, CellKind::Unsigned, static_cast<int64_t>(number));
+        return;
+      }
+      case ondemand::number_type::floating_point_number: {
+        double number;
+        if (value.get_double().get(number)) break;
+        cells.AppendDouble(columnIndex, number);
+        return;
+      }
+    }
+  }
+  // Checked the way a full parse reads it, and kept as its token.
+  const auto number = NumberFromToken(value);
+  cells.emplace_back(columnIndex, number);
 }
 
 std::string KindName(ondemand::value& value) {
@@ -285,39 +351,123 @@ void ReadList(ondemand::value& value, Record& record, const MemberInfo& member, 
 
 auto NoSpecial = [](const MemberInfo&, ondemand::value&) { return false; };
 
-// The record's member of that name, found once.
-template <class R>
-const MemberInfo* Member(const char* name) {
-  return R::Describe().Find(name);
+// Whether the member name at `raw` (just after its opening quote) is `name`
+// under ASCII case folding, as records match member names.
+bool NameIs(const char* raw, std::string_view name) {
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    char c = raw[i];
+    if (c == '\\') {
+      std::string key;
+      Unescape(raw, key);
+      return key.size() == name.size() &&
+             std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) { return Lower(a) == Lower(b); });
+    }
+    if (Lower(c) != Lower(name[i])) return false;
+  }
+  return raw[name.size()] == '"';
 }
 
-void ReadCell(ondemand::value value, ResultCell& cell) {
-  static const MemberInfo* const valueMember = Member<ResultCell>("Value");
-  ReadRecord(value, cell, [&](const MemberInfo& member, ondemand::value& memberValue) {
-    if (&member != valueMember) return false;
-    cell.Value = Build(memberValue);
-    return true;
-  });
+// A value appended to the row's cells as it is read.
+void AppendValue(ondemand::value& value, int32_t columnIndex, ResultCells& cells) {
+  switch (Take(value.type())) {
+    case ondemand::json_type::string: {
+      const std::string_view token = value.raw_json_token();
+      char* out = cells.AppendText(columnIndex, CellKind::Text, token.size());
+      cells.EndText(UnescapeInto(Take(value.get_raw_json_string()).raw(), out));
+      return;
+    }
+    case ondemand::json_type::number: AppendNumber(value, columnIndex, cells); return;
+    case ondemand::json_type::boolean:
+      cells.AppendScalar(columnIndex, CellKind::Bool, Take(value.get_bool()) ? 1 : 0);
+      return;
+    case ondemand::json_type::null:
+      if (!Take(value.is_null())) NotJson();
+      cells.AppendScalar(columnIndex, CellKind::Null, 0);
+      return;
+    default: cells.emplace_back(columnIndex, Build(value)); return;
+  }
 }
 
-// `cells`: the cell count of the row before, which the rows of a table
-// share, so that a row's cells take no more room than they need.
-void ReadRow(ondemand::value value, ResultRow& row, std::size_t& cells) {
-  static const MemberInfo* const cellsMember = Member<ResultRow>("Cells");
-  ReadRecord(value, row, [&](const MemberInfo& member, ondemand::value& memberValue) {
-    if (&member != cellsMember) return false;
-    ReadList(memberValue, row, member, row.Cells, &ReadCell, cells);
-    cells = row.Cells.size();
-    return true;
-  });
+// A 32-bit integer member: null leaves the default; anything else goes down
+// the slow road, which tells it.
+void ReadInt32(ondemand::value value, int32_t& out) {
+  if (Take(value.type()) == ondemand::json_type::null) {
+    if (!Take(value.is_null())) NotJson();
+    return;
+  }
+  int64_t number;
+  if (value.get_int64().get(number) || number < INT32_MIN || number > INT32_MAX)
+    throw Platform::FormatError("no 32-bit integer");
+  out = static_cast<int32_t>(number);
+}
+
+// One cell: anything but an object, a column index that is no 32-bit
+// integer or a member given twice goes down the slow road, which tells it.
+void ReadCell(ondemand::value value, ResultCells& cells) {
+  if (Take(value.type()) != ondemand::json_type::object) throw Platform::FormatError("a cell is no object");
+  int32_t columnIndex = 0;
+  bool indexGiven = false, valueGiven = false;
+  for (auto part : Take(value.get_object())) {
+    auto field = Take(std::move(part));
+    const char* key = field.key().raw();
+    if (NameIs(key, "Value")) {
+      if (valueGiven) throw RepeatedMember{};
+      valueGiven = true;
+      ondemand::value member = field.value();
+      AppendValue(member, columnIndex, cells);
+    } else if (NameIs(key, "ColumnIndex")) {
+      if (indexGiven) throw RepeatedMember{};
+      indexGiven = true;
+      ReadInt32(field.value(), columnIndex);
+    } else {
+      Skip(field.value());
+    }
+  }
+  if (valueGiven) cells.back().ColumnIndex = columnIndex;
+  else cells.AppendScalar(columnIndex, CellKind::Null, 0);
+}
+
+// A row's members Index and Cells. The cells are read into `scratch` (kept
+// across the rows of a table, so that its room is made once) and then
+// copied into a block of exactly their size.
+void ReadRow(ondemand::value value, ResultRow& row, ResultCells& scratch) {
+  if (Take(value.type()) != ondemand::json_type::object) throw Platform::FormatError("a row is no object");
+  bool indexGiven = false, cellsGiven = false;
+  for (auto part : Take(value.get_object())) {
+    auto field = Take(std::move(part));
+    const char* key = field.key().raw();
+    if (NameIs(key, "Cells")) {
+      if (cellsGiven) throw RepeatedMember{};
+      cellsGiven = true;
+      ondemand::value cells = field.value();
+      auto type = Take(cells.type());
+      if (type == ondemand::json_type::null) {
+        if (!Take(cells.is_null())) NotJson();
+        continue;
+      }
+      if (type != ondemand::json_type::array) throw Platform::FormatError("the cells are no list");
+      scratch.clear();
+      for (auto cell : Take(cells.get_array())) ReadCell(Take(std::move(cell)), scratch);
+      row.Cells = scratch;
+    } else if (NameIs(key, "Index")) {
+      if (indexGiven) throw RepeatedMember{};
+      indexGiven = true;
+      ReadInt32(field.value(), row.Index);
+    } else {
+      Skip(field.value());
+    }
+  }
 }
 
 void ReadTable(ondemand::value value, ResultTable& table) {
   ReadRecord(value, table, [&](const MemberInfo& member, ondemand::value& memberValue) {
     if (member.Name == "Rows") {
-      std::size_t cells = 0;
+      // Counted first, so that the rows take no more room than they need.
+      std::size_t rows = 0;
+      if (Take(memberValue.type()) == ondemand::json_type::array) rows = Take(memberValue.count_elements());
+      ResultCells scratch;
       ReadList(memberValue, table, member, table.Rows,
-               [&](ondemand::value row, ResultRow& read) { ReadRow(row, read, cells); });
+               [&](ondemand::value row, ResultRow& read) { ReadRow(row, read, scratch); }, rows);
       return true;
     }
     if (member.Name == "Columns") {

@@ -7,7 +7,9 @@ namespace QuarnLib::Bridge {
 const Platform::RecordDescriptor& ResultRow::Describe() {
   static const auto d = Platform::RecordBuilder<ResultRow>("ResultRow")
                             .Int32("Index", &ResultRow::Index)
-                            .List("Cells", &ResultRow::Cells)
+                            .Custom("Cells", Platform::MemberKind::List, false,
+                                    [](const ResultRow& row) { return row.Cells.ToJson(); },
+                                    [](ResultRow& row, const Platform::Value& v) { row.Cells = ResultCells::FromJson(v); })
                             .Build();
   return d;
 }

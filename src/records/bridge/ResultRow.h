@@ -12,6 +12,7 @@
 namespace QuarnLib::Bridge {
 
 using QuarnLib::ResultCell;
+using QuarnLib::ResultCells;
 using QuarnLib::ResultColumn;
 
 class ResultRow : public Platform::Record {
@@ -19,7 +20,7 @@ class ResultRow : public Platform::Record {
   // Zero-based position of the row in its page.
   int32_t Index = 0;
   // One cell per column.
-  std::vector<ResultCell> Cells;
+  ResultCells Cells;
 
   static const Platform::RecordDescriptor& Describe();
   const Platform::RecordDescriptor& Descriptor() const override { return Describe(); }

@@ -4,12 +4,12 @@
 
 namespace QuarnLib::Bridge {
 
-const Platform::Value* ResultTable::GetValue(const ResultRow& row, const std::string& name) const {
+std::optional<Platform::Value> ResultTable::GetValue(const ResultRow& row, const std::string& name) const {
   for (const auto& column : Columns) {
     if (column.Name != name) continue;
     for (const auto& cell : row.Cells)
-      if (cell.ColumnIndex == column.Index) return &cell.Value;
-    return nullptr;
+      if (cell.ColumnIndex == column.Index) return cell.Value();
+    return std::nullopt;
   }
   throw Platform::NotFound("the table has no column \"" + name + "\"");
 }

@@ -24,9 +24,9 @@ class ResultTable : public Platform::Record {
   int32_t PageCount = 0;
 
   // Value of the first cell of `row` whose ColumnIndex equals the Index of the
-  // first column named exactly `name`; null when the row has no such cell.
+  // first column named exactly `name`; absent when the row has no such cell.
   // NotFound when no column has that name.
-  const Platform::Value* GetValue(const ResultRow& row, const std::string& name) const;
+  std::optional<Platform::Value> GetValue(const ResultRow& row, const std::string& name) const;
 
   static const Platform::RecordDescriptor& Describe();
   const Platform::RecordDescriptor& Descriptor() const override { return Describe(); }

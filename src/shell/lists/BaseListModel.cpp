@@ -166,10 +166,10 @@ std::vector<Platform::Value> BaseListModel::GetColumnValues(int index, std::span
       // A row's cells are in the order of its columns, so the cell in the
       // column's place is tried before the search (a wide row stays linear).
       size_t place = first + i;
-      const Platform::Value* value = place < cells.size() && cells[place].ColumnIndex == columns[i].Index
-                                         ? &cells[place].Value
-                                         : resultRow->CellValue(columns[i].Index);
-      values.push_back(value ? *value : Platform::Value());
+      const ResultCell* cell = place < cells.size() && cells[place].ColumnIndex == columns[i].Index
+                                   ? &cells[place]
+                                   : resultRow->Cell(columns[i].Index);
+      values.push_back(cell ? cell->Value() : Platform::Value());
     }
     return values;
   }

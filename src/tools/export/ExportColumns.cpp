@@ -52,27 +52,26 @@ std::string ExportColumns::CellText(const ResultRow& row, const Selected& column
 }
 
 std::string_view ExportColumns::CellView(const ResultRow& row, const Selected& column, std::string& scratch) {
-  const Platform::Value* value = row.CellValue(column.CellIndex);
-  if (!value || value->is_null()) return {};
+  const ResultCell* cell = row.Cell(column.CellIndex);
+  if (!cell || cell->IsNull()) return {};
   // Texts pass as they are, except dates, which are written as shown.
-  if (value->is_string() && !IsDateColumn(column.TypeName))
-    return value->get_ref<const std::string&>();
-  if (value->is_boolean()) return value->get<bool>() ? TrueText : FalseText;
+  if (cell->Kind() == CellKind::Text && !IsDateColumn(column.TypeName)) return cell->Text();
+  if (cell->Kind() == CellKind::Bool) return cell->AsBool() ? TrueText : FalseText;
   // Numbers are written into the reused scratch text, in the same form as
   // the value's own text (a double keeps its ".0", a non-finite one is "null").
   char digits[64];
   char* end = nullptr;
-  if (value->is_number_integer() && value->is_number_unsigned())
-    end = std::to_chars(digits, digits + sizeof digits, value->get<uint64_t>()).ptr;
-  else if (value->is_number_integer())
-    end = std::to_chars(digits, digits + sizeof digits, value->get<int64_t>()).ptr;
-  else if (value->is_number_float() && std::isfinite(value->get<double>()))
-    end = nlohmann::detail::to_chars(digits, digits + sizeof digits, value->get<double>());
+  if (cell->Kind() == CellKind::Unsigned)
+    end = std::to_chars(digits, digits + sizeof digits, cell->AsUnsigned()).ptr;
+  else if (cell->Kind() == CellKind::Integer)
+    end = std::to_chars(digits, digits + sizeof digits, cell->AsInteger()).ptr;
+  else if (cell->Kind() == CellKind::Double && std::isfinite(cell->AsDouble()))
+    end = nlohmann::detail::to_chars(digits, digits + sizeof digits, cell->AsDouble());
   if (end) {
     scratch.assign(digits, end);
     return scratch;
   }
-  scratch = QuarnLib::CellText(*value, column.TypeName).value_or("");
+  scratch = QuarnLib::CellText(cell->Value(), column.TypeName).value_or("");
   return scratch;
 }
 

@@ -33,7 +33,7 @@ namespace {
 std::vector<std::string> Column(const QuarnLib::Bridge::ResultTable& table, const std::string& name) {
   std::vector<std::string> values;
   for (const auto& row : table.Rows) {
-    const Value* value = table.GetValue(row, name);
+    const auto value = table.GetValue(row, name);
     if (!value || value->is_null()) values.push_back("<null>");
     else values.push_back(value->is_string() ? value->get<std::string>() : value->dump());
   }

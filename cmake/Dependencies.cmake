@@ -16,7 +16,20 @@ add_library(quarn_third_party INTERFACE)
 target_link_libraries(quarn_third_party INTERFACE
   Threads::Threads nlohmann_json::nlohmann_json fmt::fmt
   OpenSSL::Crypto OpenSSL::SSL SQLite::SQLite3
-  PkgConfig::CAIRO PkgConfig::PANGOCAIRO PkgConfig::XLSXWRITER ${CMAKE_DL_LIBS})
+  PkgConfig::XLSXWRITER ${CMAKE_DL_LIBS})
+# The drawing stack (cairo, Pango) is opened at the first drawing call
+# (platform/graphics/DrawingLibrary.cpp) on x86-64 Linux, so only its headers
+# are used at build time there; elsewhere it is linked.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
+  foreach(_drawing CAIRO PANGOCAIRO)
+    target_include_directories(quarn_third_party SYSTEM INTERFACE
+      $<TARGET_PROPERTY:PkgConfig::${_drawing},INTERFACE_INCLUDE_DIRECTORIES>)
+    target_compile_options(quarn_third_party INTERFACE
+      $<TARGET_PROPERTY:PkgConfig::${_drawing},INTERFACE_COMPILE_OPTIONS>)
+  endforeach()
+else()
+  target_link_libraries(quarn_third_party INTERFACE PkgConfig::CAIRO PkgConfig::PANGOCAIRO)
+endif()
 # libcurl is opened at the first request (model/protocol/CurlTransport.cpp),
 # so only its header is used at build time.
 target_include_directories(quarn_third_party INTERFACE

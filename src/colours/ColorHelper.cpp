@@ -17,7 +17,6 @@
 namespace QuarnLib::ColorPicker {
 
 using Platform::Color;
-using Platform::ImageContext;
 using Platform::Rect;
 
 namespace {
@@ -134,37 +133,32 @@ Rect WholeImage(const Platform::Image& image) { return Rect(Platform::Point{}, i
 
 ColorHelper::ImagePtr ColorHelper::TintImage(const ImagePtr& image, const ColorPtr& color) {
   if (!color || !image) return image;
-  ImageContext context(image->GetSize(), false, image->Scale());
-  auto& g = context.Context();
-  Rect all = WholeImage(*image);
-  g.DrawImage(*image, all);
-  g.FillRect(all, *color, Platform::BlendMode::Lighten);
-  g.DrawImage(*image, all, Platform::BlendMode::DestinationIn, 1.0);
-  ImagePtr result = context.GetImage(image->Name());
-  context.End();
-  return result;
+  // Drawn when first shown: a toolbar tints its images at start-up.
+  return Platform::Image::Drawn(image->GetSize(), false, image->Scale(), image->Name(),
+                                [image, color](Platform::GraphicsContext& g) {
+                                  Rect all = WholeImage(*image);
+                                  g.DrawImage(*image, all);
+                                  g.FillRect(all, *color, Platform::BlendMode::Lighten);
+                                  g.DrawImage(*image, all, Platform::BlendMode::DestinationIn, 1.0);
+                                });
 }
 
 ColorHelper::ImagePtr ColorHelper::ColorizeImage(const ImagePtr& image, const ColorPtr& color) {
   if (!color) return image;
   if (!image) throw Platform::ArgumentError("ColorizeImage needs an image");
-  ImageContext context(image->GetSize(), false, image->Scale());
-  auto& g = context.Context();
-  Rect all = WholeImage(*image);
-  g.DrawImage(*image, all);
-  g.FillRect(all, *color, Platform::BlendMode::SourceAtop);
-  ImagePtr result = context.GetImage(image->Name());
-  context.End();
-  return result;
+  return Platform::Image::Drawn(image->GetSize(), false, image->Scale(), image->Name(),
+                                [image, color](Platform::GraphicsContext& g) {
+                                  Rect all = WholeImage(*image);
+                                  g.DrawImage(*image, all);
+                                  g.FillRect(all, *color, Platform::BlendMode::SourceAtop);
+                                });
 }
 
 ColorHelper::ImagePtr ColorHelper::ResizeImage(const ImagePtr& image, Platform::Size size) {
   if (!image) throw Platform::ArgumentError("ResizeImage needs an image");
-  ImageContext context(size, false, 0);
-  context.Context().DrawImage(*image, Rect(Platform::Point{}, size));
-  ImagePtr result = context.GetImage(image->Name());
-  context.End();
-  return result;
+  return Platform::Image::Drawn(size, false, 0, image->Name(), [image, size](Platform::GraphicsContext& g) {
+    g.DrawImage(*image, Rect(Platform::Point{}, size));
+  });
 }
 
 ColorHelper::ImagePtr ColorHelper::TintedNamedImage(std::string_view name, const ColorPtr& color,

@@ -5,6 +5,8 @@
 // by name with their sender.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "colours/ColorHelper.h"
@@ -318,6 +320,47 @@ TEST_P(GridDeviceTest, AJoinsTwoIdColumnsEachShowTheirOwnValuesAndWidths) {
   // Asked by name, a row keeps its first column of that name.
   auto model = Top()->Data;
   EXPECT_EQ(model->GetRowValues(1)["id"], 2);
+}
+
+TEST_P(GridDeviceTest, AWideRowLaysOutTheColumnsNearTheScreenAndFollowsASidewaysScroll) {
+  constexpr int Count = 1000;
+  std::vector<std::pair<std::string, int>> columns;
+  std::vector<Platform::Value> values;
+  for (int c = 0; c < Count; ++c) {
+    columns.emplace_back("c" + std::to_string(c), c);
+    values.emplace_back("v" + std::to_string(c));
+  }
+  TestLists()[TypeNames::BridgeListModel].Rows.clear();
+  TestLists()[TypeNames::BridgeListModel].Table = Result(columns, {values, values});
+  LaunchTable();
+  const int width = Columns()->ColumnWidths().at(0);
+  // Captions (after the detail and image columns) and each row's texts are
+  // the same run of columns: those on screen and 100 more on each side.
+  auto shown = [&] {
+    auto scene = Scene();
+    std::vector<int> indexes;
+    for (size_t i = 2; i < scene.Main.GridHeader.size(); ++i) indexes.push_back(std::stoi(scene.Main.GridHeader[i].substr(1)));
+    for (size_t i = 1; i < indexes.size(); ++i) EXPECT_EQ(indexes[i], indexes[i - 1] + 1);
+    for (const auto& row : CellTexts()) {
+      EXPECT_EQ(row.size(), indexes.size());
+      for (size_t i = 0; i < std::min(row.size(), indexes.size()); ++i) EXPECT_EQ(row[i], "v" + std::to_string(indexes[i]));
+    }
+    return indexes.empty() ? std::pair{-1, -1} : std::pair{indexes.front(), indexes.back()};
+  };
+  const double screen = Top()->GetGridView()->Bounds().Width();
+  const int onScreen = static_cast<int>(std::ceil((screen - 2 * ColumnAdapter::ImageWidth) / width));
+  const int beyond = static_cast<int>(ColumnAdapter::ColumnsBeyondScreen);
+  EXPECT_EQ(shown(), (std::pair{0, onScreen - 1 + beyond}));
+
+  // Scrolled to start at column 500 (a user scroll), then to the end.
+  const int at = static_cast<int>(2 * ColumnAdapter::ImageWidth) + 500 * width;
+  ASSERT_TRUE(Do("scroll 0 x" + std::to_string(at)).Ok);
+  const int scrolledOnScreen = static_cast<int>(std::ceil(screen / width));
+  EXPECT_EQ(shown(), (std::pair{500 - beyond, 500 + scrolledOnScreen - 1 + beyond}));
+  ASSERT_TRUE(Do("scroll 0 x" + std::to_string(Count * width)).Ok);
+  EXPECT_EQ(shown().second, Count - 1);
+  ASSERT_TRUE(Do("scroll 0 x0").Ok);
+  EXPECT_EQ(shown(), (std::pair{0, onScreen - 1 + beyond}));
 }
 
 TEST_P(GridDeviceTest, TheSelectionFollowsTheRowTheUserSeesWhileSearching) {

@@ -464,10 +464,11 @@ class Walker {
     for (const auto& row : rows)
       for (const auto& part : row) leftmost = std::min(leftmost, part.X);
     if (starts.empty() || leftmost < starts.front() - 0.5) starts.insert(starts.begin(), leftmost);
+    // The last column starting at or before x (within half a point): a
+    // search, so that a wide row's render stays linear.
     auto columnOf = [&](double x) {
-      std::size_t column = 0;
-      while (column + 1 < starts.size() && x >= starts[column + 1] - 0.5) ++column;
-      return column;
+      auto after = std::upper_bound(starts.begin() + 1, starts.end(), x, [](double at, double start) { return at < start - 0.5; });
+      return static_cast<std::size_t>(after - starts.begin()) - 1;
     };
     std::vector<std::vector<std::string>> lines;
     auto place = [&](const std::vector<Part>& parts) {

@@ -3,11 +3,19 @@
 // An image has a size in points and a scale (pixels per point) and holds a
 // cairo ARGB32 image surface (premultiplied alpha); the empty image has no
 // surface and size (0, 0). Images come from PNG files, from the bundle's
-// image folder by name, or from an ImageContext. Nothing draws into an
-// image's surface once the image exists.
+// image folder by name, from an ImageContext, or from a drawing made when
+// the pixels are first needed. Nothing draws into an image's surface once
+// the image exists.
+//
+// A bundle image and a drawn image know their size at once but make their
+// pixels (decode the PNG, run the drawing) only when something reads them:
+// a screen that is never drawn never loads the drawing libraries. A bundle
+// PNG whose header is sound but whose body cannot be decoded gives
+// transparent pixels of its size.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +28,7 @@ typedef struct _cairo_surface cairo_surface_t;
 namespace Platform {
 
 class Image;
+class GraphicsContext;
 using ImagePtr = std::shared_ptr<const Image>;
 
 // How the middle of a resizable image fills a larger area (recorded only).
@@ -53,12 +62,18 @@ class Image {
 
   // Takes one reference of an ARGB32 image surface; for image contexts.
   static ImagePtr FromSurface(cairo_surface_t* surface, double scale, std::string name);
+  // An image of `size` points drawn by `paint` into an image context of that
+  // size, opacity and scale (0: the screen's scale, read now), when its
+  // pixels are first read. `paint` must only draw: it may run on any thread
+  // that reads the pixels. The empty image when the size has no pixels.
+  using Painter = std::function<void(GraphicsContext&)>;
+  static ImagePtr Drawn(Size size, bool opaque, double scale, std::string name, Painter paint);
 
   Platform::Size GetSize() const;
   double Scale() const { return scale_; }
   int PixelWidth() const;
   int PixelHeight() const;
-  bool IsEmpty() const { return surface_ == nullptr; }
+  bool IsEmpty() const { return pixels_ == nullptr; }
   // The bundle name the image was loaded by (kept by derived images), or "".
   const std::string& Name() const { return name_; }
 
@@ -74,18 +89,24 @@ class Image {
   // ArgumentError outside the image.
   Pixel GetPixel(int x, int y) const;
 
-  // The pixels, for drawing contexts that read them; null for the empty image.
-  cairo_surface_t* Surface() const { return surface_; }
+  // The pixels, for drawing contexts that read them (made on the first
+  // call); null for the empty image.
+  cairo_surface_t* Surface() const;
 
   Image(const Image&) = delete;
   Image& operator=(const Image&) = delete;
   ~Image();
 
+  // The pixels of an image, made once by `make` (an ARGB32 surface of the
+  // image's pixel size, one reference) and shared by the resizable copies.
+  class Pixels;
   // Use the factories; public only for std::make_shared.
-  Image(cairo_surface_t* surface, double scale, std::string name);
+  Image(std::shared_ptr<Pixels> pixels, int pixelWidth, int pixelHeight, double scale, std::string name);
 
  private:
-  cairo_surface_t* surface_ = nullptr;
+  std::shared_ptr<Pixels> pixels_;
+  int pixelWidth_ = 0;
+  int pixelHeight_ = 0;
   double scale_ = 1;
   std::string name_;
   EdgeInsets capInsets_;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/Errors.h"
 
@@ -14,14 +15,14 @@ namespace {
 
 std::atomic<double> screenScale{2.0};
 
-int PixelCount(double points, double scale) {
+}  // namespace
+
+int ImageContext::PixelCount(double points, double scale) {
   if (!(points >= 0) || !(scale > 0)) throw ArgumentError("an image context needs a non-negative size");
   double pixels = std::ceil(points * scale - 1e-9);
   if (pixels > std::numeric_limits<int>::max() / 8) throw ArgumentError("image context too large");
   return static_cast<int>(pixels);
 }
-
-}  // namespace
 
 double ImageContext::ScreenScale() { return screenScale.load(); }
 
@@ -71,6 +72,11 @@ ImagePtr ImageContext::GetImage(std::string name) const {
   ImagePtr image = Image::FromSurface(copy, scale_, std::move(name));
   cairo_surface_destroy(copy);
   return image;
+}
+
+cairo_surface_t* ImageContext::TakeSurface() {
+  context_.reset();
+  return std::exchange(surface_, nullptr);
 }
 
 void ImageContext::End() {

@@ -33,6 +33,9 @@ class ImageContext {
   ImagePtr GetImage(std::string name = {}) const;
   // Releases the bitmap. Safe to call more than once.
   void End();
+  // Ends the context and hands over its bitmap (one reference), without the
+  // copy GetImage makes; null after End.
+  cairo_surface_t* TakeSurface();
 
   double Scale() const { return scale_; }
 
@@ -40,6 +43,9 @@ class ImageContext {
   // until then.
   static double ScreenScale();
   static void SetScreenScale(double scale);
+  // The pixels `points` take at `scale` (rounded up); ArgumentError for a
+  // negative or NaN size or a scale that is not positive.
+  static int PixelCount(double points, double scale);
 
  private:
   double scale_;

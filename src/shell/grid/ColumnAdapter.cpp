@@ -1,6 +1,7 @@
 #include "shell/grid/ColumnAdapter.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -9,10 +10,15 @@
 #include "records/NodeDescriptor.h"
 #include "records/ResultColumn.h"
 #include "records/ResultRow.h"
+#include "records/ResultTable.h"
+#include "platform/CollectionView.h"
+#include "platform/CollectionViewCell.h"
+#include "platform/CollectionViewLayoutAttributes.h"
 #include "platform/ValueConvert.h"
 #include "platform/View.h"
 #include "shell/grid/GridFlowLayout.h"
 #include "shell/grid/GridMetrics.h"
+#include "shell/grid/GridView.h"
 #include "shell/screens/GridScreenController.h"
 #include "shell/app/QuarnLibApplication.h"
 #include "shell/theme/ThemedControls.h"
@@ -97,9 +103,15 @@ void ColumnAdapter::InitializeColumns() {
   auto owner = Owner();
   if (!owner || !owner->Data) return;
   auto& model = *owner->Data;
+  // A result table's columns are compared where they are: copying a wide
+  // table's columns for every row laid out would cost more than the row.
+  if (!columnWidths_.empty() && model.ResultTable && !model.ResultTable->Columns.empty() &&
+      SameColumns(model.ResultTable->Columns, measured_))
+    return;
   std::vector<ResultColumn> columns = model.Columns();
   if (!columnWidths_.empty() && SameColumns(columns, measured_)) return;
   columnWidths_.clear();
+  laidOut_.clear();
   formatters_ = model.ColumnFormatters();
   rowImageName_ = model.DefaultRowImageName();
   rowImageNames_ = std::dynamic_pointer_cast<RowImageNameProvider>(owner->Data);
@@ -107,19 +119,57 @@ void ColumnAdapter::InitializeColumns() {
   if (rowImageNames_) rowImageName_ = "";
   auto theme = CurrentTheme();
   std::map<int32_t, bool> scalable;
+  Platform::Font font = theme ? theme->RowFont : Platform::Font::System(14);
+  // Widths by character count: the columns of a wide table share a few.
+  std::unordered_map<int32_t, int> sampleWidths;
   for (const auto& column : columns) {
     if (IsImageColumn(column.Name.value_or(""))) {
       columnWidths_[column.Index] = static_cast<int>(ImageWidth);
       scalable[column.Index] = false;
     } else if (column.SourceType == ShownSourceType) {
-      Platform::Font font = theme ? theme->RowFont : Platform::Font::System(14);
-      columnWidths_[column.Index] = GridMetrics::WholePoints(UIHelper::GetSampleTextSize(column.Width, font).Width);
+      auto [sample, added] = sampleWidths.try_emplace(column.Width);
+      if (added) sample->second = GridMetrics::WholePoints(UIHelper::GetSampleTextSize(column.Width, font).Width);
+      columnWidths_[column.Index] = sample->second;
       scalable[column.Index] = true;
     }
   }
   double viewWidth = owner->IsViewLoaded() ? owner->View()->Frame().Size.Width : 0;
   GridMetrics::ScaleToFill(columnWidths_, scalable, viewWidth);
   measured_ = std::move(columns);
+  starts_.assign(1, 0);
+  for (const auto& column : measured_) starts_.push_back(starts_.back() + ShownWidth(column).value_or(0));
+}
+
+double ColumnAdapter::LeadingWidth() const {
+  return (ShowsDetail(Owner()) ? ImageWidth : 0) + (rowImageName_ ? ImageWidth : 0);
+}
+
+ColumnAdapter::ColumnWindow ColumnAdapter::Window() const {
+  size_t count = measured_.size();
+  auto owner = Owner();
+  auto grid = owner ? owner->GetGridView() : nullptr;
+  if (!grid || starts_.size() != count + 1) return {0, count};
+  Platform::Rect visible = grid->Bounds();
+  double left = visible.MinX() - LeadingWidth();
+  double right = visible.MaxX() - LeadingWidth();
+  // The columns that end after the left edge and start before the right one.
+  auto first = static_cast<size_t>(std::upper_bound(starts_.begin() + 1, starts_.end(), left) - (starts_.begin() + 1));
+  auto end = static_cast<size_t>(std::lower_bound(starts_.begin(), starts_.end() - 1, right) - starts_.begin());
+  end = std::max(first, end);
+  return {first - std::min(first, ColumnsBeyondScreen), std::min(count, end + ColumnsBeyondScreen)};
+}
+
+void ColumnAdapter::VisibleAreaChanged(Platform::CollectionView& grid) {
+  if (measured_.empty()) return;
+  ColumnWindow window = Window();
+  auto stale = [&](Platform::View& view) {
+    auto found = laidOut_.find(&view);
+    return found == laidOut_.end() || !(found->second == window);
+  };
+  for (const auto& header : grid.VisibleSupplementaryViews(Platform::CollectionElementKind::SectionHeader))
+    if (stale(*header)) BuildHeader(*header);
+  for (const auto& cell : grid.VisibleCells())
+    if (stale(*cell->ContentView())) BuildCell(*cell->ContentView(), cell->Path().Item());
 }
 
 std::optional<int> ColumnAdapter::ShownWidth(const ResultColumn& column) const {
@@ -140,11 +190,7 @@ Platform::Size ColumnAdapter::ItemSize() {
   if (!(itemSize_ == Platform::Size{})) return itemSize_;
   InitializeColumns();
   if (columnWidths_.empty()) return {};
-  double width = 0;
-  for (const auto& column : measured_) width += ShownWidth(column).value_or(0);
-  if (ShowsDetail(Owner())) width += ImageWidth;
-  if (rowImageName_) width += ImageWidth;
-  return {width, RowHeight};
+  return {LeadingWidth() + starts_.back(), RowHeight};
 }
 
 void ColumnAdapter::BuildHeader(Platform::View& header) {
@@ -165,17 +211,19 @@ void ColumnAdapter::BuildHeader(Platform::View& header) {
     x += ImageWidth;
   }
   std::set<int> tags;
-  for (const auto& column : measured_) {
+  ColumnWindow window = Window();
+  for (size_t i = window.First; i < window.End; ++i) {
+    const ResultColumn& column = measured_[i];
     auto width = ShownWidth(column);
     if (!width) continue;
-    double w = *width;
     std::string caption = IsImageColumn(column.Name.value_or("")) ? "" : column.Caption.value_or("");
-    auto label = FindOrAdd<RowHeaderLabel>(header, views, column.Index + ColumnTagBase, {x, 0, w, RowHeight}, added);
+    Platform::Rect frame{x + starts_[i], 0, static_cast<double>(*width), RowHeight};
+    auto label = FindOrAdd<RowHeaderLabel>(header, views, column.Index + ColumnTagBase, frame, added);
     if (label->Text() != caption) label->SetText(caption);
     tags.insert(column.Index + ColumnTagBase);
-    x += w;
   }
   RemoveStaleColumns(header, tags);
+  laidOut_[&header] = window;
 }
 
 void ColumnAdapter::BuildCell(Platform::View& content, int row) {
@@ -209,23 +257,24 @@ void ColumnAdapter::BuildCell(Platform::View& content, int row) {
       image->SetImage(*rowImageName_, ShellImages::IconVariant);
     x += ImageWidth;
   }
-  std::vector<Platform::Value> values = owner->Data->GetColumnValues(row, measured_);
+  ColumnWindow window = Window();
+  std::vector<Platform::Value> values = owner->Data->GetColumnValues(
+      row, std::span<const ResultColumn>(measured_).subspan(window.First, window.End - window.First), window.First);
   // A database row tells NULL from an empty text: NULL shows as a dimmed mark.
   const bool databaseRow = std::dynamic_pointer_cast<ResultRow>(owner->Data->GetItem(row)) != nullptr;
   std::set<int> tags;
-  for (size_t i = 0; i < measured_.size(); ++i) {
+  for (size_t i = window.First; i < window.End; ++i) {
     const ResultColumn& column = measured_[i];
     auto width = ShownWidth(column);
     if (!width) continue;
     std::string name = column.Name.value_or("");
-    const Platform::Value& value = values[i];
+    const Platform::Value& value = values[i - window.First];
     auto formatter = formatters_.find(name);
     const bool nullMark = databaseRow && value.is_null() && formatter == formatters_.end() && !IsImageColumn(name);
     std::string text = formatter != formatters_.end() ? formatter->second(value)
                        : nullMark                     ? std::string(NullMark)
                                                       : CellText(value, column.TypeName).value_or("");
-    double w = *width;
-    Platform::Rect frame{x, 0, w, RowHeight};
+    Platform::Rect frame{x + starts_[i], 0, static_cast<double>(*width), RowHeight};
     int tag = column.Index + ColumnTagBase;
     if (IsImageColumn(name)) {
       auto image = FindOrAdd<ImageView>(content, views, tag, frame, added);
@@ -237,9 +286,9 @@ void ColumnAdapter::BuildCell(Platform::View& content, int row) {
       label->SetEnabled(!nullMark);
     }
     tags.insert(tag);
-    x += w;
   }
   RemoveStaleColumns(content, tags);
+  laidOut_[&content] = window;
 }
 
 }  // namespace QuarnLib

@@ -5,6 +5,12 @@
 // name (a join's two "id" columns) each keep their own; the widths are
 // measured again whenever the model's columns change. UnpagedColumnAdapter
 // never pages.
+//
+// A row (and the header) lays out only the columns near the screen: those
+// the grid's visible width shows, and up to ColumnsBeyondScreen more on each
+// side. Scrolling sideways lays the visible rows out again for the columns
+// then near the screen, so the render lists what a user can scroll to
+// nearby, and a row of 100,000 columns costs what its nearby columns cost.
 #pragma once
 
 #include <map>
@@ -12,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "shell/lists/BaseListModel.h"
@@ -25,6 +32,14 @@ class ColumnAdapter : public GridAdapter {
  public:
   static constexpr double RowHeight = 35;
   static constexpr double ImageWidth = 35;
+  static constexpr size_t ColumnsBeyondScreen = 100;
+
+  // A range of the measured columns, [First, End).
+  struct ColumnWindow {
+    size_t First = 0;
+    size_t End = 0;
+    friend bool operator==(const ColumnWindow&, const ColumnWindow&) = default;
+  };
 
   using GridAdapter::GridAdapter;
 
@@ -37,6 +52,9 @@ class ColumnAdapter : public GridAdapter {
   Platform::Size ItemSize() override;
   void BuildHeader(Platform::View& header) override;
   void BuildCell(Platform::View& content, int row) override;
+  // Lays out again the visible rows and header that were laid out for other
+  // columns than those now near the screen.
+  void VisibleAreaChanged(Platform::CollectionView& grid) override;
 
   // Measures the columns, unless the model's columns are still the ones
   // measured last.
@@ -44,6 +62,8 @@ class ColumnAdapter : public GridAdapter {
   // Column Index to width in points; empty until initialised.
   const std::map<int32_t, int>& ColumnWidths() const { return columnWidths_; }
   const std::optional<std::string>& RowImageName() const { return rowImageName_; }
+  // The measured columns a row lays out for the grid's current scroll place.
+  ColumnWindow Window() const;
 
  private:
   // The width of a column the header and the rows show; none for a hidden
@@ -51,10 +71,18 @@ class ColumnAdapter : public GridAdapter {
   std::optional<int> ShownWidth(const ResultColumn& column) const;
   // Drops the views of columns the model no longer has from a reused cell.
   static void RemoveStaleColumns(Platform::View& content, const std::set<int>& tags);
+  // The width of the detail icon and the row image column before the first
+  // column, as the header has them.
+  double LeadingWidth() const;
 
   std::map<int32_t, int> columnWidths_;
   // The columns the widths were measured for.
   std::vector<ResultColumn> measured_;
+  // Where each measured column starts, from the first column's start (a
+  // hidden column takes no room); one more entry ends the last.
+  std::vector<double> starts_;
+  // The columns each row or header view was last laid out for.
+  std::unordered_map<const Platform::View*, ColumnWindow> laidOut_;
   std::optional<std::string> rowImageName_;
   std::shared_ptr<RowImageNameProvider> rowImageNames_;
   std::shared_ptr<RowImageProvider> rowImages_;

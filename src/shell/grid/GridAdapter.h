@@ -17,6 +17,7 @@
 #include "platform/graphics/Image.h"
 
 namespace Platform {
+class CollectionView;
 class CollectionViewLayout;
 class View;
 }  // namespace Platform
@@ -64,6 +65,8 @@ class GridAdapter : public Platform::Object {
   virtual Platform::Size ItemSize() { return itemSize_; }
   virtual void BuildHeader(Platform::View& header) { (void)header; }
   virtual void BuildCell(Platform::View& content, int row) = 0;
+  // After the grid laid itself out (a scroll, a reload, a new size).
+  virtual void VisibleAreaChanged(Platform::CollectionView& grid) { (void)grid; }
 
   void SetItemSize(Platform::Size size) { itemSize_ = size; }
   // The tap handler of every detail icon: selects the icon's row.

@@ -21,6 +21,9 @@ class GridView : public Platform::CollectionView {
   // The owning screen, or null once it is gone.
   std::shared_ptr<GridScreenController> Owner() const { return owner_.lock(); }
 
+  // Lays out, then lets the adapter follow what is now visible.
+  void LayoutSubviews() override;
+
  private:
   std::weak_ptr<GridScreenController> owner_;
 };

@@ -156,7 +156,8 @@ Platform::Value BaseListModel::GetRowValues(int index) {
   return values;
 }
 
-std::vector<Platform::Value> BaseListModel::GetColumnValues(int index, const std::vector<ResultColumn>& columns) {
+std::vector<Platform::Value> BaseListModel::GetColumnValues(int index, std::span<const ResultColumn> columns,
+                                                            size_t first) {
   std::vector<Platform::Value> values;
   values.reserve(columns.size());
   if (auto resultRow = std::dynamic_pointer_cast<ResultRow>(GetItem(index))) {
@@ -164,8 +165,9 @@ std::vector<Platform::Value> BaseListModel::GetColumnValues(int index, const std
     for (size_t i = 0; i < columns.size(); ++i) {
       // A row's cells are in the order of its columns, so the cell in the
       // column's place is tried before the search (a wide row stays linear).
-      const ResultCell* cell = i < cells.size() && cells[i].ColumnIndex == columns[i].Index
-                                   ? &cells[i]
+      size_t place = first + i;
+      const ResultCell* cell = place < cells.size() && cells[place].ColumnIndex == columns[i].Index
+                                   ? &cells[place]
                                    : resultRow->Cell(columns[i].Index);
       values.push_back(cell ? cell->Value() : Platform::Value());
     }

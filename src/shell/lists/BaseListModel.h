@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -173,7 +174,10 @@ class BaseListModel : public Platform::Object, public CommandTarget {
   // The row's values for `columns`, one per column in the same order: a
   // result row's cells by column Index (columns that share a name each keep
   // their own value), any other row's values by name (GetRowValues).
-  virtual std::vector<Platform::Value> GetColumnValues(int index, const std::vector<ResultColumn>& columns);
+  // `columns` may be a part of the model's columns that starts at `first`
+  // (a wide row's columns near the screen).
+  virtual std::vector<Platform::Value> GetColumnValues(int index, std::span<const ResultColumn> columns,
+                                                       size_t first = 0);
   virtual std::vector<ResultColumn> Columns();
   virtual ColumnFormatterMap ColumnFormatters() { return {}; }
   virtual std::vector<int32_t> ColumnWidths() { return {}; }

@@ -113,15 +113,12 @@ void Theme::LoadTheme(const ThemeSource& source) {
 
 Platform::ImagePtr Theme::CreateRoundedImage(const ColorPtr& stroke, const ColorPtr& fill, Platform::Size size,
                                              double lineWidth) const {
-  Platform::ImageContext context(size, false, 0);
-  auto& graphics = context.Context();
-  graphics.AddRoundedRect({0, 0, size.Width, size.Height}, 5);
-  graphics.Clip();
-  graphics.Fill(*fill);
-  graphics.Stroke(*stroke, lineWidth);
-  Platform::ImagePtr image = context.GetImage();
-  context.End();
-  return image;
+  return Platform::Image::Drawn(size, false, 0, {}, [stroke, fill, size, lineWidth](Platform::GraphicsContext& graphics) {
+    graphics.AddRoundedRect({0, 0, size.Width, size.Height}, 5);
+    graphics.Clip();
+    graphics.Fill(*fill);
+    graphics.Stroke(*stroke, lineWidth);
+  });
 }
 
 }  // namespace QuarnLib

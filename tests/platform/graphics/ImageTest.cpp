@@ -1,9 +1,10 @@
 // Images: loading from files and the bundle, refused names, PNG round trip,
-// pixels and resizable copies.
+// pixels, resizable copies, and drawn images made when first read.
 #include <gtest/gtest.h>
 
 #include "platform/Errors.h"
 #include "platform/graphics/Image.h"
+#include "platform/graphics/ImageContext.h"
 #include "support/ImageFixtures.h"
 
 using namespace Platform;
@@ -46,6 +47,11 @@ TEST(ImageTest, BundleImagesPreferTheDoubleScaleFile) {
   auto spectrum = Image::FromBundle("picker-hues");
   ASSERT_TRUE(spectrum);
   EXPECT_EQ(spectrum->Scale(), 1);
+  // Its size comes from the file's header; the pixels, decoded when read,
+  // are the file's.
+  auto file = Image::FromFile(Image::BundleFolder() + "/tool-add@2x.png", 2);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(add->ToPng(), file->ToPng());
 }
 
 TEST(ImageTest, BundleRefusesPathsInNames) {
@@ -76,6 +82,40 @@ TEST(ImageTest, ResizableCopyRecordsCapsAndSharesPixels) {
   EXPECT_EQ(resizable->Surface(), image->Surface());
   EXPECT_EQ(resizable->Scale(), 2);
   EXPECT_EQ(image->GetResizingMode(), ResizingMode::Tile);
+}
+
+TEST(ImageTest, ADrawnImageIsPaintedOnceWhenItsPixelsAreFirstRead) {
+  int paints = 0;
+  auto paint = [&paints](GraphicsContext& g) {
+    ++paints;
+    g.FillRect({0, 0, 1, 2}, *Color::FromRGBA(1, 0, 0, 1));
+  };
+  auto image = Image::Drawn({2, 2}, false, 2, "red-left", paint);
+  ASSERT_TRUE(image);
+  // Size, scale and name are known without painting.
+  EXPECT_EQ(image->GetSize(), (Size{2, 2}));
+  EXPECT_EQ(image->PixelWidth(), 4);
+  EXPECT_EQ(image->Name(), "red-left");
+  EXPECT_FALSE(image->IsEmpty());
+  EXPECT_EQ(paints, 0);
+  auto resizable = image->CreateResizable(EdgeInsets{1, 1, 1, 1}, ResizingMode::Stretch);
+  EXPECT_EQ(image->GetPixel(1, 3), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(image->GetPixel(2, 0), (Pixel{}));
+  EXPECT_EQ(resizable->GetPixel(0, 0), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(resizable->Surface(), image->Surface());
+  EXPECT_EQ(paints, 1);
+
+  // The same drawing in an image context gives the same pixels.
+  ImageContext context({2, 2}, false, 2);
+  paint(context.Context());
+  EXPECT_EQ(context.GetImage()->ToPng(), image->ToPng());
+
+  // No pixels: the empty image, never painted. Scale 0 is the screen's, read
+  // when the image is made.
+  EXPECT_EQ(Image::Drawn({0, 3}, false, 1, "", paint), Image::Empty());
+  EXPECT_EQ(Image::Drawn({1.5, 1}, true, 0, "", paint)->PixelWidth(), 3);
+  EXPECT_EQ(paints, 2);
+  EXPECT_THROW(Image::Drawn({-1, 1}, false, 1, "", paint), ArgumentError);
 }
 
 }  // namespace

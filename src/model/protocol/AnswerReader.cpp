@@ -13,6 +13,7 @@
 #include "model/protocol/BridgeResponse.h"
 #include "platform/Errors.h"
 #include "platform/ValueConvert.h"
+#include "platform/data/UnicodeText.h"
 
 namespace QuarnLib {
 
@@ -73,21 +74,8 @@ struct RoomSink {
 
 template <class Sink>
 void AppendUtf8(Sink& out, unsigned code) {
-  if (code < 0x80) {
-    out.Put(static_cast<char>(code));
-  } else if (code < 0x800) {
-    out.Put(static_cast<char>(0xC0 | (code >> 6)));
-    out.Put(static_cast<char>(0x80 | (code & 0x3F)));
-  } else if (code < 0x10000) {
-    out.Put(static_cast<char>(0xE0 | (code >> 12)));
-    out.Put(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    out.Put(static_cast<char>(0x80 | (code & 0x3F)));
-  } else {
-    out.Put(static_cast<char>(0xF0 | (code >> 18)));
-    out.Put(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-    out.Put(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    out.Put(static_cast<char>(0x80 | (code & 0x3F)));
-  }
+  char bytes[4];
+  out.Append(bytes, Platform::EncodeUtf8(code, bytes));
 }
 
 // A string straight from the text, after its opening quote: the parser has

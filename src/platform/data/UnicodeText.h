@@ -25,6 +25,8 @@ int CompareOrdinal(std::string_view a, std::string_view b, bool ignoreCase);
 // Decodes the code point at text[pos] and advances pos (invalid bytes give
 // U+FFFD and advance by one).
 char32_t DecodeUtf8(std::string_view text, std::size_t& pos);
+// Writes the UTF-8 bytes of `c` (one to four) to `out`; returns how many.
+std::size_t EncodeUtf8(char32_t c, char* out);
 void AppendUtf8(std::string& out, char32_t c);
 
 }  // namespace Platform

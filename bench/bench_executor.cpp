@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <memory>
 #include <vector>
@@ -187,10 +188,16 @@ struct ReadFigures {
 };
 
 // Receives and reads an answer of about `bytes` in a child process of its
-// own, so that the peak resident memory it adds is its own.
+// own, so that the peak resident memory it adds is its own. The child first
+// reads a small answer, as the app has before a large one comes: the reading
+// code's own pages are then in memory and not counted as the answer's.
 ReadFigures MeasureRead(std::size_t bytes) {
   const std::string text = AnswerOfSize(bytes);
+  const std::string small = AnswerOfSize(64 * 1000);
   return QuarnBench::InChild<ReadFigures>([&] {
+    ExecutionSteps::ParseAnswer(CommandMode::Query, Received(small));
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
     const long before = QuarnBench::StatusKb("VmRSS:");
     const auto start = Clock::now();
     auto answer = ExecutionSteps::ParseAnswer(CommandMode::Query, Received(text));

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "ChildRun.h"
+#include "records/CellArena.h"
 #include "tools/export/CsvExporter.h"
 #include "tools/export/ExportColumns.h"
 #include "tools/export/ExportMeasurer.h"
@@ -44,12 +45,15 @@ ExportSnapshot MakeResult(int rows) {
     result.Columns.push_back(column);
   }
   const std::string longText(180, 'l');
+  // Rows are placed the way the answer reader places them.
+  CellArena arena;
+  ResultCells cells;
   result.Rows.reserve(rows);
   for (int r = 0; r < rows; ++r) {
     ResultRow row;
     char date[32];
     std::snprintf(date, sizeof date, "2024-%02d-%02d %02d:%02d:%02d", r % 12 + 1, r % 28 + 1, r % 24, r % 60, r % 59);
-    row.Cells = {{0, r},
+    cells = {{0, r},
                  {1, "Customer " + std::to_string(r * 7919 % 100000)},
                  {2, (r % 1000) * 1.25},
                  {3, std::string(date)},
@@ -57,6 +61,7 @@ ExportSnapshot MakeResult(int rows) {
                  {5, r % 3 == 0 ? Platform::Value(nullptr) : Platform::Value(r % 10 == 0 ? longText : "note")},
                  {6, "City " + std::to_string(r % 400)},
                  {7, r % 97}};
+    row.Cells = ResultCells(cells, arena);
     result.Rows.push_back(std::move(row));
   }
   result.Title = "Orders";

@@ -1,12 +1,14 @@
 #include "records/ResultCell.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <new>
 #include <stdexcept>
 
 #include "platform/Errors.h"
+#include "records/CellArena.h"
 #include "platform/ValueConvert.h"
 
 namespace QuarnLib {
@@ -264,33 +266,52 @@ ResultCell ResultCell::FromJson(const Platform::Value& json) {
 
 ResultCells::ResultCells(std::initializer_list<ResultCell> cells) { *this = cells; }
 
-ResultCells::ResultCells(const ResultCells& other) {
+std::size_t ResultCells::TextBytes(const ResultCells& cells) {
   std::size_t texts = 0;
-  for (const auto& cell : other)
+  for (const auto& cell : cells)
     if (cell.HasPointer()) texts += cell.Text().size();
-  Resize(other.size_, texts);
+  return texts;
+}
+
+std::size_t ResultCells::CopyCells(const ResultCells& other, char* texts) {
+  char* at = texts;
   for (const auto& cell : other) {
     auto* copy = new (Cells() + size_) ResultCell();
     ++size_;
     copy->ColumnIndex = cell.ColumnIndex;
     copy->kind_ = cell.kind_;
     if (cell.HasPointer()) {
-      LendText(cell.Text(), *copy);
+      at = LendText(cell.Text(), *copy, at);
     } else {
       copy->store_ = cell.store_;
       std::memcpy(copy->bytes_, cell.bytes_, sizeof copy->bytes_);
     }
   }
+  return static_cast<std::size_t>(at - texts);
+}
+
+ResultCells::ResultCells(const ResultCells& other) {
+  Resize(other.size_, TextBytes(other));
+  if (block_) WriteUsedTexts(CopyCells(other, Texts()));
+}
+
+ResultCells::ResultCells(const ResultCells& other, CellArena& arena) {
+  if (other.empty()) return;
+  const std::size_t texts = TextBytes(other);
+  char* placed = arena.Place(other.size_ * sizeof(ResultCell) + texts);
+  if (!placed) {
+    *this = ResultCells(other);
+    return;
+  }
+  block_ = placed;
+  placed_ = 1;
+  CopyCells(other, placed + other.size_ * sizeof(ResultCell));
 }
 
 ResultCells::ResultCells(ResultCells&& other) noexcept
-    : block_(other.block_),
-      size_(other.size_),
-      capacity_(other.capacity_),
-      textSize_(other.textSize_),
-      textCapacity_(other.textCapacity_) {
+    : block_(other.block_), size_(other.size_), placed_(other.placed_) {
   other.block_ = nullptr;
-  other.size_ = other.capacity_ = other.textSize_ = other.textCapacity_ = 0;
+  other.size_ = other.placed_ = 0;
 }
 
 ResultCells& ResultCells::operator=(const ResultCells& other) {
@@ -300,14 +321,13 @@ ResultCells& ResultCells::operator=(const ResultCells& other) {
 
 ResultCells& ResultCells::operator=(ResultCells&& other) noexcept {
   if (this == &other) return *this;
-  Free();
+  DestroyCells();
+  ReleaseBlock();
   block_ = other.block_;
   size_ = other.size_;
-  capacity_ = other.capacity_;
-  textSize_ = other.textSize_;
-  textCapacity_ = other.textCapacity_;
+  placed_ = other.placed_;
   other.block_ = nullptr;
-  other.size_ = other.capacity_ = other.textSize_ = other.textCapacity_ = 0;
+  other.size_ = other.placed_ = 0;
   return *this;
 }
 
@@ -318,13 +338,44 @@ ResultCells& ResultCells::operator=(std::initializer_list<ResultCell> cells) {
   return *this;
 }
 
-ResultCells::~ResultCells() { Free(); }
+ResultCells::~ResultCells() {
+  DestroyCells();
+  ReleaseBlock();
+}
 
-void ResultCells::Free() {
-  clear();
-  ::operator delete(block_);
+void ResultCells::DestroyCells() {
+  for (uint32_t i = 0; i < size_; ++i) Cells()[i].~ResultCell();
+  size_ = 0;
+  if (block_ && !placed_) WriteUsedTexts(0);
+}
+
+void ResultCells::ReleaseBlock() {
+  if (placed_) CellArena::Release(block_);
+  else if (block_) ::operator delete(block_ - RoomBytes);
   block_ = nullptr;
-  capacity_ = textCapacity_ = 0;
+  placed_ = 0;
+}
+
+ResultCells::Room ResultCells::ReadRoom() const {
+  Room room;
+  std::memcpy(&room, block_ - RoomBytes, sizeof room);
+  return room;
+}
+
+void ResultCells::WriteUsedTexts(std::size_t bytes) {
+  const auto used = static_cast<uint32_t>(bytes);
+  std::memcpy(block_ - RoomBytes + offsetof(Room, UsedTexts), &used, sizeof used);
+}
+
+std::size_t ResultCells::UsedTexts() const {
+  if (!block_) return 0;
+  if (!placed_) return ReadRoom().UsedTexts;
+  // A placed block keeps no count: its texts end with the last one lent.
+  const char* texts = Texts();
+  const char* end = texts;
+  for (const auto& cell : *this)
+    if (cell.store_ == ResultCell::Lent) end = std::max(end, cell.LentText() + cell.LentLength());
+  return static_cast<std::size_t>(end - texts);
 }
 
 ResultCell& ResultCells::at(std::size_t i) {
@@ -342,13 +393,20 @@ void ResultCells::Resize(std::size_t cells, std::size_t texts) {
   constexpr std::size_t most = std::numeric_limits<int32_t>::max();
   if (cells > most / sizeof(ResultCell) || texts > most - cells * sizeof(ResultCell))
     throw std::length_error("a row's cells take more than 2 GB");
+  if (cells == 0 && texts == 0) {
+    ReleaseBlock();
+    return;
+  }
   const std::size_t bytes = cells * sizeof(ResultCell) + texts;
-  char* block = bytes ? static_cast<char*>(::operator new(bytes)) : nullptr;
+  char* block = static_cast<char*>(::operator new(RoomBytes + bytes)) + RoomBytes;
+  const std::size_t usedTexts = UsedTexts();
+  const Room room{static_cast<uint32_t>(cells), static_cast<uint32_t>(texts), static_cast<uint32_t>(usedTexts)};
+  std::memcpy(block - RoomBytes, &room, sizeof room);
   char* oldTexts = Texts();
   // Cells move by their bytes; texts lent by this list follow their block.
   if (size_) std::memcpy(static_cast<void*>(block), static_cast<const void*>(block_), size_ * sizeof(ResultCell));
   char* newTexts = block + cells * sizeof(ResultCell);
-  if (textSize_) std::memcpy(newTexts, oldTexts, textSize_);
+  if (usedTexts) std::memcpy(newTexts, oldTexts, usedTexts);
   const auto* old = Cells();
   auto* moved = reinterpret_cast<ResultCell*>(block);
   for (uint32_t i = 0; i < size_; ++i) {
@@ -359,36 +417,35 @@ void ResultCells::Resize(std::size_t cells, std::size_t texts) {
     const char* text = reinterpret_cast<const char*>(old + i) + offset;
     moved[i].SetLent(newTexts + (text - oldTexts), moved[i].LentLength());
   }
-  ::operator delete(block_);
+  ReleaseBlock();
   block_ = block;
-  capacity_ = static_cast<uint32_t>(cells);
-  textCapacity_ = static_cast<uint32_t>(texts);
 }
 
 void ResultCells::reserve(std::size_t cells) {
-  if (cells > capacity_) Resize(cells, textCapacity_);
+  if (cells > CellRoom()) Resize(cells, block_ && !placed_ ? ReadRoom().Texts : UsedTexts());
 }
 
-void ResultCells::GrowCells() { Resize(std::max<std::size_t>(4, std::size_t{capacity_} * 2), textCapacity_); }
+void ResultCells::GrowCells() {
+  Resize(std::max<std::size_t>(4, CellRoom() * 2), block_ && !placed_ ? ReadRoom().Texts : UsedTexts());
+}
 
 void ResultCells::GrowTexts(std::size_t bytes) {
-  const std::size_t needed = std::size_t{textSize_} + bytes;
-  if (needed <= textCapacity_) return;
-  Resize(capacity_, std::max({needed, std::size_t{textCapacity_} * 2, std::size_t{64}}));
+  const std::size_t used = UsedTexts();
+  const std::size_t room = block_ && !placed_ ? ReadRoom().Texts : used;
+  if (used + bytes <= room) return;
+  Resize(CellRoom(), std::max({used + bytes, room * 2, std::size_t{64}}));
 }
 
 void ResultCells::clear() {
-  for (uint32_t i = 0; i < size_; ++i) Cells()[i].~ResultCell();
-  size_ = 0;
-  textSize_ = 0;
+  DestroyCells();
+  // A placed block is shared room: it goes back rather than being refilled.
+  if (placed_) ReleaseBlock();
 }
 
-char* ResultCells::LendText(std::string_view text, ResultCell& cell) {
-  char* at = Texts() + textSize_;
+char* ResultCells::LendText(std::string_view text, ResultCell& cell, char* at) {
   std::memcpy(at, text.data(), text.size());
-  textSize_ += static_cast<uint32_t>(text.size());
   cell.SetLent(at, text.size());
-  return at;
+  return at + text.size();
 }
 
 void ResultCells::Adopt(ResultCell& cell) {
@@ -397,12 +454,14 @@ void ResultCells::Adopt(ResultCell& cell) {
   const char* owned = cell.Pointer();
   const auto text = TextAt(owned);
   GrowTexts(text.size());
-  LendText(text, Cells()[position]);
+  const std::size_t used = UsedTexts();
+  LendText(text, Cells()[position], Texts() + used);
+  WriteUsedTexts(used + text.size());
   delete[] owned;
 }
 
 void ResultCells::push_back(ResultCell&& cell) {
-  if (size_ == capacity_) GrowCells();
+  if (size_ == CellRoom()) GrowCells();
   auto* added = new (Cells() + size_) ResultCell(std::move(cell));
   ++size_;
   Adopt(*added);
@@ -432,7 +491,7 @@ ResultCell& ResultCells::emplace_back(int32_t columnIndex, const Platform::Value
 }
 
 ResultCell& ResultCells::AppendScalar(int32_t columnIndex, CellKind kind, int64_t integer) {
-  if (size_ == capacity_) GrowCells();
+  if (size_ == CellRoom()) GrowCells();
   auto* cell = new (Cells() + size_) ResultCell();
   ++size_;
   cell->ColumnIndex = columnIndex;
@@ -447,13 +506,15 @@ ResultCell& ResultCells::AppendDouble(int32_t columnIndex, double number) {
 }
 
 char* ResultCells::AppendText(int32_t columnIndex, CellKind kind, std::size_t maxBytes) {
-  if (size_ == capacity_) GrowCells();
+  if (size_ == CellRoom()) GrowCells();
   GrowTexts(maxBytes);
+  // The block is the list's own now.
+  const Room room = ReadRoom();
   auto* cell = new (Cells() + size_) ResultCell();
   ++size_;
   cell->ColumnIndex = columnIndex;
   cell->kind_ = kind;
-  char* at = Texts() + textSize_;
+  char* at = block_ + room.Cells * sizeof(ResultCell) + room.UsedTexts;
   cell->SetLent(at, 0);
   return at;
 }
@@ -467,7 +528,7 @@ void ResultCells::EndText(std::size_t bytes) {
     return;
   }
   cell.SetLent(at, bytes);
-  textSize_ += static_cast<uint32_t>(bytes);
+  WriteUsedTexts(ReadRoom().UsedTexts + bytes);
 }
 
 Platform::Value ResultCells::ToJson() const {

@@ -94,11 +94,16 @@ class ResultCell {
 };
 
 static_assert(sizeof(ResultCell) == 16, "a cell is kept in 16 bytes");
+static_assert(alignof(ResultCell) <= 4, "cells are placed at 4-byte boundaries");
+
+class CellArena;
 
 // The cells of one row: a list with the operations of a vector, holding the
 // cells and the texts that do not fit in them in one block. A copy of the
 // list takes a block of exactly its size; a cell copied out of it owns its
-// text.
+// text. A list may instead be placed in a CellArena (what the answer reader
+// does for every row): the block is then exactly its size and shared with
+// other rows, and the list moves to a block of its own before it grows.
 class ResultCells {
  public:
   using value_type = ResultCell;
@@ -109,6 +114,9 @@ class ResultCells {
   ResultCells() = default;
   ResultCells(std::initializer_list<ResultCell> cells);
   ResultCells(const ResultCells& other);
+  // A copy of `other` placed in the arena (in a block of its own when the
+  // arena refuses one so large).
+  ResultCells(const ResultCells& other, CellArena& arena);
   ResultCells(ResultCells&& other) noexcept;
   ResultCells& operator=(const ResultCells& other);
   ResultCells& operator=(ResultCells&& other) noexcept;
@@ -117,7 +125,7 @@ class ResultCells {
 
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  std::size_t capacity() const { return capacity_; }
+  std::size_t capacity() const { return CellRoom(); }
   ResultCell* data() { return Cells(); }
   const ResultCell* data() const { return Cells(); }
   iterator begin() { return Cells(); }
@@ -135,7 +143,7 @@ class ResultCells {
   const ResultCell& back() const { return Cells()[size_ - 1]; }
 
   void reserve(std::size_t cells);
-  // Empties the list and keeps its room.
+  // Empties the list; a list with a block of its own keeps its room.
   void clear();
   void push_back(const ResultCell& cell);
   void push_back(ResultCell&& cell);
@@ -158,23 +166,46 @@ class ResultCells {
   static ResultCells FromJson(const Platform::Value& json);
 
  private:
+  // A block of its own starts with its room and the text bytes used, ahead
+  // of the cells. A placed block is exactly its size: its texts follow the
+  // cells without a gap.
+  struct Room {
+    uint32_t Cells;
+    uint32_t Texts;
+    uint32_t UsedTexts;
+  };
+  static constexpr std::size_t RoomBytes = sizeof(Room);
+
   ResultCell* Cells() const { return reinterpret_cast<ResultCell*>(block_); }
-  char* Texts() const { return block_ + capacity_ * sizeof(ResultCell); }
-  // Moves to a block of `cells` cells and `texts` text bytes.
+  Room ReadRoom() const;
+  void WriteUsedTexts(std::size_t bytes);
+  std::size_t CellRoom() const { return placed_ || !block_ ? size_ : ReadRoom().Cells; }
+  std::size_t UsedTexts() const;
+  char* Texts() const { return block_ + CellRoom() * sizeof(ResultCell); }
+  // Moves to a block of its own of `cells` cells and `texts` text bytes.
   void Resize(std::size_t cells, std::size_t texts);
   void GrowCells();
   // Room for `bytes` more text bytes.
   void GrowTexts(std::size_t bytes);
   // Takes the cell's text into the block when it does not fit in the cell.
   void Adopt(ResultCell& cell);
-  char* LendText(std::string_view text, ResultCell& cell);
-  void Free();
+  char* LendText(std::string_view text, ResultCell& cell, char* at);
+  // Copies the cells of `other` into this list's empty block, their texts
+  // written from `texts` on; answers the text bytes written.
+  std::size_t CopyCells(const ResultCells& other, char* texts);
+  static std::size_t TextBytes(const ResultCells& cells);
+  void DestroyCells();
+  // Gives the block back, to the allocator or to its arena.
+  void ReleaseBlock();
 
+  // The first cell: in a block of its own, just past its Room. A row's
+  // Index sits in the 4 bytes that follow these 12 (ResultRow).
   char* block_ = nullptr;
-  uint32_t size_ = 0;
-  uint32_t capacity_ = 0;
-  uint32_t textSize_ = 0;
-  uint32_t textCapacity_ = 0;
+  uint32_t size_ : 31 = 0;
+  // Whether the block was placed in an arena.
+  uint32_t placed_ : 1 = 0;
 };
+
+static_assert(sizeof(ResultCells) == 16, "a row's cell list is kept in 16 bytes");
 
 }  // namespace QuarnLib

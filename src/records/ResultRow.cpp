@@ -4,13 +4,22 @@
 #include <limits>
 
 #include "platform/RecordBuilder.h"
+#include "platform/ValueConvert.h"
 #include "platform/data/UnicodeText.h"
 
 namespace QuarnLib {
 
+ResultRow& ResultRow::operator=(const ResultRow& other) {
+  if (this == &other) return *this;
+  Cells = other.Cells;
+  Index = other.Index;
+  values_.reset();
+  return *this;
+}
+
 const RowValueMap& ResultRow::GetValues(const std::vector<ResultColumn>& columns) const {
   if (values_) return *values_;
-  auto map = std::make_shared<RowValueMap>();
+  auto map = std::make_unique<RowValueMap>();
   map->reserve(columns.size());
   for (const auto& column : columns) {
     if (!column.Name) continue;
@@ -64,14 +73,45 @@ const ResultCell& ResultRow::SetValue(const std::string& name, const Platform::V
   return *cell;
 }
 
-const Platform::RecordDescriptor& ResultRow::Describe() {
-  static const auto d = Platform::RecordBuilder<ResultRow>("ResultRow")
-                            .Custom("Cells", Platform::MemberKind::List, false,
-                                    [](const ResultRow& row) { return row.Cells.ToJson(); },
-                                    [](ResultRow& row, const Platform::Value& v) { row.Cells = ResultCells::FromJson(v); })
-                            .Int32("Index", &ResultRow::Index)
-                            .Build();
-  return d;
+namespace {
+
+// The row seen as a record, so that it reads JSON exactly as records do.
+class RowRecord : public Platform::Record {
+ public:
+  ResultRow Row;
+
+  static const Platform::RecordDescriptor& Describe() {
+    static const auto d =
+        Platform::RecordBuilder<RowRecord>("ResultRow")
+            .Custom("Cells", Platform::MemberKind::List, false,
+                    [](const RowRecord& r) { return r.Row.Cells.ToJson(); },
+                    [](RowRecord& r, const Platform::Value& v) { r.Row.Cells = ResultCells::FromJson(v); })
+            .Custom("Index", Platform::MemberKind::Int32, false,
+                    [](const RowRecord& r) { return Platform::Value(r.Row.Index); },
+                    [](RowRecord& r, const Platform::Value& v) { r.Row.Index = Platform::ToInt32(v); })
+            .Build();
+    return d;
+  }
+  const Platform::RecordDescriptor& Descriptor() const override { return Describe(); }
+};
+
+}  // namespace
+
+Platform::Value ResultRow::ToJson() const {
+  Platform::Value json = Platform::Value::object();
+  json["Cells"] = Cells.ToJson();
+  json["Index"] = Index;
+  return json;
 }
+
+ResultRow ResultRow::FromJson(const Platform::Value& json) {
+  RowRecord record;
+  Platform::FromJson(record, json);
+  return std::move(record.Row);
+}
+
+Platform::Value ToJson(const ResultRow& row) { return row.ToJson(); }
+
+void FromJson(ResultRow& row, const Platform::Value& json) { row = ResultRow::FromJson(json); }
 
 }  // namespace QuarnLib

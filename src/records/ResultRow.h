@@ -1,5 +1,7 @@
 // One row of a result table: a list of cells that point to their column by
-// Index, and a name-to-value map built on first use.
+// Index, and a name-to-value map built on first use. A row is kept in 24
+// bytes besides its cells (a table may hold millions); list models hold
+// rows as ResultRowItem objects.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/Object.h"
+#include "platform/Value.h"
 #include "records/ResultCell.h"
 #include "records/ResultColumn.h"
 
@@ -15,10 +19,19 @@ namespace QuarnLib {
 
 using RowValueMap = std::unordered_map<std::string, Platform::Value>;
 
-class ResultRow : public Platform::Record {
+class ResultRow {
  public:
+  ResultRow() = default;
+  // A copy builds its own map on first use.
+  ResultRow(const ResultRow& other) : Cells(other.Cells), Index(other.Index) {}
+  ResultRow(ResultRow&& other) noexcept = default;
+  ResultRow& operator=(const ResultRow& other);
+  ResultRow& operator=(ResultRow&& other) noexcept = default;
+  ~ResultRow() = default;
+
   // One cell per column as the bridge builds them; SetValue may append cells.
-  ResultCells Cells;
+  // Index sits in the 4 bytes the list leaves free at its end.
+  [[no_unique_address]] ResultCells Cells;
   // Zero-based position of the row in its page.
   int32_t Index = 0;
 
@@ -47,12 +60,29 @@ class ResultRow : public Platform::Record {
   const ResultCell& SetValue(const std::string& name, const Platform::Value& value,
                              std::vector<ResultColumn>& columns);
 
-  static const Platform::RecordDescriptor& Describe();
-  const Platform::RecordDescriptor& Descriptor() const override { return Describe(); }
+  // The row's JSON object {"Cells": [..], "Index": n}, read the way records
+  // read JSON (unknown members skipped, a wrong kind names "ResultRow" and
+  // the member).
+  Platform::Value ToJson() const;
+  static ResultRow FromJson(const Platform::Value& json);
 
  private:
-  // Shared by copies of the row until one of them changes; never serialised.
-  mutable std::shared_ptr<const RowValueMap> values_;
+  // Never serialised.
+  mutable std::unique_ptr<const RowValueMap> values_;
+};
+
+static_assert(sizeof(ResultRow) == 24, "a row is kept in 24 bytes besides its cells");
+
+// Rows where lists hold records by value: a table's rows read and written
+// as JSON.
+Platform::Value ToJson(const ResultRow& row);
+void FromJson(ResultRow& row, const Platform::Value& json);
+
+// A row as an item of a list model, which holds objects.
+class ResultRowItem : public Platform::Object, public ResultRow {
+ public:
+  ResultRowItem() = default;
+  explicit ResultRowItem(ResultRow row) : ResultRow(std::move(row)) {}
 };
 
 }  // namespace QuarnLib

@@ -190,7 +190,7 @@ void TableDataExtensions::OnPageLoaded(BaseListModel& model, const ExecutionResu
   model.ResultTable = std::make_shared<ResultTable>(std::move(page));
   std::vector<ObjectPtr> rows;
   rows.reserve(model.ResultTable->Rows.size());
-  for (const auto& row : model.ResultTable->Rows) rows.push_back(std::make_shared<ResultRow>(row));
+  for (const auto& row : model.ResultTable->Rows) rows.push_back(std::make_shared<ResultRowItem>(row));
   model.SetRows(std::move(rows));
   screen->DataLoaded();
   if (pastTheEnd) AlertHelper::ShowMessage(TableDataTexts::PagePastEndText(asked, model.ResultTable->PageCount), true);
@@ -217,7 +217,7 @@ void TableDataExtensions::ClearFilterAndRefresh(BaseListModel& model) {
 }
 
 bool TableDataExtensions::RowMatches(const std::shared_ptr<Platform::Object>& item, const std::string& text) {
-  auto row = std::dynamic_pointer_cast<ResultRow>(item);
+  auto row = std::dynamic_pointer_cast<ResultRowItem>(item);
   if (!row) throw Platform::InvalidCast("The grid search reads result rows");
   for (const auto& cell : row->Cells) {
     if (cell.IsNull()) continue;

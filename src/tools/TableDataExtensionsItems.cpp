@@ -45,7 +45,7 @@ void ShowMenuFrom(PopupMenu& menu, const std::shared_ptr<Platform::Object>& send
 std::shared_ptr<TileItem> TableDataExtensions::GetResultRowItem(BaseListModel& model, int index) {
   auto item = model.GetItem(index);
   if (auto tile = std::dynamic_pointer_cast<TileItem>(item)) return tile;
-  auto row = std::dynamic_pointer_cast<ResultRow>(item);
+  auto row = std::dynamic_pointer_cast<ResultRowItem>(item);
   auto screen = RequireGridScreen(model);
   if (!row || !std::dynamic_pointer_cast<TileAdapter>(screen->Adapter)) return nullptr;
   auto node = std::dynamic_pointer_cast<DatabaseNodeDescriptor>(screen->Node);

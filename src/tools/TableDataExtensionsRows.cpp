@@ -48,9 +48,9 @@ std::vector<std::shared_ptr<FormField>> TableDataExtensions::GetFormColumns(Base
 
 std::shared_ptr<RowMap> TableDataExtensions::SelectedRowValues(BaseListModel& model) {
   auto screen = RequireGridScreen(model);
-  std::shared_ptr<ResultRow> row;
+  std::shared_ptr<ResultRowItem> row;
   if (screen->SelectedIndex >= 0 && screen->SelectedIndex < model.Count())
-    row = std::dynamic_pointer_cast<ResultRow>(model.GetItem(screen->SelectedIndex));
+    row = std::dynamic_pointer_cast<ResultRowItem>(model.GetItem(screen->SelectedIndex));
   auto map = std::make_shared<RowMap>();
   for (const auto& field : GetFormColumns(model)) {
     const std::string name = field->Name.value_or("");

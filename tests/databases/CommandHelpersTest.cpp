@@ -129,7 +129,7 @@ class CommandHelpersTest : public QuarnTest::BridgeFixture {
       auto level = std::make_shared<ChildParameter>();
       level->Node = std::make_shared<NodeDescriptor>();
       level->Node->Name = std::string(node);
-      level->Item = std::shared_ptr<ResultRow>(table, &table->Rows.front());
+      level->Item = std::make_shared<ResultRowItem>(table->Rows.front());
       level->Data = above;
       keep_.push_back(above);
       keep_.push_back(level);

@@ -65,7 +65,7 @@ class ResultRows : public BaseListModel {
     for (std::size_t i = 0; i < ResultTable->Columns.size(); ++i) ResultTable->Columns[i].Index = static_cast<int32_t>(i);
     std::vector<ObjectPtr> rows;
     for (const auto& [id, name] : std::vector<std::pair<int, std::string>>{{17, "Ada"}, {18, "Alan"}}) {
-      auto row = std::make_shared<ResultRow>();
+      auto row = std::make_shared<ResultRowItem>();
       for (const Platform::Value& value : {Platform::Value("x"), Platform::Value(id), Platform::Value(name),
                                            Platform::Value("hush"), Platform::Value("London")}) {
         row->Cells.emplace_back(static_cast<int32_t>(row->Cells.size()), value);

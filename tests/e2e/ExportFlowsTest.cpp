@@ -55,7 +55,7 @@ class People : public BaseListModel {
     std::vector<ObjectPtr> rows;
     for (const auto& [id, name, city] : std::vector<std::tuple<int, std::string, std::string>>{
              {17, "Ada", "London"}, {18, "Alan", "Wilmslow, Cheshire"}, {19, "Grace", "New York"}}) {
-      auto row = std::make_shared<ResultRow>();
+      auto row = std::make_shared<ResultRowItem>();
       row->Cells = {{0, id}, {1, name}, {2, "hush"}, {3, city}};
       ResultTable->Rows.push_back(*row);
       rows.push_back(row);
@@ -63,7 +63,7 @@ class People : public BaseListModel {
     SetRows(rows);
   }
   bool Match(const ObjectPtr& item, const std::string& text) override {
-    auto row = std::dynamic_pointer_cast<ResultRow>(item);
+    auto row = std::dynamic_pointer_cast<ResultRowItem>(item);
     return row && ResultTable->GetValue(*row, "Name")->get<std::string>().find(text) != std::string::npos;
   }
 };

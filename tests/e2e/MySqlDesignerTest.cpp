@@ -165,7 +165,7 @@ class MySqlDesignerTest : public QuarnTest::MySqlDeviceTest {
     auto model = Designer();
     std::vector<std::string> lines;
     for (const auto& object : model->Rows().value_or(std::vector<ObjectPtr>{})) {
-      auto c = model->DefinitionOf(*std::dynamic_pointer_cast<ResultRow>(object));
+      auto c = model->DefinitionOf(*std::dynamic_pointer_cast<ResultRowItem>(object));
       lines.push_back(Line(*c->Name, *c->DataType, c->Length, c->Precision, c->Scale, c->OptionA, c->OptionB,
                            c->OptionC, c->ExtraText.value_or("")));
     }
@@ -248,7 +248,7 @@ TEST_P(MySqlDesignerTest, ANewTableIsCreatedAndThenChangedOnTheServer) {
   EXPECT_EQ(Designer()->GetQueryParameters(), (std::vector<Platform::Value>{"it's designed", "odd`'db"}));
   // Read back from the server: the nullable column is nullable.
   EXPECT_EQ(DesignerLines(), ServerLines("it''s designed"));
-  auto born = Designer()->DefinitionOf(*std::dynamic_pointer_cast<ResultRow>(Designer()->GetItem(3)));
+  auto born = Designer()->DefinitionOf(*std::dynamic_pointer_cast<ResultRowItem>(Designer()->GetItem(3)));
   EXPECT_TRUE(born->OptionA);
 
   // price becomes a double, a`b goes, note comes; name stays as it is.

@@ -106,7 +106,7 @@ class MySqlListCommandsTest : public QuarnTest::MySqlDeviceTest {
     if (!screen || !screen->Data || !screen->Data->ResultTable) return -1;
     auto& model = *screen->Data;
     for (int i = 0; i < model.Count(); ++i) {
-      auto row = std::dynamic_pointer_cast<ResultRow>(model.GetItem(i));
+      auto row = std::dynamic_pointer_cast<ResultRowItem>(model.GetItem(i));
       const Platform::Value* value = row ? model.ResultTable->GetValue(*row, column) : nullptr;
       if (value && (value->is_string() ? value->get<std::string>() : value->dump()) == text) return i;
     }
@@ -325,7 +325,7 @@ TEST_P(MySqlListCommandsTest, NullsFractionsAndDecimalsChangeAndDeleteExactlyThe
     ASSERT_TRUE(model);
     auto rows = Top();
     Select("note", "target");
-    auto target = std::dynamic_pointer_cast<ResultRow>(model->GetItem(rows->SelectedIndex));
+    auto target = std::dynamic_pointer_cast<ResultRowItem>(model->GetItem(rows->SelectedIndex));
     ASSERT_TRUE(target);
     const Platform::Value* carried = model->ResultTable->GetValue(*target, "copy");
     ASSERT_TRUE(carried);

@@ -79,7 +79,7 @@ class TablesModel : public BaseListModel, public PaletteChooser, public TableMod
     }
     DataObject = answer;
     ResultTable = std::shared_ptr<QuarnLib::ResultTable>(answer, &answer->Tables[0]);
-    SetRows(std::vector<ObjectPtr>{std::make_shared<ResultRow>()});
+    SetRows(std::vector<ObjectPtr>{std::make_shared<ResultRowItem>()});
   }
   void ChangePalette(const std::string& name) override { Log().push_back("palette " + name); }
   std::string ShownPalette() const override { return "My Colours"; }

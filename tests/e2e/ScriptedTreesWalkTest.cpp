@@ -466,7 +466,7 @@ class ScriptedTreesWalkTest : public QuarnTest::FormsDriverTest,
   std::map<std::string, std::string> RowValues(int index) {
     std::map<std::string, std::string> values;
     auto model = Top()->Data;
-    auto row = std::dynamic_pointer_cast<ResultRow>(model->GetItem(index));
+    auto row = std::dynamic_pointer_cast<ResultRowItem>(model->GetItem(index));
     if (!row || !model->ResultTable) return values;
     for (const auto& column : model->ResultTable->Columns) {
       const std::string name = column.Name.value_or("");

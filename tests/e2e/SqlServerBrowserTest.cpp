@@ -146,7 +146,7 @@ class SqlServerBrowserTest : public QuarnTest::FormsDeviceTest {
   std::optional<std::string> RowTitle(int index) {
     auto& model = *Top()->Data;
     if (auto tile = model.GetTileItem(index)) return tile->Title;
-    auto row = std::dynamic_pointer_cast<ResultRow>(model.GetItem(index));
+    auto row = std::dynamic_pointer_cast<ResultRowItem>(model.GetItem(index));
     auto node = std::dynamic_pointer_cast<DatabaseNodeDescriptor>(Top()->Node);
     if (!row || !model.ResultTable || !node || !node->ParameterNames || node->ParameterNames->empty())
       return std::nullopt;
@@ -184,7 +184,7 @@ class SqlServerBrowserTest : public QuarnTest::FormsDeviceTest {
     auto screen = Top();
     auto& model = *screen->Data;
     for (int i = 0; model.ResultTable && i < model.Count(); ++i) {
-      auto row = std::dynamic_pointer_cast<ResultRow>(model.GetItem(i));
+      auto row = std::dynamic_pointer_cast<ResultRowItem>(model.GetItem(i));
       const Value* value = row ? model.ResultTable->GetValue(*row, column) : nullptr;
       if (value && TextOf(*value) == text) {
         screen->SelectedIndex = i;
@@ -607,7 +607,7 @@ TEST_P(SqlServerBrowserTest, TheRowsTabPagesFiltersAndSearchesEveryCell) {
   auto ids = [&] {
     std::vector<std::string> shown;
     for (int i = 0; i < model.Count(); ++i)
-      shown.push_back(TextOf(*model.ResultTable->GetValue(*std::dynamic_pointer_cast<ResultRow>(model.GetItem(i)), "Id")));
+      shown.push_back(TextOf(*model.ResultTable->GetValue(*std::dynamic_pointer_cast<ResultRowItem>(model.GetItem(i)), "Id")));
     return shown;
   };
   ASSERT_TRUE(model.ResultTable) << Render();
@@ -766,7 +766,7 @@ TEST_P(SqlServerBrowserTest, DesigningATableSendsTheWholeColumnTable) {
   model = TopModel<SqlServerTableColumnsModel>();
   ASSERT_EQ(model->Count(), 3);
   // A flag in another letter case reads true.
-  auto first = model->DefinitionOf(*std::dynamic_pointer_cast<ResultRow>(model->GetItem(0)));
+  auto first = model->DefinitionOf(*std::dynamic_pointer_cast<ResultRowItem>(model->GetItem(0)));
   EXPECT_TRUE(first->OptionC);
   EXPECT_FALSE(first->OptionA);
 
@@ -810,7 +810,7 @@ TEST_P(SqlServerBrowserTest, DesigningATableSendsTheWholeColumnTable) {
   ASSERT_TRUE(TapTitle("Save").Ok);
   ASSERT_FALSE(Scene().Alert) << Render();
   ASSERT_EQ(model->Count(), 4);
-  auto added = std::dynamic_pointer_cast<ResultRow>(model->GetItem(3));
+  auto added = std::dynamic_pointer_cast<ResultRowItem>(model->GetItem(3));
   EXPECT_EQ(added->Index, 4);
 
   // Save: one alter command with the whole table, TrueText last.

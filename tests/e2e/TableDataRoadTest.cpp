@@ -163,7 +163,7 @@ class TableDataRoadTest : public QuarnTest::FormsDeviceTest {
         << "no rows to choose from: " << (Scene().Alert ? Scene().Alert->Message : "no alert");
     auto& model = *screen->Data;
     for (int i = 0; i < model.Count(); ++i) {
-      auto row = std::dynamic_pointer_cast<ResultRow>(model.GetItem(i));
+      auto row = std::dynamic_pointer_cast<ResultRowItem>(model.GetItem(i));
       const Platform::Value* value = model.ResultTable->GetValue(*row, column);
       if (value && value->is_string() && value->get<std::string>() == text) {
         screen->SelectRow(i);
@@ -215,7 +215,7 @@ class TableDataRoadTest : public QuarnTest::FormsDeviceTest {
   static std::vector<std::string> Shown(BaseListModel& model, const std::string& column) {
     std::vector<std::string> values;
     for (int i = 0; i < model.Count(); ++i) {
-      auto row = std::dynamic_pointer_cast<ResultRow>(model.GetItem(i));
+      auto row = std::dynamic_pointer_cast<ResultRowItem>(model.GetItem(i));
       const Platform::Value* value = model.ResultTable->GetValue(*row, column);
       values.push_back(!value || value->is_null() ? "<null>"
                                                   : value->is_string() ? value->get<std::string>() : value->dump());

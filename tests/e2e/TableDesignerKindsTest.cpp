@@ -157,13 +157,13 @@ class TableDesignerKindsTest : public QuarnTest::MySqlDeviceTest {
     column->DataType = type;
     return column;
   }
-  std::shared_ptr<ResultRow> RowOf(const Cells& cells) {
-    auto row = std::make_shared<ResultRow>();
+  std::shared_ptr<ResultRowItem> RowOf(const Cells& cells) {
+    auto row = std::make_shared<ResultRowItem>();
     for (const auto& [name, value] : cells) row->SetValue(std::string(name), value, Designer()->ResultTable->Columns);
     return row;
   }
   Platform::Value Cell(int index, std::string_view name) {
-    auto row = std::dynamic_pointer_cast<ResultRow>(Designer()->GetItem(index));
+    auto row = std::dynamic_pointer_cast<ResultRowItem>(Designer()->GetItem(index));
     auto value = Designer()->ResultTable->GetValue(*row, std::string(name));
     return value ? *value : Platform::Value("(absent)");
   }
@@ -173,7 +173,7 @@ class TableDesignerKindsTest : public QuarnTest::MySqlDeviceTest {
            (c.OptionC ? " key" : "") + " [" + c.ExtraText.value_or("") + "]";
   }
   void SetCell(int index, std::string_view name, const std::string& text) {
-    std::dynamic_pointer_cast<ResultRow>(Designer()->GetItem(index))
+    std::dynamic_pointer_cast<ResultRowItem>(Designer()->GetItem(index))
         ->SetValue(std::string(name), text, Designer()->ResultTable->Columns);
   }
   bool Leave() { return LeaveFormUnsaved(IsPad()).Ok; }
@@ -285,7 +285,7 @@ TEST_P(TableDesignerKindsTest, AddAndEditOnTheTableListOpenTheDesignerAndLeaveTh
         EXPECT_EQ(Designer()->Count(), 0);
         Put(Definition("a", "int"));
         Put(Definition("b", "int"));
-        for (int i : {0, 1}) EXPECT_EQ(std::dynamic_pointer_cast<ResultRow>(Designer()->GetItem(i))->Index, i + 1);
+        for (int i : {0, 1}) EXPECT_EQ(std::dynamic_pointer_cast<ResultRowItem>(Designer()->GetItem(i))->Index, i + 1);
       }
       Command(ActionCode::Back);
       ASSERT_EQ(Top(), tables) << Render();
@@ -362,11 +362,11 @@ TEST_P(TableDesignerKindsTest, TheModelReadsWritesAndRefusesAsDesigned) {
       EXPECT_EQ(Cell(first, identityCell), "(absent)");
     }
     // New rows are indexed count + 1, also after a delete (the index repeats).
-    EXPECT_EQ(std::dynamic_pointer_cast<ResultRow>(model->GetItem(first + 1))->Index, first + 2);
+    EXPECT_EQ(std::dynamic_pointer_cast<ResultRowItem>(model->GetItem(first + 1))->Index, first + 2);
     Top()->SelectedIndex = first + 1;
     EXPECT_TRUE(model->DeleteItem());
     Put(Definition("again", "int"));
-    EXPECT_EQ(std::dynamic_pointer_cast<ResultRow>(model->GetItem(first + 1))->Index, first + 2);
+    EXPECT_EQ(std::dynamic_pointer_cast<ResultRowItem>(model->GetItem(first + 1))->Index, first + 2);
 
     // Delete: nothing without a selection; under a search the row selected
     // in the filtered grid.
@@ -455,7 +455,7 @@ TEST_P(TableDesignerKindsTest, TheColumnFormOffersTheServersTypesAndRefusesTaken
     EXPECT_EQ(Bridge().Requests() - sent, 1);
     // Another row's name, in any letter case, is refused.
     const std::string other = TextOf(model->ResultTable->GetValue(
-        *std::dynamic_pointer_cast<ResultRow>(model->GetItem(1)), std::string(Shared::ColumnName)));
+        *std::dynamic_pointer_cast<ResultRowItem>(model->GetItem(1)), std::string(Shared::ColumnName)));
     ASSERT_TRUE(Clear(FormRow("Name").Id).Ok);
     ASSERT_TRUE(Type(OtherCase(other)).Ok);
     ASSERT_TRUE(TapTitle("Save").Ok);

@@ -1,15 +1,19 @@
 // Compact cells: every kind of value comes back as it went in (a text in the
 // cell, in its row's block or owned by a cell standing alone), and the texts
-// a row's block lends stay right when the block grows, is copied or goes.
+// a row's block lends stay right when the block grows, is copied or goes,
+// also when the block was placed in an arena shared with other rows.
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/Errors.h"
+#include "records/CellArena.h"
 #include "records/ResultCell.h"
+#include "records/ResultRow.h"
 
 using namespace QuarnLib;
 using Platform::Value;
@@ -98,6 +102,58 @@ TEST(ResultCell, LentTextsFollowTheirBlockAndEditsOwnTheirs) {
   EXPECT_EQ(copy.back().Text(), texts[7]);
   EXPECT_EQ(row.at(0).Text(), "reused room of a cleared list");
   EXPECT_THROW(row.at(1), std::out_of_range);
+}
+
+TEST(ResultCell, PlacedRowsOutliveTheirArenaAndMoveOutBeforeTheyGrow) {
+  ResultCells given;
+  for (const auto& c : Cases) given.emplace_back(1, c.Given);
+  auto expectGiven = [](const ResultCells& cells) {
+    ASSERT_EQ(cells.size(), std::size(Cases));
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      SCOPED_TRACE(Cases[i].Name);
+      ExpectSame(cells[i], Cases[i]);
+    }
+  };
+  // Enough rows for several chunks; the arena goes before its rows.
+  std::vector<ResultRow> rows(3000);
+  {
+    CellArena arena;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      rows[i].Index = static_cast<int32_t>(i);
+      rows[i].Cells = ResultCells(given, arena);
+      ASSERT_EQ(rows[i].Cells.capacity(), given.size());
+    }
+  }
+  for (std::size_t i = 0; i < rows.size(); i += 499) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(rows[i].Index, static_cast<int32_t>(i));  // the index beside the cell list is untouched
+    expectGiven(rows[i].Cells);
+  }
+
+  rows[0].Cells.emplace_back(2, std::string(40, 'g'));  // grows: moves to a block of its own
+  rows[1].Cells[9].SetValue("edited in place");
+  rows[2].Cells.clear();
+  rows[2].Cells.emplace_back(0, "after a clear");
+  ResultRow copy = rows[3];
+  ResultRow moved = std::move(rows[4]);
+  rows.erase(rows.begin() + 5, rows.end());  // the chunks' other rows go
+  EXPECT_EQ(rows[0].Cells.back().Text(), std::string(40, 'g'));
+  ExpectSame(rows[0].Cells[9], Cases[9]);
+  EXPECT_EQ(rows[1].Cells[9].Text(), "edited in place");
+  ExpectSame(rows[1].Cells[10], Cases[10]);
+  EXPECT_EQ(rows[2].Cells.at(0).Text(), "after a clear");
+  expectGiven(copy.Cells);
+  expectGiven(moved.Cells);
+  EXPECT_EQ(moved.Index, 4);
+
+  // A list too large to share a chunk gets a block of its own.
+  ResultCells wide;
+  for (int i = 0; i < 20000; ++i) wide.emplace_back(i, "column " + std::to_string(i));
+  CellArena arena;
+  ResultCells placed(wide, arena);
+  ASSERT_EQ(placed.size(), wide.size());
+  EXPECT_EQ(placed[19999].Text(), "column 19999");
+  EXPECT_TRUE(ResultCells(ResultCells(), arena).empty());
 }
 
 TEST(ResultCell, JsonOfTheWrongKindIsNamed) {

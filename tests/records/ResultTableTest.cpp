@@ -90,7 +90,7 @@ TEST(ResultTable, SetValueCases) {
     auto& row = table.Rows[c.row];
     row.GetValues(table.Columns);  // a built map must not hide the change
     EXPECT_EQ(row.SetValue(c.column, c.value, table.Columns).Value(), c.value);
-    EXPECT_EQ(Platform::ToJson(row)["Cells"].dump(), Value::parse(c.expectedCells).dump());
+    EXPECT_EQ(row.ToJson()["Cells"].dump(), Value::parse(c.expectedCells).dump());
     EXPECT_EQ(table.Columns.size(), c.columnCount);
   }
 }

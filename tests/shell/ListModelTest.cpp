@@ -54,7 +54,7 @@ class ListModelTest : public ::testing::Test {
   }
   static std::vector<ObjectPtr> RowsOf(const std::shared_ptr<ResultTable>& table) {
     std::vector<ObjectPtr> rows;
-    for (auto& row : table->Rows) rows.push_back(std::shared_ptr<ResultRow>(table, &row));
+    for (auto& row : table->Rows) rows.push_back(std::make_shared<ResultRowItem>(row));
     return rows;
   }
 };

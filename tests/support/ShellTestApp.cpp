@@ -48,7 +48,7 @@ void TestListModel::Load(const std::shared_ptr<ChildParameter>&) {
   ResultTable = Setup().Table;
   // A list without rows of its own shows the rows of its result table.
   if (rows.empty() && ResultTable)
-    for (const auto& row : ResultTable->Rows) rows.push_back(std::make_shared<ResultRow>(row));
+    for (const auto& row : ResultTable->Rows) rows.push_back(std::make_shared<ResultRowItem>(row));
   SetRows(rows);
 }
 

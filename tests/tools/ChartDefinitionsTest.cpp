@@ -48,7 +48,7 @@ class ChartDefinitionsTest : public QuarnTest::ShellDriverTest {
     auto level = std::make_shared<ChildParameter>();
     level->Node = std::make_shared<NodeDescriptor>();
     level->Node->Name = node;
-    level->Item = std::make_shared<ResultRow>(model->ResultTable->Rows.at(0));
+    level->Item = std::make_shared<ResultRowItem>(model->ResultTable->Rows.at(0));
     level->Data = model;
     level->Parent = above;
     kept_.insert(kept_.end(), {model, level});

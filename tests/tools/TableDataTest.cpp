@@ -286,7 +286,7 @@ class TableDataTest : public QuarnTest::FormsDeviceTest {
   std::vector<int> Ids() {
     std::vector<int> ids;
     for (int i = 0; i < model_->Count(); ++i) {
-      auto row = std::dynamic_pointer_cast<ResultRow>(model_->GetItem(i));
+      auto row = std::dynamic_pointer_cast<ResultRowItem>(model_->GetItem(i));
       ids.push_back(model_->ResultTable->GetValue(*row, "Id")->get<int>());
     }
     return ids;

@@ -31,7 +31,7 @@ Platform::Value BrowserOperations::SelectedValue(BaseListModel& model, const std
   auto screen = model.Screen();
   if (!screen || screen->SelectedIndex < 0 || screen->SelectedIndex >= model.Count() || !model.ResultTable)
     return {};
-  auto row = Platform::CheckedCast<ResultRow>(model.GetItem(screen->SelectedIndex));
+  auto row = Platform::CheckedCast<ResultRowItem>(model.GetItem(screen->SelectedIndex));
   const Platform::Value* value = row ? model.ResultTable->GetValue(*row, column) : nullptr;
   return value ? *value : Platform::Value();
 }

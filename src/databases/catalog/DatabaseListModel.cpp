@@ -20,7 +20,7 @@ void DatabaseListModel::Load(const std::shared_ptr<ChildParameter>& parent) { No
 bool DatabaseListModel::Match(const ObjectPtr& item, const std::string& filter) {
   // Numbers and dates are searched by their text too: an id typed into the
   // search finds its row.
-  if (!std::dynamic_pointer_cast<ResultRow>(item)) return BaseListModel::Match(item, filter);
+  if (!std::dynamic_pointer_cast<ResultRowItem>(item)) return BaseListModel::Match(item, filter);
   return TableDataExtensions::RowMatches(item, filter);
 }
 

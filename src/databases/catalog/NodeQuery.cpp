@@ -55,7 +55,7 @@ void NodeQuery::Run(BaseListModel& model, const std::shared_ptr<ChildParameter>&
     target->ResultTable = answer->Tables.empty() ? nullptr : std::make_shared<ResultTable>(answer->Tables.front());
     std::vector<ObjectPtr> rows;
     if (target->ResultTable)
-      for (const auto& row : target->ResultTable->Rows) rows.push_back(std::make_shared<ResultRow>(row));
+      for (const auto& row : target->ResultTable->Rows) rows.push_back(std::make_shared<ResultRowItem>(row));
     target->SetRows(std::move(rows));
     if (auto grid = std::dynamic_pointer_cast<GridScreenController>(target->Screen())) grid->DataLoaded();
   });

@@ -88,7 +88,7 @@ bool ColumnDetailScreenController::Validate(const std::shared_ptr<Platform::Obje
     if (owner->ActionCode == ActionCode::Edit && owner->SelectedIndex >= 0 && owner->SelectedIndex < model->Count())
       edited = model->GetItem(owner->SelectedIndex);
     for (const auto& object : model->Rows().value_or(std::vector<ObjectPtr>{})) {
-      auto row = std::dynamic_pointer_cast<ResultRow>(object);
+      auto row = std::dynamic_pointer_cast<ResultRowItem>(object);
       const Platform::Value* cell = row ? model->ResultTable->GetValue(*row, source_.NameCell) : nullptr;
       if (!cell || !cell->is_string() || !EqualsIgnoringCase(std::string_view(cell->get<std::string>()), name)) continue;
       if (object != edited) messages.push_back(MessageTexts::ColumnNameExistsText().value_or(""));

@@ -141,10 +141,10 @@ std::shared_ptr<ColumnDefinition> TableColumnsModel::DefinitionOf(const ResultRo
   return definition;
 }
 
-std::shared_ptr<ResultRow> TableColumnsModel::SelectedRow() {
+std::shared_ptr<ResultRowItem> TableColumnsModel::SelectedRow() {
   auto screen = Screen();
   if (!screen || screen->SelectedIndex < 0 || screen->SelectedIndex >= Count()) return nullptr;
-  return Platform::CheckedCast<ResultRow>(GetItem(screen->SelectedIndex));
+  return Platform::CheckedCast<ResultRowItem>(GetItem(screen->SelectedIndex));
 }
 
 bool TableColumnsModel::Match(const ObjectPtr& item, const std::string& filter) {
@@ -180,9 +180,9 @@ bool TableColumnsModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Pl
   if (!definition || !screen) return false;
   if (!ResultTable) ResultTable = std::make_shared<QuarnLib::ResultTable>();
   std::vector<ObjectPtr> rows = Rows().value_or(std::vector<ObjectPtr>{});
-  std::shared_ptr<ResultRow> target;
+  std::shared_ptr<ResultRowItem> target;
   if (screen->ActionCode == ActionCode::Add) {
-    target = std::make_shared<ResultRow>();
+    target = std::make_shared<ResultRowItem>();
     // Indexes are not renumbered after a delete, so one may repeat: the
     // bridge keys columns by name.
     target->Index = static_cast<int32_t>(rows.size()) + 1;
@@ -238,7 +238,7 @@ void TableColumnsModel::SaveTable() {
   QuarnLib::ResultTable table = ResultTable ? *ResultTable : QuarnLib::ResultTable();
   table.Rows.clear();
   for (const auto& row : Rows().value_or(std::vector<ObjectPtr>{}))
-    table.Rows.push_back(*Platform::CheckedCast<ResultRow>(row));
+    table.Rows.push_back(*Platform::CheckedCast<ResultRowItem>(row));
   const auto method = opener == ActionCode::Add ? Method::CreateTable : Method::AlterTable;
   auto command = BridgeCommand::CreateTokenInvokeCommand(std::string(Kind.BridgeType), std::string(method),
                                                          SaveParameters(tableName, Platform::ToJson(table)), false);

@@ -19,6 +19,7 @@ namespace QuarnLib {
 
 class ColumnDefinition;
 class ResultRow;
+class ResultRowItem;
 class TableAddEditScreenController;
 struct ExecutionResult;
 
@@ -81,7 +82,7 @@ class TableColumnsModel : public BaseListModel {
   std::string TextOn(const std::string& node, std::string_view column) const;
 
  private:
-  std::shared_ptr<ResultRow> SelectedRow();
+  std::shared_ptr<ResultRowItem> SelectedRow();
   // The refusals of a save, empty when it may go.
   std::vector<std::string> SaveRefusals(const std::string& tableName) const;
 

@@ -48,7 +48,7 @@ Platform::Value PostgreSqlDatabaseBrowserModel::AncestorText(const std::string& 
 std::vector<Platform::Value> PostgreSqlDatabaseBrowserModel::NodeCommandParameters() {
   auto node = Node();
   auto screen = Screen();
-  auto row = Platform::CheckedCast<ResultRow>(GetItem(screen->SelectedIndex));
+  auto row = Platform::CheckedCast<ResultRowItem>(GetItem(screen->SelectedIndex));
   Platform::Value values = Platform::Value::array();
   for (const auto& name : node->ParameterNames.value_or(std::vector<std::string>{})) {
     // The map names the level a value comes from; it wins over a column of

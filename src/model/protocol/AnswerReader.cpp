@@ -14,6 +14,7 @@
 #include "platform/Errors.h"
 #include "platform/ValueConvert.h"
 #include "platform/data/UnicodeText.h"
+#include "records/CellArena.h"
 
 namespace QuarnLib {
 
@@ -417,8 +418,8 @@ void ReadCell(ondemand::value value, ResultCells& cells) {
 
 // A row's members Index and Cells. The cells are read into `scratch` (kept
 // across the rows of a table, so that its room is made once) and then
-// copied into a block of exactly their size.
-void ReadRow(ondemand::value value, ResultRow& row, ResultCells& scratch) {
+// copied into the table's arena at exactly their size.
+void ReadRow(ondemand::value value, ResultRow& row, ResultCells& scratch, CellArena& arena) {
   if (Take(value.type()) != ondemand::json_type::object) throw Platform::FormatError("a row is no object");
   bool indexGiven = false, cellsGiven = false;
   for (auto part : Take(value.get_object())) {
@@ -436,7 +437,7 @@ void ReadRow(ondemand::value value, ResultRow& row, ResultCells& scratch) {
       if (type != ondemand::json_type::array) throw Platform::FormatError("the cells are no list");
       scratch.clear();
       for (auto cell : Take(cells.get_array())) ReadCell(Take(std::move(cell)), scratch);
-      row.Cells = scratch;
+      row.Cells = ResultCells(scratch, arena);
     } else if (NameIs(key, "Index")) {
       if (indexGiven) throw RepeatedMember{};
       indexGiven = true;
@@ -454,8 +455,9 @@ void ReadTable(ondemand::value value, ResultTable& table) {
       std::size_t rows = 0;
       if (Take(memberValue.type()) == ondemand::json_type::array) rows = Take(memberValue.count_elements());
       ResultCells scratch;
+      CellArena arena;
       ReadList(memberValue, table, member, table.Rows,
-               [&](ondemand::value row, ResultRow& read) { ReadRow(row, read, scratch); }, rows);
+               [&](ondemand::value row, ResultRow& read) { ReadRow(row, read, scratch, arena); }, rows);
       return true;
     }
     if (member.Name == "Columns") {

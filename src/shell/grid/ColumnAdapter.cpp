@@ -261,7 +261,7 @@ void ColumnAdapter::BuildCell(Platform::View& content, int row) {
   std::vector<Platform::Value> values = owner->Data->GetColumnValues(
       row, std::span<const ResultColumn>(measured_).subspan(window.First, window.End - window.First), window.First);
   // A database row tells NULL from an empty text: NULL shows as a dimmed mark.
-  const bool databaseRow = std::dynamic_pointer_cast<ResultRow>(owner->Data->GetItem(row)) != nullptr;
+  const bool databaseRow = std::dynamic_pointer_cast<ResultRowItem>(owner->Data->GetItem(row)) != nullptr;
   std::set<int> tags;
   for (size_t i = window.First; i < window.End; ++i) {
     const ResultColumn& column = measured_[i];

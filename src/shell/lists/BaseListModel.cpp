@@ -140,7 +140,7 @@ Platform::Value BaseListModel::GetRowValues(int index) {
   ObjectPtr row = GetItem(index);
   std::vector<ResultColumn> columns = Columns();
   Platform::Value values = Platform::Value::object();
-  if (auto resultRow = std::dynamic_pointer_cast<ResultRow>(row)) {
+  if (auto resultRow = std::dynamic_pointer_cast<ResultRowItem>(row)) {
     const RowValueMap& map = resultRow->GetValues(columns);
     for (const auto& column : columns) {
       auto found = map.find(column.Name.value_or(""));
@@ -160,7 +160,7 @@ std::vector<Platform::Value> BaseListModel::GetColumnValues(int index, std::span
                                                             size_t first) {
   std::vector<Platform::Value> values;
   values.reserve(columns.size());
-  if (auto resultRow = std::dynamic_pointer_cast<ResultRow>(GetItem(index))) {
+  if (auto resultRow = std::dynamic_pointer_cast<ResultRowItem>(GetItem(index))) {
     const auto& cells = resultRow->Cells;
     for (size_t i = 0; i < columns.size(); ++i) {
       // A row's cells are in the order of its columns, so the cell in the
@@ -209,7 +209,7 @@ std::optional<std::string> BaseListModel::TitleFromRowAbove() const {
     if (value.is_null()) return std::nullopt;
     return value.is_string() ? value.get<std::string>() : value.dump();
   };
-  if (auto row = std::dynamic_pointer_cast<ResultRow>(level->Item)) {
+  if (auto row = std::dynamic_pointer_cast<ResultRowItem>(level->Item)) {
     // The column is looked up on the level the row was taken from.
     auto source = std::dynamic_pointer_cast<BaseListModel>(level->Data.lock());
     if (!source || !source->ResultTable) return std::nullopt;
@@ -249,7 +249,7 @@ Platform::Value BaseListModel::GetAncestorValue(const std::string& nodeName, con
     table = model->ResultTable;
   }
   if (!row || !table) return nullptr;
-  auto resultRow = Platform::CheckedCast<ResultRow>(row);
+  auto resultRow = Platform::CheckedCast<ResultRowItem>(row);
   const Platform::Value* value = table->GetValue(*resultRow, columnName);
   return value ? *value : Platform::Value();
 }

@@ -37,7 +37,7 @@ void RowDetailScreenController::LoadCommands() {
 
   auto owner = Owner();
   if (!owner || !owner->Data) throw Platform::InvalidOperation("The row's list is gone");
-  auto row = Platform::CheckedCast<ResultRow>(owner->Data->GetItem(owner->SelectedIndex));
+  auto row = Platform::CheckedCast<ResultRowItem>(owner->Data->GetItem(owner->SelectedIndex));
   if (!row) throw Platform::InvalidCast("No row is selected to show");
   static const std::vector<ResultColumn> none;
   const auto& columns = owner->Data->ResultTable ? owner->Data->ResultTable->Columns : none;

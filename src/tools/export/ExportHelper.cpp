@@ -135,7 +135,7 @@ ExportSnapshot ExportHelper::TakeSnapshot(BaseListModel& model, std::vector<std:
   snapshot.Columns = model.ResultTable ? model.ResultTable->Columns : model.Columns();
   snapshot.Rows.reserve(rows.size());
   for (const auto& item : rows) {
-    if (auto row = std::dynamic_pointer_cast<ResultRow>(item)) {
+    if (auto row = std::dynamic_pointer_cast<ResultRowItem>(item)) {
       snapshot.Rows.push_back(*row);
     } else if (auto record = std::dynamic_pointer_cast<Platform::Record>(item); record && !model.ResultTable) {
       ResultRow recordRow;

@@ -57,7 +57,7 @@ std::vector<Platform::Value> RemoteFileListModel::GetListingParameters() {
   const std::string second = browser ? browser->ProposedName.value_or("") : "";
   auto parent = browser ? browser->Parent : nullptr;
   if (IsFirstLevel(parent)) return {browser ? browser->StartPath.value_or("") : "", second};
-  auto row = std::dynamic_pointer_cast<ResultRow>(parent->Item);
+  auto row = std::dynamic_pointer_cast<ResultRowItem>(parent->Item);
   auto above = std::dynamic_pointer_cast<RemoteFileListModel>(parent->Data.lock());
   return {row && above ? Platform::Value(above->Cell(*row, PathCell)) : Platform::Value(), second};
 }
@@ -88,14 +88,14 @@ void RemoteFileListModel::OnLoaded(const ExecutionResult& result) {
   std::vector<ObjectPtr> rows;
   if (!answer->Tables.empty()) {
     ResultTable = std::shared_ptr<QuarnLib::ResultTable>(answer, &answer->Tables.front());
-    for (const auto& row : ResultTable->Rows) rows.push_back(std::make_shared<ResultRow>(row));
+    for (const auto& row : ResultTable->Rows) rows.push_back(std::make_shared<ResultRowItem>(row));
   }
   SetRows(std::move(rows));
   if (auto screen = TableDataExtensions::GridScreen(*this)) screen->DataLoaded();
 }
 
-std::shared_ptr<ResultRow> RemoteFileListModel::RowAt(int index) {
-  return std::dynamic_pointer_cast<ResultRow>(GetItem(index));
+std::shared_ptr<ResultRowItem> RemoteFileListModel::RowAt(int index) {
+  return std::dynamic_pointer_cast<ResultRowItem>(GetItem(index));
 }
 
 std::string RemoteFileListModel::GetRowImageName(int index) {

@@ -16,6 +16,7 @@ namespace QuarnLib {
 class FileNode;
 class RemoteFileBrowserScreenController;
 class ResultRow;
+class ResultRowItem;
 struct ExecutionResult;
 
 class RemoteFileListModel : public BaseListModel {
@@ -50,7 +51,7 @@ class RemoteFileListModel : public BaseListModel {
 
  private:
   std::string Cell(const ResultRow& row, const char* name) const;
-  std::shared_ptr<ResultRow> RowAt(int index);
+  std::shared_ptr<ResultRowItem> RowAt(int index);
 };
 
 }  // namespace QuarnLib

@@ -54,7 +54,7 @@ class PostgreSqlDatabaseBrowserModelTest : public ::testing::Test {
     models_.push_back(model);
     auto level = std::make_shared<ChildParameter>();
     level->Node = PostgreSqlNodeCatalog::GetNode(node, nullptr);
-    level->Item = std::shared_ptr<ResultRow>(table, &table->Rows.front());
+    level->Item = std::make_shared<ResultRowItem>(table->Rows.front());
     level->Data = model;
     level->Parent = std::move(parent);
     // A level holds the one above weakly: the screens keep them alive.
@@ -74,7 +74,7 @@ class PostgreSqlDatabaseBrowserModelTest : public ::testing::Test {
     auto model = std::make_shared<PostgreSqlDatabaseBrowserModel>();
     model->ResultTable = rows;
     std::vector<ObjectPtr> items;
-    for (auto& row : rows->Rows) items.push_back(std::shared_ptr<ResultRow>(rows, &row));
+    for (auto& row : rows->Rows) items.push_back(std::make_shared<ResultRowItem>(row));
     model->SetRows(items);
     model->SetScreen(screen_);
     screen_->SelectedIndex = 0;
@@ -126,7 +126,7 @@ TEST_F(PostgreSqlDatabaseBrowserModelTest, OnlyAnAnswerWithAScriptRowIsKept) {
 // text as well as texts are; an absent value matches nothing but the empty text.
 TEST_F(PostgreSqlDatabaseBrowserModelTest, TheSearchReadsTheTextOfEveryCell) {
   auto model = ModelAt(N::PostgreSqlTableRowsNode, Table({"id", "note"}, {}));
-  auto row = std::make_shared<ResultRow>();
+  auto row = std::make_shared<ResultRowItem>();
   row->Cells.emplace_back(0, Value(5101));
   row->Cells.emplace_back(1, Value());
   const struct {
@@ -134,7 +134,7 @@ TEST_F(PostgreSqlDatabaseBrowserModelTest, TheSearchReadsTheTextOfEveryCell) {
     bool Matches;
   } cases[] = {{"5101", true}, {"10", true}, {"", true}, {"5102", false}, {"null", false}};
   for (const auto& c : cases) EXPECT_EQ(model->Match(row, c.Text), c.Matches) << c.Text;
-  auto text = std::make_shared<ResultRow>();
+  auto text = std::make_shared<ResultRowItem>();
   text->Cells.emplace_back(0, Value("O'Brien"));
   EXPECT_TRUE(model->Match(text, "o'b"));
 }

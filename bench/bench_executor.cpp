@@ -213,7 +213,10 @@ void ReportReads() {
   if (getloadavg(load, 3) < 0) load[0] = -1;
   for (std::size_t megabytes : {3, 100}) {
     auto figures = MeasureRead(megabytes * 1000 * 1000);
-    std::printf("answer read, %3zu MB: %7.1f MB/s (goal >= 300), peak +%.2f x the answer (goal <= 3), load %.1f\n",
+    // The speed goal is the parse row's; this speed also holds copying the
+    // received text and the first touch of every page the read takes.
+    std::printf("answer received and read in a fresh child, %3zu MB: %7.1f MB/s, peak +%.2f x the answer (goal <= 3), "
+                "load %.1f\n",
                 megabytes, figures.MegabytesPerSecond, figures.PeakPerMegabyte, load[0]);
   }
 }

@@ -8,8 +8,8 @@
 #include <stdexcept>
 
 #include "platform/Errors.h"
-#include "records/CellArena.h"
 #include "platform/ValueConvert.h"
+#include "records/CellArena.h"
 
 namespace QuarnLib {
 
@@ -422,16 +422,14 @@ void ResultCells::Resize(std::size_t cells, std::size_t texts) {
 }
 
 void ResultCells::reserve(std::size_t cells) {
-  if (cells > CellRoom()) Resize(cells, block_ && !placed_ ? ReadRoom().Texts : UsedTexts());
+  if (cells > CellRoom()) Resize(cells, TextRoom());
 }
 
-void ResultCells::GrowCells() {
-  Resize(std::max<std::size_t>(4, CellRoom() * 2), block_ && !placed_ ? ReadRoom().Texts : UsedTexts());
-}
+void ResultCells::GrowCells() { Resize(std::max<std::size_t>(4, CellRoom() * 2), TextRoom()); }
 
 void ResultCells::GrowTexts(std::size_t bytes) {
   const std::size_t used = UsedTexts();
-  const std::size_t room = block_ && !placed_ ? ReadRoom().Texts : used;
+  const std::size_t room = TextRoom();
   if (used + bytes <= room) return;
   Resize(CellRoom(), std::max({used + bytes, room * 2, std::size_t{64}}));
 }

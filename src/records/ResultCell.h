@@ -181,6 +181,8 @@ class ResultCells {
   void WriteUsedTexts(std::size_t bytes);
   std::size_t CellRoom() const { return placed_ || !block_ ? size_ : ReadRoom().Cells; }
   std::size_t UsedTexts() const;
+  // Text bytes the block has room for; a placed block has none to spare.
+  std::size_t TextRoom() const { return block_ && !placed_ ? ReadRoom().Texts : UsedTexts(); }
   char* Texts() const { return block_ + CellRoom() * sizeof(ResultCell); }
   // Moves to a block of its own of `cells` cells and `texts` text bytes.
   void Resize(std::size_t cells, std::size_t texts);

@@ -73,8 +73,8 @@ class ResultRow {
 
 static_assert(sizeof(ResultRow) == 24, "a row is kept in 24 bytes besides its cells");
 
-// Rows where lists hold records by value: a table's rows read and written
-// as JSON.
+// A row as JSON where a record's list member holds rows (ResultTable's Rows),
+// found there by argument lookup.
 Platform::Value ToJson(const ResultRow& row);
 void FromJson(ResultRow& row, const Platform::Value& json);
 

@@ -110,6 +110,14 @@ ResultRow ResultRow::FromJson(const Platform::Value& json) {
   return std::move(record.Row);
 }
 
+std::vector<std::shared_ptr<Platform::Object>> ResultRowItem::ItemsOf(const std::vector<ResultRow>& rows) {
+  CellArena arena;
+  std::vector<std::shared_ptr<Platform::Object>> items;
+  items.reserve(rows.size());
+  for (const auto& row : rows) items.push_back(std::make_shared<ResultRowItem>(ResultRow(row, arena)));
+  return items;
+}
+
 Platform::Value ToJson(const ResultRow& row) { return row.ToJson(); }
 
 void FromJson(ResultRow& row, const Platform::Value& json) { row = ResultRow::FromJson(json); }

@@ -12,6 +12,7 @@
 
 #include "platform/Object.h"
 #include "platform/Value.h"
+#include "records/CellArena.h"
 #include "records/ResultCell.h"
 #include "records/ResultColumn.h"
 
@@ -24,6 +25,8 @@ class ResultRow {
   ResultRow() = default;
   // A copy builds its own map on first use.
   ResultRow(const ResultRow& other) : Cells(other.Cells), Index(other.Index) {}
+  // A copy whose cells are placed in the arena (copies of many rows at once).
+  ResultRow(const ResultRow& other, CellArena& arena) : Cells(other.Cells, arena), Index(other.Index) {}
   ResultRow(ResultRow&& other) noexcept = default;
   ResultRow& operator=(const ResultRow& other);
   ResultRow& operator=(ResultRow&& other) noexcept = default;
@@ -83,6 +86,10 @@ class ResultRowItem : public Platform::Object, public ResultRow {
  public:
   ResultRowItem() = default;
   explicit ResultRowItem(ResultRow row) : ResultRow(std::move(row)) {}
+
+  // A list model's items for the rows: a copy of each, their cells placed
+  // side by side.
+  static std::vector<std::shared_ptr<Platform::Object>> ItemsOf(const std::vector<ResultRow>& rows);
 };
 
 }  // namespace QuarnLib

@@ -188,10 +188,7 @@ void TableDataExtensions::OnPageLoaded(BaseListModel& model, const ExecutionResu
     return LoadPage(model, page.PageCount, PageAsk::Again);
   }
   model.ResultTable = std::make_shared<ResultTable>(std::move(page));
-  std::vector<ObjectPtr> rows;
-  rows.reserve(model.ResultTable->Rows.size());
-  for (const auto& row : model.ResultTable->Rows) rows.push_back(std::make_shared<ResultRowItem>(row));
-  model.SetRows(std::move(rows));
+  model.SetRows(ResultRowItem::ItemsOf(model.ResultTable->Rows));
   screen->DataLoaded();
   if (pastTheEnd) AlertHelper::ShowMessage(TableDataTexts::PagePastEndText(asked, model.ResultTable->PageCount), true);
 }

@@ -1,5 +1,6 @@
 // Result tables: the row map, strict and lenient lookups, SetValue, captions
-// and display types, on both sides.
+// and display types, on both sides; the rows as list items.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -135,6 +136,21 @@ TEST(ResultTable, ColumnAddedBySetValueIsShownAndTravels) {
   ResultTable read;
   Platform::FromJsonText(read, Platform::ToJsonText(table));
   EXPECT_EQ(*read.GetValue(read.Rows[1], "Extra"), 6);
+}
+
+TEST(ResultTable, ListItemsAreCopiesThatOutliveTheTable) {
+  auto table = std::make_unique<ResultTable>(SampleTable());
+  auto items = ResultRowItem::ItemsOf(table->Rows);
+  ASSERT_EQ(items.size(), 2u);
+  auto second = std::dynamic_pointer_cast<ResultRowItem>(items[1]);
+  ASSERT_TRUE(second);
+  second->SetValue("note", "edited in the list", table->Columns);
+  EXPECT_EQ(table->Rows[1].Cell(2)->Text(), "x");  // the table keeps its value
+  const auto columns = table->Columns;
+  table.reset();
+  EXPECT_EQ(second->Index, 1);
+  EXPECT_EQ(second->GetValue("note", columns), "edited in the list");
+  EXPECT_EQ(std::dynamic_pointer_cast<ResultRowItem>(items[0])->GetValue("Name", columns), "Ada");
 }
 
 TEST(ResultTable, FindColumnByCaption) {

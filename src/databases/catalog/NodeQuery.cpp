@@ -53,10 +53,7 @@ void NodeQuery::Run(BaseListModel& model, const std::shared_ptr<ChildParameter>&
     if (!target || !answer || !answer->Success) return;
     target->DataObject = answer;
     target->ResultTable = answer->Tables.empty() ? nullptr : std::make_shared<ResultTable>(answer->Tables.front());
-    std::vector<ObjectPtr> rows;
-    if (target->ResultTable)
-      for (const auto& row : target->ResultTable->Rows) rows.push_back(std::make_shared<ResultRowItem>(row));
-    target->SetRows(std::move(rows));
+    target->SetRows(target->ResultTable ? ResultRowItem::ItemsOf(target->ResultTable->Rows) : std::vector<ObjectPtr>());
     if (auto grid = std::dynamic_pointer_cast<GridScreenController>(target->Screen())) grid->DataLoaded();
   });
   RequestExecutor::Execute(command);

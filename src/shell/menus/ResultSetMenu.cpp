@@ -62,9 +62,7 @@ void ResultSetMenu::SelectResultTable(const MenuItem& entry) {
   }
   // The model shares the table with the answer it keeps.
   owner.Model->ResultTable = std::shared_ptr<ResultTable>(owner.Answer, &table);
-  std::vector<ObjectPtr> rows;
-  for (const auto& row : table.Rows) rows.push_back(std::make_shared<ResultRowItem>(row));
-  owner.Model->SetRows(std::move(rows));
+  owner.Model->SetRows(ResultRowItem::ItemsOf(table.Rows));
   owner.Screen->RefreshGrid(false, false);
 }
 

@@ -134,9 +134,11 @@ ExportSnapshot ExportHelper::TakeSnapshot(BaseListModel& model, std::vector<std:
   ExportSnapshot snapshot;
   snapshot.Columns = model.ResultTable ? model.ResultTable->Columns : model.Columns();
   snapshot.Rows.reserve(rows.size());
+  // The rows' copies lie side by side, as the answer reader keeps rows.
+  CellArena arena;
   for (const auto& item : rows) {
     if (auto row = std::dynamic_pointer_cast<ResultRowItem>(item)) {
-      snapshot.Rows.push_back(*row);
+      snapshot.Rows.emplace_back(*row, arena);
     } else if (auto record = std::dynamic_pointer_cast<Platform::Record>(item); record && !model.ResultTable) {
       ResultRow recordRow;
       recordRow.Index = static_cast<int32_t>(snapshot.Rows.size());

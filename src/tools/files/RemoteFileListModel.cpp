@@ -88,7 +88,7 @@ void RemoteFileListModel::OnLoaded(const ExecutionResult& result) {
   std::vector<ObjectPtr> rows;
   if (!answer->Tables.empty()) {
     ResultTable = std::shared_ptr<QuarnLib::ResultTable>(answer, &answer->Tables.front());
-    for (const auto& row : ResultTable->Rows) rows.push_back(std::make_shared<ResultRowItem>(row));
+    rows = ResultRowItem::ItemsOf(ResultTable->Rows);
   }
   SetRows(std::move(rows));
   if (auto screen = TableDataExtensions::GridScreen(*this)) screen->DataLoaded();

@@ -36,7 +36,7 @@ void QueryResultModel::Load(const std::shared_ptr<ChildParameter>& parent) {
   if (query && !query->Tables.empty()) {
     // Shared with the answer, so the table chooser knows the one shown.
     ResultTable = std::shared_ptr<QuarnLib::ResultTable>(query, &query->Tables.front());
-    for (const auto& row : ResultTable->Rows) rows.push_back(std::make_shared<ResultRowItem>(row));
+    rows = ResultRowItem::ItemsOf(ResultTable->Rows);
   }
   SetRows(std::move(rows));
 }

@@ -102,6 +102,8 @@ void BaseListModel::OnEdit() {
     auto copy = record->Descriptor().Create();
     Platform::FromJson(*copy, Platform::ToJson(*record));
     item = copy;
+  } else if (auto row = std::dynamic_pointer_cast<ResultRowItem>(item)) {
+    item = std::make_shared<ResultRowItem>(*row);
   }
   screen->ShowDetail(item, false);
 }

@@ -2,6 +2,7 @@
 // a whole JSON tree: values across the parser's 64-byte blocks and at the
 // end of the text, a very large string, numbers at the edges of 64 bits, and
 // faults of the text in places the reader skips or reads late.
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -146,6 +147,10 @@ TEST(AnswerReaderTest, FaultsOfTheTextAreToldWhereverTheReaderMeetsThem) {
       {"a broken list as the answer", CommandMode::Query, "[1,2", notJson},
       {"text as the answer", CommandMode::Invoke, R"("ok")", notRead},
       {"a row that is a number", CommandMode::Query, R"({"Tables":[{"Rows":[7]}]})", notRead},
+      {"a bad escape in the name of a row's unknown member", CommandMode::Query,
+       R"({"Tables":[{"Rows":[{"Cx\c":1,"Cells":[]}]}]})", notJson},
+      {"a bad escape in the name of a cell's unknown member", CommandMode::Query,
+       R"({"Tables":[{"Rows":[{"Cells":[{"Vx\q":1}]}]}]})", notJson},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -157,6 +162,30 @@ TEST(AnswerReaderTest, FaultsOfTheTextAreToldWhereverTheReaderMeetsThem) {
   EXPECT_EQ(FailureOf(CommandMode::Invoke, R"({"Message":"a\\\\","Data":[)" + deep + "]}"),
             "The bridge's answer is nested deeper than 64 levels and was not read");
   EXPECT_EQ(FailureOf(CommandMode::Invoke, R"({"Message":"a\\\"\\\")" + deep + R"(","Data":[1]})"), "read");
+  // Nesting up to the limit is read wherever it stands; one level more is
+  // refused with the limit's message.
+  auto nested = [](int lists) { return std::string(lists, '[') + "1" + std::string(lists, ']'); };
+  struct Nesting {
+    const char* Name;
+    CommandMode Mode;
+    std::function<std::string(const std::string&)> Answer;
+    int ListsAtTheLimit;
+  };
+  const Nesting nestings[] = {
+      {"an unknown member", CommandMode::Invoke, [](const std::string& v) { return R"({"Other":)" + v + "}"; }, 63},
+      {"the answer's data", CommandMode::Invoke, [](const std::string& v) { return R"({"Data":[)" + v + "]}"; }, 62},
+      {"a cell's value", CommandMode::Query, [](const std::string& v) { return QueryAnswerWithCell("", v); }, 57},
+      {"a row's unknown member", CommandMode::Query,
+       [](const std::string& v) { return R"({"Tables":[{"Rows":[{"Other":)" + v + R"(,"Cells":[]}]}]})"; }, 59},
+  };
+  for (const auto& n : nestings) {
+    SCOPED_TRACE(n.Name);
+    EXPECT_EQ(FailureOf(n.Mode, n.Answer(nested(n.ListsAtTheLimit))), "read");
+    EXPECT_EQ(FailureOf(n.Mode, n.Answer(nested(n.ListsAtTheLimit + 1))),
+              "The bridge's answer is nested deeper than 64 levels and was not read");
+  }
+  EXPECT_EQ(CellOf(QueryAnswerWithCell("", nested(57))), Value::parse(nested(57)));
+
   // A member given twice: the last value counts, also when the first is of
   // a wrong kind.
   auto twice = ExecutionSteps::ParseAnswer(CommandMode::Invoke, R"({"Data":true,"Id":"a","Data":["t"]})");

@@ -24,8 +24,9 @@ class AnswerLimits {
   static constexpr std::size_t MaxShownMessageLength = 300;
 
   // FormatError when the JSON text nests deeper than MaxDepth. A cheap scan
-  // that skips strings (and their escapes); it runs before the text is
-  // parsed, so no deep value is ever built. Answers the offset just past the
+  // that skips strings (and their escapes); it runs before a text is parsed
+  // whole, so no deep value is ever built (the one-pass answer reader stops
+  // at the limit by itself and leaves such a text to it). Answers the offset just past the
   // bracket that closes the text's first array or object (npos when none
   // closes), where only white space may follow.
   static std::size_t CheckDepth(std::string_view text);

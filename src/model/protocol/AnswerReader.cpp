@@ -34,6 +34,10 @@ using Platform::Value;
 // A member given twice in one object (also under names that differ in case).
 struct RepeatedMember {};
 
+// A list or object nested as deep as the answer's limit: the slow road
+// checks the whole text against the limit and names it.
+struct DeepNesting {};
+
 template <class T>
 T Take(simdjson::simdjson_result<T>&& result) {
   if (result.error()) throw simdjson::simdjson_error(result.error());
@@ -230,7 +234,13 @@ std::string KindName(ondemand::value& value) {
 // repeated name, as a full parse does).
 template <bool Build>
 Value Walk(ondemand::value value) {
-  switch (Take(value.type())) {
+  const auto type = Take(value.type());
+  // The answer's records nest a few levels; deeper lists and objects come
+  // only through here.
+  if ((type == ondemand::json_type::object || type == ondemand::json_type::array) &&
+      static_cast<std::size_t>(value.current_depth()) >= AnswerLimits::MaxDepth)
+    throw DeepNesting{};
+  switch (type) {
     case ondemand::json_type::object: {
       Value out = Build ? Value::object() : Value();
       std::string key;
@@ -356,6 +366,18 @@ bool NameIs(const char* raw, std::string_view name) {
   return raw[name.size()] == '"';
 }
 
+// The name of a member no reader knows: a full parse checks its escapes
+// too, which NameIs may stop short of.
+void CheckName(const char* raw) {
+  for (const char* p = raw; *p != '"'; ++p) {
+    if (*p == '\\') {
+      std::string name;
+      Unescape(raw, name);
+      return;
+    }
+  }
+}
+
 // A value appended to the row's cells as it is read.
 void AppendValue(ondemand::value& value, int32_t columnIndex, ResultCells& cells) {
   switch (Take(value.type())) {
@@ -409,6 +431,7 @@ void ReadCell(ondemand::value value, ResultCells& cells) {
       indexGiven = true;
       ReadInt32(field.value(), columnIndex);
     } else {
+      CheckName(key);
       Skip(field.value());
     }
   }
@@ -443,6 +466,7 @@ void ReadRow(ondemand::value value, ResultRow& row, ResultCells& scratch, CellAr
       indexGiven = true;
       ReadInt32(field.value(), row.Index);
     } else {
+      CheckName(key);
       Skip(field.value());
     }
   }
@@ -485,10 +509,12 @@ bool ReadEnvelopeMember(BridgeResponse& answer, const MemberInfo& member, ondema
 
 // The slow road, for answers that will not be read as they are or that a
 // single pass cannot read as a full parse does (a member given twice keeps
-// the last value): the text is checked without building anything, and only
-// valid JSON is parsed whole. It ends exactly as a full parse ends.
+// the last value, a value nested to the limit): the text's nesting is
+// checked, then the text without building anything, and only valid JSON is
+// parsed whole. It ends exactly as a full parse ends.
 template <class R>
 std::shared_ptr<R> ReadWhole(const std::string& text) {
+  AnswerLimits::CheckDepth(text);
   if (!Value::accept(text)) throw Platform::FormatError("The bridge's answer is not valid JSON");
   try {
     auto first = text.find_first_not_of(" \t\r\n");
@@ -505,11 +531,9 @@ std::shared_ptr<R> ReadWhole(const std::string& text) {
 template <class R, class Read>
 std::shared_ptr<R> ReadAnswer(std::string& text, Read&& read) {
   const std::size_t length = text.size();
-  const std::size_t end = AnswerLimits::CheckDepth(text);
   try {
-    // Past the answer's own value only white space may follow. A NUL byte
-    // is never JSON; the parser would take it for the end of a number.
-    if (end != std::string::npos && text.find_first_not_of(" \t\r\n", end) != std::string::npos) NotJson();
+    // A NUL byte is never JSON; the parser would take it for the end of a
+    // number.
     if (std::memchr(text.data(), '\0', length)) NotJson();
     text.resize(length + simdjson::SIMDJSON_PADDING);
     ondemand::parser parser;
@@ -517,11 +541,15 @@ std::shared_ptr<R> ReadAnswer(std::string& text, Read&& read) {
     if (Take(document.type()) == ondemand::json_type::object) {
       auto answer = std::make_shared<R>();
       read(Take(document.get_value()), *answer);
+      // Past the answer's own value only white space may follow: the parser
+      // then has no place left to show.
+      if (!document.current_location().error()) NotJson();
       return answer;
     }
   } catch (const simdjson::simdjson_error&) {
   } catch (const Platform::Error&) {
   } catch (const RepeatedMember&) {
+  } catch (const DeepNesting&) {
   }
   text.resize(length);
   return ReadWhole<R>(text);

@@ -367,8 +367,9 @@ bool NameIs(const char* raw, std::string_view name) {
 }
 
 // The name of a member no reader knows: a full parse checks its escapes
-// too, which NameIs may stop short of.
-void CheckName(const char* raw) {
+// too, which NameIs may stop short of. Kept out of the row and cell loops,
+// which answers seldom take here (inlined, it slowed them by a tenth).
+[[gnu::noinline, gnu::cold]] void CheckName(const char* raw) {
   for (const char* p = raw; *p != '"'; ++p) {
     if (*p == '\\') {
       std::string name;

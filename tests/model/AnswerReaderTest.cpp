@@ -105,6 +105,9 @@ TEST(AnswerReaderTest, NumbersAtTheEdgesOf64BitsKeepTheKindAFullParseGives) {
       {"4.9e-324", Value::value_t::number_float, std::numeric_limits<double>::denorm_min()},
       {"1e-400", Value::value_t::number_float, 0.0},
       {"2E+3", Value::value_t::number_float, 2000.0},
+      // More than 19 significant digits after the point, behind zeros.
+      {"0.59223372036854775808", Value::value_t::number_float, 0.59223372036854775808},
+      {"-0.0000059223372036854775808e2", Value::value_t::number_float, -0.00059223372036854775808},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Token);

@@ -159,6 +159,22 @@ Value NumberFromToken(ondemand::value& value) {
   return number;
 }
 
+// simdjson 3.0.1 misreads a number with more than 19 significant digits
+// behind a zero and a point ("0.59223372036854775808" as 0.0388...): such a
+// number, and any with that many digits, is read from its token instead.
+bool ManySignificantDigits(std::string_view token) {
+  int digits = 0;
+  bool leadingZeros = true;
+  for (char c : token) {
+    if (c == '-' || c == '.') continue;
+    if (c < '0' || c > '9') break;  // the exponent, or past the number
+    if (leadingZeros && c == '0') continue;
+    leadingZeros = false;
+    if (++digits > 19) return true;
+  }
+  return false;
+}
+
 Value Number(ondemand::value& value) {
   ondemand::number_type type;
   if (value.get_number_type().get(type)) return NumberFromToken(value);
@@ -177,7 +193,7 @@ Value Number(ondemand::value& value) {
     }
     case ondemand::number_type::floating_point_number: {
       double number;
-      if (value.get_double().get(number)) break;
+      if (ManySignificantDigits(value.raw_json_token()) || value.get_double().get(number)) break;
       return Value(number);
     }
   }
@@ -205,7 +221,7 @@ void AppendNumber(ondemand::value& value, int32_t columnIndex, ResultCells& cell
       }
       case ondemand::number_type::floating_point_number: {
         double number;
-        if (value.get_double().get(number)) break;
+        if (ManySignificantDigits(value.raw_json_token()) || value.get_double().get(number)) break;
         cells.AppendDouble(columnIndex, number);
         return;
       }

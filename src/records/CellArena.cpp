@@ -48,6 +48,7 @@ char* CellArena::Place(std::size_t bytes) {
   if (!chunk_ || used_ + bytes > ChunkBytes) {
     LeaveChunk();
     void* chunk = std::aligned_alloc(ChunkBytes, ChunkBytes);
+    if (!chunk) throw std::bad_alloc();
     // The arena holds the chunk while it fills it.
     new (chunk) ChunkHeader{1};
     chunk_ = static_cast<char*>(chunk);

@@ -32,6 +32,13 @@ std::string TableDataTexts::UntitledText() { return Localize("UntitledText"); }
 std::string TableDataTexts::NoFormFieldsText() { return Localize("NoFormFieldsText"); }
 std::string TableDataTexts::FormFieldsTitle() { return Localize("FormFieldsTitle"); }
 std::string TableDataTexts::NoKeyFieldText() { return Localize("NoKeyFieldText"); }
+std::string TableDataTexts::KeyNotOneRowText(const std::string& keys, int64_t rows) {
+  return Platform::FormatComposite(Localize("KeyNotOneRowFormat"),
+                                   std::vector<Platform::Value>{Platform::Value(keys), Platform::Value(rows)});
+}
+std::string TableDataTexts::RowCountUnreadText(const std::string& keys) {
+  return Platform::FormatComposite(Localize("RowCountUnreadFormat"), std::vector<Platform::Value>{Platform::Value(keys)});
+}
 std::string TableDataTexts::FormFieldsCreatedText() { return Localize("FormFieldsCreatedText"); }
 std::string TableDataTexts::JoinerTitle() { return Localize("JoinerTitle"); }
 std::string TableDataTexts::ColumnTitle() { return Localize("ColumnTitle"); }

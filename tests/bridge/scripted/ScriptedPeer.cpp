@@ -122,7 +122,8 @@ void ScriptedPeer::Register(Platform::BridgeOperationRegistry& operations, const
     operations.RegisterObject(type, method, -1, [this, type, method, key, file = file](const std::vector<Value>& a) {
       Record(type, method, a);
       CheckRefusals(file, a);
-      const Value& answer = AnswerFor(key, file, {a.begin() + 1, a.end()});
+      const Value* matched = MatchFor(file, a);
+      const Value& answer = matched ? *matched : AnswerFor(key, file, {a.begin() + 1, a.end()});
       return TableOf(method, answer.contains("Columns") ? answer.at("Columns") : file.at("Columns"), answer.at("Rows"));
     });
   }
@@ -198,13 +199,27 @@ void ScriptedPeer::CheckFile(const std::string& path) const {
   if (!fs::is_regular_file(file)) throw Platform::InvalidOperation(refused);
 }
 
-void ScriptedPeer::CheckRefusals(const Value& file, const std::vector<Value>& arguments) {
-  // The connection token comes first; the statement or query text after it.
-  if (!file.contains("Refusals") || arguments.size() < 2 || !arguments[1].is_string()) return;
+namespace {
+
+// The file's entries of `list` whose When the request's text holds; the
+// connection token comes first, the statement or query text after it.
+const Value* FirstMet(const Value& file, const char* list, const std::vector<Value>& arguments) {
+  if (!file.contains(list) || arguments.size() < 2 || !arguments[1].is_string()) return nullptr;
   const std::string& text = arguments[1].get_ref<const std::string&>();
-  for (const auto& refusal : file.at("Refusals"))
-    if (text.find(refusal.at("When").get<std::string>()) != std::string::npos)
-      throw Platform::InvalidOperation(refusal.at("Failure").get<std::string>());
+  for (const auto& entry : file.at(list))
+    if (text.find(entry.at("When").get<std::string>()) != std::string::npos) return &entry;
+  return nullptr;
+}
+
+}  // namespace
+
+void ScriptedPeer::CheckRefusals(const Value& file, const std::vector<Value>& arguments) {
+  if (const Value* refusal = FirstMet(file, "Refusals", arguments))
+    throw Platform::InvalidOperation(refusal->at("Failure").get<std::string>());
+}
+
+const Value* ScriptedPeer::MatchFor(const Value& file, const std::vector<Value>& arguments) {
+  return FirstMet(file, "Matches", arguments);
 }
 
 void ScriptedPeer::Record(const std::string& type, const std::string& method, const std::vector<Value>& a) {

@@ -12,7 +12,10 @@
 // failure naming the operation, never an empty table. Either form may add
 // "Refusals": [{"When": text, "Failure": message}...]: a request whose first
 // parameter contains the text fails with the message, as a server refuses a
-// statement (a duplicate key, say). answers.json:
+// statement (a duplicate key, say), and "Matches": [{"When": text,
+// "Columns": [...], "Rows": [...]}...]: a request whose first parameter
+// contains the text is answered with those rows (the count of the rows a
+// key names, say). answers.json:
 // {"<Type>.<Method>": {"Data": [items]} or {"Failure": message}}; the key
 // "NodeScript" answers the node command of every type that has queries.
 #pragma once
@@ -79,6 +82,9 @@ class ScriptedPeer {
   void Record(const std::string& type, const std::string& method, const std::vector<Platform::Value>& arguments);
   // Throws the failure of the file's first refusal that `arguments` meet.
   static void CheckRefusals(const Platform::Value& file, const std::vector<Platform::Value>& arguments);
+  // The file's first match that `arguments` meet (its Rows, and Columns of
+  // its own when given); null for none.
+  static const Platform::Value* MatchFor(const Platform::Value& file, const std::vector<Platform::Value>& arguments);
 
   ScriptedKind kind_;
   std::shared_ptr<LoginTokens> tokens_;

@@ -521,7 +521,8 @@ TEST_P(SqlServerBrowserTest, DataRowsAreAddedEditedAndDeletedAsStatements) {
                          "shop"},
                         // Each update and delete after a query that counts the rows its key names.
                         {"SELECT COUNT(*) FROM " + table + " WHERE [Id] = '2'", query, "shop"},
-                        {"UPDATE " + table + " SET [Id] = '20', [Amount] = '25', [Note] = N']''; DROP TABLE t; --' "
+                        // The amount given is the one the row holds: it is not written.
+                        {"UPDATE " + table + " SET [Id] = '20', [Note] = N']''; DROP TABLE t; --' "
                          "WHERE [Id] = '2'", flag, "shop"},
                         {"SELECT COUNT(*) FROM " + table + " WHERE [Id] = '3'", query, "shop"},
                         {"DELETE FROM " + table + " WHERE [Id] = '3'", flag, "shop"},

@@ -171,8 +171,10 @@ class TestCommands : public BaseListModel, public StatementRunner {
     RequestExecutor::Execute(command);
   }
   void RunQueryText(const std::string& text, Completion completion) override {
-    auto command = BridgeCommand::CreateTokenQueryCommand(BridgeType, "Run", {text, std::string(FalseText)},
-                                                          Platform::Value::object(), false);
+    Platform::Value options = Platform::Value::object();
+    options["PageSize"] = -1;
+    auto command = BridgeCommand::CreateTokenQueryCommand(BridgeType, "Run", {text, std::string(FalseText)}, options,
+                                                          false);
     command->SetCallbacks(std::dynamic_pointer_cast<CommandObserver>(Screen()), std::move(completion));
     RequestExecutor::Execute(command);
   }

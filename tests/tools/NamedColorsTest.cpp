@@ -86,6 +86,12 @@ TEST_P(NamedColorsTest, TheFirstListOpensOnTheUsersColoursAndASearchFindsHexFrag
   // Red is DC2716; the fragment is typed in lower case.
   ASSERT_TRUE(Search("2716").Ok);
   EXPECT_EQ(Listed(), (std::vector<std::string>{"Red"})) << Render();
+  // The search key ends the search and keeps the filter; Cancel still
+  // drops it.
+  ASSERT_TRUE(Do("return").Ok) << Render();
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"Red"})) << Render();
+  ASSERT_TRUE(CancelSearch().Ok) << Render();
+  EXPECT_EQ(list_->Count(), 15) << Render();
   ASSERT_TRUE(Search("").Ok);
   ASSERT_TRUE(CancelSearch().Ok);
   // A value that cannot be read paints grey, without a failure.

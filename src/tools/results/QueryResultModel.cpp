@@ -10,6 +10,7 @@
 #include "model/store/ChartDefinition.h"
 #include "platform/Errors.h"
 #include "platform/TypeRegistry.h"
+#include "shell/forms/DetailScreenController.h"
 #include "shell/grid/ValueText.h"
 #include "shell/nodes/NodeNames.h"
 #include "shell/screens/GridScreenController.h"
@@ -69,11 +70,14 @@ void QueryResultModel::ShowMenu(const ObjectPtr& sender) {
 
 void QueryResultModel::OnCode20() { TableDataExtensions::ExportRows(*this); }
 
-bool QueryResultModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>&) {
+bool QueryResultModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& form) {
   auto definition = Platform::CheckedCast<ChartDefinition>(item);
   if (!definition) throw Platform::ArgumentError("a chart needs a chart definition");
   ChartDataBuilder::BuildChart(ResultTable, *definition, TableDataExtensions::GridScreen(*this));
-  // The form stays open under the chart.
+  // The form stays open under the chart. A query result's chart is kept
+  // nowhere but in its form, so with the chart drawn its Back has nothing
+  // to ask about.
+  if (auto detail = std::dynamic_pointer_cast<DetailScreenController>(form)) detail->HasEdits = false;
   return false;
 }
 

@@ -138,7 +138,10 @@ TEST_P(NamedColorsTest, ApplyingAColourChangesTheFirstTwoThemeColoursOnly) {
   ASSERT_TRUE(Tap("2").Ok);
   auto bar = TopScreen()->ActionBar;
   ASSERT_TRUE(Tap("t11").Ok);
-  ASSERT_FALSE(Scene().Alert) << Render();
+  // Share says what it did.
+  ASSERT_TRUE(Scene().Alert) << Render();
+  EXPECT_EQ(Scene().Alert->Message, "The bars and icons now use Red.");
+  ASSERT_TRUE(Alert("0").Ok);
   auto after = Live();
   EXPECT_NE(after, before);
   EXPECT_EQ(after->PrimaryColorName, "Red");

@@ -10,7 +10,6 @@
 #include "model/store/ChartDefinition.h"
 #include "platform/Errors.h"
 #include "platform/TypeRegistry.h"
-#include "shell/forms/DetailScreenController.h"
 #include "shell/grid/ValueText.h"
 #include "shell/nodes/NodeNames.h"
 #include "shell/screens/GridScreenController.h"
@@ -70,14 +69,11 @@ void QueryResultModel::ShowMenu(const ObjectPtr& sender) {
 
 void QueryResultModel::OnCode20() { TableDataExtensions::ExportRows(*this); }
 
-bool QueryResultModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& form) {
+bool QueryResultModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>&) {
   auto definition = Platform::CheckedCast<ChartDefinition>(item);
   if (!definition) throw Platform::ArgumentError("a chart needs a chart definition");
   ChartDataBuilder::BuildChart(ResultTable, *definition, TableDataExtensions::GridScreen(*this));
-  // The form stays open under the chart. A query result's chart is kept
-  // nowhere but in its form, so with the chart drawn its Back has nothing
-  // to ask about.
-  if (auto detail = std::dynamic_pointer_cast<DetailScreenController>(form)) detail->HasEdits = false;
+  // The form stays open under the chart.
   return false;
 }
 

@@ -127,7 +127,8 @@ TEST_P(BridgeProfilesTest, TheFormRefusesASchemeAPortOutOfRangeANegativeTimeoutA
   ASSERT_TRUE(scene.Alert) << scene.Render();
   EXPECT_EQ(scene.Alert->Message,
             "Please enter the bridge host without a scheme such as http://; the TLS switch chooses https.\n"
-            "Please enter a port from 1 to 65535.\nPlease enter a timeout of 0 seconds (for 30) or more.");
+            "Please enter a port from 1 to 65535.\n"
+            "Timeout: please enter 0 seconds (for 30) up to 2147483 seconds (about 24 days).");
   ASSERT_TRUE(Alert("OK").Ok);
   // Back to the top of the form, as a user scrolls there.
   auto toTop = [this] {

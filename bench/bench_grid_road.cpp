@@ -23,6 +23,7 @@
 #include "model/protocol/ExecutionResult.h"
 #include "model/protocol/ExecutionSteps.h"
 #include "model/protocol/RequestExecutor.h"
+#include "model/store/BridgeProfile.h"
 #include "platform/Loop.h"
 #include "platform/SystemMemory.h"
 #include "records/ResultRow.h"

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bridge/lib/LoginTokens.h"
+#include "bridge/scripted/ScriptedAnswers.h"
 #include "model/protocol/BridgeProtocol.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "platform/Errors.h"
@@ -26,33 +27,6 @@ Value ReadJson(const fs::path& path) {
   std::ifstream in(path);
   if (!in) throw Platform::NotFound("no fixture file " + path.string());
   return Value::parse(in);
-}
-
-Platform::DataType TypeOf(const std::string& kind) {
-  if (kind == "Number") return Platform::DataType::Int32();
-  if (kind == "Flag") return Platform::DataType::Boolean();
-  return Platform::DataType::String();
-}
-
-Platform::CellValue CellOf(const Value& value) {
-  if (value.is_null()) return std::monostate{};
-  if (value.is_boolean()) return value.get<bool>();
-  if (value.is_number_integer()) return value.get<int64_t>();
-  if (value.is_number()) return value.get<double>();
-  return value.is_string() ? value.get<std::string>() : value.dump();
-}
-
-std::shared_ptr<Platform::DataTable> TableOf(const std::string& name, const Value& columns, const Value& rows) {
-  auto table = std::make_shared<Platform::DataTable>(name);
-  for (const auto& column : columns)
-    table->Columns().Add(column.at(0).get<std::string>(), TypeOf(column.at(1).get<std::string>()));
-  for (const auto& row : rows) {
-    std::vector<Platform::CellValue> cells;
-    for (const auto& value : row) cells.push_back(CellOf(value));
-    table->AddRow(cells);
-  }
-  table->AcceptChanges();
-  return table;
 }
 
 std::string Joined(const std::vector<Value>& values) {
@@ -119,12 +93,15 @@ void ScriptedPeer::Register(Platform::BridgeOperationRegistry& operations, const
   for (const auto& [key, file] : queries_) {
     const auto [type, method] = Split(key);
     types.insert(type);
-    operations.RegisterObject(type, method, -1, [this, type, method, key, file = file](const std::vector<Value>& a) {
+    operations.RegisterObject(type, method, -1,
+                              [this, type, method, key, file = file](const std::vector<Value>& a)
+                                  -> std::shared_ptr<Platform::Object> {
       Record(type, method, a);
       CheckRefusals(file, a);
-      const Value* matched = MatchFor(file, a);
-      const Value& answer = matched ? *matched : AnswerFor(key, file, {a.begin() + 1, a.end()});
-      return TableOf(method, answer.contains("Columns") ? answer.at("Columns") : file.at("Columns"), answer.at("Rows"));
+      if (ScriptedAnswers::IsStatementFile(file)) return ScriptedAnswers::RunStatement(file, {a.begin() + 1, a.end()});
+      const Value& answer = AnswerFor(key, file, {a.begin() + 1, a.end()});
+      return ScriptedAnswers::TableOf(method, answer.contains("Columns") ? answer.at("Columns") : file.at("Columns"),
+                                      answer.at("Rows"));
     });
   }
   auto answer = [this](const std::string& type, const std::string& method, const std::string& key) {
@@ -143,7 +120,8 @@ void ScriptedPeer::Register(Platform::BridgeOperationRegistry& operations, const
   const std::string script(QuarnLib::BridgeProtocol::NodeScriptMethod);
   if (answers_.contains(script))
     for (const auto& type : types)
-      if (!answers_.contains(type + "." + script)) operations.Register(type, script, -1, answer(type, script, script));
+      if (!answers_.contains(type + "." + script) && !queries_.count(type + "." + script))
+        operations.Register(type, script, -1, answer(type, script, script));
   for (const auto& key : expected) {
     const auto [type, method] = Split(key);
     if (operations.Has(type, method)) continue;
@@ -199,34 +177,20 @@ void ScriptedPeer::CheckFile(const std::string& path) const {
   if (!fs::is_regular_file(file)) throw Platform::InvalidOperation(refused);
 }
 
-namespace {
-
-// The file's entries of `list` whose When the request's text holds; the
-// connection token comes first, the statement or query text after it.
-const Value* FirstMet(const Value& file, const char* list, const std::vector<Value>& arguments) {
-  if (!file.contains(list) || arguments.size() < 2 || !arguments[1].is_string()) return nullptr;
-  const std::string& text = arguments[1].get_ref<const std::string&>();
-  for (const auto& entry : file.at(list))
-    if (text.find(entry.at("When").get<std::string>()) != std::string::npos) return &entry;
-  return nullptr;
-}
-
-}  // namespace
-
 void ScriptedPeer::CheckRefusals(const Value& file, const std::vector<Value>& arguments) {
-  if (const Value* refusal = FirstMet(file, "Refusals", arguments))
-    throw Platform::InvalidOperation(refusal->at("Failure").get<std::string>());
-}
-
-const Value* ScriptedPeer::MatchFor(const Value& file, const std::vector<Value>& arguments) {
-  return FirstMet(file, "Matches", arguments);
+  // The connection token comes first; the statement or query text after it.
+  if (!file.contains("Refusals") || arguments.size() < 2 || !arguments[1].is_string()) return;
+  const std::string& text = arguments[1].get_ref<const std::string&>();
+  for (const auto& refusal : file.at("Refusals"))
+    if (text.find(refusal.at("When").get<std::string>()) != std::string::npos)
+      throw Platform::InvalidOperation(refusal.at("Failure").get<std::string>());
 }
 
 void ScriptedPeer::Record(const std::string& type, const std::string& method, const std::vector<Value>& a) {
   std::lock_guard lock(mutex_);
   requests_.push_back({type, method, a.empty() ? a : std::vector<Value>(a.begin() + 1, a.end())});
   if (a.empty() || !a.front().is_string() || !connections_.count(a.front().get<std::string>()))
-    throw Platform::InvalidOperation("Not connected");
+    throw Platform::InvalidOperation(LoginTokens::UnknownConnectionText);
   auto failure = failures_.find(type + "." + method);
   if (failure != failures_.end()) throw Platform::InvalidOperation(failure->second);
 }

@@ -290,10 +290,10 @@ TEST(ScriptedCommandsTest, RowStatementsAndStudioRunsAnswerAChangedRowCountOrATa
     elsewhere.back() = "ELSEWHERE";
     const std::pair<std::string, const char*> runs[] = {
         {statements.InsertText(c.Table, fields, row), "1"},
-        {statements.UpdateText(c.Table, fields, row, Row({{c.Key, c.Kept}})), "1"},
+        {statements.UpdateText(c.Table, fields, row, Row({{c.Key, c.Kept}})).value(), "1"},
         {statements.DeleteText(c.Table, fields, Row({{c.Key, c.Kept}})), "1"},
         // No fixture row has the key, or the table is not the fixtures'.
-        {statements.UpdateText(c.Table, fields, row, Row({{c.Key, c.Missing}})), "0"},
+        {statements.UpdateText(c.Table, fields, row, Row({{c.Key, c.Missing}})).value(), "0"},
         {statements.DeleteText(c.Table, fields, Row({{c.Key, c.Missing}})), "0"},
         {statements.InsertText(elsewhere, fields, row), "0"},
         {"DROP TABLE " + c.Dialect->QuoteName(c.Table.back()), "0"},

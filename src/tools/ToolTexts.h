@@ -26,7 +26,9 @@
   /* The result grid's menu. */                                                                        \
   X(ResultMenuChart) X(ResultMenuExport) X(ResultMenuMail)                                            \
   /* Which rows a chart or an export covers. */                                                        \
-  X(RowsOfPageText) X(AllRowsText)
+  X(RowsOfPageText) X(AllRowsText)                                                                    \
+  /* The web page. */                                                                                  \
+  X(LocalPageText)
 
 namespace QuarnLib {
 

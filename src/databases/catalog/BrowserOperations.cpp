@@ -16,7 +16,6 @@
 #include "platform/Errors.h"
 #include "shell/lists/BaseListModel.h"
 #include "shell/screens/BaseScreenController.h"
-#include "shell/theme/AlertHelper.h"
 #include "tools/TableDataExtensions.h"
 
 namespace QuarnLib {
@@ -85,7 +84,6 @@ void BrowserOperations::SendInvokeScript(BaseListModel& model, std::string_view 
 void BrowserOperations::Keep(BaseListModel& model, const Platform::Value& value) {
   model.LastAnswer = std::make_shared<AnswerValue>(value);
   if (auto screen = model.Screen()) screen->Reload();
-  if (!value.is_null()) AlertHelper::ShowMessage(value.is_string() ? value.get<std::string>() : value.dump(), false);
 }
 
 bool BrowserOperations::KeepScript(BaseListModel& model, const ExecutionResult& result, const std::string& column) {

@@ -41,11 +41,10 @@ class BrowserOperations {
   // Sends the script as an invoke; a successful answer's first data
   // element becomes LastAnswer and the screen reloads.
   static void SendInvokeScript(BaseListModel& model, std::string_view typeName, std::vector<Platform::Value> parameters);
-  // The value becomes LastAnswer (Query opens it in the studio), the screen
-  // reloads and the text is shown: the script is what the user asked for.
+  // The value becomes LastAnswer and the screen reloads.
   static void Keep(BaseListModel& model, const Platform::Value& value);
-  // A successful answer's first table, first row, value of `column` is
-  // kept as Keep does; anything else changes nothing.
+  // A successful answer's first table, first row, value of `column` becomes
+  // LastAnswer and the screen reloads; anything else changes nothing.
   static bool KeepScript(BaseListModel& model, const ExecutionResult& result, const std::string& column);
 
   // The row requests of a table-row list: add needs the key-field check;

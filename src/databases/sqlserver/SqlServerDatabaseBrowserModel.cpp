@@ -192,7 +192,6 @@ BridgeCommand::Completion SqlServerDatabaseBrowserModel::KeepFirstItem(
     if (!item || !self) return;
     self->LastAnswer = ObjectOf(*item);
     if (auto owner = self->Screen()) owner->Reload();
-    if (!item->is_null()) AlertHelper::ShowMessage(Text(*item), false);
   };
 }
 

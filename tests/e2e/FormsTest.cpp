@@ -294,7 +294,8 @@ TEST_P(FormsTest, TheKeyboardNavigatorWalksTheTextFieldsWithNextAndDone) {
   // The form's own save button is named Save, not the bar's Show row, whose
   // code it shares.
   std::vector<std::string> toolbar;
-  for (const auto& item : Scene().Front().Toolbar) toolbar.push_back(item.Id + ":" + item.Title);
+  const auto shown = Scene();
+  for (const auto& item : shown.Front().Toolbar) toolbar.push_back(item.Id + ":" + item.Title);
   EXPECT_NE(std::find(toolbar.begin(), toolbar.end(), "t31:Save"), toolbar.end()) << Render();
   ASSERT_TRUE(Tap("f1").Ok);
   auto scene = Scene();

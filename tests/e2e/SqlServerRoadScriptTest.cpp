@@ -233,13 +233,13 @@ TEST_P(SqlServerRowsScript, PagedFilteredSortedSavedAndMailed) {
     all.insert(all.end(), rows.begin(), rows.end());
     return all;
   };
-  EXPECT_EQ(QuarnTest::ReadCsv(Data() + "/Documents/Rows.csv"), withHeader(shown));
+  EXPECT_EQ(QuarnTest::ReadCsv(Data() + "/Documents/Orders.csv"), withHeader(shown));
   const auto drafts = Files(Data() + "/Outbox");
   ASSERT_EQ(drafts.size(), IsPad() ? 2u : 1u) << out;
   for (const auto& draft : drafts) {
     const auto mail = QuarnTest::ParseMailDraft(Data() + "/Outbox/" + draft);
     ASSERT_EQ(mail["attachments"].size(), 1u) << draft;
-    EXPECT_EQ(mail["attachments"][0]["filename"], "Rows.csv");
+    EXPECT_EQ(mail["attachments"][0]["filename"], "Orders.csv");
     const auto bytes = QuarnLib::Toolkit::Base64::Decode(mail["attachments"][0]["bytes"].get<std::string>());
     const std::string attached = folder_.WriteFile(draft + ".csv", std::string(bytes.begin(), bytes.end()));
     EXPECT_EQ(QuarnTest::ReadCsv(attached), withHeader(shown)) << draft;

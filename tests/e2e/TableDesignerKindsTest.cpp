@@ -579,8 +579,7 @@ TEST_P(TableDesignerKindsTest, OracleSavesSendTheWholeTableAndKeepTheAnswer) {
   auto save = [&](const std::string& method) -> Sent {
     oracle_->ClearRequests();
     Command(13);
-    // The save says it is done.
-    EXPECT_EQ(AlertText(), method == "CreateTable" ? "Table created." : "Table changed.");
+    EXPECT_EQ(AlertText().rfind("The table was saved. The server ran: ", 0), 0u);
     auto sent = oracle_->RequestsOf("Oracle.Table", method);
     if (sent.size() != 1 || sent[0].Parameters.size() != 3) {
       ADD_FAILURE() << method << " was not sent once with three parameters";

@@ -508,11 +508,14 @@ TEST_P(TableDataTest, FilterAndSortConditionsTravelWithTheNextPageRequest) {
   ASSERT_TRUE(form);
   EXPECT_EQ(form->GetColumnOptions(), (std::vector<std::string>{"Id", "Name", "Amount"}));
   auto condition = std::dynamic_pointer_cast<FilterCondition>(form->Item());
-  condition->Joiner = "AND";
   condition->ColumnName = "Amount";
   condition->Operator = "Greater";
+  // The refusal names the fields left empty.
   ASSERT_TRUE(TapTitle("Save").Ok);
+  ASSERT_TRUE(Scene().Alert) << Render();
+  EXPECT_EQ(Scene().Alert->Message, "Fill in every field of the condition; still empty: Join, Value.");
   ASSERT_TRUE(Answer("OK").Ok);
+  condition->Joiner = "AND";
   condition->Value = "100";
   ASSERT_TRUE(TapTitle("Save").Ok);
   RunUntilIdle();

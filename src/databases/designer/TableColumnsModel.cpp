@@ -274,12 +274,11 @@ void TableColumnsModel::SaveCompleted(const ExecutionResult& result) {
     // to keep.
     if (!answer || !answer->Success || !answer->Data || answer->Data->empty()) return;
     edited_ = false;
-    LastAnswer = std::make_shared<AnswerValue>(TextOf(&answer->Data->front()));
+    const std::string statement = TextOf(&answer->Data->front());
+    LastAnswer = std::make_shared<AnswerValue>(statement);
     if (auto screen = Screen()) screen->Reload();
-    // Query shows the statement the server ran; the save says it is done.
-    const bool created = OpenerCode() == ActionCode::Add;
-    AlertHelper::ShowMessage(
-        (created ? MessageTexts::TableCreatedText() : MessageTexts::TableAlteredText()).value_or(""), false);
+    // The user sees that the save ran, and what the server ran.
+    AlertHelper::ShowMessage(TextTable::FormatText("TableSavedFormat", {statement}), false);
   } catch (...) {
     AlertHelper::ShowException(std::current_exception());
   }

@@ -39,7 +39,9 @@ std::string TableDataTexts::OperatorTitle() { return Localize("OperatorTitle"); 
 std::string TableDataTexts::ValueTitle() { return Localize("ValueTitle"); }
 std::string TableDataTexts::AscendingTitle() { return Localize("AscendingTitle"); }
 std::string TableDataTexts::DescendingTitle() { return Localize("DescendingTitle"); }
-std::string TableDataTexts::ConditionRequiredText() { return Localize("ConditionRequiredText"); }
+std::string TableDataTexts::ConditionRequired(const std::string& fields) {
+  return Platform::FormatComposite(Localize("ConditionRequiredText"), {Platform::Value(fields)});
+}
 std::string TableDataTexts::NoConditionsText() { return Localize("NoConditionsText"); }
 std::string TableDataTexts::OneLayoutText() { return Localize("OneLayoutText"); }
 std::string TableDataTexts::PositionTitle() { return Localize("PositionTitle"); }

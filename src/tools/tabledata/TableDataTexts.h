@@ -29,7 +29,8 @@ class TableDataTexts {
   static std::string ValueTitle();
   static std::string AscendingTitle();
   static std::string DescendingTitle();
-  static std::string ConditionRequiredText();
+  // A condition saved with fields left empty: their captions.
+  static std::string ConditionRequired(const std::string& fields);
   // Clear on a condition list that holds none.
   static std::string NoConditionsText();
   // Columns on a list that shows its rows one way only.

@@ -282,6 +282,7 @@ void CommandImages() {
       {"Delete", "M 4 6 L 18 6 M 9 6 L 9 4 L 13 4 L 13 6 M 6 6 L 7 18 L 15 18 L 16 6"},
       {"Sort", "M 7 4 L 7 18 M 4 15 L 7 18 L 10 15 M 15 18 L 15 4 M 12 7 L 15 4 L 18 7"},
       {"Focus", "M 4 8 L 4 4 L 8 4 M 14 4 L 18 4 L 18 8 M 18 14 L 18 18 L 14 18 M 8 18 L 4 18 L 4 14 O 11 11 2"},
+      {"Save", "M 4 4 L 15 4 L 18 7 L 18 18 L 4 18 Z M 7 4 L 7 9 L 14 9 L 14 4 M 7 18 L 7 13 L 15 13 L 15 18"},
       {"Previous", "M 5 14 L 11 8 L 17 14"},
       {"Next", "M 5 8 L 11 14 L 17 8"},
       {"Pages", "R 4 3 10 13 M 8 19 L 18 19 L 18 7"},

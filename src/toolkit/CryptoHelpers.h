@@ -73,7 +73,8 @@ class CryptoHelpers {
   static std::string Md5Hex(std::string_view text);
 
   // Installs the key registry used by the operations without a registry
-  // argument (set at start-up; until then no key is registered).
+  // argument. Nothing installs one at start-up: until a caller does, no key
+  // is registered and those operations find none.
   static void SetKeyLookup(KeyLookup registry);
 };
 

@@ -1,8 +1,9 @@
 // Folder listing and file changes for the file browsers. Every path is
-// confined to AppPaths' root (the base folder): these operations are reachable
-// by name from bridge requests, so nothing outside that folder can be listed,
-// created, deleted or renamed, and the root itself is never deleted or
-// renamed. A rename or move never replaces an existing entry.
+// confined to AppPaths' root (the base folder): nothing outside that folder
+// can be listed, created, deleted or renamed, and the root itself is never
+// deleted or renamed. No bridge operation registers these today; the
+// confinement holds for any caller that passes paths it was given. A rename
+// or move never replaces an existing entry.
 //
 // The four expected refusals (folder exists, folder missing, file missing)
 // are Platform::Error with the texts below; other problems are the file

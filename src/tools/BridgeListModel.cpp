@@ -21,6 +21,7 @@
 #include "shell/screens/BaseScreenController.h"
 #include "shell/grid/BoolColumnFormatter.h"
 #include "shell/screens/GridScreenController.h"
+#include "shell/theme/TextTable.h"
 #include "toolkit/TextHelpers.h"
 #include "toolkit/Utf8Text.h"
 #include "tools/TableDataExtensions.h"
@@ -143,6 +144,12 @@ void BridgeListModel::OnLoginCompleted(const ExecutionResult& result) {
 
 void BridgeListModel::OpenBridge() {
   if (auto screen = Screen()) screen->OpenChildNode(false);
+}
+
+std::string BridgeListModel::DeleteNoun() const { return TextTable::DeleteProfileNoun(); }
+
+std::string BridgeListModel::DeleteName(const BridgeProfile& profile) const {
+  return profile.Host.value_or("") + ":" + std::to_string(profile.Port);
 }
 
 }  // namespace QuarnLib

@@ -44,6 +44,13 @@ class BridgeListModel : public StoredRecordListModel<BridgeProfile, ConnectionLi
   // Opening a row logs into its bridge; when its stored password cannot be
   // read, the row's form opens and asks for it instead.
   void OpenItem(const ObjectPtr& item) override;
+
+ protected:
+  std::string DeleteNoun() const override;
+  // host:port, as profiles are told apart.
+  std::string DeleteName(const BridgeProfile& profile) const override;
+
+ public:
   void AskForPassword(const BridgeProfile& profile);
 
   // Logs into the profile's bridge: the timeout and the endpoints are set at

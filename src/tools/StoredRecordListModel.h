@@ -1,8 +1,8 @@
 // The handlers every list of records kept in the local store shares (the
 // saved connections, the bridge profiles, a table's charts): the form's
 // Save inserts the record (Add) or updates it (Edit), Delete asks first and
-// then removes the selected record, Refresh reads the store again, the
-// layout switches between tiles and columns, and a tile is titled by one
+// then removes the selected record, Refresh reads the store again, Search
+// puts the keyboard in the search bar, and a tile is titled by one
 // text of its record. The list says only which record type it holds and
 // where the store keeps it.
 #pragma once
@@ -59,6 +59,11 @@ class StoredRecordListModel : public Base {
     store_.Delete(*record);
     return true;
   }
+  // "Delete the connection Shop?": the question names the record.
+  std::string DeleteQuestion(int index) override {
+    auto record = RecordAt(index);
+    return record ? this->DeleteQuestionNaming(DeleteNoun(), DeleteName(*record)) : Base::DeleteQuestion(index);
+  }
   // Delete: asks first.
   void OnCode3() override {
     if (this->CanDelete()) TableDataExtensions::ConfirmDeleteRow(*this);
@@ -67,10 +72,13 @@ class StoredRecordListModel : public Base {
   void OnCode4() override {
     if (auto screen = TableDataExtensions::GridScreen(*this)) screen->ReloadData();
   }
-  // The layout switches between tiles and columns.
-  void OnCode19() override { TableDataExtensions::ResetGrid(*this); }
+  // Search: the keyboard goes to the search bar.
+  void OnCode19() override { TableDataExtensions::FocusSearch(*this); }
 
  protected:
+  // What the delete question calls the record type, and the record.
+  virtual std::string DeleteNoun() const = 0;
+  virtual std::string DeleteName(const Record& record) const = 0;
   // The record of a row; null for no row (no selection, or past the rows).
   std::shared_ptr<Record> RecordAt(int index) {
     if (index < 0 || index >= this->Count()) return nullptr;

@@ -275,7 +275,7 @@ bool TableDataExtensions::CheckSelection(const BaseListModel& model) {
 void TableDataExtensions::ConfirmDeleteRow(BaseListModel& model) {
   if (!CheckSelection(model)) return;
   std::weak_ptr<BaseListModel> weak = std::static_pointer_cast<BaseListModel>(model.shared_from_this());
-  AlertHelper::Confirm(TextTable::DeleteConfirmTitle(), TextTable::DeleteConfirmMessage(),
+  AlertHelper::Confirm(TextTable::DeleteConfirmTitle(), model.DeleteQuestion(model.Screen()->SelectedIndex),
                        TextTable::DeleteConfirmText(), TextTable::DeleteCancelText(), [weak] {
                          if (auto target = weak.lock()) DeleteAndReselect(*target);
                        });
@@ -313,10 +313,6 @@ void TableDataExtensions::DeleteAndReselect(BaseListModel& model) {
   } catch (const std::exception& error) {
     AlertHelper::ShowMessage(error.what(), true);
   }
-}
-
-void TableDataExtensions::ResetGrid(BaseListModel& model) {
-  if (auto screen = GridScreen(model)) screen->RefreshGrid(true, true);
 }
 
 void TableDataExtensions::SwitchLayout(BaseListModel& model) {

@@ -95,8 +95,6 @@ class TableDataExtensions {
   // screen; on that root level itself, to the application's root. A screen
   // without a kind, or of a kind without a root, goes back one screen.
   static void ReturnToKindRoot(BaseScreenController& screen);
-  // The grid is made again with the other layout, and its rows loaded again.
-  static void ResetGrid(BaseListModel& model);
   // The grid is made again with the other layout (rows or tiles) over the
   // rows it holds: nothing is asked again.
   static void SwitchLayout(BaseListModel& model);
@@ -121,14 +119,23 @@ class TableDataExtensions {
   // The selected row's values by field, converted by field type (the key
   // row of UPDATE and DELETE); excluded fields included.
   static std::shared_ptr<RowMap> SelectedRowValues(BaseListModel& model);
+  // The delete question of the selected row, naming its key values
+  // ("Delete the row id = 7?"); the plain question without key fields.
+  static std::string RowDeleteQuestion(BaseListModel& model);
   // The record form for a new row (type defaults), or for the selected row.
   static void AddRowWithForm(BaseListModel& model);
   static void EditRowWithForm(BaseListModel& model);
   // True when the table has form fields and one of them is a key; without
-  // fields it offers to create them, without a key it says so.
+  // fields it offers to create them (Yes, No), and once they exist the
+  // command the user chose (Add, Edit, Delete) goes on; without a key it
+  // says so.
   static bool CheckTableForm(BaseListModel& model);
-  // One form field per editable column of the result shown, positions 1..n.
-  static void CreateFormFields(BaseListModel& model);
+  // One form field per editable column of the result shown, positions 1..n;
+  // says so when `announce`.
+  static void CreateFormFields(BaseListModel& model, bool announce = true);
+  // The row table's model below a list opened from it (the form fields
+  // list): the nearest level up whose model holds a result; null when none.
+  static std::shared_ptr<BaseListModel> RowTableModel(BaseListModel& model);
 
   // The tile entry of a result row (titled by the node's first parameter
   // column, else by the row's first column), or the row itself when it is

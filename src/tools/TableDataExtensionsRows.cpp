@@ -10,6 +10,7 @@
 
 #include "model/Constants.h"
 #include "model/RowMap.h"
+#include "records/ChildParameter.h"
 #include "records/FormFieldType.h"
 #include "records/ResultTable.h"
 #include "model/store/FormField.h"
@@ -19,8 +20,10 @@
 #include "platform/Errors.h"
 #include "platform/data/DateText.h"
 #include "shell/lists/BaseListModel.h"
+#include "shell/nodes/ActionCode.h"
 #include "shell/screens/GridScreenController.h"
 #include "shell/theme/AlertHelper.h"
+#include "shell/theme/TextTable.h"
 #include "tools/tabledata/FieldValues.h"
 #include "tools/tabledata/TableColumnQuery.h"
 #include "tools/tabledata/TableDataTexts.h"
@@ -60,6 +63,21 @@ std::shared_ptr<RowMap> TableDataExtensions::SelectedRowValues(BaseListModel& mo
   return map;
 }
 
+std::string TableDataExtensions::RowDeleteQuestion(BaseListModel& model) {
+  auto values = SelectedRowValues(model);
+  std::string keys;
+  for (const auto& field : GetFormColumns(model)) {
+    if (!field->IsKey) continue;
+    const std::string name = field->Name.value_or("");
+    Platform::Value value;
+    values->Values.TryGetValue(name, value);
+    if (!keys.empty()) keys += ", ";
+    keys += name + " = " + (value.is_string() ? value.get<std::string>() : value.is_null() ? "NULL" : value.dump());
+  }
+  if (keys.empty()) return TextTable::DeleteConfirmMessage();
+  return BaseListModel::DeleteQuestionNaming(TextTable::DeleteRowNoun(), keys);
+}
+
 void TableDataExtensions::AddRowWithForm(BaseListModel& model) {
   auto fields = GetFormColumns(model);
   if (fields.empty()) {
@@ -82,7 +100,15 @@ bool TableDataExtensions::CheckTableForm(BaseListModel& model) {
     std::weak_ptr<BaseListModel> weak = std::static_pointer_cast<BaseListModel>(model.shared_from_this());
     AlertHelper::Confirm(TableDataTexts::FormFieldsTitle(), TableDataTexts::NoFormFieldsText(),
                          MessageTexts::YesText().value_or(""), MessageTexts::NoText().value_or(""), [weak] {
-                           if (auto target = weak.lock()) CreateFormFields(*target);
+                           auto target = weak.lock();
+                           if (!target) return;
+                           auto screen = target->Screen();
+                           const int32_t chosen = screen ? screen->ActionCode : 0;
+                           const bool goesOn = chosen == ActionCode::Add || chosen == ActionCode::Edit;
+                           CreateFormFields(*target, !goesOn);
+                           // The command the user chose goes on, now that
+                           // the fields exist.
+                           if (goesOn && !GetFormColumns(*target).empty()) target->RunCommandHandler(chosen, nullptr);
                          });
     return false;
   }
@@ -91,7 +117,7 @@ bool TableDataExtensions::CheckTableForm(BaseListModel& model) {
   return false;
 }
 
-void TableDataExtensions::CreateFormFields(BaseListModel& model) {
+void TableDataExtensions::CreateFormFields(BaseListModel& model, bool announce) {
   auto screen = RequireGridScreen(model);
   const auto table = TableName(model);
   const int32_t kind = screen->GetDatabaseKind();
@@ -114,7 +140,17 @@ void TableDataExtensions::CreateFormFields(BaseListModel& model) {
       field.IsKey = column.Name && keys.count(*column.Name) > 0;
       LocalStore::InsertFormField(kind, table, field);
     }
-  AlertHelper::ShowMessage(TableDataTexts::FormFieldsCreatedText(), false);
+  if (announce) AlertHelper::ShowMessage(TableDataTexts::FormFieldsCreatedText(), false);
+}
+
+std::shared_ptr<BaseListModel> TableDataExtensions::RowTableModel(BaseListModel& model) {
+  auto screen = model.Screen();
+  for (auto level = screen ? screen->Parent : nullptr; level;
+       level = std::dynamic_pointer_cast<ChildParameter>(level->Parent.lock())) {
+    auto data = std::dynamic_pointer_cast<BaseListModel>(level->Data.lock());
+    if (data && data->ResultTable && !data->ResultTable->Columns.empty()) return data;
+  }
+  return nullptr;
 }
 
 }  // namespace QuarnLib

@@ -28,7 +28,9 @@
   /* Which rows a chart or an export covers. */                                                        \
   X(RowsOfPageText) X(AllRowsText) X(OneRowOfPageText) X(OneRowText)                                \
   /* A statement's count of changed rows. */                                                           \
-  X(RowsChangedText) X(OneRowChangedText)
+  X(RowsChangedText) X(OneRowChangedText)                                                             \
+  /* The web page. */                                                                                  \
+  X(LocalPageText)
 
 namespace QuarnLib {
 

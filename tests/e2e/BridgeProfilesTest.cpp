@@ -15,6 +15,7 @@
 #include "model/protocol/RequestExecutor.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "shell/screens/BaseScreenController.h"
+#include "shell/screens/GridScreenController.h"
 #include "records/NodeDescriptor.h"
 #include "support/FormsDriverTest.h"
 
@@ -36,6 +37,13 @@ class BridgeProfilesTest : public QuarnTest::FormsDeviceTest {
   void TearDown() override {
     FormsDeviceTest::TearDown();
     RequestExecutor::ResetForTest();
+  }
+  // The list's other layout: the rows with every column.
+  void ShowColumns() {
+    auto grid = std::dynamic_pointer_cast<GridScreenController>(TopScreen());
+    ASSERT_TRUE(grid);
+    Driver().Run([&] { grid->RefreshGrid(true, false); });
+    RunUntilIdle();
   }
 
   // Fills a new profile's form through the keyboard; the password field is
@@ -174,7 +182,11 @@ TEST_P(BridgeProfilesTest, AGoodSaveStoresTheProfileAndTheListShowsItsColumns) {
   EXPECT_EQ(stored->UserName, User);
   EXPECT_NE(stored->Password, Password);  // the stored value form
 
-  ASSERT_TRUE(Tap("t19").Ok);  // the column layout
+  // Search puts the keyboard in the search bar.
+  ASSERT_TRUE(Tap("t19").Ok);
+  EXPECT_TRUE(Scene().Main.SearchFocused) << Render();
+  ASSERT_TRUE(CancelSearch().Ok);
+  ShowColumns();
   auto scene = Scene();
   std::vector<std::string> header;
   for (const auto& caption : scene.Main.GridHeader)
@@ -435,7 +447,7 @@ TEST_P(NewcomerRoadTest, TheRenderShowsTheRowsOpenButtonTheSelectionAndTheScreen
 
 TEST_P(NewcomerRoadTest, TheGridsHeaderStandsOverItsValues) {
   AddProfile();
-  ASSERT_TRUE(Do("tap t19").Ok);  // the column layout
+  ShowColumns();
   const auto header = LineWith("Host");
   const auto row = LineWith("127.0.0.1");
   ASSERT_FALSE(header.empty()) << Render();

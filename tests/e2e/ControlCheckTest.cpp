@@ -9,7 +9,10 @@
 // question or a message, a request to the bridge, or a change of what the
 // screen shows. A control with nothing behind it fails, named by its node
 // and its code. It is the behaviour twin of the wiring check, which only
-// proves that every named type and method exists.
+// proves that every named type and method exists. Some controls must do one
+// thing in particular wherever they are shown (the table Follows): Back
+// leaves a popup its screen is alone in, Search puts the keyboard in the
+// search bar, and Delete's question names what goes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,6 +41,7 @@
 #include "shell/screens/MultiTabScreenController.h"
 #include "shell/screens/PopupScreenController.h"
 #include "shell/screens/TabScreenController.h"
+#include "shell/theme/TextTable.h"
 #include "support/MySqlDeviceTest.h"
 #include "support/MySqlSample.h"
 #include "support/PostgreSqlSample.h"
@@ -70,6 +74,37 @@ const Area Areas[] = {
 // The rows of a list that are opened: enough to reach a child that depends
 // on the row, few enough to stay quick.
 constexpr int RowsOpened = 2;
+
+// One tap of a toolbar button, as the rules below see it.
+struct Tapped {
+  // The screen was shown in a popup, alone in the popup's navigation stack.
+  bool AloneInPopup = false;
+  bool RowSelected = false;
+  std::size_t PopupsBefore = 0;
+  const Platform::Scene* After = nullptr;
+};
+
+// What must follow a control, on whatever screen shows it.
+struct Follow {
+  const char* Button;
+  const char* What;
+  bool (*Applies)(const Tapped& tap);
+  bool (*Holds)(const Tapped& tap);
+};
+
+const Follow Follows[] = {
+    {"t12", "Back leaves the popup",  //
+     [](const Tapped& tap) { return tap.AloneInPopup; },
+     [](const Tapped& tap) { return tap.After->Popups.size() < tap.PopupsBefore; }},
+    {"t19", "Search puts the keyboard in the search bar",  //
+     [](const Tapped& tap) { return !tap.After->Alert.has_value(); },
+     [](const Tapped& tap) { return tap.After->Front().SearchFocused && !tap.After->Keyboard.empty(); }},
+    {"t3", "Delete asks a question that names what goes",
+     [](const Tapped& tap) {
+       return tap.RowSelected && tap.After->Alert && tap.After->Alert->Title == TextTable::DeleteConfirmTitle();
+     },
+     [](const Tapped& tap) { return tap.After->Alert->Message != TextTable::DeleteConfirmMessage(); }},
+};
 
 class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
  protected:
@@ -349,10 +384,22 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
       if (button == RefreshButton) ShowNoRows();
       const auto before = Seen();
       const std::size_t popupsBefore = Scene().Popups.size();
+      const auto place = Current();
+      const auto navigation = place ? place->NavigationController() : nullptr;
+      const bool aloneInPopup = place && place == PopupScreen() && navigation &&
+                                navigation->ViewControllers().size() == 1;
       const auto tapped = Tap(button);
       const auto after = Seen();
       EXPECT_TRUE(tapped.Ok) << node << ": " << button << " cannot be tapped";
       EXPECT_NE(after, before) << node << ": the control " << button << " does nothing\n" << before.first;
+      const auto afterScene = Scene();
+      const Tapped tap{.AloneInPopup = aloneInPopup, .RowSelected = !selectRow.empty(),
+                       .PopupsBefore = popupsBefore, .After = &afterScene};
+      for (const auto& follow : Follows) {
+        if (button == follow.Button && follow.Applies(tap)) {
+          EXPECT_TRUE(follow.Holds(tap)) << node << ": " << follow.What << "\n" << after.first;
+        }
+      }
       auto taps = select;
       taps.push_back(button);
       note(taps);

@@ -4,6 +4,7 @@
 // navigator walks the text fields, and a refused save stays open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 
 #include <nlohmann/json.hpp>
@@ -290,6 +291,12 @@ TEST_P(FormsTest, TextNumberSecretAndSwitchRowsWriteTheEntityAsTheyAreEdited) {
 
 TEST_P(FormsTest, TheKeyboardNavigatorWalksTheTextFieldsWithNextAndDone) {
   std::vector<std::string> returnKeys;
+  // The form's own save button is named Save, not the bar's Show row, whose
+  // code it shares.
+  std::vector<std::string> toolbar;
+  const auto shown = Scene();
+  for (const auto& item : shown.Front().Toolbar) toolbar.push_back(item.Id + ":" + item.Title);
+  EXPECT_NE(std::find(toolbar.begin(), toolbar.end(), "t31:Save"), toolbar.end()) << Render();
   ASSERT_TRUE(Tap("f1").Ok);
   auto scene = Scene();
   EXPECT_EQ(scene.AccessoryItems,
@@ -347,6 +354,21 @@ TEST_P(FormsTest, PopupMenuAndSelectListChoicesWriteTheChosenText) {
   ExpectBackOnTheForm();
   EXPECT_EQ(Entity()->List, "zulu");
   EXPECT_EQ(FormRow("List").Value, "zulu");
+}
+
+TEST_P(FormsTest, TheSelectListsBackLeavesItWithoutAChoice) {
+  ShowRow("1.0");
+  const auto before = Entity()->List;
+  ASSERT_TRUE(Tap("f8").Ok);
+  ExpectPickerShown("Select");
+  // The list's own toolbar Back, alone in its popup on a pad.
+  std::string back;
+  for (const auto& element : Scene().Elements)
+    if (!element.Covered && element.Id.starts_with("t12")) back = element.Id;
+  ASSERT_FALSE(back.empty()) << Render();
+  ASSERT_TRUE(Tap(back).Ok) << Render();
+  ExpectBackOnTheForm();
+  EXPECT_EQ(Entity()->List, before);
 }
 
 TEST_P(FormsTest, ColourRowsWriteThePickedColourAndACancelWritesNothing) {

@@ -75,7 +75,7 @@ void ExpectInOrder(const std::string& out, std::initializer_list<const char*> te
 
 TEST_P(ScriptedRoadScript, OracleConnectionsAreKeptSearchedEditedDeletedAndWalked) {
   const std::string out = RunRoad("oracle-road.quarn");
-  ExpectInOrder(out, {"> search spare", "*0 Spare", "type f1 Changed", "1 Spare", "Delete the selected row?", "> alert 0",
+  ExpectInOrder(out, {"> search spare", "*0 Spare", "type f1 Changed", "1 Spare", "Delete the connection Spare?", "> alert 0",
                       "*0 Scripted", "== Scripted ==", " 1 SALES", "== Tables ==", "EMPLOYEES", "SYSDATE",
                       "EMP_DEPT_FK", "DEPARTMENT_ID", "== ADD_JOB_HISTORY ==", "P_START_DATE"});
   // Relaunched, the kept connection is there (the deleted one is not) and

@@ -103,7 +103,7 @@ TEST_P(ScriptedRoadsScript, DB2ConnectionsAndTheTreeWithItsRoutineAndSecurityMen
   const std::string& out = run.Output;
   // The search by database found the other connection; the cancelled edit
   // changed nothing; the deleted one is gone.
-  ExpectShown(out, {"search: [OTHER]", "0 Spare (icon-db2)", "Delete the selected row?"});
+  ExpectShown(out, {"search: [OTHER]", "0 Spare (icon-db2)", "Delete the connection Spare?"});
   EXPECT_EQ(out.find("Changed (icon-db2)"), std::string::npos) << out;
   // One connect, with the decrypted password, then the walk's queries.
   auto connects = db2_.RequestsOf(QuarnLib::BridgeProtocol::DB2ConnectionType, "Connect");
@@ -142,7 +142,7 @@ TEST_P(ScriptedRoadsScript, MongoDBConnectionsAndTheDocumentsOfACollection) {
     mongoDB_.ClearRequests();
     const auto run = Run("mongodb-road.quarn", QuarnTest::ScriptedKinds::MongoDB, options, "", "data" + options);
     const std::string& out = run.Output;
-    ExpectShown(out, {"search: [spa]", "Delete the selected row?"});
+    ExpectShown(out, {"search: [spa]", "Delete the connection Spare?"});
     EXPECT_EQ(out.find("Changed (icon-mongodb)"), std::string::npos) << out;
     auto connects = mongoDB_.RequestsOf(QuarnLib::BridgeProtocol::MongoDBConnectionType, "Connect");
     ASSERT_EQ(connects.size(), 1u) << out;

@@ -379,8 +379,9 @@ TEST_P(SqlServerBrowserTest, JobCommandsAndTheDropAskFirst) {
   GoBack();
   GoBack();
 
-  // Delete on the database list sends nothing; on the table list it drops
-  // after the question.
+  // Delete on the database list sends nothing; on the table list it asks
+  // to drop the table by name, then opens the studio with the DROP for
+  // review, as on every kind: nothing is sent.
   Open("Databases");
   Select("shop");
   Command(3);
@@ -391,16 +392,21 @@ TEST_P(SqlServerBrowserTest, JobCommandsAndTheDropAskFirst) {
   Open("shop");
   if (!AppUtil::CompactNavigation()) Open("Tables");
   Select("Customers");
+  const auto tables = Top();
   Command(3);
   ASSERT_TRUE(Scene().Alert);
+  EXPECT_EQ(Scene().Alert->Message, "Drop the table sales.Customers?");
   ASSERT_TRUE(Alert("Cancel").Ok);
-  EXPECT_TRUE(Sent(P::Types::Browser, P::Methods::DropTable).empty());
+  EXPECT_EQ(TopScreen(), tables);
   Command(3);
   ASSERT_TRUE(Alert("Delete").Ok);
   RunUntilIdle();
-  auto drops = Sent(P::Types::Browser, P::Methods::DropTable);
-  ASSERT_EQ(drops.size(), 1u);
-  EXPECT_EQ(Texts(drops[0].Parameters), (std::vector<std::string>{"Customers", "sales", "shop", std::string(TrueText)}));
+  auto studio = std::dynamic_pointer_cast<QueryStudioScreenController>(TopScreen());
+  ASSERT_TRUE(studio && studio->CurrentTab) << Render();
+  auto page = std::dynamic_pointer_cast<QueryScreenController>(studio->CurrentTab->Screen);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->QueryText(), "DROP TABLE [sales].[Customers];");
+  EXPECT_TRUE(Sent(P::Types::Browser, P::Methods::DropTable).empty());
 }
 
 // The rows of a table, as a person reaches them: its Rows tab, or (compact
@@ -775,7 +781,10 @@ TEST_P(SqlServerBrowserTest, DesigningATableSendsTheWholeColumnTable) {
   EXPECT_FALSE(first->OptionA);
 
   // Editing the column whose type the server does not list: the type is
-  // offered, once, at the end; the names are fetched once.
+  // offered, once, at the end, also when an Add form fetched the names
+  // first; the names are fetched once.
+  Command(1);
+  ASSERT_TRUE(LeaveFormUnsaved(IsPad()).Ok) << Render();
   designer->SelectedIndex = 2;
   Command(2);
   EXPECT_EQ(FormRow("Data Type").Value, "geography") << Render();

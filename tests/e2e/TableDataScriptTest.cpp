@@ -100,7 +100,7 @@ TEST_P(TableDataScript, PagesFiltersSortsAndAddsEditsAndDeletesARowByHand) {
 
   const std::string gone = Run("table-data-delete.quarn", port);
   // The page reloads; where the row was the last page's only one, the last page now.
-  ExpectInOrder(gone, {"> tap t3", "Delete the selected row?", "> alert 0",
+  ExpectInOrder(gone, {"> tap t3", "Delete the row id = " + NewId() + "?", "> alert 0",
                        "[page " + std::to_string(pages) + "/" + std::to_string(pages) + "]"});
   EXPECT_TRUE(NewRow().empty());
 }

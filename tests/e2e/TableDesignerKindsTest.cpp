@@ -416,6 +416,40 @@ TEST_P(TableDesignerKindsTest, TheModelReadsWritesAndRefusesAsDesigned) {
   });
 }
 
+TEST_P(TableDesignerKindsTest, DeleteNamesTheColumnItDropsAndANewColumnIsSelected) {
+  ForEachKind([&](const DesignerKind& kind, const std::shared_ptr<GridScreenController>& tables) {
+    EditTable(kind, tables);
+    auto model = Designer();
+    auto screen = DesignerScreen();
+    ASSERT_EQ(model->Count(), kind.Columns);
+    auto nameAt = [&](int index) { return Cell(index, Shared::ColumnName).get<std::string>(); };
+    const std::string second = nameAt(1);
+    const std::string last = nameAt(kind.Columns - 1);
+    screen->SelectedIndex = 1;
+    Command(ActionCode::Delete);
+    ASSERT_TRUE(Scene().Alert) << Render();
+    EXPECT_EQ(Scene().Alert->Message, "Delete the column " + second + "?");
+    ASSERT_TRUE(Alert("0").Ok);
+    ASSERT_EQ(model->Count(), kind.Columns - 1);
+    // The selection moves to the last column, and the next question says so.
+    Command(ActionCode::Delete);
+    ASSERT_TRUE(Scene().Alert) << Render();
+    EXPECT_EQ(Scene().Alert->Message, "Delete the column " + last + "?");
+    ASSERT_TRUE(Alert("1").Ok);
+    EXPECT_EQ(model->Count(), kind.Columns - 1);
+    EXPECT_EQ(nameAt(model->Count() - 1), last);
+
+    // A column added through the form is the one selected after the save.
+    screen->SelectedIndex = 0;
+    Command(ActionCode::Add);
+    ASSERT_TRUE(Type("ADDED_LAST", "f0").Ok) << Render();
+    ASSERT_TRUE(TapTitle("Save").Ok) << Render();
+    ASSERT_EQ(Top(), screen) << Render();
+    ASSERT_GE(screen->SelectedIndex, 0);
+    EXPECT_EQ(nameAt(screen->SelectedIndex), "ADDED_LAST");
+  });
+}
+
 TEST_P(TableDesignerKindsTest, TheColumnFormOffersTheServersTypesAndRefusesTakenNames) {
   ForEachKind([&](const DesignerKind& kind, const std::shared_ptr<GridScreenController>& tables) {
     EditTable(kind, tables);
@@ -542,7 +576,7 @@ TEST_P(TableDesignerKindsTest, OracleSavesSendTheWholeTableAndKeepTheAnswer) {
   ASSERT_TRUE(Top()) << Render();
   // Saves; the one command of `method` the peer recorded as [table name,
   // owner, rows].
-  auto save = [&](const char* method) -> Sent {
+  auto save = [&](const std::string& method) -> Sent {
     oracle_->ClearRequests();
     Command(13);
     EXPECT_EQ(AlertText().rfind("The table was saved. The server ran: ", 0), 0u);

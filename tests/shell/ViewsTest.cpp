@@ -17,6 +17,7 @@
 #include "platform/TableView.h"
 #include "platform/Touch.h"
 #include "platform/ViewController.h"
+#include "platform/WebView.h"
 #include "platform/Window.h"
 #include "shell/forms/DetailTableViewCell.h"
 #include "shell/grid/GridView.h"
@@ -231,7 +232,15 @@ TEST_F(ViewsTest, TearDownReleasesATreeAndLeavesCellsCollectionsAndKeptViewsToTh
   auto kept = std::make_shared<Kept>(Rect{0, 0, 10, 10});
   auto collection = std::make_shared<Platform::CollectionView>(Rect{0, 0, 50, 50},
                                                                std::make_shared<Platform::CollectionViewFlowLayout>());
-  for (const auto& view : std::vector<std::shared_ptr<Platform::View>>{indicator, label, custom, kept, collection})
+  auto background = std::make_shared<Platform::View>(Rect{0, 0, 50, 50});
+  collection->SetBackgroundView(background);
+  // A web view showing a page, with a screen's callbacks.
+  auto web = std::make_shared<Platform::WebView>(Rect{0, 0, 50, 50});
+  web->LoadHtmlString("<title>Page</title>text", "");
+  web->LoadFinished = [] {};
+  web->LoadFailed = [](const std::string&) {};
+  for (const auto& view :
+       std::vector<std::shared_ptr<Platform::View>>{indicator, label, custom, kept, collection, web})
     root->AddSubview(view);
   auto constraint = label->WidthAnchor().EqualTo(10);
   label->AddConstraint(constraint);
@@ -249,6 +258,13 @@ TEST_F(ViewsTest, TearDownReleasesATreeAndLeavesCellsCollectionsAndKeptViewsToTh
   EXPECT_FALSE(kept->IsDisposed());
   EXPECT_FALSE(collection->IsDisposed());  // cleared, not disposed
   EXPECT_EQ(collection->DataSource(), nullptr);
+  EXPECT_TRUE(background->IsDisposed());
+  // The web view shows an empty page and calls nobody back.
+  EXPECT_TRUE(web->IsDisposed());
+  EXPECT_EQ(web->Title(), "");
+  EXPECT_EQ(web->Text(), "");
+  EXPECT_FALSE(web->LoadFinished);
+  EXPECT_FALSE(web->LoadFailed);
   ViewDisposer::TearDownView(root);  // already gone: nothing happens
   ViewDisposer::TearDownView(nullptr);
   EXPECT_TRUE(ViewDisposer::IsGone(kept));

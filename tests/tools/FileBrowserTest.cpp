@@ -203,6 +203,43 @@ TEST_P(FileBrowserTest, FoldersAreMadeInTheFormAndDeletedAfterTheQuestion) {
   EXPECT_FALSE(fs::exists(Doc("Reports"))) << Render();
 }
 
+TEST_P(FileBrowserTest, ANewFolderIsSelectedWhereTheListPutsItAndEachDeleteNamesWhatGoes) {
+  QuarnTest::WriteFileBytes(Doc("a.csv"), "a");
+  QuarnTest::WriteFileBytes(Doc("b.csv"), "b");
+  Open(FileBrowserMode::Open);
+  auto browser = Browser();
+  ASSERT_TRUE(browser);
+  auto selectedName = [&] {
+    auto node = std::dynamic_pointer_cast<FileNode>(browser->SelectedIndex >= 0
+                                                        ? browser->Data->GetItem(browser->SelectedIndex)
+                                                        : nullptr);
+    return node ? node->Name.value_or("") : std::string("(none)");
+  };
+  // Folders come first: the new folder is not where the old count points.
+  Driver().Run([&] { browser->Data->RunCommandHandler(ActionCode::Add, nullptr); });
+  ASSERT_TRUE(Type("zeta", "f0").Ok) << Render();
+  ASSERT_TRUE(TapTitle("Save").Ok) << Render();
+  ASSERT_TRUE(fs::is_directory(Doc("zeta"))) << Render();
+  EXPECT_EQ(selectedName(), "zeta") << Render();
+
+  const struct {
+    const char* Name;
+    const char* Question;
+  } deletes[] = {{"zeta", "Delete the folder zeta?"}, {"b.csv", "Delete the file b.csv?"}};
+  for (const auto& target : deletes) {
+    if (selectedName() != target.Name) {
+      ASSERT_TRUE(Tap(Row(target.Name)).Ok) << Render();
+    }
+    Driver().Run([&] { browser->Data->RunCommandHandler(ActionCode::Delete, nullptr); });
+    ASSERT_TRUE(Scene().Alert) << Render();
+    EXPECT_EQ(Scene().Alert->Message, target.Question);
+    ASSERT_TRUE(Alert("0").Ok);
+    EXPECT_FALSE(fs::exists(Doc(target.Name))) << target.Name;
+  }
+  // Only what the questions named went.
+  EXPECT_TRUE(fs::exists(Doc("a.csv")));
+}
+
 TEST_P(FileBrowserTest, BrowseModePreviewsAFileAndCallsNothing) {
   QuarnTest::WriteFileBytes(Doc("rows 1.csv"), "Id,Name\n1,Ada\n");
   auto root = TopScreen();

@@ -46,14 +46,18 @@ class LocalFilesTest : public QuarnTest::FormsDriverTest {
   std::string documents_;
 };
 
-TEST_F(LocalFilesTest, ChildrenAreFoldersThenFilesWithoutTheHiddenNames) {
-  for (const char* folder : {"b", "a", "logs", "Old quarn.SQLITE backups"}) fs::create_directories(Doc(folder));
-  for (const char* file : {"y.txt", "x.csv", "copy of QUARN.sqlite"}) QuarnTest::WriteFileBytes(Doc(file), "1");
+TEST_F(LocalFilesTest, ChildrenAreFoldersThenFilesWithoutTheAppsOwnFiles) {
+  // Only the app's own files are hidden, by their paths: the database and
+  // the log folder. A user's names that merely contain theirs are listed.
+  for (const char* folder : {"b", "a", "logs", "Blogs", "Old quarn.SQLITE backups"})
+    fs::create_directories(Doc(folder));
+  for (const char* file : {"y.txt", "x.csv", "copy of QUARN.sqlite", "weblogs.sql", "catalogs.csv"})
+    QuarnTest::WriteFileBytes(Doc(file), "1");
   std::vector<std::string> seen;
   for (const auto& child : LocalFiles::GetChildren(LocalFiles::GetRootNode()))
     seen.push_back(*child->Name + (child->IsDirectory ? "/" : "") + (child->Parent ? "" : " (no parent)"));
-  // The local database itself is hidden too.
-  EXPECT_EQ(seen, (std::vector<std::string>{"a/", "b/", "x.csv", "y.txt"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"Blogs/", "Old quarn.SQLITE backups/", "a/", "b/", "catalogs.csv",
+                                            "copy of QUARN.sqlite", "weblogs.sql", "x.csv", "y.txt"}));
 }
 
 TEST_F(LocalFilesTest, CreatingAFolderThatExistsIsRefusedQuietlyOrWithTheMessage) {

@@ -15,6 +15,7 @@
 #include "shell/screens/BaseScreenController.h"
 #include "platform/BusyIndicator.h"
 #include "tools/settings/SettingsNodes.h"
+#include "tools/ToolTexts.h"
 #include "tools/web/WebViewScreenController.h"
 #include "SettingsTestSupport.h"
 #include "support/MailParse.h"
@@ -159,11 +160,14 @@ TEST_P(WebViewTest, TheSystemBrowserOpensOnlyWebAddresses) {
   ASSERT_TRUE(Tap("t16").Ok);
   EXPECT_EQ(Scene().OpenedUrls, (std::vector<std::string>{server_.Url("/c")}));
   ASSERT_TRUE(Back().Ok);
-  // The help page is a local file: it shows, but the browser stays shut.
-  ASSERT_TRUE(Tap("d2").Ok) << Render();
+  // The help page is a local file: it shows, but the browser stays shut,
+  // and the user is told why.
+  ASSERT_TRUE(Tap("d3").Ok) << Render();
   EXPECT_EQ(FrontTitle(), "Quarn Help") << Render();
   ASSERT_TRUE(Tap("t16").Ok);
   EXPECT_EQ(Scene().OpenedUrls.size(), 1u);
+  ASSERT_TRUE(Scene().Alert) << Render();
+  EXPECT_EQ(Scene().Alert->Message, ToolTexts::LocalPageText());
 }
 
 TEST_P(WebViewTest, TheMailCarriesTheTitleAndTheAddressTheScreenOpenedWith) {

@@ -8,7 +8,9 @@
 #include "records/DatabaseNodeDescriptor.h"
 #include "platform/Errors.h"
 #include "shell/screens/BaseScreenController.h"
+#include "shell/theme/TextTable.h"
 #include "tools/TableDataExtensions.h"
+#include "tools/studio/QueryStudioActions.h"
 #include "tools/tabledata/RowStatementRun.h"
 #include "tools/tabledata/ViewSwitch.h"
 
@@ -88,9 +90,22 @@ void KindBrowserModel::OpenRelatedListA() { OpenRelatedList(rule_.RelatedListA);
 
 void KindBrowserModel::OpenRelatedListB() { OpenRelatedList(rule_.RelatedListB); }
 
+std::string KindBrowserModel::DeleteQuestion(int index) {
+  if (OnRowList()) return Tables::RowDeleteQuestion(*this);
+  if (!OnTableList()) return BaseListModel::DeleteQuestion(index);
+  auto owner = Operations::AncestorText(*this, rule_.OwnerNode, rule_.OwnerColumn);
+  auto table = Operations::AncestorText(*this, rule_.TableList, rule_.TableColumn);
+  std::string name = table.is_string() ? table.get<std::string>() : std::string();
+  if (owner.is_string() && !owner.get<std::string>().empty()) name = owner.get<std::string>() + "." + name;
+  return TextTable::FormatText("DropTableMessage", {name});
+}
+
 bool KindBrowserModel::DeleteItem() {
   if (OnTableList()) {
-    Operations::Keep(*this, DropText());
+    // The DROP waits in the query studio for review: nothing is sent until
+    // the user runs it.
+    LastAnswer = std::make_shared<AnswerValue>(DropText());
+    QueryStudioActions::OpenStudio(*this);
     return false;
   }
   if (OnRowList()) return RowStatementRun::DeleteSelectedRow(*this) && rule_.DeleteSentResult;
@@ -105,7 +120,8 @@ void KindBrowserModel::OnAdd() {
 }
 
 void KindBrowserModel::OnEdit() {
-  if (OnTableList())
+  // The designer edits the selected table: without one it asks for it.
+  if (OnTableList() && Tables::CheckSelection(*this))
     OpenTableDesign();
   else if (OnRowList())
     Tables::EditRowWithForm(*this);
@@ -126,7 +142,6 @@ bool KindBrowserModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Pla
 void KindBrowserModel::OnCode3() {
   if (CanDelete()) Tables::ConfirmDeleteRow(*this);
 }
-
 
 void KindBrowserModel::OnCode22(const ObjectPtr&) { LoadScript(); }
 

@@ -35,6 +35,8 @@ class KindBrowserModel : public PagedDatabaseListModel {
   // Table list: the DROP text into LastAnswer (nothing sent); row list: the
   // selected row's DELETE; elsewhere nothing, false.
   bool DeleteItem() override;
+  // Names the table to drop, or the row by its key values.
+  std::string DeleteQuestion(int index) override;
   void OnAdd() override;
   void OnEdit() override;
   // The row requests, guarded on the row list only.

@@ -18,6 +18,7 @@
 #include "shell/nodes/KindTable.h"
 #include "shell/screens/GridScreenController.h"
 #include "shell/theme/AlertHelper.h"
+#include "shell/theme/TextTable.h"
 #include "toolkit/Utf8Text.h"
 #include "tools/TableDataExtensions.h"
 #include "tools/TokenAnswer.h"
@@ -168,5 +169,7 @@ void SavedConnectionListModel::OnConnected(const ExecutionResult& result) {
     AlertHelper::ShowException(error);
   }
 }
+
+std::string SavedConnectionListModel::DeleteNoun() const { return TextTable::DeleteConnectionNoun(); }
 
 }  // namespace QuarnLib

@@ -50,6 +50,12 @@ class SavedConnectionListModel : public StoredRecordListModel<ConnectionProfile,
   // Opening a row connects it.
   void OpenItem(const ObjectPtr& item) override;
 
+ protected:
+  std::string DeleteNoun() const override;
+  std::string DeleteName(const ConnectionProfile& profile) const override { return profile.Name.value_or(""); }
+
+ public:
+
   // Sends the kind's connect command for the profile; a command that cannot
   // be built (no bridge login yet) is shown as the failure it is.
   void Connect(const ConnectionProfile& profile);

@@ -103,25 +103,28 @@ std::vector<Platform::Value> TableColumnsModel::GetQueryParameters() {
   return {TextOn(Kind.TableListNode, Col::TableName), TextOn(Kind.OwnerListNode, Kind.OwnerColumn)};
 }
 
-const std::vector<std::string>& TableColumnsModel::GetDataTypeNames() {
-  if (DataTypeNames) return *DataTypeNames;
-  // Kept before anything is sent: a failed fetch is not repeated.
-  DataTypeNames.emplace();
-  auto command = BridgeCommand::CreateTokenInvokeCommand(std::string(Kind.BridgeType),
-                                                         std::string(Kind.DataTypesMethod), {}, true);
-  command->Observer = Screen();
-  auto result = RequestExecutor::Execute(command);
-  if (result && result->InvokeAnswer && result->InvokeAnswer->Success && result->InvokeAnswer->Data)
-    for (const auto& item : *result->InvokeAnswer->Data) DataTypeNames->push_back(TextOf(&item));
+std::vector<std::string> TableColumnsModel::GetDataTypeNames() {
+  if (!DataTypeNames) {
+    // Kept before anything is sent: a failed fetch is not repeated.
+    DataTypeNames.emplace();
+    auto command = BridgeCommand::CreateTokenInvokeCommand(std::string(Kind.BridgeType),
+                                                           std::string(Kind.DataTypesMethod), {}, true);
+    command->Observer = Screen();
+    auto result = RequestExecutor::Execute(command);
+    if (result && result->InvokeAnswer && result->InvokeAnswer->Success && result->InvokeAnswer->Data)
+      for (const auto& item : *result->InvokeAnswer->Data) DataTypeNames->push_back(TextOf(&item));
+  }
+  std::vector<std::string> names = *DataTypeNames;
   auto screen = Screen();
   if (screen && screen->ActionCode == ActionCode::Edit) {
-    // The edited column's own type stays choosable.
+    // The edited column's own type stays choosable, also when the names
+    // came with an earlier form.
     const std::string type = TextOn(Kind.DesignNode, Kind.TypeCell);
     bool listed = type.empty();
-    for (const auto& name : *DataTypeNames) listed = listed || EqualsIgnoringCase(std::string_view(name), type);
-    if (!listed) DataTypeNames->push_back(type);
+    for (const auto& name : names) listed = listed || EqualsIgnoringCase(std::string_view(name), type);
+    if (!listed) names.push_back(type);
   }
-  return *DataTypeNames;
+  return names;
 }
 
 std::shared_ptr<ColumnDefinition> TableColumnsModel::DefinitionOf(const ResultRow& row) const {
@@ -164,6 +167,13 @@ void TableColumnsModel::OnEdit() {
 
 void TableColumnsModel::OnCode3() { TableDataExtensions::ConfirmDeleteRow(*this); }
 
+std::string TableColumnsModel::DeleteQuestion(int index) {
+  auto row = std::dynamic_pointer_cast<ResultRowItem>(GetItem(index));
+  if (!row || !ResultTable) return BaseListModel::DeleteQuestion(index);
+  return DeleteQuestionNaming(TextTable::DeleteColumnNoun(),
+                              TextOf(ResultTable->GetValue(*row, std::string(Kind.NameCell))));
+}
+
 bool TableColumnsModel::DeleteItem() {
   auto selected = SelectedRow();
   if (!selected) return false;
@@ -205,6 +215,13 @@ bool TableColumnsModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Pl
   SetRows(std::move(rows));
   edited_ = true;
   return true;
+}
+
+bool TableColumnsModel::ShowsSaved(const ObjectPtr& row, const ObjectPtr& saved) {
+  auto definition = std::dynamic_pointer_cast<ColumnDefinition>(saved);
+  auto item = std::dynamic_pointer_cast<ResultRowItem>(row);
+  if (!definition || !item || !ResultTable) return BaseListModel::ShowsSaved(row, saved);
+  return definition->Name && TextOf(ResultTable->GetValue(*item, std::string(Kind.NameCell))) == *definition->Name;
 }
 
 std::vector<std::string> TableColumnsModel::SaveRefusals(const std::string& tableName) const {

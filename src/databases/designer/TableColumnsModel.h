@@ -42,9 +42,10 @@ class TableColumnsModel : public BaseListModel {
   // [table, owner] of the selected table when it is edited, else two empty
   // texts.
   virtual std::vector<Platform::Value> GetQueryParameters();
-  // Fetched once, waiting for the answer; while a column is edited its own
-  // type is offered too, last.
-  const std::vector<std::string>& GetDataTypeNames();
+  // The server's names, fetched once (waiting for the answer); while a
+  // column is edited its own type is offered too, last, whenever the names
+  // were fetched.
+  std::vector<std::string> GetDataTypeNames();
 
   // The grid's search: a column passes when one of its cells contains the
   // text.
@@ -55,8 +56,12 @@ class TableColumnsModel : public BaseListModel {
   // Delete asks first; the selected row leaves the grid (nothing is sent).
   void OnCode3() override;
   bool DeleteItem() override;
+  // Names the column.
+  std::string DeleteQuestion(int index) override;
   // The form's column into a new last row (add) or the selected row (edit).
   bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen) override;
+  // The column row named as the saved column definition.
+  bool ShowsSaved(const ObjectPtr& row, const ObjectPtr& saved) override;
   // Checks the table name and the columns, then creates or alters.
   void SaveTable();
   void OnCode13() override { SaveTable(); }

@@ -29,12 +29,15 @@ using AdapterChoice::TilesThenColumns;
 
 constexpr const char* Browser = MongoDBCatalogTexts::Types::BrowserModel;
 constexpr const char* Menu = TypeNames::ChoiceActionModel;
-// The menus are titled like the menu of the database kinds.
+// The menus are titled like the menu of the database kinds, and show the
+// name of what they belong to: the server menu its connection's, so that it
+// does not read like the database list it offers.
 constexpr std::string_view Menus = T::Databases;
 
 const std::array<NodeRow, 10> Nodes = {{
     {.Name = N::MongoDBServerMenu, .Title = Menus, .Tabs = {N::MongoDBDatabaseList}, .Model = Menu,
-     .Adapters = TilesOnly, .SubNodes = true, .RowButton = true, .Actions = A::ServerMenu},
+     .Adapters = TilesOnly, .SubNodes = true, .RowButton = true, .TitleColumn = ConnectionKeys::Name,
+     .Actions = A::ServerMenu},
     {.Name = N::MongoDBDatabaseList, .Title = T::Databases, .Child = N::MongoDBDatabaseMenu, .Model = Browser,
      .Adapters = TilesThenColumns, .RowButton = true, .Image = I::DatabaseList, .Actions = A::DatabaseList},
     {.Name = N::MongoDBDatabaseMenu, .Title = Menus, .Tabs = {N::MongoDBCollectionList, N::MongoDBUserList},

@@ -111,6 +111,10 @@ void PostgreSqlDatabaseBrowserModel::OnCode3() {
   if (CanDelete()) TableDataExtensions::ConfirmDeleteRow(*this);
 }
 
+std::string PostgreSqlDatabaseBrowserModel::DeleteQuestion(int) {
+  return TableDataExtensions::RowDeleteQuestion(*this);
+}
+
 bool PostgreSqlDatabaseBrowserModel::DeleteItem() { return RowStatementRun::DeleteSelectedRow(*this); }
 
 bool PostgreSqlDatabaseBrowserModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>&) {

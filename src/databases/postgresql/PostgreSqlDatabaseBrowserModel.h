@@ -48,6 +48,8 @@ class PostgreSqlDatabaseBrowserModel : public PagedDatabaseListModel {
   // DELETE of the selected row's key; INSERT or UPDATE of the form's row
   // (always false: the statement runner closes the form).
   bool DeleteItem() override;
+  // Names the row by its key values.
+  std::string DeleteQuestion(int index) override;
   bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen) override;
 
   void OnCode22(const ObjectPtr& sender) override;

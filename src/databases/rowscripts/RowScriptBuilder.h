@@ -2,6 +2,8 @@
 // dialect. Each item is concatenated from the dialect's quoted name, an
 // operator and the checked literal of its value; nothing is formatted, so a
 // value or a name can never end its literal or reach the text around it.
+// These checked literals replace the value templates of FormFieldValidator
+// (FormatFieldValue and its dialect members), which no statement fills.
 //
 // Values come from the row maps by field name: an absent value (no entry,
 // null, or an empty non-text value) is NULL in VALUES and SET and IS NULL

@@ -1,5 +1,8 @@
 #include "databases/sqlserver/SqlServerDatabaseBrowserModel.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "databases/catalog/SqlServerNodeDescriptor.h"
@@ -7,6 +10,7 @@
 #include "databases/sqlserver/SqlServerCommandHelper.h"
 #include "databases/sqlserver/SqlServerNodeNames.h"
 #include "databases/catalog/NodeQuery.h"
+#include "databases/rowscripts/SqlDialect.h"
 #include "model/Constants.h"
 #include "model/protocol/BridgeQueryResponse.h"
 #include "model/protocol/ExecutionResult.h"
@@ -25,7 +29,9 @@
 #include "shell/nodes/NodeNames.h"
 #include "shell/screens/GridScreenController.h"
 #include "shell/theme/AlertHelper.h"
+#include "shell/theme/TextTable.h"
 #include "tools/TableDataExtensions.h"
+#include "tools/studio/QueryStudioActions.h"
 #include "tools/tabledata/RowStatementRun.h"
 
 namespace QuarnLib {
@@ -60,6 +66,14 @@ struct ObjectOwner {
   std::string_view OwnerColumn;
 };
 constexpr const char* SchemalessList = N::SqlServerUserListNode;
+// The lists of principals: their statements name the principal plainly.
+constexpr const char* PrincipalLists[] = {N::SqlServerUserListNode, N::SqlServerRoleList1Node,
+                                          N::SqlServerRoleList2Node};
+
+bool IsPrincipalList(const std::string& node) {
+  return std::any_of(std::begin(PrincipalLists), std::end(PrincipalLists),
+                     [&node](const char* list) { return node == list; });
+}
 constexpr ObjectOwner OwnedLists[] = {
     {.Node = N::SqlServerTableTriggerListNode, .OwnerNode = N::TableListNode, .OwnerColumn = Col::TableName},
     {.Node = N::SqlServerTableIndexListNode, .OwnerNode = N::TableListNode, .OwnerColumn = Col::TableName},
@@ -104,6 +118,10 @@ std::string SqlServerDatabaseBrowserModel::ObjectText(const std::string& prefix,
   std::string text = prefix + std::string(Opening);
   if (!schema.empty()) text += escape(schema) + std::string(Separator);
   return text + escape(name) + std::string(Closing);
+}
+
+std::string SqlServerDatabaseBrowserModel::PrincipalText(const std::string& prefix, const std::string& name) {
+  return prefix + Replaced(name, '\'', "''") + "'";
 }
 
 std::string SqlServerDatabaseBrowserModel::NodeName() const {
@@ -165,22 +183,18 @@ void SqlServerDatabaseBrowserModel::RunNodeCommand() {
   auto command = BridgeCommand::CreateTokenInvokeCommand(node->CommandText1.value_or(""),
                                                          std::string(BridgeProtocol::NodeScriptMethod),
                                                          std::move(parameters), false);
-  command->SetCallbacks(screen, KeepFirstItem(Weak(), false));
+  command->SetCallbacks(screen, KeepFirstItem(Weak()));
   RequestExecutor::Execute(command);
 }
 
 BridgeCommand::Completion SqlServerDatabaseBrowserModel::KeepFirstItem(
-    const std::weak_ptr<SqlServerDatabaseBrowserModel>& weak, bool rowsChanged) {
-  return [weak, rowsChanged](const ExecutionResult& result) {
+    const std::weak_ptr<SqlServerDatabaseBrowserModel>& weak) {
+  return [weak](const ExecutionResult& result) {
     auto item = FirstDataItem(result);
     auto self = weak.lock();
     if (!item || !self) return;
     self->LastAnswer = ObjectOf(*item);
-    if (rowsChanged) {
-      if (auto grid = self->GridScreen()) grid->ReloadData();
-    } else if (auto owner = self->Screen()) {
-      owner->Reload();
-    }
+    if (auto owner = self->Screen()) owner->Reload();
   };
 }
 
@@ -235,6 +249,8 @@ void SqlServerDatabaseBrowserModel::QuerySelectedObject() {
     // description.
     if (node == N::TableListNode || node == N::SqlServerViewListNode)
       text = std::string(TableQueryPrefix) + Bracketed(schema) + "." + Bracketed(object);
+    else if (IsPrincipalList(node))
+      text = PrincipalText(std::string(SqlServerCatalogTexts::Prefixes::Object), object);
     else
       text = ObjectText(std::string(SqlServerCatalogTexts::Prefixes::Object), schema, object);
   }
@@ -249,8 +265,8 @@ void SqlServerDatabaseBrowserModel::QueryDatabaseOptions() {
 void SqlServerDatabaseBrowserModel::QueryObjectText() {
   if (!TableDataExtensions::CheckSelection(*this)) return;
   auto [schema, object] = SelectedObjectName();
-  std::string text = ObjectText(SqlServerNode()->ObjectTextPrefix.value_or(""), schema, object);
-  QueryIntoResult(text);
+  const std::string prefix = SqlServerNode()->ObjectTextPrefix.value_or("");
+  QueryIntoResult(IsPrincipalList(NodeName()) ? PrincipalText(prefix, object) : ObjectText(prefix, schema, object));
 }
 
 std::shared_ptr<GridScreenController> SqlServerDatabaseBrowserModel::GridScreen() {
@@ -280,6 +296,14 @@ void SqlServerDatabaseBrowserModel::ConfirmDatabaseCommand(int32_t code) {
                        });
 }
 
+std::string SqlServerDatabaseBrowserModel::DeleteQuestion(int index) {
+  const std::string node = NodeName();
+  if (node == N::TableRowsNode) return TableDataExtensions::RowDeleteQuestion(*this);
+  if (node != N::TableListNode) return BaseListModel::DeleteQuestion(index);
+  return TextTable::FormatText("DropTableMessage", {TextOn(N::TableListNode, Col::Schema).value_or("") + "." +
+                                                    TextOn(N::TableListNode, Col::TableName).value_or("")});
+}
+
 bool SqlServerDatabaseBrowserModel::DeleteItem() {
   const std::string node = NodeName();
   if (node == N::TableRowsNode) {
@@ -288,16 +312,13 @@ bool SqlServerDatabaseBrowserModel::DeleteItem() {
     return false;
   }
   if (node != N::TableListNode) return false;
-  auto screen = Screen();
-  std::vector<Platform::Value> parameters = {
-      TextOn(N::TableListNode, Col::TableName).value_or(""), TextOn(N::TableListNode, Col::Schema).value_or(""),
-      Database().value_or(""), std::string(TrueText)};
-  auto command = BridgeCommand::CreateTokenInvokeCommand(std::string(SqlServerProtocol::Types::Browser),
-                                                         std::string(SqlServerProtocol::Methods::DropTable),
-                                                         std::move(parameters), false);
-  // The dropped table leaves the list.
-  command->SetCallbacks(screen, KeepFirstItem(Weak(), true));
-  RequestExecutor::Execute(command);
+  // As on every kind, the DROP waits in the query studio for review:
+  // nothing is sent until the user runs it.
+  const SqlDialect& dialect = SqlDialect::SqlServer;
+  LastAnswer = std::make_shared<AnswerValue>(
+      "DROP TABLE " + dialect.QuoteName(TextOn(N::TableListNode, Col::Schema).value_or("")) + "." +
+      dialect.QuoteName(TextOn(N::TableListNode, Col::TableName).value_or("")) + ";");
+  QueryStudioActions::OpenStudio(*this);
   return false;
 }
 
@@ -355,6 +376,5 @@ void SqlServerDatabaseBrowserModel::OnCode23(const ObjectPtr&) { QuerySelectedOb
 void SqlServerDatabaseBrowserModel::OnCode24(const ObjectPtr&) { QueryObjectText(); }
 void SqlServerDatabaseBrowserModel::ModelCommand1() { QuerySelectedObject(); }
 void SqlServerDatabaseBrowserModel::ModelCommand2() { QueryDatabaseOptions(); }
-
 
 }  // namespace QuarnLib

@@ -32,6 +32,10 @@ class SqlServerDatabaseBrowserModel : public PagedDatabaseListModel {
   // empty) and name. Every prefix opens an N'...' argument, so a name's ']'
   // is doubled for the brackets and its '\'' for the literal.
   static std::string ObjectText(const std::string& prefix, const std::string& schema, const std::string& name);
+  // The statement text of a principal (a user or a role): prefix, then the
+  // plain name, which the help procedures take without brackets; its '\''
+  // is doubled for the literal.
+  static std::string PrincipalText(const std::string& prefix, const std::string& name);
   // A name between brackets, its ']' doubled.
   static std::string Bracketed(const std::string& name);
 
@@ -61,6 +65,8 @@ class SqlServerDatabaseBrowserModel : public PagedDatabaseListModel {
   // statement; false in every case (the list reloads when the bridge has
   // answered).
   bool DeleteItem() override;
+  // Names the table to drop, or the row by its key values.
+  std::string DeleteQuestion(int index) override;
   // The table designer for the selected table (edit) or a new one (add).
   void OpenTableDesign();
   // A data row of the table-rows node is saved as an INSERT (add) or UPDATE
@@ -106,10 +112,9 @@ class SqlServerDatabaseBrowserModel : public PagedDatabaseListModel {
   // Keeps the answer and opens the result node for the selected row.
   static void ShowObjectAnswer(const std::weak_ptr<SqlServerDatabaseBrowserModel>& weak,
                                const std::shared_ptr<BridgeQueryResponse>& answer);
-  // Keeps the answer's first item for the screen, then shows the screen
-  // again, or its rows read again when they changed.
-  static BridgeCommand::Completion KeepFirstItem(const std::weak_ptr<SqlServerDatabaseBrowserModel>& weak,
-                                                 bool rowsChanged);
+  // Keeps the answer's first item for the screen (Query opens it in the
+  // studio) and shows the screen again.
+  static BridgeCommand::Completion KeepFirstItem(const std::weak_ptr<SqlServerDatabaseBrowserModel>& weak);
   // Opens `child` for the selected row, the node's own child left as it was.
   void OpenOtherChild(const std::string& child);
   std::weak_ptr<SqlServerDatabaseBrowserModel> Weak();

@@ -1,7 +1,12 @@
 // Checks a form field before it is saved, and gives the field's value
 // template per SQL dialect: a prefix, the field's name as a placeholder of
-// ValueTemplate, and a suffix, chosen by the field type. The row scripts
-// fill the placeholders with the row's values (and quote them) later.
+// ValueTemplate, and a suffix, chosen by the field type.
+//
+// The row statements do not use these templates: filling placeholders into
+// SQL text would let a value end its literal. The row builders
+// (databases/rowscripts/RowScriptBuilder.h) write each value as a checked
+// literal of its dialect (SqlDialect) instead; the templates only describe
+// the value form each dialect takes for a field type.
 #pragma once
 
 #include <cstdint>

@@ -123,5 +123,7 @@
   X(ColumnFormClosedText) \
   X(DesignReloadTitle) \
   X(DesignReloadText) \
+  X(TableCreatedText) \
+  X(TableAlteredText) \
   X(DesignReloadConfirmText) \
   X(DesignReloadCancelText)

@@ -101,6 +101,11 @@ std::vector<const SceneElement*> Scene::FindByTitle(const std::string& title) co
   // Elements not covered win over covered ones of the same title.
   if (found.size() > 1 && std::any_of(found.begin(), found.end(), [](const auto* e) { return !e->Covered; }))
     std::erase_if(found, [](const auto* e) { return e->Covered; });
+  // A bar's own item wins over toolbar buttons of the same title: a form's
+  // Save is both, and both save.
+  const auto isToolbar = [](const auto* e) { return e->Kind == "toolbar"; };
+  if (found.size() > 1 && std::count_if(found.begin(), found.end(), isToolbar) + 1 == static_cast<long>(found.size()))
+    std::erase_if(found, isToolbar);
   return found;
 }
 

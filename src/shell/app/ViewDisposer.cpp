@@ -15,6 +15,7 @@
 #include "platform/TableViewCell.h"
 #include "platform/TextField.h"
 #include "platform/View.h"
+#include "platform/WebView.h"
 
 namespace QuarnLib {
 
@@ -85,6 +86,7 @@ void ViewDisposer::TearDownView(const std::shared_ptr<Platform::View>& view) {
       remove = dispose = false;
     } else if (auto collection = std::dynamic_pointer_cast<Platform::CollectionView>(view)) {
       if (collection->DataSource()) toRelease.push_back(collection->DataSource());
+      if (!IsGone(collection->BackgroundView())) toTearDown.push_back(collection->BackgroundView());
       collection->SetDataSource(nullptr);
       collection->SetDelegate(nullptr);
       collection->SetScrollDelegate(nullptr);
@@ -92,6 +94,13 @@ void ViewDisposer::TearDownView(const std::shared_ptr<Platform::View>& view) {
     } else if (auto collectionCell = std::dynamic_pointer_cast<Platform::CollectionViewCell>(view)) {
       if (collectionCell->ContentView()) toTearDown.push_back(collectionCell->ContentView());
       remove = dispose = false;
+    } else if (auto web = std::dynamic_pointer_cast<Platform::WebView>(view)) {
+      // No load may finish into a screen that is gone.
+      web->LoadStarted = nullptr;
+      web->LoadFinished = nullptr;
+      web->LoadFailed = nullptr;
+      if (web->IsLoading()) web->StopLoading();
+      web->LoadHtmlString("", "");
     } else if (auto scroll = std::dynamic_pointer_cast<Platform::ScrollView>(view)) {
       if (scroll->ScrollDelegate()) toRelease.push_back(scroll->ScrollDelegate());
       scroll->SetScrollDelegate(nullptr);

@@ -240,13 +240,21 @@ bool DetailScreenController::NumbersRead() {
 
 void DetailScreenController::AfterSave(int index) {
   if (auto owner = Owner()) {
-    if (owner->Data && owner->Data->IsFiltered)
+    auto grid = std::dynamic_pointer_cast<GridScreenController>(owner);
+    if (owner->Data && owner->Data->IsFiltered) {
       owner->SelectedIndex = -1;
-    else if (owner->ActionCode == ActionCode::Add)
+    } else if (owner->ActionCode == ActionCode::Add) {
       owner->SelectedIndex = index;
+      // The list may sort the new item anywhere (folders come first in a
+      // file list): the row that shows it is selected once the rows are in.
+      if (grid) {
+        owner->SelectedIndex = -1;
+        grid->SelectAfterLoad(item_);
+      }
+    }
     owner->ActionCode = 0;
     owner->LoadFlag = true;
-    if (auto grid = std::dynamic_pointer_cast<GridScreenController>(owner)) grid->LoadIfFlagged();
+    if (grid) grid->LoadIfFlagged();
   }
   NavigateBack("");
 }

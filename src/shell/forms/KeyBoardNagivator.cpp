@@ -53,8 +53,10 @@ void KeyBoardNagivator::BuildToolbar() {
   toolbar_->SetBarStyle(Platform::BarStyle::Default);
 
   std::weak_ptr<KeyBoardNagivator> weak = std::static_pointer_cast<KeyBoardNagivator>(shared_from_this());
-  auto button = [&](int32_t code, void (KeyBoardNagivator::*action)(), std::string_view label) {
-    auto item = ToolbarButton::WithCode(IconOf(code), [weak, action](ToolbarButton&) {
+  auto button = [&](int32_t code, void (KeyBoardNagivator::*action)(), std::string_view label,
+                    std::string icon = {}) {
+    if (icon.empty()) icon = IconOf(code);
+    auto item = ToolbarButton::WithCode(icon, [weak, action](ToolbarButton&) {
       if (auto self = weak.lock()) ((*self).*action)();
     }, code);
     item->SetLabel(std::string(label));
@@ -79,7 +81,7 @@ void KeyBoardNagivator::BuildToolbar() {
   items.push_back(button(ActionCode::HideKeyboard, &KeyBoardNagivator::HideKeyboard, HideLabel));
   if (showsRowButton_) {
     items.push_back(fixed);
-    items.push_back(button(ActionCode::ShowRow, &KeyBoardNagivator::ShowCurrentRow, RowLabel));
+    items.push_back(button(ActionCode::ShowRow, &KeyBoardNagivator::ShowCurrentRow, RowLabel, std::string(RowIcon)));
   }
   toolbar_->SetItems(std::move(items), true);
 }

@@ -37,6 +37,8 @@ class KeyBoardNagivator : public Platform::Object, public Platform::TextFieldDel
   static constexpr std::string_view NextLabel = "Next";
   static constexpr std::string_view HideLabel = "Hide keyboard";
   static constexpr std::string_view RowLabel = "Show row";
+  // The show-row button shares its code with the forms' Save, not its image.
+  static constexpr std::string_view RowIcon = "Focus";
 
   // Builds the toolbar and attaches every text input of the owner.
   static std::shared_ptr<KeyBoardNagivator> Create(const std::shared_ptr<KeyboardNavigationOwner>& owner,

@@ -26,6 +26,7 @@
 #include "shell/screens/GridScreenController.h"
 #include "shell/menus/ListActionMenu.h"
 #include "shell/menus/ModelCommandMenu.h"
+#include "shell/theme/TextTable.h"
 #include "shell/theme/ThemedControls.h"
 
 namespace QuarnLib {
@@ -102,6 +103,29 @@ void BaseListModel::ApplyFilter() {
 bool BaseListModel::Match(const ObjectPtr&, const std::string&) { return true; }
 
 bool BaseListModel::SaveItem(const ObjectPtr&, const std::shared_ptr<Platform::Object>&) { return false; }
+
+std::string BaseListModel::DeleteQuestion(int) { return TextTable::DeleteConfirmMessage(); }
+
+std::string BaseListModel::DeleteQuestionNaming(const std::string& noun, const std::string& name) {
+  return TextTable::FormatText("DeleteNamedMessage", {noun, name});
+}
+
+int BaseListModel::IndexOfSaved(const ObjectPtr& saved) {
+  if (!saved) return -1;
+  for (int i = 0; i < Count(); ++i)
+    if (ShowsSaved(GetItem(i), saved)) return i;
+  return -1;
+}
+
+bool BaseListModel::ShowsSaved(const ObjectPtr& row, const ObjectPtr& saved) {
+  if (row == saved) return true;
+  auto a = std::dynamic_pointer_cast<Platform::Record>(row);
+  auto b = std::dynamic_pointer_cast<Platform::Record>(saved);
+  if (!a || !b || a->Descriptor().TypeName() != b->Descriptor().TypeName() || !Platform::HasMember(*a, "Id"))
+    return false;
+  const Platform::Value id = Platform::GetMember(*b, "Id");
+  return id != Platform::Value(0) && Platform::GetMember(*a, "Id") == id;
+}
 
 void BaseListModel::OnRowSelected(int) {}
 

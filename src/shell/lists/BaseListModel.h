@@ -148,6 +148,11 @@ class BaseListModel : public Platform::Object, public CommandTarget {
   virtual bool CanDelete() { return true; }
   // The model's delete of the selected row; false (nothing deleted) by default.
   virtual bool DeleteItem() { return false; }
+  // The question Delete asks before the row at `index` goes: it names what
+  // goes (the file, the column, the row's key values, ...).
+  virtual std::string DeleteQuestion(int index);
+  // "Delete the <noun> <name>?"
+  static std::string DeleteQuestionNaming(const std::string& noun, const std::string& name);
   // Runs once at the screen's first appearance, before the first load.
   virtual void OnScreenReady() {}
   // The screen's title (none: the node's title); by default the title from
@@ -169,6 +174,12 @@ class BaseListModel : public Platform::Object, public CommandTarget {
   virtual bool Match(const ObjectPtr& item, const std::string& filter);
   // Stores an item edited in a detail screen; false by default.
   virtual bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen);
+  // The row that shows `saved` once the rows are read again (the list may
+  // sort a new item anywhere), or -1 when none does.
+  int IndexOfSaved(const ObjectPtr& saved);
+  // Whether a row shows the saved item: the same object, or a stored record
+  // of the same type with the same nonzero Id.
+  virtual bool ShowsSaved(const ObjectPtr& row, const ObjectPtr& saved);
   // The row's values by column name (null for a property the row lacks).
   virtual Platform::Value GetRowValues(int index);
   // The row's values for `columns`, one per column in the same order: a

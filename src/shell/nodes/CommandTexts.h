@@ -28,7 +28,7 @@ inline constexpr std::array<CommandEntry, 37> CommandEntries = {{
     {2, "Edit", "Edit", "Edit"},
     {3, "Delete", "Delete", "Delete"},
     {32, "Sort", "Sort", "Sort"},
-    {31, "Focus", "Focus", "Show row"},
+    {31, "Save", "Save", "Save"},
     {35, "Previous", "Previous", "Previous"},
     {6, "Next", "Next", "Next"},
     {7, "Pages", "Pages", "Pages"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "records/DatabaseNodeDescriptor.h"
 #include "records/NodeDescriptor.h"
@@ -206,6 +207,7 @@ void GridScreenController::LoadIfFlagged() {
 }
 
 void GridScreenController::DataLoaded() {
+  if (auto saved = std::exchange(selectAfterLoad_, nullptr)) SelectedIndex = Data ? Data->IndexOfSaved(saved) : -1;
   ReloadGrid();
   LoadFlag = false;
   UpdatePager();

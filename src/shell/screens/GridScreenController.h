@@ -72,6 +72,9 @@ class GridScreenController : public BaseScreenController, public KeyboardNavigat
   void LoadIfFlagged();
   // Models call it after they stored new rows.
   void DataLoaded();
+  // After the next load, the row that shows `item` is selected (none when
+  // no row does).
+  void SelectAfterLoad(std::shared_ptr<Platform::Object> item) { selectAfterLoad_ = std::move(item); }
   void SetData(std::shared_ptr<BaseListModel> model);
   void SelectRow(int row);
   // Filters the rows by a non-empty text, else clears the filter, and
@@ -139,6 +142,7 @@ class GridScreenController : public BaseScreenController, public KeyboardNavigat
   void PresentForm(const std::shared_ptr<Platform::ViewController>& form, Platform::Size size, bool forcePush);
 
   std::shared_ptr<QuarnLib::GridView> gridView_;
+  std::shared_ptr<Platform::Object> selectAfterLoad_;
 };
 
 }  // namespace QuarnLib

@@ -174,6 +174,10 @@ void OrientationScreenController::NavigateBack(const std::string& nodeName) {
     }
   } else if (stack.size() >= 2) {
     target = stack[stack.size() - 2];
+  } else if (auto popup = PopupScreenController::Hosting(*navigation)) {
+    // Alone in a popup: Back leaves the popup, as its Done would.
+    popup->Close();
+    return;
   }
   if (target) navigation->PopToViewController(target, true);
 }

@@ -186,6 +186,17 @@ void PopupScreenController::CloseAll() {
   }
 }
 
+std::shared_ptr<PopupScreenController> PopupScreenController::Hosting(const Platform::ViewController& content) {
+  for (const auto& window : Platform::Application::Shared().Windows()) {
+    if (window->Subviews().empty()) continue;
+    for (const auto& view : window->Subviews().front()->Subviews())
+      if (auto popup = std::dynamic_pointer_cast<PopupScreenController>(view->OwningController());
+          popup && popup->Content().get() == &content)
+        return popup;
+  }
+  return nullptr;
+}
+
 void PopupScreenController::AfterLayoutSubviews() { LayoutPopup(); }
 
 void PopupScreenController::UpdateOrientation() {

@@ -35,6 +35,8 @@ class PopupScreenController : public OrientationScreenController {
   // Closes every popup shown over the application's windows: what a shown
   // popup keeps alive (a popup menu keeps itself) is released with it.
   static void CloseAll();
+  // The popup shown with `content` as its content, or null.
+  static std::shared_ptr<PopupScreenController> Hosting(const Platform::ViewController& content);
 
   double HostWidth() const;
   double HostHeight() const;

@@ -1,6 +1,7 @@
 #include "shell/theme/ShellImages.h"
 
 #include "colours/ColorHelper.h"
+#include "shell/forms/KeyBoardNagivator.h"
 #include "shell/nodes/CommandTexts.h"
 #include "shell/nodes/KindTable.h"
 
@@ -35,6 +36,7 @@ std::vector<std::string> BundleNames() {
   names.push_back(ThemedIconBundleName(KindTable::ExtraKindB.ImageName));
   names.push_back(DefaultIconBundleName());
   for (const CommandEntry& entry : CommandEntries) names.push_back(ToolbarIconBundleName(entry.IconName));
+  names.push_back(ToolbarIconBundleName(KeyBoardNagivator::RowIcon));
   for (const char* image : {PickerBackgroundImageName, PickerIndicatorImageName, PickerOverlayImageName})
     names.emplace_back(image);
   return names;

@@ -28,6 +28,19 @@
   X(ColumnChoiceTitle)      \
   X(DeleteConfirmTitle)     \
   X(DeleteConfirmMessage)   \
+  X(DeleteNamedMessage)     \
+  X(DropTableMessage)       \
+  X(DeleteFileNoun)         \
+  X(DeleteFolderNoun)       \
+  X(DeleteColumnNoun)       \
+  X(DeleteRowNoun)          \
+  X(DeleteConnectionNoun)   \
+  X(DeleteProfileNoun)      \
+  X(DeleteChartNoun)        \
+  X(DeleteColourNoun)       \
+  X(DeleteFormFieldNoun)    \
+  X(DeleteFilterNoun)       \
+  X(DeleteSortNoun)         \
   X(DeleteConfirmText)      \
   X(DeleteCancelText)       \
   X(DiscardEditsTitle)      \

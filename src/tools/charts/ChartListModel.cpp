@@ -11,6 +11,7 @@
 #include "shell/nodes/ActionCode.h"
 #include "shell/screens/BaseScreenController.h"
 #include "shell/screens/GridScreenController.h"
+#include "shell/theme/TextTable.h"
 #include "toolkit/Utf8Text.h"
 #include "tools/TableDataExtensions.h"
 #include "tools/charts/ChartDataBuilder.h"
@@ -79,5 +80,7 @@ void ChartListModel::OpenItem(int index) {
   auto parent = ParentModel();
   ChartDataBuilder::BuildChart(parent ? parent->ResultTable : nullptr, *chart, Screen());
 }
+
+std::string ChartListModel::DeleteNoun() const { return TextTable::DeleteChartNoun(); }
 
 }  // namespace QuarnLib

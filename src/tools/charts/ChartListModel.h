@@ -41,6 +41,8 @@ class ChartListModel : public StoredRecordListModel<ChartDefinition> {
   // Export: the definitions listed, through the column chooser and the format choice.
   void OnCode20() override;
   std::shared_ptr<TileItem> GetTileItem(int index) override;
+  std::string DeleteNoun() const override;
+  std::string DeleteName(const ChartDefinition& chart) const override { return chart.Name.value_or(""); }
   void OnRowSelected(int index) override { OpenItem(index); }
   // Builds the chart of the row's definition from the parent screen's
   // current rows, pushed from this list's screen.

@@ -30,8 +30,7 @@ class PlotChartCommands : public Platform::Object, public CommandTarget {
 
   bool HandlesCommand(int32_t code) const override;
   void RunCommandHandler(int32_t code, const std::shared_ptr<Platform::Object>& sender) override;
-  // The save button's label: it saves a picture (the code's own label is
-  // Show row).
+  // The save button's label: it saves a picture, not a form.
   static std::string SaveLabel();
 
   // Back to the screen below, on the main thread.

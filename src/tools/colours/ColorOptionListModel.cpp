@@ -20,6 +20,7 @@
 #include "shell/nodes/ActionCode.h"
 #include "shell/screens/GridScreenController.h"
 #include "shell/theme/AlertHelper.h"
+#include "shell/theme/TextTable.h"
 #include "shell/theme/UIHelper.h"
 #include "toolkit/Utf8Text.h"
 #include "tools/TableDataExtensions.h"
@@ -179,6 +180,12 @@ bool ColorOptionListModel::SaveItem(const ObjectPtr& item, const std::shared_ptr
   return true;
 }
 
+std::string ColorOptionListModel::DeleteQuestion(int index) {
+  auto option = OptionAt(index);
+  if (!option) return BaseListModel::DeleteQuestion(index);
+  return DeleteQuestionNaming(TextTable::DeleteColourNoun(), option->Name.value_or(""));
+}
+
 bool ColorOptionListModel::DeleteItem() {
   auto screen = Screen();
   if (!screen) return true;
@@ -200,7 +207,7 @@ void ColorOptionListModel::OnCode4() {
 
 void ColorOptionListModel::OnCode11() { ApplyColor(); }
 
-void ColorOptionListModel::OnCode19() { TableDataExtensions::ResetGrid(*this); }
+void ColorOptionListModel::OnCode19() { TableDataExtensions::FocusSearch(*this); }
 
 void ColorOptionListModel::ApplyColor() {
   if (!TableDataExtensions::CheckSelection(*this)) return;

@@ -62,6 +62,8 @@ class ColorOptionListModel : public BaseListModel, public PaletteChooser {
   // switches the list to the user's colours. True.
   bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen) override;
   bool DeleteItem() override;
+  // Names the colour.
+  std::string DeleteQuestion(int index) override;
   // The palette menu.
   void OnCode30(const ObjectPtr& sender) override;
   // Delete, after the question.
@@ -69,6 +71,7 @@ class ColorOptionListModel : public BaseListModel, public PaletteChooser {
   void OnCode4() override;
   // Apply the selected colour to the theme.
   void OnCode11() override;
+  // Search: the keyboard goes to the search bar.
   void OnCode19() override;
 
   // The selected colour becomes the first and second colour of a copy of

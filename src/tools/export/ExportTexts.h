@@ -13,7 +13,7 @@
   X(PdfExtension) X(MailSubjectText) X(CsvMailBody) X(SpreadsheetMailBody) X(PdfMailBody)           \
   X(MailRecipient) X(SaveConfirmTitle) X(SaveConfirmMessage) X(SaveConfirmText) X(SaveCancelText)   \
   X(DefaultSheetName) X(TooManyRowsText) X(WorkbookFailedText) X(CsvFailedText) X(PdfFailedText) X(PageMailSubject)  \
-  X(PageMailBody) X(PageAttachmentName) X(NoRowsToMailText)
+  X(PageMailBody) X(PageAttachmentName) X(NoRowsToMailText) X(NoColumnsChosenText)
 
 namespace QuarnLib {
 

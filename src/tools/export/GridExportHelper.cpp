@@ -5,7 +5,9 @@
 #include "platform/Errors.h"
 #include "shell/lists/BaseListModel.h"
 #include "shell/screens/GridScreenController.h"
+#include "shell/theme/AlertHelper.h"
 #include "tools/ToolTexts.h"
+#include "tools/export/ExportTexts.h"
 #include "tools/files/FileNameRule.h"
 #include "tools/tabledata/TableParts.h"
 
@@ -34,6 +36,12 @@ void GridExportHelper::ShowExport(const std::vector<std::string>& names) {
     auto model = Model();
     if (model && model->ResultTable)
       for (const auto& column : model->ResultTable->Columns) ColumnNames->push_back(column.Name.value_or(""));
+  }
+  // A list of saved records has no result to fall back on: with nothing
+  // ticked there is nothing to write.
+  if (ColumnNames->empty()) {
+    AlertHelper::ShowMessage(ExportTexts::NoColumnsChosenText(), false);
+    return;
   }
   ShowExportMenu();
 }

@@ -112,6 +112,19 @@ bool FileListModel::Match(const ObjectPtr& item, const std::string& filter) {
          ContainsIgnoringCase(node->FullPath.value_or(""), filter);
 }
 
+std::string FileListModel::DeleteQuestion(int index) {
+  auto node = std::dynamic_pointer_cast<FileNode>(GetItem(index));
+  if (!node) return BaseListModel::DeleteQuestion(index);
+  return DeleteQuestionNaming(node->IsDirectory ? TextTable::DeleteFolderNoun() : TextTable::DeleteFileNoun(),
+                              node->Name.value_or(""));
+}
+
+bool FileListModel::ShowsSaved(const ObjectPtr& row, const ObjectPtr& saved) {
+  auto a = std::dynamic_pointer_cast<FileNode>(row);
+  auto b = std::dynamic_pointer_cast<FileNode>(saved);
+  return a && b && b->FullPath && a->FullPath == b->FullPath;
+}
+
 void FileListModel::OnAdd() {
   auto screen = TableDataExtensions::GridScreen(*this);
   if (!screen) return;

@@ -33,8 +33,12 @@ class FileListModel : public BaseListModel {
   void OnAdd() override;
   // The folder form's save: the folder is made in the level's folder.
   bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen) override;
+  // The entry at the saved node's path.
+  bool ShowsSaved(const ObjectPtr& row, const ObjectPtr& saved) override;
   // Deletes the selected entry (the question came first); true.
   bool DeleteItem() override;
+  // Names the file or folder.
+  std::string DeleteQuestion(int index) override;
   // Delete: asks first.
   void OnCode3() override;
   // Refresh: the folder is listed again.

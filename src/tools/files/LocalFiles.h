@@ -20,12 +20,10 @@ using FileNodePtr = std::shared_ptr<FileNode>;
 
 class LocalFiles {
  public:
-  // Listed entries whose name contains one of these, ignoring case, are
-  // hidden: the local database and the log folder.
-  static constexpr std::array<const char*, 2> ExcludedNameParts = {"quarn.sqlite", "Logs"};
-
   // The folders, then the files, directly inside the node's folder (each
-  // group as the platform lists it), less the excluded names.
+  // group as the platform lists it), less the app's own files (the
+  // database, its key and its log folder, by their paths as named). A
+  // user's file is listed whatever its name ("weblogs.sql").
   static std::vector<FileNodePtr> GetChildren(const FileNodePtr& node);
   // Creates the node's folder (and missing parents). False, with a message,
   // for a folder that exists (no message when quiet) and for a name the

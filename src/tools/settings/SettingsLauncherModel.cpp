@@ -15,6 +15,7 @@
 #include "shell/screens/GridScreenController.h"
 #include "shell/theme/ShellImages.h"
 #include "tools/TableDataExtensions.h"
+#include "tools/files/FileBrowserOpeners.h"
 #include "tools/settings/PreferencesDetailScreenController.h"
 #include "tools/settings/SettingsNodes.h"
 #include "tools/settings/SettingsTexts.h"
@@ -36,6 +37,7 @@ constexpr LauncherRow LauncherRows[] = {
     {.Value = SettingsLauncherModel::PreferencesRow, .Title = &SettingsTexts::PreferencesRow,
      .Image = ShellImages::ListImage},
     {.Value = SettingsLauncherModel::ColoursRow, .Title = &SettingsTexts::ColoursRow, .Image = ShellImages::ColorsImage},
+    {.Value = SettingsLauncherModel::FilesRow, .Title = &SettingsTexts::FilesRow, .Image = ShellImages::FolderImage},
     {.Value = SettingsLauncherModel::HelpRow, .Title = &SettingsTexts::HelpRow, .Image = ShellImages::QueryImage},
 };
 
@@ -72,6 +74,7 @@ void SettingsLauncherModel::OpenItem(const ObjectPtr& item) {
   const std::string value = ValueOf(item);
   if (value == PreferencesRow) OpenPreferences();
   if (value == ColoursRow) OpenFixedChild();
+  if (value == FilesRow) OpenFiles();
   if (value == HelpRow) OpenHelp();
 }
 
@@ -85,6 +88,10 @@ void SettingsLauncherModel::OpenPreferences() {
   auto live = application ? application->LiveSettings() : nullptr;
   if (!screen || !live) return;
   screen->ShowDetailScreen(Platform::CopyRecord(*live), PreferencesDetailScreenController::TypeName, false);
+}
+
+void SettingsLauncherModel::OpenFiles() {
+  if (auto screen = Screen()) FileBrowserOpeners::OpenFolderBrowser(*screen);
 }
 
 void SettingsLauncherModel::OpenHelp() {

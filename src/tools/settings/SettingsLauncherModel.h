@@ -1,6 +1,7 @@
-// The launcher of the settings: three rows that open the preferences form
-// (on a copy of the live settings), the named colours, and the help page in
-// the web view.
+// The launcher of the settings: rows that open the preferences form (on a
+// copy of the live settings), the named colours, the app's files (the folder
+// browser, where tapping a file previews it), and the help page in the web
+// view.
 #pragma once
 
 #include <memory>
@@ -14,9 +15,10 @@ namespace QuarnLib {
 class SettingsLauncherModel : public BaseListModel {
  public:
   static constexpr const char* TypeName = "SettingsLauncherModel";
-  // The values of the three rows, by which a row is told apart.
+  // The values of the rows, by which a row is told apart.
   static constexpr const char* PreferencesRow = "Preferences";
   static constexpr const char* ColoursRow = "Colours";
+  static constexpr const char* FilesRow = "Files";
   static constexpr const char* HelpRow = "Help";
   // The node the colours row opens.
   static const char* const FixedChildNode;
@@ -36,6 +38,8 @@ class SettingsLauncherModel : public BaseListModel {
   // A JSON round-trip copy of the live settings in the preferences form:
   // cancelling the form leaves the live settings untouched.
   void OpenPreferences();
+  // The Documents folder in the folder browser (browse mode).
+  void OpenFiles();
   // The help page from the resources in the web view.
   void OpenHelp();
 

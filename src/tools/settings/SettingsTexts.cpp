@@ -18,6 +18,7 @@ std::string Localize(const std::string& key) {
 std::string SettingsTexts::LauncherTitle() { return Localize("LauncherTitle"); }
 std::string SettingsTexts::PreferencesRow() { return Localize("PreferencesRow"); }
 std::string SettingsTexts::ColoursRow() { return Localize("ColoursRow"); }
+std::string SettingsTexts::FilesRow() { return Localize("FilesRow"); }
 std::string SettingsTexts::HelpRow() { return Localize("HelpRow"); }
 std::string SettingsTexts::RootMenuSettings() { return Localize("RootMenuSettings"); }
 std::string SettingsTexts::LookSection() { return Localize("LookSection"); }

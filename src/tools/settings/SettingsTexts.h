@@ -13,6 +13,7 @@ class SettingsTexts {
   static std::string LauncherTitle();
   static std::string PreferencesRow();
   static std::string ColoursRow();
+  static std::string FilesRow();
   static std::string HelpRow();
   static std::string RootMenuSettings();
   // The preferences form: section and row titles.

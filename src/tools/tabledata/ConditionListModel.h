@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Errors.h"
@@ -60,6 +61,18 @@ class ConditionListModel : public ConditionListBase {
     return std::vector<ObjectPtr>(list.begin(), list.end());
   }
   void ClearConditions(BaseListModel& table) override { ListOf(table).clear(); }
+  // What the delete question calls a condition of this list.
+  virtual std::string DeleteNoun() const = 0;
+
+ public:
+  // "Delete the filter on NAME?"
+  std::string DeleteQuestion(int index) override {
+    auto condition = std::dynamic_pointer_cast<Condition>(GetItem(index));
+    if (!condition) return BaseListModel::DeleteQuestion(index);
+    return DeleteQuestionNaming(DeleteNoun(), condition->ColumnName.value_or(""));
+  }
+
+ protected:
   // Appends (add) or replaces the selected condition (edit), then applies.
   bool StoreCondition(const std::shared_ptr<Condition>& condition, int32_t actionCode) {
     List& list = ListOf(*TableModel());

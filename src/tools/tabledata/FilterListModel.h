@@ -5,6 +5,7 @@
 #pragma once
 
 #include "records/FilterCondition.h"
+#include "shell/theme/TextTable.h"
 #include "tools/tabledata/ConditionListModel.h"
 
 namespace QuarnLib {
@@ -33,6 +34,7 @@ class FilterListModel : public ConditionListModel<FilterCondition> {
 
  protected:
   List& ListOf(BaseListModel& table) override { return table.FilterConditions; }
+  std::string DeleteNoun() const override { return TextTable::DeleteFilterNoun(); }
 };
 
 }  // namespace QuarnLib

@@ -6,11 +6,13 @@
 #include "records/TileItem.h"
 #include "model/store/FormField.h"
 #include "model/store/LocalStore.h"
+#include "model/validation/MessageTexts.h"
 #include "model/validation/TextCompare.h"
 #include "platform/TypeRegistry.h"
 #include "shell/nodes/ActionCode.h"
 #include "shell/screens/GridScreenController.h"
 #include "shell/theme/AlertHelper.h"
+#include "shell/theme/TextTable.h"
 #include "tools/TableDataExtensions.h"
 #include "tools/tabledata/ConditionColumns.h"
 #include "tools/tabledata/TableDataTexts.h"
@@ -21,8 +23,20 @@ using Tables = TableDataExtensions;
 
 void FormFieldListModel::Load(const std::shared_ptr<ChildParameter>&) {
   auto fields = Tables::GetFormColumns(*this);
-  if (fields.empty()) AlertHelper::ShowMessage(TableDataTexts::NoFormFieldsText(), false);
   SetRows(std::vector<ObjectPtr>(fields.begin(), fields.end()));
+  if (fields.empty()) OfferFieldsFromColumns();
+}
+
+void FormFieldListModel::OfferFieldsFromColumns() {
+  std::weak_ptr<FormFieldListModel> weak = std::static_pointer_cast<FormFieldListModel>(shared_from_this());
+  AlertHelper::Confirm(TableDataTexts::FormFieldsTitle(), TableDataTexts::NoFormFieldsText(),
+                       MessageTexts::YesText().value_or(""), MessageTexts::NoText().value_or(""), [weak] {
+                         auto self = weak.lock();
+                         auto table = self ? Tables::RowTableModel(*self) : nullptr;
+                         if (!table) return;
+                         Tables::CreateFormFields(*table);
+                         if (auto screen = Tables::GridScreen(*self)) screen->ReloadData();
+                       });
 }
 
 std::vector<std::string> FormFieldListModel::ColumnTitles() {
@@ -78,6 +92,12 @@ bool FormFieldListModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<P
     LocalStore::UpdateFormField(*field);
   screen->ReloadData();
   return true;
+}
+
+std::string FormFieldListModel::DeleteQuestion(int index) {
+  auto field = std::dynamic_pointer_cast<FormField>(GetItem(index));
+  if (!field) return BaseListModel::DeleteQuestion(index);
+  return DeleteQuestionNaming(TextTable::DeleteFormFieldNoun(), field->Name.value_or(""));
 }
 
 bool FormFieldListModel::DeleteItem() {

@@ -30,8 +30,15 @@ class FormFieldListModel : public BaseListModel {
   void OnCode20() override;
   bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen) override;
   bool DeleteItem() override;
+  // Names the form field.
+  std::string DeleteQuestion(int index) override;
 
   static void Register(Platform::TypeRegistry& registry);
+
+ private:
+  // An empty list asks whether to make the fields from the columns the
+  // table shows (Yes, No).
+  void OfferFieldsFromColumns();
 };
 
 }  // namespace QuarnLib

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "records/SortCondition.h"
+#include "shell/theme/TextTable.h"
 #include "tools/tabledata/ConditionListModel.h"
 
 namespace QuarnLib {
@@ -31,6 +32,7 @@ class SortListModel : public ConditionListModel<SortCondition> {
 
  protected:
   List& ListOf(BaseListModel& table) override { return table.SortConditions; }
+  std::string DeleteNoun() const override { return TextTable::DeleteSortNoun(); }
 };
 
 }  // namespace QuarnLib

@@ -44,6 +44,8 @@ void TableDataModel::OnCode9() { TableDataExtensions::MailPageAsCsv(*this); }
 
 void TableDataModel::OnCode33() { Tables::RequireGridScreen(*this)->OpenChartList(); }
 
+std::string TableDataModel::DeleteQuestion(int) { return Tables::RowDeleteQuestion(*this); }
+
 bool TableDataModel::DeleteItem() {
   return RowStatementRun::DeleteSelectedRow(*this);
 }

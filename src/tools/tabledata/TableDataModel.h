@@ -43,6 +43,8 @@ class TableDataModel : public BaseListModel, public TablePaging {
   bool CanDelete() override;
   // DELETE of the selected row's key.
   bool DeleteItem() override;
+  // Names the row by its key values.
+  std::string DeleteQuestion(int index) override;
   // INSERT (add) or UPDATE (edit) of the record form's row map. Always false:
   // the statement runner closes the form once the server took the statement.
   bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen) override;

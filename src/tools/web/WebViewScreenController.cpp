@@ -9,6 +9,7 @@
 #include "shell/app/AppUtil.h"
 #include "shell/nodes/ActionCode.h"
 #include "shell/nodes/CommandTable.h"
+#include "shell/theme/AlertHelper.h"
 #include "tools/ToolTexts.h"
 #include "tools/mail/MailHelper.h"
 
@@ -75,7 +76,10 @@ void WebViewScreenController::MailPage() {
 void WebViewScreenController::OpenInBrowser() {
   if (!WebView || !WebView->Request()) return;
   const auto address = Platform::Url::Parse(*WebView->Request());
-  if (address.Scheme() != "http" && address.Scheme() != "https") return;
+  if (address.Scheme() != "http" && address.Scheme() != "https") {
+    AlertHelper::ShowMessage(ToolTexts::LocalPageText(), false);
+    return;
+  }
   Platform::Application::Shared().OpenUrl(address.Text());
 }
 

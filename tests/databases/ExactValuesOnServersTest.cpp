@@ -1,8 +1,8 @@
 // Every type users meet, on the real servers, the way the app carries a
 // row: read through the test bridge and over the wire (the answer reader),
-// shown as the grid shows it, put in the record form's row map, then saved
-// through the bridge unchanged (every field written back) and once more with
-// only the note changed. After each save every column holds the server's
+// shown as the grid shows it, put in the record form's row map, then every
+// value written back through the bridge as it was read, and the row saved
+// once more with only the note changed. After each save every column holds the server's
 // own text of what it held before, and the bystander row beside the target
 // is untouched. A value no editor holds exactly is read-only in the form;
 // bytes make no form field at all.
@@ -216,7 +216,14 @@ Form CheckedForm(const ResultTable& table, const ValueCase (&cases)[N]) {
   return form;
 }
 
-// One server's road: the row saved unchanged, then with its note changed.
+// The statement a builder wrote, whether it answers a text or maybe one.
+template <class Built>
+std::optional<std::string> StatementOf(Built built) {
+  return std::optional<std::string>(std::move(built));
+}
+
+// One server's road: every value written back as it was read, then the
+// row saved with only its note changed.
 template <class Builder, std::size_t N, class Server, class Read, class Run>
 void RunRoad(Server& server, const std::string& table, const ValueCase (&cases)[N], const char* plainText,
              Read readThroughBridge, Run runThroughBridge) {
@@ -225,16 +232,23 @@ void RunRoad(Server& server, const std::string& table, const ValueCase (&cases)[
   ASSERT_EQ(before.size(), 2u);
 
   Form form = CheckedForm(ReadAnswer(readThroughBridge()), cases);
-  const RowMap key = form.Row;
-  // Saved unchanged: the server counts the one row it matched.
-  EXPECT_EQ(runThroughBridge(Builder::BuildUpdate(table, form.Fields, form.Row, key)), "1");
-  EXPECT_EQ(server.Query(readSql), before);
+  const RowMap read = form.Row;
+  // Every field written back: against a row of NULLs beside the key each
+  // value counts as changed. The server counts the one row it matched.
+  RowMap blank;
+  for (const auto& [name, value] : read.Values) blank.Values.Add(name, name == "k" ? value : Platform::Value());
+  auto everyField = StatementOf(Builder::BuildUpdate(table, form.Fields, read, blank));
+  ASSERT_TRUE(everyField);
+  EXPECT_EQ(runThroughBridge(*everyField), "1");
+  EXPECT_EQ(server.Query(readSql), before) << *everyField;
 
   form.Row.Values.Set("note", "edited");
-  EXPECT_EQ(runThroughBridge(Builder::BuildUpdate(table, form.Fields, form.Row, key)), "1");
+  auto noteChanged = StatementOf(Builder::BuildUpdate(table, form.Fields, form.Row, read));
+  ASSERT_TRUE(noteChanged);
+  EXPECT_EQ(runThroughBridge(*noteChanged), "1");
   QueryRows expected = before;
   expected[0][1] = "edited";
-  EXPECT_EQ(server.Query(readSql), expected);
+  EXPECT_EQ(server.Query(readSql), expected) << *noteChanged;
 }
 
 Bridge::DataQueryRequest Request(std::string_view type, std::string_view method, Values parameters) {

@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 #include <pango/pangocairo.h>
 
 #include "platform/Button.h"
+#include "platform/DatePicker.h"
 #include "platform/ImageView.h"
 #include "platform/Label.h"
 #include "platform/NavigationBar.h"
+#include "platform/PickerView.h"
 #include "platform/Switch.h"
 #include "platform/TableView.h"
 #include "platform/Toolbar.h"
@@ -135,6 +139,35 @@ void DrawBar(cairo_t* cr, const ColorPtr& appearance, const ColorPtr& tint, cons
   cairo_stroke(cr);
 }
 
+// A picker wheel: the selected row in the middle band, the rows next to it
+// above and below in grey, as the wheel shows them.
+void DrawPicker(cairo_t* cr, const std::vector<std::string>& titles, int selected, const Rect& bounds) {
+  cairo_set_source_rgba(cr, 0.82, 0.83, 0.85, 1);
+  cairo_rectangle(cr, bounds.X(), bounds.Y(), bounds.Width(), bounds.Height());
+  cairo_fill(cr);
+  const double rowHeight = 32;
+  const double middle = bounds.MidY() - rowHeight / 2;
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
+  cairo_rectangle(cr, bounds.X(), middle, bounds.Width(), rowHeight);
+  cairo_fill(cr);
+  const Font font = Font::System(17);
+  for (int offset = -2; offset <= 2; ++offset) {
+    const int row = selected + offset;
+    if (row < 0 || row >= static_cast<int>(titles.size())) continue;
+    const Rect line{bounds.X(), middle + offset * rowHeight, bounds.Width(), rowHeight};
+    DrawText(cr, titles[static_cast<std::size_t>(row)], font,
+             offset == 0 ? Color::Black() : Color::FromWhite(0.45, 1), line, TextAlignment::Center, false);
+  }
+}
+
+// The focused input's ring.
+void DrawFocus(cairo_t* cr, const Rect& bounds) {
+  cairo_set_source_rgba(cr, 0.0, 0.48, 1.0, 1);
+  cairo_set_line_width(cr, 2);
+  RoundedPath(cr, Rect{bounds.X() + 1, bounds.Y() + 1, bounds.Width() - 2, bounds.Height() - 2}, 4);
+  cairo_stroke(cr);
+}
+
 void DrawBackground(GraphicsContext& context, View& view, const Rect& bounds) {
   cairo_t* cr = context.Native();
   if (auto toolbar = dynamic_cast<Toolbar*>(&view)) {
@@ -152,6 +185,8 @@ void DrawContent(GraphicsContext& context, View& view, const Rect& bounds) {
   cairo_t* cr = context.Native();
   if (auto toggle = dynamic_cast<Switch*>(&view)) return DrawSwitch(cr, *toggle, bounds);
   if (auto table = dynamic_cast<TableView*>(&view)) return DrawSectionHeadings(cr, *table);
+  if (auto picker = dynamic_cast<PickerView*>(&view)) return DrawPicker(cr, picker->Titles(0), picker->SelectedRow(0), bounds);
+  if (auto date = dynamic_cast<DatePicker*>(&view)) return DrawPicker(cr, {date->Date().ToText()}, 0, bounds);
   if (auto label = dynamic_cast<Label*>(&view)) {
     Font font = Font::System(label->EffectiveFontSize(), label->Font().Weight());
     // Disabled, the text is drawn in the placeholders' grey.
@@ -184,8 +219,10 @@ void DrawContent(GraphicsContext& context, View& view, const Rect& bounds) {
     bool placeholder = text.empty();
     DrawText(cr, placeholder ? field->Placeholder() : text, field->Font(),
              placeholder ? Color::FromWhite(0.7, 1) : field->TextColor(), bounds, field->TextAlignment(), false);
+    if (field->IsFirstResponder()) DrawFocus(cr, bounds);
   } else if (auto textView = dynamic_cast<TextView*>(&view)) {
     DrawText(cr, textView->Text(), textView->Font(), textView->TextColor(), bounds, TextAlignment::Left, true);
+    if (textView->IsFirstResponder()) DrawFocus(cr, bounds);
   }
 }
 

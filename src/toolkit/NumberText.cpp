@@ -73,4 +73,43 @@ bool NumberText::IsDecimalText(std::string_view text) {
   return at == text.size();
 }
 
+std::optional<std::string> NumberText::PlainDecimal(std::string_view text) {
+  if (!IsDecimalText(text)) return std::nullopt;
+  std::string_view sign;
+  if (text.front() == '+' || text.front() == '-') {
+    if (text.front() == '-') sign = "-";
+    text.remove_prefix(1);
+  }
+  const size_t mark = text.find_first_of("eE");
+  const std::string_view mantissa = text.substr(0, mark);
+  // The exponent, read digit by digit and stopped once past the limit.
+  long exponent = 0;
+  if (mark != std::string_view::npos) {
+    std::string_view digits = text.substr(mark + 1);
+    const bool negative = digits.front() == '-';
+    if (digits.front() == '+' || digits.front() == '-') digits.remove_prefix(1);
+    for (char c : digits) {
+      exponent = exponent * 10 + (c - '0');
+      if (exponent > MostPlainExponent) return std::nullopt;
+    }
+    if (negative) exponent = -exponent;
+  }
+  const size_t point = mantissa.find('.');
+  std::string digits(mantissa.substr(0, point));
+  long whole = static_cast<long>(digits.size());
+  if (point != std::string_view::npos) digits += mantissa.substr(point + 1);
+  whole += exponent;
+  // The point moves `exponent` places: zeros fill in on either side.
+  if (whole > static_cast<long>(digits.size())) digits.append(static_cast<size_t>(whole) - digits.size(), '0');
+  if (whole < 0) {
+    digits.insert(0, static_cast<size_t>(-whole), '0');
+    whole = 0;
+  }
+  std::string wholePart = digits.substr(0, static_cast<size_t>(whole));
+  const std::string fraction = digits.substr(static_cast<size_t>(whole));
+  const size_t firstDigit = wholePart.find_first_not_of('0');
+  wholePart = firstDigit == std::string::npos ? "0" : wholePart.substr(firstDigit);
+  return std::string(sign) + wholePart + (fraction.empty() ? "" : "." + fraction);
+}
+
 }  // namespace QuarnLib

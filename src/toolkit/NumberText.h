@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace QuarnLib {
@@ -25,6 +26,15 @@ class NumberText {
   // exponent (e or E, optional sign, digits). No thousands marks, comma
   // separators, hex or words.
   static bool IsDecimalText(std::string_view text);
+  // A decimal text (as IsDecimalText) written without an exponent, exactly:
+  // the digits moved by the exponent with string arithmetic, never through
+  // a double ("-1.25e-3" is "-0.00125", "1E10" is "10000000000"). A leading
+  // "+" is dropped, leading zeros of the whole part too, the digits after
+  // the point are kept as written. None for a text that is no decimal, or
+  // whose exponent is beyond MostPlainExponent either way (a text of
+  // millions of digits).
+  static std::optional<std::string> PlainDecimal(std::string_view text);
+  static constexpr int MostPlainExponent = 1000;
 };
 
 }  // namespace QuarnLib

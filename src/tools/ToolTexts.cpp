@@ -26,9 +26,20 @@ std::string ToolTexts::RowsCovered(std::size_t rows, int32_t page, int32_t pages
   const auto count = static_cast<int64_t>(rows);
   using Values = std::vector<Platform::Value>;
   if (pages > 1)
-    return Format("RowsOfPageText",
+    return Format(count == 1 ? "OneRowOfPageText" : "RowsOfPageText",
                   Values{Platform::Value(count), Platform::Value(std::max(page, 1)), Platform::Value(pages)});
-  return Format("AllRowsText", Values{Platform::Value(count)});
+  return Format(count == 1 ? "OneRowText" : "AllRowsText", Values{Platform::Value(count)});
+}
+
+std::string ToolTexts::StatementAnswer(const std::string& answer) {
+  const bool count = !answer.empty() && answer.size() <= 18 &&
+                     std::all_of(answer.begin(), answer.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!count) return answer;
+  return answer == "1" ? OneRowChangedText() : Format("RowsChangedText", {Platform::Value(static_cast<int64_t>(std::stoll(answer)))});
+}
+
+std::string ToolTexts::FileSaved(const std::string& name, const std::string& folder) {
+  return Format("FileSavedText", {Platform::Value(name), Platform::Value(folder)});
 }
 
 std::string ToolTexts::OwnFileRefused(const std::string& name) {

@@ -26,7 +26,9 @@
   /* The result grid's menu. */                                                                        \
   X(ResultMenuChart) X(ResultMenuExport) X(ResultMenuMail)                                            \
   /* Which rows a chart or an export covers. */                                                        \
-  X(RowsOfPageText) X(AllRowsText)
+  X(RowsOfPageText) X(AllRowsText) X(OneRowOfPageText) X(OneRowText)                                \
+  /* A statement's count of changed rows. */                                                           \
+  X(RowsChangedText) X(OneRowChangedText)
 
 namespace QuarnLib {
 
@@ -37,8 +39,14 @@ class ToolTexts {
   static std::string Format(const std::string& key, const std::vector<Platform::Value>& arguments);
   static const std::vector<std::string>& Keys();
   // Which rows a chart or an export of a page covers: "the 25 rows of page 1
-  // of 120" while the result has further pages, else "all 25 rows".
+  // of 120" while the result has further pages, else "all 25 rows" (one
+  // row is "the one row").
   static std::string RowsCovered(std::size_t rows, int32_t page, int32_t pages);
+  // A statement's answer when it is a bare count: "0 rows changed",
+  // "1 row changed"; any other answer as it stands.
+  static std::string StatementAnswer(const std::string& answer);
+  // A file written where the user chose: its name and folder.
+  static std::string FileSaved(const std::string& name, const std::string& folder);
   // A save refused because its target is one of the app's own files.
   static std::string OwnFileRefused(const std::string& name);
 

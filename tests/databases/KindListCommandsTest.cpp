@@ -99,7 +99,11 @@ class KindListCommandsTest : public QuarnTest::FormsDeviceTest {
       const std::string type = std::string(kind) + ".Command";
       operations.RegisterObject(type, std::string(BridgeProtocol::RunMethod), -1,
                                 [type](const std::vector<Value>& a) -> std::shared_ptr<Platform::Object> {
-                                  Record(type, "Run", a);
+                                  // The count of the rows a key names: one.
+                                  const bool count = a.size() > 1 && a[1].is_string() &&
+                                                     a[1].get<std::string>().rfind("SELECT COUNT(*)", 0) == 0;
+                                  Record(type, count ? "Count" : "Run", a);
+                                  if (count) return Table({"COUNT(*)"}, {{"1"}});
                                   return std::make_shared<QueryResultSet>(
                                       "1", std::make_shared<Platform::DataSet>("Results"));
                                 });
@@ -342,6 +346,14 @@ TEST_P(KindListCommandsTest, RowsAreAddedEditedAndDeletedWithTheKindsQuotedTable
       }
     }
     EXPECT_NE(sent[0].Parameters.at(0).get<std::string>().find("'O''Brien'"), std::string::npos);
+    // Before the update and the delete: the count of the rows their key names, as a query.
+    auto counts = Requests("Count");
+    ASSERT_EQ(counts.size(), 2u) << kind.Connections;
+    for (const auto& count : counts) {
+      EXPECT_EQ(count.Parameters.at(0).get<std::string>().rfind("SELECT COUNT(*) FROM " + kind.QuotedTable + " WHERE ", 0),
+                0u);
+      EXPECT_EQ(count.Parameters.at(1), FalseText);
+    }
   }
 }
 

@@ -1,7 +1,9 @@
 // Row statements: names and values from one pass, absent values, keys,
-// excluded fields, the Access table frame and the refusals that keep a
+// excluded fields, the changed fields of an update, MySQL's plain decimals,
+// the Access table frame and the refusals that keep a
 // statement from being sent at all.
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,17 +91,105 @@ TEST(RowScriptBuilder, AbsentValuesAreNullAndAnEmptyTextStaysEmpty) {
             "UPDATE t SET [id] = '1', [note] = NULL, [text] = N'', [day] = NULL, [n] = NULL WHERE [id] IS NULL");
 }
 
-TEST(RowScriptBuilder, UpdateSetsEveryNonExcludedFieldAndFindsTheRowByItsOldKey) {
+TEST(RowScriptBuilder, UpdateSetsTheChangedFieldsAndFindsTheRowByItsOldKey) {
   const RowScriptBuilder::Columns columns = {
       Field("k1", FormFieldType::Text, Role::Key), Field("k2", FormFieldType::Date, Role::ExcludedKey),
       Field("v", FormFieldType::Text), Field("hidden", FormFieldType::Text, Role::Excluded)};
   const RowMap row = Row({{"k1", "new"}, {"k2", "2024-02-02"}, {"v", "x"}, {"hidden", "never"}});
-  const RowMap key = Row({{"k1", "old"}, {"k2", ""}, {"v", "y"}, {"hidden", "never"}});
+  const RowMap key = Row({{"k1", "old"}, {"k2", ""}, {"v", "y"}, {"hidden", "was"}});
   EXPECT_EQ(PostgreSqlRowScriptBuilder::BuildUpdate("t", columns, row, key),
             "UPDATE t SET \"k1\" = 'new', \"v\" = 'x' WHERE \"k1\" = 'old' AND \"k2\" IS NULL");
   EXPECT_EQ(PostgreSqlRowScriptBuilder::BuildDelete("t", columns, key),
             "DELETE FROM t WHERE \"k1\" = 'old' AND \"k2\" IS NULL");
   EXPECT_EQ(AccessRowScriptBuilder::BuildDelete("t", columns, key), "DELETE FROM [t] WHERE [k1] = 'old' AND [k2] IS NULL");
+}
+
+// The SET list holds exactly the fields whose value the edit changed from
+// the row as read; a value left alone is never written back, whatever its
+// text would be, and an edit without a change is no statement at all.
+TEST(RowScriptBuilder, UpdateWritesOnlyWhatChanged) {
+  const RowScriptBuilder::Columns columns = {
+      Field("id", FormFieldType::Number, Role::Key), Field("name", FormFieldType::Text),
+      Field("price", FormFieldType::Number),         Field("day", FormFieldType::Date),
+      Field("active", FormFieldType::Boolean),       Field("auto", FormFieldType::Number, Role::Excluded)};
+  const std::vector<std::pair<std::string, Platform::Value>> read = {
+      {"id", 7}, {"name", "old"}, {"price", 3.1415927}, {"day", nullptr}, {"active", false}, {"auto", 1}};
+  // The row as read with some values replaced (none: the entry removed).
+  auto edited = [&](std::vector<std::pair<std::string, std::optional<Platform::Value>>> changes) {
+    RowMap row = Row(read);
+    for (auto& [name, value] : changes) {
+      if (value) row.Values.Set(name, *value);
+      else row.Values.Remove(name);
+    }
+    return row;
+  };
+  const std::string where = " WHERE `id` = 7";
+  struct Case {
+    const char* What;
+    RowMap Edit;
+    RowMap AsRead;
+    std::optional<std::string> Expected;
+  };
+  const Case cases[] = {
+      {"nothing changed", edited({}), Row(read), std::nullopt},
+      {"a price a double cannot print back the same is left alone", edited({{"name", "new"}}), Row(read),
+       "UPDATE t SET `name` = 'new'" + where},
+      {"a value set to NULL", edited({{"name", nullptr}}), Row(read), "UPDATE t SET `name` = NULL" + where},
+      {"a NULL given a value", edited({{"day", "2024-01-31"}}), Row(read), "UPDATE t SET `day` = '2024-01-31'" + where},
+      {"an empty text is not NULL", edited({{"day", nullptr}, {"name", ""}}),
+       Row({{"id", 7}, {"name", nullptr}, {"price", 3.1415927}, {"day", nullptr}, {"active", false}}),
+       "UPDATE t SET `name` = ''" + where},
+      {"the same number typed in another form is a change", edited({{"price", "3.14159270"}}), Row(read),
+       "UPDATE t SET `price` = 3.14159270" + where},
+      {"a changed key is set, the row found by its old key", edited({{"id", 8}, {"active", true}}), Row(read),
+       "UPDATE t SET `id` = 8, `active` = 1" + where},
+      {"a field the edit does not hold is left alone", edited({{"name", std::nullopt}, {"active", true}}), Row(read),
+       "UPDATE t SET `active` = 1" + where},
+      {"a field not read is written", edited({}), Row({{"id", 7}, {"name", "old"}}),
+       "UPDATE t SET `price` = 3.1415927, `day` = NULL, `active` = 0" + where},
+      {"an excluded field is never written", edited({{"auto", 2}}), Row(read), std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(MySqlRowScriptBuilder::BuildUpdate("t", columns, c.Edit, c.AsRead), c.Expected) << c.What;
+}
+
+// MySQL reads a number with an exponent as a double, so every number goes
+// as a plain decimal, its digits moved as text; the other dialects read the
+// exponent exactly and keep it.
+TEST(RowScriptBuilder, MySqlNumbersArePlainDecimals) {
+  const RowScriptBuilder::Columns columns = {Field("n", FormFieldType::Number, Role::Key)};
+  const std::string zeros(999, '0');
+  struct Case {
+    Platform::Value Number;
+    std::string Literal;
+  };
+  const Case cases[] = {
+      {"1e10", "10000000000"},
+      {"1E+10", "10000000000"},
+      {"1.5E3", "1500"},
+      {"-1.25e-3", "-0.00125"},
+      {"+2.50e0", "2.50"},
+      {"12345678901234567.25e-20", "0.0001234567890123456725"},
+      {"-123456789012345678901234567890.125e5", "-12345678901234567890123456789012500"},
+      {".5e1", "5"},
+      {"5.e-1", "0.5"},
+      {"0.000e5", "0"},
+      {"007.10", "7.10"},
+      {"42", "42"},
+      {"1e-1000", "0." + zeros + "1"},
+      // JSON numbers as the bridge sends them.
+      {1e20, "100000000000000000000"},
+      {-2.5e-7, "-0.00000025"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(MySqlRowScriptBuilder::BuildDelete("t", columns, Row({{"n", c.Number}})),
+              "DELETE FROM t WHERE `n` = " + c.Literal)
+        << c.Number.dump();
+  EXPECT_EQ(PostgreSqlRowScriptBuilder::BuildDelete("t", columns, Row({{"n", "1e10"}})),
+            "DELETE FROM t WHERE \"n\" = '1e10'");
+  // Millions of digits, or no number at all: refused, nothing built.
+  for (const char* bad : {"1e1001", "1e-99999999999999999999", "1e10; DROP TABLE t", "1e", "e5", "1e+-5", "0x1p3"})
+    EXPECT_THROW(MySqlRowScriptBuilder::BuildDelete("t", columns, Row({{"n", bad}})), Platform::FormatError) << bad;
 }
 
 TEST(RowScriptBuilder, DateTimesKeepTheFractionOfTheirSecond) {
@@ -135,9 +225,9 @@ TEST(RowScriptBuilder, HostileNamesAndValuesStayInsideTheirQuotes) {
   const RowScriptBuilder::Columns columns = {Field("x\"]`; DROP TABLE t; --", FormFieldType::Text, Role::Key),
                                              Field("v", FormFieldType::Text)};
   const RowMap row = Row({{"x\"]`; DROP TABLE t; --", "'; DROP TABLE t; --"}, {"v", "C:\\new\\table\\"}});
-  EXPECT_EQ(PostgreSqlRowScriptBuilder::BuildUpdate("t", columns, row, row),
+  EXPECT_EQ(PostgreSqlRowScriptBuilder::BuildUpdate("t", columns, row, Row({{"x\"]`; DROP TABLE t; --", "was"}})),
             "UPDATE t SET \"x\"\"]`; DROP TABLE t; --\" = '''; DROP TABLE t; --', \"v\" = E'C:\\\\new\\\\table\\\\' "
-            "WHERE \"x\"\"]`; DROP TABLE t; --\" = '''; DROP TABLE t; --'");
+            "WHERE \"x\"\"]`; DROP TABLE t; --\" = 'was'");
   EXPECT_EQ(SqlServerRowScriptBuilder::BuildDelete("t", columns, row),
             "DELETE FROM t WHERE [x\"]]`; DROP TABLE t; --] = N'''; DROP TABLE t; --'");
   EXPECT_EQ(MySqlRowScriptBuilder::BuildDelete("t", columns, row),

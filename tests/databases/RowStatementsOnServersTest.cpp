@@ -186,7 +186,7 @@ void RunRoad(Server& server, const Mode& mode, const Schema& schema, const std::
   }
   for (auto& edit : current) {
     const Edit next = Changed(edit);
-    const std::string sql = Builder::BuildUpdate(schema.Table, Columns, RowOf(next), RowOf(edit));
+    const std::string sql = Builder::BuildUpdate(schema.Table, Columns, RowOf(next), RowOf(edit)).value_or("no change");
     EXPECT_EQ(server.Execute(sql), 1) << sql;
     edit = next;
     expectTable(current, sql);

@@ -90,11 +90,12 @@ const LiteralCase LiteralCases[] = {
      {"'Grüße Ελλάδα 日本 😀𝄞'", "'Grüße Ελλάδα 日本 😀𝄞'", "'Grüße Ελλάδα 日本 😀𝄞'", "N'Grüße Ελλάδα 日本 😀𝄞'",
       "'Grüße Ελλάδα 日本 😀𝄞'", "'Grüße Ελλάδα 日本 😀𝄞'"}},
     // Numbers: C-locale decimals only; Oracle, Access and MySQL write them
-    // bare (Access compares a number with a text as a type mismatch).
+    // bare (Access compares a number with a text as a type mismatch); MySQL
+    // as plain decimals (it reads an exponent as a double).
     {ValueGroup::Number, "42", {"'42'", "42", "'42'", "'42'", "42", "42"}},
     {ValueGroup::Number, "-1234.5", {"'-1234.5'", "-1234.5", "'-1234.5'", "'-1234.5'", "-1234.5", "-1234.5"}},
-    {ValueGroup::Number, "1.5E+3", {"'1.5E+3'", "1.5E+3", "'1.5E+3'", "'1.5E+3'", "1.5E+3", "1.5E+3"}},
-    {ValueGroup::Number, ".5", {"'.5'", ".5", "'.5'", "'.5'", ".5", ".5"}},
+    {ValueGroup::Number, "1.5E+3", {"'1.5E+3'", "1.5E+3", "'1.5E+3'", "'1.5E+3'", "1.5E+3", "1500"}},
+    {ValueGroup::Number, ".5", {"'.5'", ".5", "'.5'", "'.5'", ".5", "0.5"}},
     {ValueGroup::Number, "1,5", {Refused, Refused, Refused, Refused, Refused, Refused}},
     {ValueGroup::Number, "1 000", {Refused, Refused, Refused, Refused, Refused, Refused}},
     {ValueGroup::Number, "1; DROP TABLE t", {Refused, Refused, Refused, Refused, Refused, Refused}},

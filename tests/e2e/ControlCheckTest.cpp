@@ -384,6 +384,10 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
     const std::string node = CurrentNode();
     checked_.insert(node);
     auto scene = Scene();
+    // A page picker shown is one a verb can reach.
+    if (scene.Main.Page || scene.Front().Page) {
+      EXPECT_TRUE(scene.Find("pp")) << node << ": the page picker has no id";
+    }
     // The ways on: open buttons (every menu entry, the first rows of a
     // list), tabs, and a list's first row when tapping it opens its child.
     std::vector<std::string> ways;

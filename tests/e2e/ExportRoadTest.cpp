@@ -72,10 +72,12 @@ class ExportRoad : public QuarnTest::SampleRoad {};
 TEST_P(ExportRoad, SavesPreviewsAndMailsATablesRowsAsTheServerHoldsThem) {
   const std::string pageMail = IsPad() ? "tap search\ncancelsearch\ntap t9\nmail save" : "";
   const std::string out = Walk("export-road.quarn", {{"${PAGE_MAIL}", pageMail}});
-  ExpectInOrder(out, {"== Rows ==", "== Columns ==", "Save as CSV", "File name  i50 [Rows.csv]", "alert: Saved",
+  ExpectInOrder(out, {"== Rows ==", "== Columns ==", "Save as CSV", "File name  i50 [orders.csv]", "alert: Saved",
                       "A file with this name exists. Replace it?", "alert: Saved",
-                      "Preview: Rows.csv (CSV,", "Save as Spreadsheet", "Save as PDF", "Preview: Rows.pdf (PDF,",
+                      "Preview: orders.csv (CSV,", "Save as Spreadsheet", "Save as PDF", "Preview: orders.pdf (PDF,",
                       "Subject: Exported data"});
+  // The saved message says where the file went and which rows it holds.
+  EXPECT_NE(out.find("\u201corders.csv\u201d was saved in Documents with "), std::string::npos) << out;
   // The question came once: the first save made the file.
   const auto asked = out.find("Replace it?");
   EXPECT_EQ(out.find("Replace it?", asked + 1), std::string::npos);
@@ -89,13 +91,13 @@ TEST_P(ExportRoad, SavesPreviewsAndMailsATablesRowsAsTheServerHoldsThem) {
   const Cells matching = Normalised(Query(OrdersQuery(page + " AND note ILIKE '%order%'")));
   ASSERT_FALSE(matching.empty());
   const std::string documents = Data() + "/Documents/";
-  EXPECT_EQ(Files("Documents"), (std::vector<std::string>{"Rows.csv", "Rows.pdf", "Rows.xlsx", "quarn.sqlite"}));
+  EXPECT_EQ(Files("Documents"), (std::vector<std::string>{"orders.csv", "orders.pdf", "orders.xlsx", "quarn.sqlite"}));
 
   // CSV: the filtered rows replaced every row, byte for byte as the csv module reads them.
-  EXPECT_EQ(Normalised(Body(QuarnTest::ReadCsv(documents + "Rows.csv"), Header)), matching);
+  EXPECT_EQ(Normalised(Body(QuarnTest::ReadCsv(documents + "orders.csv"), Header)), matching);
 
   // Spreadsheet: the chosen columns only.
-  const auto book = QuarnTest::ReadWorkbook(documents + "Rows.xlsx");
+  const auto book = QuarnTest::ReadWorkbook(documents + "orders.xlsx");
   ASSERT_FALSE(book.is_null());
   EXPECT_EQ(book["sheets"], nlohmann::json({"Rows"}));
   const Cells sheet = QuarnTest::WorkbookCells(book);
@@ -106,9 +108,9 @@ TEST_P(ExportRoad, SavesPreviewsAndMailsATablesRowsAsTheServerHoldsThem) {
 
   // PDF: the title, the header and every row's note, on as many pages as
   // the rows need.
-  const auto pdf = QuarnTest::ReadPdfInfo(documents + "Rows.pdf");
+  const auto pdf = QuarnTest::ReadPdfInfo(documents + "orders.pdf");
   EXPECT_GE(pdf.Pages, matching.size() > 100 ? 2 : 1);
-  const std::string text = QuarnTest::ReadPdfText(documents + "Rows.pdf");
+  const std::string text = QuarnTest::ReadPdfText(documents + "orders.pdf");
   EXPECT_NE(text.find("Rows"), std::string::npos);
   EXPECT_NE(text.find("customer_id"), std::string::npos);
   for (const auto& row : matching) EXPECT_NE(text.find(row[5]), std::string::npos) << row[5];
@@ -121,7 +123,7 @@ TEST_P(ExportRoad, SavesPreviewsAndMailsATablesRowsAsTheServerHoldsThem) {
   EXPECT_EQ(Normalised(Body(AttachedCsv(Data() + "/Outbox/" + drafts[0], scratch, &mail), Header)), matching);
   EXPECT_EQ(mail["subject"], "Exported data");
   EXPECT_TRUE(mail["to"].is_null());
-  EXPECT_EQ(mail["attachments"][0]["filename"], "Rows.csv");
+  EXPECT_EQ(mail["attachments"][0]["filename"], "orders.csv");
   if (IsPad()) {
     const Cells pageRows = Normalised(Body(AttachedCsv(Data() + "/Outbox/" + drafts[1], scratch, &mail), Header));
     EXPECT_EQ(pageRows, Normalised(Query(OrdersQuery(page))));

@@ -223,7 +223,8 @@ TEST_P(MySqlDesignerTest, ANewTableIsCreatedAndThenChangedOnTheServer) {
   EXPECT_EQ(Bridge().Requests() - sentBefore, 1);
   screen->SetTableName("it's designed");
   Command(13);
-  ASSERT_FALSE(Scene().Alert) << Render();
+  // The save says so, with the statement the server ran.
+  ASSERT_EQ(AlertText(), "The table was saved. The server ran: " + Statement()) << Render();
   EXPECT_EQ(Statement(),
             "CREATE TABLE `odd``'db`.`it's designed` (`id` int NOT NULL AUTO_INCREMENT, `name` varchar(40) NOT NULL, "
             "`price` decimal(8,2) NOT NULL, `born` date NULL DEFAULT '2000-01-02', `a``b` varchar(10) NULL, "
@@ -261,7 +262,7 @@ TEST_P(MySqlDesignerTest, ANewTableIsCreatedAndThenChangedOnTheServer) {
   ASSERT_TRUE(Alert("Delete").Ok) << Render();
   AddColumn({.Name = "note", .Type = "text", .Nullable = true});
   Command(13);
-  ASSERT_FALSE(Scene().Alert) << Render();
+  ASSERT_EQ(AlertText(), "The table was saved. The server ran: " + Statement()) << Render();
   EXPECT_EQ(Statement(),
             "ALTER TABLE `odd``'db`.`it's designed` DROP COLUMN `a``b`, MODIFY COLUMN `price` double NOT NULL, "
             "ADD COLUMN `note` text NULL");
@@ -288,7 +289,7 @@ TEST_P(MySqlDesignerTest, EveryOfferedTypeIsCreatedAndRefusalsComeBackWithTheirM
   }
   DesignerScreen()->SetTableName("every type");
   Command(13);
-  ASSERT_EQ(AlertText(), "");
+  ASSERT_EQ(AlertText(), "The table was saved. The server ran: " + Statement());
   std::vector<std::string> back;
   for (const auto& row : Server().Query("SELECT DATA_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
                                         "'odd`''db' AND TABLE_NAME = 'every type' ORDER BY ORDINAL_POSITION"))

@@ -359,6 +359,61 @@ TEST_P(MySqlListCommandsTest, NullsFractionsAndDecimalsChangeAndDeleteExactlyThe
   }
 }
 
+// A save writes only what the user changed, on exactly one row: saved
+// unchanged it sends nothing, says nothing and the form closes; a changed
+// note leaves the FLOAT beside it exactly as stored (the server's text of
+// it has fewer digits); a key marked on a table without a primary key that
+// names two equal rows refuses the edit and the delete and changes nothing.
+TEST_P(MySqlListCommandsTest, ASaveWritesOnlyWhatChangedOnExactlyOneRow) {
+  Server().Execute("DROP DATABASE IF EXISTS saves");
+  Server().Execute("CREATE DATABASE saves");
+  Server().Execute("CREATE TABLE saves.kept (k int, note varchar(20), f float, d decimal(40,25))");
+  Server().Execute("INSERT INTO saves.kept VALUES (1, 'one', 3.1415927, 10000000000.0000000000000000000000001), "
+                   "(2, 'twin', 16777216, 1), (2, 'twin', 16777216, 1)");
+  const std::string read =
+      "SELECT k, note, CAST(f AS DOUBLE), CAST(d AS CHAR) FROM saves.kept ORDER BY k, note";
+  const auto before = Server().Query(read);
+  auto model = OpenRows("saves", "kept", "k");
+  ASSERT_TRUE(model);
+  auto rows = Top();
+  auto edit = [&](const std::string& k) {
+    Select("k", k);
+    Run(ActionCode::Edit);
+    ASSERT_TRUE(Front<TableRowDetailScreenController>()) << AlertText();
+  };
+
+  ASSERT_NO_FATAL_FAILURE(edit("1"));
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  EXPECT_EQ(AlertText(), "");
+  EXPECT_EQ(Top(), rows);
+  EXPECT_EQ(Server().Query(read), before);
+
+  ASSERT_NO_FATAL_FAILURE(edit("1"));
+  ASSERT_TRUE(Clear("f1").Ok);
+  ASSERT_TRUE(Type("changed", "f1").Ok);
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  EXPECT_EQ(AlertText(), "");
+  auto expected = before;
+  expected[0][1] = "changed";
+  EXPECT_EQ(Server().Query(read), expected);
+
+  const std::string refusal = TableDataTexts::KeyNotOneRowText("k", 2);
+  ASSERT_NO_FATAL_FAILURE(edit("2"));
+  std::dynamic_pointer_cast<RowMap>(Front<TableRowDetailScreenController>()->Item())->Values.Set("note", "one twin");
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  EXPECT_EQ(AlertText(), refusal);
+  ASSERT_TRUE(Alert("OK").Ok);
+  ASSERT_TRUE(Front<TableRowDetailScreenController>());
+  Front<TableRowDetailScreenController>()->NavigateBack("");
+  RunUntilIdle();
+  Select("k", "2");
+  Run(ActionCode::Delete);
+  ASSERT_TRUE(Answer(TextTable::DeleteConfirmText()).Ok);
+  EXPECT_EQ(AlertText(), refusal);
+  ASSERT_TRUE(Alert("OK").Ok);
+  EXPECT_EQ(Server().Query(read), expected);
+}
+
 // A NULL, an empty text and the text "NULL" show apart in the grid and the
 // record form, a DATE column's dates without a time and a decimal with its
 // scale; the form fields made from the table take its primary key as their

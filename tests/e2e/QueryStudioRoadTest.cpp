@@ -44,7 +44,7 @@ TEST_P(QueryStudioRoad, RunsSavesOpensAndMailsQueriesOnTheRealServer) {
   EXPECT_NE(out.find("| id | name", grid), std::string::npos) << out;  // every column
   EXPECT_NE(out.find("| 1  | Ada", grid), std::string::npos) << out;
   // The UPDATE's affected count, and the rows changed on the server.
-  EXPECT_NE(out.find("i2 [[2]] (read-only)"), std::string::npos) << out;
+  EXPECT_NE(out.find("i2 [[2 rows changed]] (read-only)"), std::string::npos) << out;
   EXPECT_NO_THROW(server.ExecuteIn(QuarnTest::PostgreSqlSampleServer::Database,
                                    "DO $$ BEGIN IF (SELECT count(*) FROM sales.customers WHERE city = 'Zürich') <> 2 "
                                    "THEN RAISE EXCEPTION 'the update did not reach the server'; END IF; END $$"));

@@ -1,9 +1,9 @@
 // The settings as a person walks them in the terminal program, on a phone
 // and on a pad: the launcher from the root's menu; the preferences changed
-// (the bar takes the new colour at once), kept over a relaunch; a palette
+// (the bar of the screen shown takes the new colour at once), kept over a relaunch; a palette
 // colour copied to the user's colours and applied; a new colour made with
 // the colour picker (drag, drag, typed hex), Save writing the hex into the
-// row, and Cancel leaving it.
+// row, and Cancel leaving it; input that ends on a changed form.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -80,6 +80,10 @@ TEST_P(SettingsScript, ThePreferencesChangeTheLookAtOnceAndAreKept) {
   const int width = IsPad() ? 768 : 320, height = 300;
   EXPECT_EQ(Count("before.png", brown, width, height), 0);
   EXPECT_GT(Count("after.png", brown, width, height), 100);
+  // The bar of the screen shown takes the new bar colour (Green) at once.
+  const Platform::Pixel green{0, 147, 59, 0xFF};
+  EXPECT_FALSE(QuarnTest::PixelNear(PixelOf("before.png", 5, 40), green, 4));
+  EXPECT_TRUE(QuarnTest::PixelNear(PixelOf("after.png", 5, 40), green, 4));
 
   const std::string kept = Run("settings-kept.quarn");
   const auto first = kept.find("Bar colour        Green");
@@ -90,6 +94,7 @@ TEST_P(SettingsScript, ThePreferencesChangeTheLookAtOnceAndAreKept) {
   EXPECT_NE(kept.find("Background        Dots"), std::string::npos) << kept;
   // The Tango colour saved among the user's colours and applied.
   EXPECT_NE(kept.find("== Colours: Tango =="), std::string::npos) << kept;
+  EXPECT_NE(kept.find("The bars and icons now use Butter 1."), std::string::npos) << kept;
   const std::string end = Last(kept);
   EXPECT_NE(end.find("Bar colour        Butter 1"), std::string::npos) << end;
   EXPECT_NE(end.find("Icon colour       Butter 1"), std::string::npos) << end;
@@ -126,6 +131,16 @@ TEST_P(SettingsScript, AColourMadeWithThePickerIsSavedAndACancelLeavesIt) {
   const std::string end = Last(again);
   EXPECT_NE(end.find("Colour  00FF00 >"), std::string::npos) << end;
   EXPECT_NE(end.find("[My Green]"), std::string::npos) << end;
+}
+
+TEST_P(SettingsScript, InputEndingOnAChangedFormSaysTheChangesWereDroppedAndFails) {
+  const auto script = folder_.WriteFile("unsaved.quarn", "tap t30\ntap \"Settings\"\ntap d0\nclear f7\ntype 44\n");
+  const auto run = QuarnTest::RunQuarnScript(QUARN_PROGRAM, folder_ / "data", script, GetParam());
+  EXPECT_EQ(run.Status, 3) << run.Output;
+  EXPECT_NE(run.Output.find("the unsaved changes on Settings were dropped"), std::string::npos) << run.Output;
+  // Unchanged, the same walk ends as before.
+  const auto calm = folder_.WriteFile("calm.quarn", "tap t30\ntap \"Settings\"\ntap d0\n");
+  EXPECT_EQ(QuarnTest::RunQuarnScript(QUARN_PROGRAM, folder_ / "data", calm, GetParam()).Status, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, SettingsScript, ::testing::Values("phone", "pad"));

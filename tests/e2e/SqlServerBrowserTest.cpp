@@ -513,14 +513,18 @@ TEST_P(SqlServerBrowserTest, DataRowsAreAddedEditedAndDeletedAsStatements) {
 
     std::vector<std::vector<std::string>> sent;
     for (const auto& request : statements()) sent.push_back(Texts(request.Parameters));
-    const std::string flag(TrueText);
+    const std::string flag(TrueText), query(FalseText);
     EXPECT_EQ(sent, (std::vector<std::vector<std::string>>{
                         {"INSERT INTO " + table + " ([Id], [Amount], [Note]) VALUES ('1', '12', N'it''s new')", flag,
                          "shop"},
                         {"INSERT INTO " + table + " ([Id], [Amount], [Note]) VALUES ('4', '12', N'it''s new')", flag,
                          "shop"},
-                        {"UPDATE " + table + " SET [Id] = '20', [Amount] = '25', [Note] = N']''; DROP TABLE t; --' "
+                        // Each update and delete after a query that counts the rows its key names.
+                        {"SELECT COUNT(*) FROM " + table + " WHERE [Id] = '2'", query, "shop"},
+                        // The amount given is the one the row holds: it is not written.
+                        {"UPDATE " + table + " SET [Id] = '20', [Note] = N']''; DROP TABLE t; --' "
                          "WHERE [Id] = '2'", flag, "shop"},
+                        {"SELECT COUNT(*) FROM " + table + " WHERE [Id] = '3'", query, "shop"},
                         {"DELETE FROM " + table + " WHERE [Id] = '3'", flag, "shop"},
                     }));
     server_.ClearRequests();

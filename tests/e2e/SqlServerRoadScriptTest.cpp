@@ -114,17 +114,22 @@ TEST_P(SqlServerRoadScript, ConnectScriptDesignAColumnChangeRowsAndStartAJob) {
   std::vector<std::string> statements;
   for (const auto& request : server_->RequestsOf(P::Types::Query, QuarnLib::BridgeProtocol::RunMethod)) {
     ASSERT_EQ(request.Parameters.size(), 3u);
-    EXPECT_EQ(TextOf(request.Parameters[1]), QuarnLib::TrueText);
     EXPECT_EQ(TextOf(request.Parameters[2]), "shop");
-    statements.push_back(TextOf(request.Parameters[0]));
+    // A statement runs as a non-query, the count of the rows a key names as a query.
+    statements.push_back(TextOf(request.Parameters[0]) + " as " + TextOf(request.Parameters[1]));
   }
+  const std::string statement = std::string(" as ") + QuarnLib::TrueText;
+  const std::string query = std::string(" as ") + QuarnLib::FalseText;
   EXPECT_EQ(statements,
             (std::vector<std::string>{
-                "INSERT INTO [shop].[dbo].[Orders] ([Id], [Amount], [Note]) VALUES ('4', '12', N'it''s new')",
-                "UPDATE [shop].[dbo].[Orders] SET [Id] = '2', [Amount] = '25', [Note] = N'edited' WHERE [Id] = '2'",
-                // The third row's Note is NULL and stays NULL.
-                "UPDATE [shop].[dbo].[Orders] SET [Id] = '3', [Amount] = '41', [Note] = NULL WHERE [Id] = '3'",
-                "DELETE FROM [shop].[dbo].[Orders] WHERE [Id] = '3'"}))
+                "INSERT INTO [shop].[dbo].[Orders] ([Id], [Amount], [Note]) VALUES ('4', '12', N'it''s new')" + statement,
+                // Each edit writes only the field it changed.
+                "SELECT COUNT(*) FROM [shop].[dbo].[Orders] WHERE [Id] = '2'" + query,
+                "UPDATE [shop].[dbo].[Orders] SET [Note] = N'edited' WHERE [Id] = '2'" + statement,
+                "SELECT COUNT(*) FROM [shop].[dbo].[Orders] WHERE [Id] = '3'" + query,
+                "UPDATE [shop].[dbo].[Orders] SET [Amount] = '41' WHERE [Id] = '3'" + statement,
+                "SELECT COUNT(*) FROM [shop].[dbo].[Orders] WHERE [Id] = '3'" + query,
+                "DELETE FROM [shop].[dbo].[Orders] WHERE [Id] = '3'" + statement}))
       << out;
   // Opened once (the form is made from the rows shown, Id its key as the
   // catalogue marks it), then once after each statement.
@@ -233,13 +238,13 @@ TEST_P(SqlServerRowsScript, PagedFilteredSortedSavedAndMailed) {
     all.insert(all.end(), rows.begin(), rows.end());
     return all;
   };
-  EXPECT_EQ(QuarnTest::ReadCsv(Data() + "/Documents/Rows.csv"), withHeader(shown));
+  EXPECT_EQ(QuarnTest::ReadCsv(Data() + "/Documents/Orders.csv"), withHeader(shown));
   const auto drafts = Files(Data() + "/Outbox");
   ASSERT_EQ(drafts.size(), IsPad() ? 2u : 1u) << out;
   for (const auto& draft : drafts) {
     const auto mail = QuarnTest::ParseMailDraft(Data() + "/Outbox/" + draft);
     ASSERT_EQ(mail["attachments"].size(), 1u) << draft;
-    EXPECT_EQ(mail["attachments"][0]["filename"], "Rows.csv");
+    EXPECT_EQ(mail["attachments"][0]["filename"], "Orders.csv");
     const auto bytes = QuarnLib::Toolkit::Base64::Decode(mail["attachments"][0]["bytes"].get<std::string>());
     const std::string attached = folder_.WriteFile(draft + ".csv", std::string(bytes.begin(), bytes.end()));
     EXPECT_EQ(QuarnTest::ReadCsv(attached), withHeader(shown)) << draft;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 
 #include <nlohmann/json.hpp>
 
@@ -53,6 +54,7 @@
 #include "toolkit/TextHelpers.h"
 #include "tools/TableDataExtensions.h"
 #include "tools/tabledata/TableDataModel.h"
+#include "tools/tabledata/TableDataTexts.h"
 #include "tools/tabledata/TableRowDetailScreenController.h"
 
 using namespace QuarnLib;
@@ -77,13 +79,28 @@ class CountingPeer {
     outer_.Register(connect, std::string(BridgeProtocol::ConnectMethod), -1, [this, connect](const auto& arguments) {
       return inner_.Call(connect, std::string(BridgeProtocol::ConnectMethod), arguments).Plain;
     });
-    Forward(std::string(Pg::Types::Query), std::string(BridgeProtocol::RunMethod), false);
+    // The texts the app runs, as "text as <non-query flag>".
+    outer_.RegisterObject(std::string(Pg::Types::Query), std::string(BridgeProtocol::RunMethod), -1,
+                          [this](const auto& arguments) {
+                            {
+                              std::lock_guard lock(lock_);
+                              runs_.push_back(Platform::ToText(arguments.at(1)) + " as " +
+                                              Platform::ToText(arguments.at(2)));
+                            }
+                            return inner_.Call(std::string(Pg::Types::Query), std::string(BridgeProtocol::RunMethod),
+                                               arguments)
+                                .Instance;
+                          });
     for (const auto& row : PostgreSqlCommandTable())
       if (!outer_.Has(std::string(row.TypeName), std::string(row.QueryMethod)))
         Forward(std::string(row.TypeName), std::string(row.QueryMethod), row.QueryMethod == "Rows");
   }
   Platform::BridgeOperationRegistry& Operations() { return outer_; }
   int RowQueries() const { return rowQueries_.load(); }
+  std::vector<std::string> Runs() {
+    std::lock_guard lock(lock_);
+    return runs_;
+  }
 
  private:
   void Forward(const std::string& type, const std::string& method, bool counted) {
@@ -98,6 +115,8 @@ class CountingPeer {
   Platform::BridgeOperationRegistry inner_;
   Platform::BridgeOperationRegistry outer_;
   std::atomic<int> rowQueries_{0};
+  std::mutex lock_;
+  std::vector<std::string> runs_;
 };
 
 class TableDataRoadTest : public QuarnTest::FormsDeviceTest {
@@ -504,6 +523,84 @@ TEST_P(TableDataRoadTest, ValuesShowAsTheServerHoldsThemAndTheKeyComesFromTheCat
   EXPECT_FALSE(Scene().Alert) << Scene().Alert->Message;
   EXPECT_EQ(Server().QueryIn(Sample::Database, "SELECT t, d::text, n::text, f::text FROM shown.cases WHERE k = 1"),
             (std::vector<QuarnTest::QueryRow>{{std::nullopt, std::nullopt, std::nullopt, "true"}}));
+}
+
+// A save writes only what the user changed, on exactly one row: saved
+// unchanged it sends nothing and the form closes (a NaN the app reads as
+// NULL stays NaN); one changed field is the whole SET list; a key marked on
+// a table without a primary key that names two equal rows refuses the edit
+// and the delete with a message and changes nothing.
+TEST_P(TableDataRoadTest, ASaveWritesOnlyWhatChangedOnExactlyOneRow) {
+  Server().ExecuteIn(Sample::Database, "DROP SCHEMA IF EXISTS saves CASCADE");
+  Server().ExecuteIn(Sample::Database, "CREATE SCHEMA saves");
+  Server().ExecuteIn(Sample::Database, "CREATE TABLE saves.kept (k integer, note text, r real, n numeric)");
+  Server().ExecuteIn(Sample::Database, "INSERT INTO saves.kept VALUES (1, 'one', 3.1415927, 'NaN'), "
+                                       "(2, 'twin', 1.5, 2), (2, 'twin', 1.5, 2)");
+  Server().ExecuteIn(Sample::Database, "GRANT USAGE ON SCHEMA saves TO PUBLIC; "
+                                       "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA saves TO PUBLIC");
+  const std::string read = "SELECT k::text, note, r::text, n::text FROM saves.kept ORDER BY k, note";
+  const auto before = Server().QueryIn(Sample::Database, read);
+  OpenFromConnections("PostgreSqlDatabaseListNode");
+  Choose(std::string(Pg::Columns::Database), Sample::Database);
+  Choose(std::string(Pg::Columns::Schema), "saves");
+  Choose(std::string(Pg::Columns::TableName), "kept");
+  auto model = OpenEditableRows("k");
+  ASSERT_TRUE(model);
+  auto rows = Top();
+  auto edit = [&](const std::string& k) {
+    const auto keys = Shown(*model, "k");
+    const auto at = std::find(keys.begin(), keys.end(), k);
+    ASSERT_NE(at, keys.end());
+    rows->SelectRow(static_cast<int>(at - keys.begin()));
+    rows->ActionCode = 2;
+    model->OnEdit();
+    RunUntilIdle();
+    ASSERT_TRUE(Front<TableRowDetailScreenController>());
+  };
+
+  // Unchanged: nothing sent, the form closes.
+  ASSERT_NO_FATAL_FAILURE(edit("1"));
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  RunUntilIdle();
+  EXPECT_FALSE(Scene().Alert) << Scene().Alert->Message;
+  EXPECT_EQ(Top(), rows);
+  EXPECT_TRUE(peer_->Runs().empty());
+  EXPECT_EQ(Server().QueryIn(Sample::Database, read), before);
+
+  // One field changed through the form's editor: that field alone.
+  ASSERT_NO_FATAL_FAILURE(edit("1"));
+  ASSERT_TRUE(Clear("f1").Ok);
+  ASSERT_TRUE(Type("changed", "f1").Ok);
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  RunUntilIdle();
+  EXPECT_FALSE(Scene().Alert) << Scene().Alert->Message;
+  EXPECT_EQ(peer_->Runs(), (std::vector<std::string>{
+                               R"(SELECT COUNT(*) FROM "saves"."kept" WHERE "k" = '1' as False)",
+                               R"(UPDATE "saves"."kept" SET "note" = 'changed' WHERE "k" = '1' as True)"}));
+  auto expected = before;
+  expected[0][1] = "changed";
+  EXPECT_EQ(Server().QueryIn(Sample::Database, read), expected);
+
+  // Twins: the key names two rows, so neither changes nor goes.
+  const std::string refusal = TableDataTexts::KeyNotOneRowText("k", 2);
+  ASSERT_NO_FATAL_FAILURE(edit("2"));
+  std::dynamic_pointer_cast<RowMap>(Front<TableRowDetailScreenController>()->Item())->Values.Set("note", "one twin");
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  RunUntilIdle();
+  ASSERT_TRUE(Scene().Alert);
+  EXPECT_EQ(Scene().Alert->Message, refusal);
+  ASSERT_TRUE(Answer("OK").Ok);
+  ASSERT_TRUE(Front<TableRowDetailScreenController>());
+  Front<TableRowDetailScreenController>()->NavigateBack("");
+  RunUntilIdle();
+  model->OnCode3();
+  ASSERT_TRUE(Answer(TextTable::DeleteConfirmText()).Ok);
+  RunUntilIdle();
+  ASSERT_TRUE(Scene().Alert);
+  EXPECT_EQ(Scene().Alert->Message, refusal);
+  ASSERT_TRUE(Answer("OK").Ok);
+  EXPECT_EQ(Server().QueryIn(Sample::Database, read), expected);
+  EXPECT_EQ(peer_->Runs().size(), 4u);
 }
 
 // In full navigation no row opens a table's data; the grid's own operation

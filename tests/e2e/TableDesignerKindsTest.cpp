@@ -545,7 +545,7 @@ TEST_P(TableDesignerKindsTest, OracleSavesSendTheWholeTableAndKeepTheAnswer) {
   auto save = [&](const char* method) -> Sent {
     oracle_->ClearRequests();
     Command(13);
-    EXPECT_EQ(AlertText(), "");
+    EXPECT_EQ(AlertText().rfind("The table was saved. The server ran: ", 0), 0u);
     auto sent = oracle_->RequestsOf("Oracle.Table", method);
     if (sent.size() != 1 || sent[0].Parameters.size() != 3) {
       ADD_FAILURE() << method << " was not sent once with three parameters";

@@ -254,6 +254,23 @@ TEST_F(DetailFormRulesTest, ANumberRowThatHoldsNoNumberIsNamedAndTheFormIsNotSav
   EXPECT_EQ(std::static_pointer_cast<RulesList>(owner->Data)->Stored.size(), 1u);
 }
 
+TEST_F(DetailFormRulesTest, ADecimalRowThatHoldsNoNumberAsksForANumberNotAWholeOne) {
+  LaunchApp();
+  auto price = Row(K::Number, "Price", "Price");
+  price->Decimal = true;
+  auto form = Form({price}, 400);
+  Platform::CheckedCast<MainGridScreenController>(form->Owner())->ActionCode = ActionCode::Add;
+  auto field = Platform::CheckedCast<Platform::TextField>(form->DataSource->Editors().at(0));
+  field->SetText("abc");
+  EXPECT_FALSE(form->Save());
+  auto scene = Scene();
+  ASSERT_TRUE(scene.Alert) << scene.Render();
+  EXPECT_EQ(scene.Alert->Message, "Price: please enter a number.");
+  ASSERT_TRUE(Alert("OK").Ok);
+  field->SetText("12.50");
+  EXPECT_TRUE(form->Save());
+}
+
 TEST_F(DetailFormRulesTest, ASaveSelectsTheAddedRowUnlessTheListIsFiltered) {
   LaunchApp();
   struct Case {

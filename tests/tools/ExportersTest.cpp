@@ -259,12 +259,14 @@ TEST(SpreadsheetExporterTest, AValueOverTheCellLimitIsAnError) {
   EXPECT_EQ(QuarnTest::ReadWorkbook(folder / "out.xlsx")["rows"][2][1].get<std::string>().size(), 32767u);
 }
 
-TEST(PdfExporterTest, PageSizeFollowsThePaddedWidth) {
+TEST(PdfExporterTest, PageSizeFollowsThePaddedWidthAndTheMargins) {
+  // A 28-point margin on each side: A4 holds a padded width of 539.
   struct Case {
     double Total;
     Platform::Size Page;
   } cases[] = {
-      {100, {595, 842}}, {595, {595, 842}}, {700, {700, 842}}, {842, {842, 842}}, {1000, {1000, 595}},
+      {100, {595, 842}},  {539, {595, 842}}, {540, {596, 842}},
+      {700, {756, 842}},  {786, {842, 842}}, {1000, {1056, 595}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(PdfExporter::PageSize(c.Total).Width, c.Page.Width) << c.Total;
@@ -288,7 +290,7 @@ TEST(PdfExporterTest, PortraitWiderAndLandscapePagesReadBack) {
   struct Case {
     int Columns;
     double Width, Height;
-  } cases[] = {{1, 595, 842}, {2, 2 * (40 * 8.25 + 20), 842}, {3, 3 * (40 * 8.25 + 20), 595}};
+  } cases[] = {{1, 595, 842}, {2, 2 * (40 * 8.25 + 20) + 56, 842}, {3, 3 * (40 * 8.25 + 20) + 56, 595}};
   for (const auto& c : cases) {
     std::vector<std::string> names;
     std::vector<std::optional<std::string>> row;

@@ -86,6 +86,12 @@ TEST_P(NamedColorsTest, TheFirstListOpensOnTheUsersColoursAndASearchFindsHexFrag
   // Red is DC2716; the fragment is typed in lower case.
   ASSERT_TRUE(Search("2716").Ok);
   EXPECT_EQ(Listed(), (std::vector<std::string>{"Red"})) << Render();
+  // The search key ends the search and keeps the filter; Cancel still
+  // drops it.
+  ASSERT_TRUE(Do("return").Ok) << Render();
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"Red"})) << Render();
+  ASSERT_TRUE(CancelSearch().Ok) << Render();
+  EXPECT_EQ(list_->Count(), 15) << Render();
   ASSERT_TRUE(Search("").Ok);
   ASSERT_TRUE(CancelSearch().Ok);
   // A value that cannot be read paints grey, without a failure.
@@ -132,7 +138,10 @@ TEST_P(NamedColorsTest, ApplyingAColourChangesTheFirstTwoThemeColoursOnly) {
   ASSERT_TRUE(Tap("2").Ok);
   auto bar = TopScreen()->ActionBar;
   ASSERT_TRUE(Tap("t11").Ok);
-  ASSERT_FALSE(Scene().Alert) << Render();
+  // Share says what it did.
+  ASSERT_TRUE(Scene().Alert) << Render();
+  EXPECT_EQ(Scene().Alert->Message, "The bars and icons now use Red.");
+  ASSERT_TRUE(Alert("0").Ok);
   auto after = Live();
   EXPECT_NE(after, before);
   EXPECT_EQ(after->PrimaryColorName, "Red");

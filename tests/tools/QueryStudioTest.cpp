@@ -150,6 +150,19 @@ TEST_P(QueryStudioTest, TheTableButtonFollowsTheLastAnswer) {
   TapTitle("Run");
   Complete(3, ExecutionResult{});
   EXPECT_EQ(Page()->ResultText(), "syntax error at or near \"SELEC\"");
+  // A statement's bare count says what it counts; other answers stand.
+  const struct {
+    bool Success;
+    const char* Message;
+    const char* Shown;
+  } counts[] = {{true, "0", "0 rows changed"},  {true, "1", "1 row changed"}, {true, "25", "25 rows changed"},
+                {true, "-1", "-1"},             {false, "0", "0"},            {true, "2 done", "2 done"}};
+  std::size_t run = 4;
+  for (const auto& count : counts) {
+    TapTitle("Run");
+    Complete(run++, Answer(count.Success, count.Message, 0));
+    EXPECT_EQ(Page()->ResultText(), count.Shown) << count.Message;
+  }
 }
 
 TEST_P(QueryStudioTest, AClosedTabDropsItsAnswerAndLeavesNothingToSaveOrMail) {
@@ -186,7 +199,8 @@ TEST_P(QueryStudioTest, SaveAsksBeforeReplacingAndOpenAddsATab) {
   const std::string file = Platform::Sandbox::Documents() + "/report.sql";
   EXPECT_EQ(QuarnTest::ReadFileBytes(file), "SELECT 'one';");
   EXPECT_EQ(studio_->CurrentTab->Title, "report.sql");
-  EXPECT_EQ(AlertMessage(), ToolTexts::FileSavedText()) << Render();
+  // The message says where the file went.
+  EXPECT_EQ(AlertMessage(), "\u201creport.sql\u201d was saved in Documents.") << Render();
   Alert("0");
   // Again: the title keeps its name; the file exists, so the question.
   Page()->SetQueryText("SELECT 'two';");
@@ -234,7 +248,7 @@ TEST_P(QueryStudioTest, TheOverwriteQuestionNamesTheQueryFileThatIsWritten) {
   };
   saveAsNotes();
   // notes.sql is new: nothing to ask.
-  EXPECT_EQ(AlertMessage(), ToolTexts::FileSavedText()) << Render();
+  EXPECT_EQ(AlertMessage(), ToolTexts::FileSaved("notes.sql", "Documents")) << Render();
   Alert("0");
   EXPECT_EQ(QuarnTest::ReadFileBytes(file), "SELECT 'one';");
   EXPECT_EQ(QuarnTest::ReadFileBytes(bare), "the user's notes");

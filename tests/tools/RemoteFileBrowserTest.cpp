@@ -128,7 +128,7 @@ TEST_P(RemoteFileBrowserTest, DownloadSavesTheSelectedFilesBytesWhereTheUserPick
   EXPECT_EQ(save->FileName(), "rows.bin");
   ASSERT_TRUE(TapTitle("Save").Ok) << Render();
   ASSERT_TRUE(Scene().Alert) << Render();
-  EXPECT_EQ(Scene().Alert->Message, ToolTexts::FileSavedText());
+  EXPECT_EQ(Scene().Alert->Message, ToolTexts::FileSaved("rows.bin", "Documents"));
   Alert("0");
   EXPECT_EQ(QuarnTest::ReadFileBytes(Platform::Sandbox::Documents() + "/rows.bin"), Binary);
   // Back on the remote level the download started from.

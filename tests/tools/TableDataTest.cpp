@@ -79,6 +79,9 @@ struct Served {
   std::vector<Platform::Value> RowParameters;
   std::vector<Platform::Value> ColumnParameters;
   std::vector<std::string> Statements;
+  // The count queries, and the number of rows each answers.
+  std::vector<std::string> Counts;
+  Platform::Value KeyRows = 1;
 };
 
 Served& Bridge() {
@@ -130,6 +133,17 @@ void RegisterOperations() {
   // all ('changes none').
   operations.RegisterObject(BridgeType, "Run", -1, [](const Args& arguments) -> std::shared_ptr<Platform::Object> {
     const std::string text = arguments.at(1).get<std::string>();
+    if (text.rfind("SELECT COUNT(*) FROM ", 0) == 0) {
+      std::lock_guard lock(Bridge().Lock);
+      Bridge().Counts.push_back(text + " as " + arguments.at(2).get<std::string>());
+      auto table = std::make_shared<Platform::DataTable>("count");
+      const bool number = Bridge().KeyRows.is_number();
+      table->Columns().Add("count", number ? Platform::DataType::Int64() : Platform::DataType::String());
+      table->AddRow({number ? Platform::CellValue(Bridge().KeyRows.get<int64_t>())
+                            : Platform::CellValue(Bridge().KeyRows.get<std::string>())});
+      table->AcceptChanges();
+      return table;
+    }
     if (text.find("'dup'") != std::string::npos)
       throw Platform::InvalidOperation("duplicate key value violates unique constraint");
     std::lock_guard lock(Bridge().Lock);
@@ -152,6 +166,14 @@ class TestCommands : public BaseListModel, public StatementRunner {
     Platform::Value options = Platform::Value::object();
     options["PageSize"] = -1;
     auto command = BridgeCommand::CreateTokenQueryCommand(BridgeType, "Run", {text, std::string(TrueText)}, options,
+                                                          false);
+    command->SetCallbacks(std::dynamic_pointer_cast<CommandObserver>(Screen()), std::move(completion));
+    RequestExecutor::Execute(command);
+  }
+  void RunQueryText(const std::string& text, Completion completion) override {
+    Platform::Value options = Platform::Value::object();
+    options["PageSize"] = -1;
+    auto command = BridgeCommand::CreateTokenQueryCommand(BridgeType, "Run", {text, std::string(FalseText)}, options,
                                                           false);
     command->SetCallbacks(std::dynamic_pointer_cast<CommandObserver>(Screen()), std::move(completion));
     RequestExecutor::Execute(command);
@@ -242,6 +264,8 @@ class TableDataTest : public QuarnTest::FormsDeviceTest {
       Bridge().RowQueries = 0;
       Bridge().FailRows = false;
       Bridge().Statements.clear();
+      Bridge().Counts.clear();
+      Bridge().KeyRows = 1;
     }
     RequestExecutor::ResetForTest();
     NodeCatalogs::RegisterCatalog(KindTable::PostgreSql.KindName, TestCatalog);
@@ -281,6 +305,10 @@ class TableDataTest : public QuarnTest::FormsDeviceTest {
   std::vector<std::string> Statements() {
     std::lock_guard lock(Bridge().Lock);
     return Bridge().Statements;
+  }
+  std::vector<std::string> Counts() {
+    std::lock_guard lock(Bridge().Lock);
+    return Bridge().Counts;
   }
   // The Id of each row shown.
   std::vector<int> Ids() {
@@ -508,11 +536,14 @@ TEST_P(TableDataTest, FilterAndSortConditionsTravelWithTheNextPageRequest) {
   ASSERT_TRUE(form);
   EXPECT_EQ(form->GetColumnOptions(), (std::vector<std::string>{"Id", "Name", "Amount"}));
   auto condition = std::dynamic_pointer_cast<FilterCondition>(form->Item());
-  condition->Joiner = "AND";
   condition->ColumnName = "Amount";
   condition->Operator = "Greater";
+  // The refusal names the fields left empty.
   ASSERT_TRUE(TapTitle("Save").Ok);
+  ASSERT_TRUE(Scene().Alert) << Render();
+  EXPECT_EQ(Scene().Alert->Message, "Fill in every field of the condition; still empty: Join, Value.");
   ASSERT_TRUE(Answer("OK").Ok);
+  condition->Joiner = "AND";
   condition->Value = "100";
   ASSERT_TRUE(TapTitle("Save").Ok);
   RunUntilIdle();
@@ -878,7 +909,22 @@ TEST_P(TableDataTest, RowsAreAddedEditedAndDeletedAsOneStatementEach) {
   ASSERT_TRUE(TapTitle("Save").Ok);
   RunUntilIdle();
   ASSERT_EQ(Statements().size(), 2u);
-  EXPECT_EQ(Statements()[1], R"(UPDATE "public"."orders" SET "Id" = '1', "Name" = 'n01', "Amount" = '0.1' WHERE "Id" = '1')");
+  // Only the changed field is written.
+  EXPECT_EQ(Statements()[1], R"(UPDATE "public"."orders" SET "Amount" = '0.1' WHERE "Id" = '1')");
+
+  // Saved without a change: nothing is sent, the form closes, nothing reloads.
+  const int queries = Queries();
+  rows_->SelectedIndex = 2;
+  rows_->ActionCode = 2;
+  model_->OnEdit();
+  RunUntilIdle();
+  ASSERT_TRUE(Front<TableRowDetailScreenController>());
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  RunUntilIdle();
+  EXPECT_EQ(TopScreen(), rows_);
+  EXPECT_EQ(rows_->ActionCode, 0);
+  EXPECT_EQ(Statements().size(), 2u);
+  EXPECT_EQ(Queries(), queries);
 
   // Delete asks first; then one statement, and the selection moves.
   rows_->SelectedIndex = 4;
@@ -888,6 +934,10 @@ TEST_P(TableDataTest, RowsAreAddedEditedAndDeletedAsOneStatementEach) {
   RunUntilIdle();
   ASSERT_EQ(Statements().size(), 3u);
   EXPECT_EQ(Statements()[2], R"(DELETE FROM "public"."orders" WHERE "Id" = '4')");
+  // The update and the delete each went after a query counted the rows their key names.
+  const std::string query = " as " + std::string(FalseText);
+  EXPECT_EQ(Counts(), (std::vector<std::string>{R"(SELECT COUNT(*) FROM "public"."orders" WHERE "Id" = '1')" + query,
+                                                R"(SELECT COUNT(*) FROM "public"."orders" WHERE "Id" = '4')" + query}));
   ExpectNoAlert();
 }
 
@@ -939,6 +989,60 @@ TEST_P(TableDataTest, TheChangedRowCountDecidesWhetherTheFormWasSaved) {
   EXPECT_EQ(Queries(), queries + 2);
   ExpectNoAlert();
   EXPECT_EQ(Statements().size(), 3u);
+}
+
+// Before an UPDATE or DELETE the rows the key names are counted (a key
+// marked on a table without a primary key may name several equal rows): a
+// count other than one, or an answer that tells no count, refuses with a
+// message and sends no statement; an edit's form keeps its input.
+TEST_P(TableDataTest, AKeyThatNamesOtherThanOneRowChangesNothing) {
+  OpenRows();
+  StoreFields({Field(1, "Name", FormFieldType::Text, true), Field(2, "Amount", FormFieldType::Number, true),
+               Field(3, "Id", FormFieldType::Number)});
+  struct Case {
+    Platform::Value Rows;
+    std::string Message;
+  };
+  const Case cases[] = {
+      {2, TableDataTexts::KeyNotOneRowText("Name, Amount", 2)},
+      {0, TextTable::NoRowChangedText()},
+      {"several", TableDataTexts::RowCountUnreadText("Name, Amount")},
+  };
+  const std::string count = R"(SELECT COUNT(*) FROM "public"."orders" WHERE "Name" = 'n01' AND "Amount" = '5' as )" +
+                            std::string(FalseText);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Rows.dump());
+    {
+      std::lock_guard lock(Bridge().Lock);
+      Bridge().KeyRows = c.Rows;
+    }
+    rows_->SelectedIndex = 1;
+    rows_->ActionCode = 2;
+    model_->OnEdit();
+    RunUntilIdle();
+    auto form = Front<TableRowDetailScreenController>();
+    ASSERT_TRUE(form);
+    std::dynamic_pointer_cast<RowMap>(form->Item())->Values.Set("Id", 7);
+    ASSERT_TRUE(TapTitle("Save").Ok);
+    RunUntilIdle();
+    ASSERT_TRUE(Scene().Alert);
+    EXPECT_EQ(Scene().Alert->Message, c.Message);
+    ASSERT_TRUE(Answer("OK").Ok);
+    EXPECT_EQ(Front<TableRowDetailScreenController>(), form);
+    EXPECT_EQ(std::dynamic_pointer_cast<RowMap>(form->Item())->Values.Get("Id"), 7);
+    form->NavigateBack("");
+    RunUntilIdle();
+
+    rows_->SelectedIndex = 1;
+    model_->OnCode3();
+    ASSERT_TRUE(Answer(TextTable::DeleteConfirmText()).Ok);
+    RunUntilIdle();
+    ASSERT_TRUE(Scene().Alert);
+    EXPECT_EQ(Scene().Alert->Message, c.Message);
+    ASSERT_TRUE(Answer("OK").Ok);
+  }
+  EXPECT_TRUE(Statements().empty());
+  EXPECT_EQ(Counts(), std::vector<std::string>(6, count));
 }
 
 // A reload that shrank the rows can leave the selection past the last row:

@@ -29,6 +29,9 @@ class ItemStatementStudioActions : public ItemCommandStudioActions<Helper>, publ
   void RunStatementText(const std::string& text, Completion completion) override {
     this->RunQuery(QueryRequest{text, std::string(TrueText)}, std::move(completion));
   }
+  void RunQueryText(const std::string& text, Completion completion) override {
+    this->RunQuery(QueryRequest{text, std::string(FalseText)}, std::move(completion));
+  }
 };
 
 template <class Actions>

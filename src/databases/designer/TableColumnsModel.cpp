@@ -27,6 +27,7 @@
 #include "shell/nodes/ActionCode.h"
 #include "shell/screens/GridScreenController.h"
 #include "shell/theme/AlertHelper.h"
+#include "shell/theme/TextTable.h"
 #include "tools/TableDataExtensions.h"
 #include "tools/studio/QueryStudioActions.h"
 
@@ -256,8 +257,11 @@ void TableColumnsModel::SaveCompleted(const ExecutionResult& result) {
     // to keep.
     if (!answer || !answer->Success || !answer->Data || answer->Data->empty()) return;
     edited_ = false;
-    LastAnswer = std::make_shared<AnswerValue>(TextOf(&answer->Data->front()));
+    const std::string statement = TextOf(&answer->Data->front());
+    LastAnswer = std::make_shared<AnswerValue>(statement);
     if (auto screen = Screen()) screen->Reload();
+    // The user sees that the save ran, and what the server ran.
+    AlertHelper::ShowMessage(TextTable::FormatText("TableSavedFormat", {statement}), false);
   } catch (...) {
     AlertHelper::ShowException(std::current_exception());
   }

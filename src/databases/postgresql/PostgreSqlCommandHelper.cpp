@@ -32,4 +32,8 @@ void PostgreSqlCommandHelper::RunStatementText(const std::string& text, Completi
   RunQuery(text, std::string(TrueText), std::move(completion));
 }
 
+void PostgreSqlCommandHelper::RunQueryText(const std::string& text, Completion completion) {
+  RunQuery(text, std::string(FalseText), std::move(completion));
+}
+
 }  // namespace QuarnLib

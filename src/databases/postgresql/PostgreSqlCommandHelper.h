@@ -24,6 +24,7 @@ class PostgreSqlCommandHelper : public QueryStudioActions, public StatementRunne
   }
   // A grid's row statement, run as a non-query.
   void RunStatementText(const std::string& text, Completion completion) override;
+  void RunQueryText(const std::string& text, Completion completion) override;
 };
 
 }  // namespace QuarnLib

@@ -23,12 +23,15 @@ class DialectRowStatements : public RowStatementMaker {
   std::string InsertText(const Parts& table, const Fields& fields, const RowMap& row) const override {
     return RowScriptBuilder(dialect_).BuildInsert(QualifiedName(table), fields, row);
   }
-  std::string UpdateText(const Parts& table, const Fields& fields, const RowMap& row,
-                         const RowMap& keyRow) const override {
+  std::optional<std::string> UpdateText(const Parts& table, const Fields& fields, const RowMap& row,
+                                        const RowMap& keyRow) const override {
     return RowScriptBuilder(dialect_).BuildUpdate(QualifiedName(table), fields, row, keyRow);
   }
   std::string DeleteText(const Parts& table, const Fields& fields, const RowMap& keyRow) const override {
     return RowScriptBuilder(dialect_).BuildDelete(QualifiedName(table), fields, keyRow);
+  }
+  std::string CountText(const Parts& table, const Fields& fields, const RowMap& keyRow) const override {
+    return RowScriptBuilder(dialect_).BuildCount(QualifiedName(table), fields, keyRow);
   }
 
   // "q1"."q2"... of the parts from the first the dialect names.

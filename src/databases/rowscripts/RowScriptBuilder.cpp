@@ -24,6 +24,7 @@ struct Frames {
   static constexpr const char* UpdateOpening = "UPDATE ";
   static constexpr const char* UpdateMiddle = " SET ";
   static constexpr const char* DeleteOpening = "DELETE FROM ";
+  static constexpr const char* CountOpening = "SELECT COUNT(*) FROM ";
   static constexpr const char* Where = " WHERE ";
   static constexpr const char* ListSeparator = ", ";
   static constexpr const char* KeySeparator = " AND ";
@@ -89,6 +90,14 @@ std::optional<std::string> LiteralOf(const SqlDialect& dialect, const RowMap& ro
   return dialect.Literal(field.Group, *text, field.Name);
 }
 
+// A value the edit holds that differs from the value as read (or was not
+// read at all). A field the edit does not hold is not changed.
+bool IsChanged(const RowMap& row, const RowMap& asRead, const std::string& name) {
+  Platform::Value value, before;
+  if (!row.Values.TryGetValue(name, value)) return false;
+  return !asRead.Values.TryGetValue(name, before) || value != before;
+}
+
 void Append(std::string& list, const char* separator, const std::string& item) {
   if (!list.empty()) list += separator;
   list += item;
@@ -115,17 +124,19 @@ std::string RowScriptBuilder::BuildInsert(const std::string& table, const Column
          Frames::ListClose;
 }
 
-std::string RowScriptBuilder::BuildUpdate(const std::string& table, const Columns& columns, const RowMap& row,
-                                          const RowMap& keyRow) const {
+std::optional<std::string> RowScriptBuilder::BuildUpdate(const std::string& table, const Columns& columns,
+                                                         const RowMap& row, const RowMap& keyRow) const {
   const std::string tableText = TableText(table);
   const std::string keys = KeyList(columns, keyRow);
   std::string items;
   for (const auto& column : columns) {
     if (column && column->IsExcluded) continue;
     const UsedField field = Use(column);
+    if (!IsChanged(row, keyRow, field.Name)) continue;
     Append(items, Frames::ListSeparator,
            dialect_.QuoteName(field.Name) + Frames::Equals + LiteralOf(dialect_, row, field).value_or(Frames::Null));
   }
+  if (items.empty()) return std::nullopt;
   return Frames::UpdateOpening + tableText + Frames::UpdateMiddle + items + Frames::Where + keys;
 }
 
@@ -133,6 +144,12 @@ std::string RowScriptBuilder::BuildDelete(const std::string& table, const Column
                                           const RowMap& keyRow) const {
   const std::string tableText = TableText(table);
   return Frames::DeleteOpening + tableText + Frames::Where + KeyList(columns, keyRow);
+}
+
+std::string RowScriptBuilder::BuildCount(const std::string& table, const Columns& columns,
+                                        const RowMap& keyRow) const {
+  const std::string tableText = TableText(table);
+  return Frames::CountOpening + tableText + Frames::Where + KeyList(columns, keyRow);
 }
 
 std::string RowScriptBuilder::KeyList(const Columns& columns, const RowMap& keyRow) const {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,18 @@ class RowScriptBuilder {
 
   // The non-excluded fields, in order, with their values from `row`.
   std::string BuildInsert(const std::string& table, const Columns& columns, const RowMap& row) const;
-  // SET: the non-excluded fields (keys included) with their values from
-  // `row`; WHERE: the key fields with their values from `keyRow`.
-  std::string BuildUpdate(const std::string& table, const Columns& columns, const RowMap& row,
-                          const RowMap& keyRow) const;
+  // SET: the non-excluded fields (keys included) whose value in `row`
+  // differs from their value in `keyRow`, the row as it was read; WHERE:
+  // the key fields with their values from `keyRow`. Only what the user
+  // changed is written, so a value the client did not carry exactly is
+  // never written back. Nothing when no field changed.
+  std::optional<std::string> BuildUpdate(const std::string& table, const Columns& columns, const RowMap& row,
+                                         const RowMap& keyRow) const;
   // WHERE: the key fields with their values from `keyRow`.
   std::string BuildDelete(const std::string& table, const Columns& columns, const RowMap& keyRow) const;
+  // The number of rows the key list of UPDATE and DELETE names: SELECT
+  // COUNT(*) with the same WHERE.
+  std::string BuildCount(const std::string& table, const Columns& columns, const RowMap& keyRow) const;
 
  private:
   std::string TableText(const std::string& table) const;
@@ -52,12 +59,15 @@ class DialectRowScriptBuilder {
   static std::string BuildInsert(const std::string& table, const Columns& columns, const RowMap& row) {
     return RowScriptBuilder(Dialect).BuildInsert(table, columns, row);
   }
-  static std::string BuildUpdate(const std::string& table, const Columns& columns, const RowMap& row,
-                                 const RowMap& keyRow) {
+  static std::optional<std::string> BuildUpdate(const std::string& table, const Columns& columns,
+                                                const RowMap& row, const RowMap& keyRow) {
     return RowScriptBuilder(Dialect).BuildUpdate(table, columns, row, keyRow);
   }
   static std::string BuildDelete(const std::string& table, const Columns& columns, const RowMap& keyRow) {
     return RowScriptBuilder(Dialect).BuildDelete(table, columns, keyRow);
+  }
+  static std::string BuildCount(const std::string& table, const Columns& columns, const RowMap& keyRow) {
+    return RowScriptBuilder(Dialect).BuildCount(table, columns, keyRow);
   }
 };
 

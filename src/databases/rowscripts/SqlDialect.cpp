@@ -82,6 +82,8 @@ const SqlDialect SqlDialect::Access{.Name = "Access",
                                     .Flags = FlagForm::TrueFalse};
 // MySQL numbers and flags go bare: a quoted flag is a one-character text,
 // too long for a BIT(1) column, and a quoted decimal is compared as a double.
+// So is a number in exponent form (1e10 beside a DECIMAL key matches its
+// neighbours), so numbers are written as plain decimals.
 const SqlDialect SqlDialect::MySql{.Name = "MySQL",
                                    .NameOpen = "`",
                                    .NameClose = "`",
@@ -92,6 +94,7 @@ const SqlDialect SqlDialect::MySql{.Name = "MySQL",
                                    .Numbers = NumberForm::Bare,
                                    .Date = IsoDate,
                                    .DateTime = IsoDateTime,
+                                   .Exponents = ExponentForm::PlainDecimal,
                                    .DatesWithoutDay = MySqlZeroDates};
 
 namespace {
@@ -175,6 +178,12 @@ std::string SqlDialect::Literal(ValueGroup group, std::string_view text, std::st
       if (NonFiniteNumbers && NumberText::IsNonFiniteWord(text)) return fmt::format("{0}{1}{0}", numberQuote, text);
       if (!SqlValueChecks::IsDecimalText(text))
         throw Platform::FormatError(Refusal(field, text, "a number (digits with a point, as in -1234.5 or 1.5E3)"));
+      if (Exponents == ExponentForm::PlainDecimal) {
+        const auto plain = NumberText::PlainDecimal(text);
+        if (!plain)
+          throw Platform::FormatError(Refusal(field, text, fmt::format("a number {} can hold", Name)));
+        return fmt::format("{0}{1}{0}", numberQuote, *plain);
+      }
       return fmt::format("{0}{1}{0}", numberQuote, text);
     case ValueGroup::Boolean: {
       auto flag = SqlValueChecks::ParseBoolean(text);

@@ -39,6 +39,12 @@ enum class TextEscapes {
 // Whether numbers and Booleans are written inside quotes.
 enum class NumberForm { Quoted, Bare };
 
+// How a number typed or read with an exponent is written.
+enum class ExponentForm {
+  AsWritten,     // 1.5E3 stays 1.5E3: the server reads it as the exact decimal
+  PlainDecimal,  // 1.5E3 becomes 1500, exactly (the server reads an exponent as a double)
+};
+
 // How a Boolean is written (inside the number quotes, if any).
 enum class FlagForm {
   OneZero,    // 1 and 0
@@ -84,6 +90,7 @@ struct SqlDialect {
   DateForm Date;
   DateForm DateTime;
   FlagForm Flags = FlagForm::OneZero;
+  ExponentForm Exponents = ExponentForm::AsWritten;
   // Whether the server has NaN and the infinities in its real and numeric
   // types: their words (NaN, Infinity, -Infinity) are then written where
   // a number goes, in the number quotes.

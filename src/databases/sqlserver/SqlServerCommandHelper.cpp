@@ -49,6 +49,10 @@ void SqlServerCommandHelper::RunStatementText(const std::string& text, Completio
   RunQuery(text, std::string(TrueText), std::move(completion));
 }
 
+void SqlServerCommandHelper::RunQueryText(const std::string& text, Completion completion) {
+  RunQuery(text, std::string(FalseText), std::move(completion));
+}
+
 void SqlServerCommandHelper::ForwardToScreen(BaseListModel& model) {
   if (auto screen = model.Screen()) screen->Reload();
 }

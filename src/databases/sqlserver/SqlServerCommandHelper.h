@@ -32,6 +32,7 @@ class SqlServerCommandHelper : public QueryStudioActions, public StatementRunner
   }
   // A grid's row statement, run as a non-query.
   void RunStatementText(const std::string& text, Completion completion) override;
+  void RunQueryText(const std::string& text, Completion completion) override;
   // The owner screen of `model` reloads.
   static void ForwardToScreen(BaseListModel& model);
 };

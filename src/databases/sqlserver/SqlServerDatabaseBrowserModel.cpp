@@ -92,7 +92,10 @@ ObjectPtr ObjectOf(const Platform::Value& value) {
 }  // namespace
 
 std::string SqlServerDatabaseBrowserModel::Bracketed(const std::string& name) {
-  return "[" + Replaced(name, ']', "]]") + "]";
+  // Built by append: g++ 12 misreads "literal" + a temporary string as an
+  // overlapping copy (-Wrestrict) once inlined.
+  std::string bracketed("[");
+  return bracketed.append(Replaced(name, ']', "]]")).append("]");
 }
 
 std::string SqlServerDatabaseBrowserModel::ObjectText(const std::string& prefix, const std::string& schema,

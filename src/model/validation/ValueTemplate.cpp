@@ -80,7 +80,12 @@ std::string ValueTemplate::EscapeName(const std::string& name) {
 }
 
 std::string ValueTemplate::MakePlaceholder(const std::string& name, const std::string& format) {
-  return "{" + EscapeName(name) + (format.empty() ? "" : ":" + EscapeName(format)) + "}";
+  // Built by append: g++ 12 misreads "literal" + a temporary string as an
+  // overlapping copy (-Wrestrict) once inlined.
+  std::string placeholder("{");
+  placeholder.append(EscapeName(name));
+  if (!format.empty()) placeholder.append(":").append(EscapeName(format));
+  return placeholder.append("}");
 }
 
 std::string ValueTemplate::Literal(const std::string& text) {

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <chrono>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
 #include <sstream>
 #include <thread>
 
@@ -13,6 +15,8 @@
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/ViewSnapshot.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/Image.h"
 #include "platform/Keyboard.h"
 #include "platform/Loop.h"
@@ -453,6 +457,16 @@ VerbOutcome Driver::Search(const std::string& text) {
 VerbOutcome Driver::CancelSearch() {
   auto scene = Scene();
   const auto* cancel = Frontmost(scene, "search-cancel");
+  if (!cancel) {
+    // After `return` the bar keeps its text without Cancel: as a person
+    // would, tap into the bar, which shows Cancel again.
+    const auto* bar = Frontmost(scene, "search");
+    if (!bar) return VerbOutcome::Failure("there is no search bar");
+    auto outcome = TapElement(*bar);
+    if (!outcome.Ok) return outcome;
+    scene = Scene();
+    cancel = Frontmost(scene, "search-cancel");
+  }
   if (!cancel) return VerbOutcome::Failure("the search bar shows no Cancel button");
   return TapElement(*cancel);
 }
@@ -540,6 +554,10 @@ VerbOutcome Driver::Back() {
   auto scene = Scene();
   for (const auto& element : scene.Elements)
     if (element.Kind == "back" && !element.Covered) return TapElement(element);
+  // A screen that hides the navigation bar shows Back as its own button or
+  // toolbar item.
+  for (const auto& element : scene.Elements)
+    if (!element.Covered && Lower(element.Title) == "back") return TapElement(element);
   return VerbOutcome::Failure("no Back button is shown");
 }
 
@@ -575,7 +593,23 @@ VerbOutcome Driver::Wait(int milliseconds) {
 VerbOutcome Driver::Shot(const std::string& path) {
   auto window = Application::Shared().KeyWindow();
   if (!window) return VerbOutcome::Failure("there is no window");
-  auto image = ViewSnapshot::Take(*window, 1);
+  // The key window, then the system keyboard's place, then the other
+  // windows (the keyboard's: its bar, custom keys and pickers) over it.
+  std::vector<std::pair<ImagePtr, Rect>> layers{{ViewSnapshot::Take(*window, 1), window->Frame()}};
+  for (const auto& other : Application::Shared().Windows())
+    if (other != window && !other->IsDisposed() && !other->Hidden())
+      layers.emplace_back(ViewSnapshot::Take(*other, 1), other->Frame());
+  std::optional<Rect> systemKeys;
+  if (Keyboard::IsShown() && !Keyboard::ShownInputView()) {
+    Rect keys = Keyboard::Frame();
+    const double bar = Keyboard::ShownAccessoryView() ? Keyboard::ShownAccessoryView()->Frame().Height() : 0;
+    systemKeys = Rect{keys.X(), keys.Y() + bar, keys.Width(), keys.Height() - bar};
+  }
+  auto image = Image::Drawn(window->Bounds().Size, true, 1, "shot", [layers, systemKeys](GraphicsContext& context) {
+    context.DrawImage(*layers.front().first, layers.front().second);
+    if (systemKeys) context.FillRect(*systemKeys, *Color::FromWhite(0.8, 1));
+    for (std::size_t i = 1; i < layers.size(); ++i) context.DrawImage(*layers[i].first, layers[i].second);
+  });
   auto png = image->ToPng();
   try {
     FileSystem::AtomicWrite(path, std::string(png.begin(), png.end()));

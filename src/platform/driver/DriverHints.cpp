@@ -21,6 +21,10 @@ std::multimap<std::string, std::string>& Accessories() {
   static std::multimap<std::string, std::string> titles;
   return titles;
 }
+std::function<bool(const Object&)>& UnsavedCheck() {
+  static std::function<bool(const Object&)> check;
+  return check;
+}
 }  // namespace
 
 void DriverHints::Register(const std::string& typeName, DriverHint hint) { Hints()[typeName] = std::move(hint); }
@@ -62,9 +66,14 @@ std::vector<std::string> DriverHints::AccessoryTitles(const std::string& verb) {
   return titles;
 }
 
+void DriverHints::RegisterUnsavedCheck(std::function<bool(const Object&)> check) { UnsavedCheck() = std::move(check); }
+
+bool DriverHints::HasUnsavedChanges(const Object& screen) { return UnsavedCheck() && UnsavedCheck()(screen); }
+
 void DriverHints::Clear() {
   Hints().clear();
   Accessories().clear();
+  UnsavedCheck() = nullptr;
 }
 
 }  // namespace Platform

@@ -11,6 +11,7 @@
 //   "page-picker" a paged picker shown as [page i/n] (pp).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ class DriverHints {
   // named "Keyboard" that hides the keyboard).
   static void RegisterAccessory(const std::string& verb, const std::string& title);
   static std::vector<std::string> AccessoryTitles(const std::string& verb);
+  // Whether a screen (a view controller) holds changes that leaving it
+  // would drop: the terminal reports them when its input ends.
+  static void RegisterUnsavedCheck(std::function<bool(const Object&)> check);
+  static bool HasUnsavedChanges(const Object& screen);
   static void Clear();
 };
 

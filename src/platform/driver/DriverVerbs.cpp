@@ -149,7 +149,7 @@ const std::vector<DriverVerb>& BuiltIn() {
        .Summary = "press an action of the alert",
        .Run = OnId(&Driver::Alert, "alert", "<index | title>")},
       {.Name = "done", .Summary = "the top popup's Done item", .Run = Plain(&Driver::Done)},
-      {.Name = "back", .Summary = "the navigation bar's back button", .Run = Plain(&Driver::Back)},
+      {.Name = "back", .Summary = "the navigation bar's back button, else the first Back shown", .Run = Plain(&Driver::Back)},
       {.Name = "rotate",
        .Arguments = "<portrait | upside | left | right | faceup | facedown>",
        .Summary = "turn the device",
@@ -234,7 +234,10 @@ std::string DriverVerbs::Help() {
   // A long head gets a line of its own.
   for (const auto& verb : verbs) {
     auto shown = head(verb);
-    auto gap = shown.size() > width ? "\n" + std::string(width + 4, ' ') : std::string(width + 2 - shown.size(), ' ');
+    // Built by append: g++ 12 misreads "literal" + a temporary string as an
+    // overlapping copy (-Wrestrict) once it is inlined here.
+    std::string gap =
+        shown.size() > width ? std::string("\n").append(width + 4, ' ') : std::string(width + 2 - shown.size(), ' ');
     text += "  " + shown + gap + verb.Summary + "\n";
   }
   return text;

@@ -82,7 +82,9 @@ Value Scene::ToJson() const {
   return json;
 }
 
-const SceneElement* Scene::Find(const std::string& id) const {
+// Spaces in the asked id count as the underscores ids carry in their place.
+const SceneElement* Scene::Find(const std::string& asked) const {
+  const std::string id = VerbText::OneWordId(asked);
   for (const auto& e : Elements)
     if (e.Id == id) return &e;
   std::string lower = Lower(id);

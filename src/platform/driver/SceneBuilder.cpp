@@ -117,6 +117,7 @@ class Walker {
 
   std::string AddElement(std::string id, const std::string& kind, const std::string& title,
                          const std::shared_ptr<View>& target, bool covered) {
+    id = VerbText::OneWordId(id);
     std::string unique = id;
     for (int n = 2; ids_.count(unique); ++n) unique = id + "#" + std::to_string(n);
     ids_.insert(unique);
@@ -530,6 +531,7 @@ class Walker {
       };
       block.Lines.push_back(line("", lines.front(), ""));
       for (std::size_t r = 0; r < rows.size(); ++r) block.Lines.push_back(line(marks[r], lines[r + 1], buttons[r]));
+      MarkMore(block, 1, CollectionCounts(collection), cells);
     } else {
       std::string role = RoleOf(collection);
       for (const auto& cell : cells) {
@@ -559,8 +561,46 @@ class Walker {
         if (role == "tabs") CloseButtonOf(*cell, index, text);
         block.Lines.push_back(text);
       }
+      // Tabs and keys scroll sideways; their rows say nothing of more.
+      if (role != "tabs" && role != "keys") MarkMore(block, 0, CollectionCounts(collection), cells);
     }
     blocks.push_back(block);
+  }
+
+  static std::vector<int> CollectionCounts(CollectionView& collection) {
+    std::vector<int> counts;
+    for (int s = 0; s < collection.NumberOfSections(); ++s) counts.push_back(collection.NumberOfItemsInSection(s));
+    return counts;
+  }
+
+  static std::vector<int> TableCounts(TableView& table) {
+    std::vector<int> counts;
+    for (int s = 0; s < table.NumberOfSections(); ++s) counts.push_back(table.NumberOfRows(s));
+    return counts;
+  }
+
+  // "(N more above)" at `from` and "(N more below)" at the end of the block
+  // when the list holds rows beyond the ones shown (cells sorted by path;
+  // `counts` the rows per section).
+  template <class Cells>
+  static void MarkMore(Block& block, std::size_t from, const std::vector<int>& counts, const Cells& cells) {
+    if (cells.empty()) return;
+    long total = 0;
+    std::vector<long> starts;
+    for (int count : counts) {
+      starts.push_back(total);
+      total += count;
+    }
+    auto flat = [&](const IndexPath& path) {
+      const auto section = static_cast<std::size_t>(path.Section);
+      return section < starts.size() ? starts[section] + path.Row : 0L;
+    };
+    const long above = flat(cells.front()->Path());
+    const long below = total - flat(cells.back()->Path()) - 1;
+    if (above > 0)
+      block.Lines.insert(block.Lines.begin() + static_cast<long>(std::min(from, block.Lines.size())),
+                         "(" + std::to_string(above) + " more above)");
+    if (below > 0) block.Lines.push_back("(" + std::to_string(below) + " more below)");
   }
 
   void CloseButtonOf(View& cell, const std::string& index, std::string& text) {
@@ -671,6 +711,7 @@ class Walker {
       block.Lines.push_back(line);
       out.FormRows.push_back(row);
     }
+    MarkMore(block, 0, TableCounts(table), cells);
     blocks.push_back(block);
   }
 
@@ -871,6 +912,21 @@ std::string SceneBuilder::Tree() {
   };
   for (const auto& window : Application::Shared().Windows()) dump(*window, 0);
   return out.str();
+}
+
+std::vector<std::string> SceneBuilder::UnsavedScreens() {
+  std::vector<std::string> titles;
+  std::function<void(View&)> walk = [&](View& view) {
+    if (view.IsDisposed() || view.Hidden()) return;
+    for (const auto& sub : view.Subviews()) walk(*sub);
+    auto controller = view.OwningController();
+    if (controller && controller->IsViewLoaded() && controller->View().get() == &view &&
+        DriverHints::HasUnsavedChanges(*controller))
+      titles.push_back(controller->Title());
+  };
+  auto windows = Application::Shared().Windows();
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) walk(**it);
+  return titles;
 }
 
 }  // namespace Platform

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/driver/Scene.h"
 
@@ -23,6 +24,9 @@ class SceneBuilder {
   static Scene Build();
   // Every view of every window with its frame, tag and state (`tree`).
   static std::string Tree();
+  // The titles of the screens shown that hold unsaved changes
+  // (DriverHints::HasUnsavedChanges).
+  static std::vector<std::string> UnsavedScreens();
 };
 
 }  // namespace Platform

@@ -13,6 +13,7 @@
 #include "platform/Sandbox.h"
 #include "platform/driver/Driver.h"
 #include "platform/driver/DriverVerbs.h"
+#include "platform/driver/SceneBuilder.h"
 #include "platform/driver/ShownText.h"
 
 namespace Platform {
@@ -69,6 +70,8 @@ std::string Terminal::Usage() {
          "  --script FILE     read the verbs from FILE instead of standard input; exits with 1\n"
          "                    when any verb failed\n"
          "  --help            this text\n"
+         "Input that ends (Ctrl-D, the end of a script) on a form with unsaved changes\n"
+         "drops them, says so, and exits with 3.\n"
          "\n" +
          DriverVerbs::Help();
 }
@@ -149,7 +152,18 @@ int Terminal::Run(const std::vector<std::string>& args, const std::string& deleg
     if (!driver.QuitRequested()) out << ShownText(driver.Render());
     out << std::flush;
   }
-  if (!driver.QuitRequested()) driver.Quit();
+  // Input that ends (Ctrl-D, the end of a script) on a screen with unsaved
+  // changes drops them; the person is told, and the status says so.
+  bool dropped = false;
+  if (!driver.QuitRequested()) {
+    for (const auto& title : SceneBuilder::UnsavedScreens()) {
+      err << "quarn: the input ended; the unsaved changes on " << ShownText(title.empty() ? "the screen shown" : title)
+          << " were dropped\n";
+      dropped = true;
+    }
+    driver.Quit();
+  }
+  if (dropped) return 3;
   return options.Script.empty() ? 0 : (failed ? 1 : 0);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/driver/VerbText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <exception>
 #include <utility>
@@ -16,6 +17,11 @@ std::string VerbText::Trim(const std::string& text) {
   if (begin == std::string::npos) return "";
   auto end = text.find_last_not_of(" \t\r\n");
   return text.substr(begin, end - begin + 1);
+}
+
+std::string VerbText::OneWordId(std::string id) {
+  std::replace(id.begin(), id.end(), ' ', '_');
+  return id;
 }
 
 std::string VerbText::Unquote(const std::string& text) {

@@ -15,6 +15,9 @@ class VerbText {
   static std::string Trim(const std::string& text);
   // The text inside one pair of surrounding double quotes, else the text.
   static std::string Unquote(const std::string& text);
+  // An element id as the scene carries it: one word, spaces become
+  // underscores, so every verb can name it (`type i:table_name x`).
+  static std::string OneWordId(std::string id);
   // The whole text as an integer, else none.
   static std::optional<int> ToInt(const std::string& text);
   // The orientations by the words of `rotate`: portrait, upside, left,

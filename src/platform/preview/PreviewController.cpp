@@ -73,7 +73,9 @@ PreviewRecord PreviewController::Describe(const std::string& url, std::optional<
   if (record.Type == "PNG")
     record.Detail = PngSize(record.Path);
   else if (record.Type == "CSV" || record.Type == "SQL" || record.Type == "TXT")
-    record.Detail = "\"" + FirstLine(record.Path) + "\"";
+    // Quoted by append: g++ 12 misreads "literal" + a temporary string as an
+    // overlapping copy (-Wrestrict) once inlined.
+    record.Detail = std::string("\"").append(FirstLine(record.Path)).append("\"");
   return record;
 }
 

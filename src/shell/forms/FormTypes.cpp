@@ -39,6 +39,11 @@ void RegisterFormTypes(Platform::TypeRegistry& registry) {
   RegisterModel<SelectListModel>(registry, SelectListModel::TypeName, ChoiceListModel::TypeName);
   registry.Register<VerticalMenuScreenController>(VerticalMenuScreenController::TypeName);
   Platform::DriverHints::Register(VerticalMenuScreenController::TypeName, {"menu", "menu", "m"});
+  // A form's unsaved edits are what its Back asks about.
+  Platform::DriverHints::RegisterUnsavedCheck([](const Platform::Object& screen) {
+    const auto* form = dynamic_cast<const DetailScreenController*>(&screen);
+    return form && form->HasEdits && form->ShowsSaveButton;
+  });
 }
 
 }  // namespace QuarnLib

@@ -1,5 +1,6 @@
 #include "shell/grid/TileAdapter.h"
 
+#include "colours/ColorHelper.h"
 #include "records/NodeDescriptor.h"
 #include "records/TileItem.h"
 #include "platform/CollectionViewFlowLayout.h"
@@ -45,7 +46,8 @@ Platform::Size TileAdapter::ItemSize() {
 void TileAdapter::BuildCell(Platform::View& content, int row) {
   auto owner = Owner();
   if (!owner || !owner->Data) return;
-  content.SetBackgroundColor(GetRowColor(row));
+  const Platform::ColorPtr tile = GetRowColor(row);
+  content.SetBackgroundColor(tile);
   auto item = owner->Data->GetTileItem(row);
   double x = 0;
   double width = ItemSize().Width;
@@ -73,6 +75,12 @@ void TileAdapter::BuildCell(Platform::View& content, int row) {
     content.AddSubview(label);
     label->SetText(title);
   }
+  // The title stays readable on whatever colour the tiles have: dark text
+  // on a light tile, white on a dark one.
+  if (auto label = content.ViewWithTag(TitleTag); label && tile)
+    if (auto text = std::dynamic_pointer_cast<MetroLabel>(label))
+      text->SetTextColor(ColorPicker::ColorHelper::GetLuminance(*tile) > 0.5 ? Platform::Color::Black()
+                                                                             : Platform::Color::White());
   if (detail) PlaceDetailIcon(content, {width - 50, 0, 50, 50}, ShellImages::TileDetailIconName, row);
 }
 

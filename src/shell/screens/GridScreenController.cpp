@@ -344,7 +344,7 @@ void GridScreenController::OpenRowDetail() {
       RowDetailScreenController::TypeName, SelfAs<GridScreenController>())));
 }
 
-void GridScreenController::RunStatement(const std::string& text) {
+std::shared_ptr<Platform::Object> GridScreenController::RowCommands() {
   const KindInfo* kind = Node && Node->KindName ? KindTable::FindByKindName(*Node->KindName) : nullptr;
   if (!kind || kind->StudioModelType.empty()) throw Platform::NotSupported("This kind runs no row statements");
   auto commands = Platform::TypeRegistry::App().Create(std::string(kind->StudioModelType));
@@ -352,6 +352,22 @@ void GridScreenController::RunStatement(const std::string& text) {
   auto model = std::dynamic_pointer_cast<BaseListModel>(commands);
   if (!runner || !model) throw Platform::NotSupported("The kind's command class runs no row statements");
   model->SetScreen(SelfAs<GridScreenController>());
+  return commands;
+}
+
+void GridScreenController::RunRowQuery(const std::string& text, std::function<void(const ExecutionResult&)> completion) {
+  auto commands = RowCommands();
+  std::weak_ptr<GridScreenController> weak = SelfAs<GridScreenController>();
+  // The command class lives until its answer is in.
+  std::dynamic_pointer_cast<StatementRunner>(commands)->RunQueryText(
+      text, [weak, commands, completion = std::move(completion)](const ExecutionResult& result) {
+        if (weak.lock()) completion(result);
+      });
+}
+
+void GridScreenController::RunStatement(const std::string& text) {
+  auto commands = RowCommands();
+  auto runner = std::dynamic_pointer_cast<StatementRunner>(commands);
   std::weak_ptr<GridScreenController> weak = SelfAs<GridScreenController>();
   // The command class lives until its answer is in.
   runner->RunStatementText(text, [weak, commands](const ExecutionResult& result) {
@@ -368,12 +384,16 @@ void GridScreenController::RunStatement(const std::string& text) {
   });
 }
 
-void GridScreenController::AfterStatement() {
+void GridScreenController::CloseRowForm() {
   if (auto navigation = NavigationController()) {
     auto form = std::dynamic_pointer_cast<DetailScreenController>(navigation->TopViewController());
     if (form && form->Owner().get() == this && Node && Node->Name) NavigateBack(*Node->Name);
   }
   ActionCode = 0;
+}
+
+void GridScreenController::AfterStatement() {
+  CloseRowForm();
   if (auto pages = std::dynamic_pointer_cast<TableModeTarget>(Data))
     pages->ReloadPageShown();
   else if (Data)

@@ -22,6 +22,7 @@ class View;
 
 namespace QuarnLib {
 
+struct ExecutionResult;
 class GridAdapter;
 class GridView;
 class HorizontalPickerView;
@@ -105,6 +106,13 @@ class GridScreenController : public BaseScreenController, public KeyboardNavigat
   // after the reload. NotSupported for a kind whose command class runs no
   // statements.
   void RunStatement(const std::string& text);
+  // Runs one query about the rows (the count a key names) through the
+  // kind's command class; the completion gets the answer while this screen
+  // lives (a failure's message already shown). NotSupported as above.
+  void RunRowQuery(const std::string& text, std::function<void(const ExecutionResult&)> completion);
+  // Closes the record form this screen opened and clears ActionCode,
+  // nothing sent: a save with nothing to write.
+  void CloseRowForm();
 
   // The grid no longer draws the row that was selected: a screen reload
   // (a command's answer) would otherwise leave a row looking chosen that no
@@ -119,6 +127,8 @@ class GridScreenController : public BaseScreenController, public KeyboardNavigat
                              const std::shared_ptr<Platform::TransitionCoordinator>& coordinator) override;
 
  private:
+  // The kind's command class, a statement runner bound to this screen.
+  std::shared_ptr<Platform::Object> RowCommands();
   void AfterStatement();
   // The first page with the conditions a condition list changed, whichever
   // way the list was left.

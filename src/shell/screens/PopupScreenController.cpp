@@ -51,6 +51,9 @@ void PopupScreenController::LoadView() {
   contentView->SetFrame({0, 0, contentSize_.Width, contentSize_.Height});
   contentView->SetAutoresizingMask(Flexible);
   container_ = std::make_shared<Platform::View>(Platform::Rect{0, 0, contentSize_.Width, contentSize_.Height});
+  // The panel is opaque: content with a clear background never shows the
+  // screen under the popup through it.
+  container_->SetBackgroundColor(Platform::Color::White());
   if (rounded_) {
     auto& layer = container_->Layer();
     layer.CornerRadius = 5;

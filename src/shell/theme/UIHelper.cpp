@@ -385,6 +385,9 @@ void UIHelper::RefreshTheme(BaseScreenController& screen) {
     if (controller->IsViewLoaded()) controller->View()->SetNeedsDisplay();
     auto base = std::dynamic_pointer_cast<BaseScreenController>(controller);
     if (!base) continue;
+    // The bars, toolbar and the screen's own views take the new colours
+    // now, the screen shown included, not only at its next appearance.
+    base->ApplyTheme();
     base->BuildActionBar();
     if (auto grid = std::dynamic_pointer_cast<GridScreenController>(controller)) grid->RefreshGrid(false, true);
   }

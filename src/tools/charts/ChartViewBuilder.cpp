@@ -95,7 +95,9 @@ void ChartViewBuilder::AddSeries(Platform::ChartView& chart, SeriesKind kind, co
                                  const std::string& yPath, const std::string& label) {
   auto series = std::make_shared<Platform::ChartSeries>(kind);
   series->ItemsSource = items;
-  series->XBindingPath = "X";
+  // Moved in: g++ 12 misreads a literal copied into the new series' empty
+  // text as an overlapping copy (-Wrestrict).
+  series->XBindingPath = std::string("X");
   series->YBindingPath = yPath;
   series->ShowDataLabels = true;
   series->Label = label;

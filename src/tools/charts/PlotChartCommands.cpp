@@ -67,7 +67,9 @@ void PlotChartCommands::SaveImageTo(const std::shared_ptr<FileNode>& file) {
   }
   std::weak_ptr<PlotChartScreenController> weakOwner = owner;
   const std::string path = file->FullPath.value_or("");
-  AlertHelper::Confirm(ChartTexts::Get("SavedTitle"), ChartTexts::Get("SavedMessage"), ChartTexts::Get("SavedConfirm"),
+  AlertHelper::Confirm(ChartTexts::Get("SavedTitle"),
+                       ChartTexts::Format("SavedMessage", file->Name.value_or(""), LocalFiles::ShownFolder(path)),
+                       ChartTexts::Get("SavedConfirm"),
                        ChartTexts::Get("SavedCancel"), [weakOwner, path] {
                          if (auto owner = weakOwner.lock()) PreviewScreenController::ShowPreview(path, *owner);
                        });

@@ -218,6 +218,7 @@ void ColorOptionListModel::ApplyColor() {
   LocalStore::UpdateSettings(*settings);
   application->ReplaceSettings(settings);
   UIHelper::RefreshTheme(*screen);
+  AlertHelper::ShowMessage(SettingsTexts::ColourShared(option->Name.value_or("")), false);
 }
 
 void ColorOptionListModel::EnsureDefaultColors() {

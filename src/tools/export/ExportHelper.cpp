@@ -256,7 +256,9 @@ void ExportHelper::SaveExportAsync(Producer producer, const std::string& path, c
           [file, path, coverage](const std::shared_ptr<OrientationScreenController>& owner) {
             file->MoveTo(path);
             std::weak_ptr<OrientationScreenController> weakOwner = owner;
-            AlertHelper::Confirm(ExportTexts::SaveConfirmTitle(), ExportTexts::SavedMessage(coverage),
+            const std::string name = std::filesystem::path(path).filename().string();
+            AlertHelper::Confirm(ExportTexts::SaveConfirmTitle(),
+                                 ExportTexts::SavedMessage(name, LocalFiles::ShownFolder(path), coverage),
                                  ExportTexts::SaveConfirmText(), ExportTexts::SaveCancelText(), [weakOwner, path] {
                                    if (auto owner = weakOwner.lock()) ExportOutlets::Current().ShowPreview(path, owner);
                                  });

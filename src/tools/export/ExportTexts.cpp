@@ -26,10 +26,11 @@ std::string ExportTexts::CellTooLongText(size_t row, const std::string& caption)
                                    std::vector<Platform::Value>{Platform::Value(row), Platform::Value(caption)});
 }
 
-std::string ExportTexts::SavedMessage(const std::string& coverage) {
-  if (coverage.empty()) return SaveConfirmMessage();
-  return Platform::FormatComposite(Localize("SavedRowsFormat"),
-                                   std::vector<Platform::Value>{Platform::Value(coverage)});
+std::string ExportTexts::SavedMessage(const std::string& name, const std::string& folder,
+                                      const std::string& coverage) {
+  return Platform::FormatComposite(Localize(coverage.empty() ? "SaveConfirmMessage" : "SavedRowsFormat"),
+                                   std::vector<Platform::Value>{Platform::Value(coverage), Platform::Value(name),
+                                                                Platform::Value(folder)});
 }
 
 std::string ExportTexts::MailBody(const std::string& body, const std::string& coverage) {

@@ -27,7 +27,7 @@ class ExportTexts {
   static std::string CellTooLongText(size_t row, const std::string& caption);
   // The saved question and a mail's body, saying which rows the file holds
   // (`coverage`); without it, their plain texts.
-  static std::string SavedMessage(const std::string& coverage);
+  static std::string SavedMessage(const std::string& name, const std::string& folder, const std::string& coverage);
   static std::string MailBody(const std::string& body, const std::string& coverage);
 };
 

@@ -6,6 +6,8 @@
 #include "shell/lists/BaseListModel.h"
 #include "shell/screens/GridScreenController.h"
 #include "tools/ToolTexts.h"
+#include "tools/files/FileNameRule.h"
+#include "tools/tabledata/TableParts.h"
 
 namespace QuarnLib {
 
@@ -57,6 +59,18 @@ ExportSnapshot GridExportHelper::Snapshot(const std::string& title) const {
     snapshot.Coverage =
         ToolTexts::RowsCovered(snapshot.Rows.size(), model->ResultTable->PageNumber, model->ResultTable->PageCount);
   return snapshot;
+}
+
+std::string GridExportHelper::FileStemOf(BaseListModel& model, const std::string& fallback) {
+  if (!model.Screen()) return fallback;
+  const auto parts = TableParts::Of(model);
+  if (!parts || parts->empty() || !FileNameRule::IsValid(parts->back())) return fallback;
+  return parts->back();
+}
+
+std::string GridExportHelper::SaveFileStem() const {
+  auto model = Model();
+  return model ? FileStemOf(*model, DocumentTitle()) : DocumentTitle();
 }
 
 std::string GridExportHelper::DocumentTitle() const {

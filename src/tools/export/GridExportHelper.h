@@ -29,11 +29,17 @@ class GridExportHelper : public ExportHelper {
   void ShowExport(const std::vector<std::string>& names);
   // The model's filtered rows while it is filtered, else its rows.
   std::vector<std::shared_ptr<Platform::Object>> GetExportRows() const;
+  // The name an export of the list's rows is offered under: the table's
+  // own name where the list shows a table's rows and it makes a file name,
+  // else `fallback`.
+  static std::string FileStemOf(BaseListModel& model, const std::string& fallback);
 
  protected:
   bool CanExport() const override;
   ExportSnapshot Snapshot(const std::string& title) const override;
   std::string DocumentTitle() const override;
+  std::string SaveFileStem() const override;
+  std::string MailFileStem() const override { return SaveFileStem(); }
   void ReturnForSave() override { ReturnToOwner(); }
   void ReturnForMail() override { ReturnToOwner(); }
 

@@ -55,6 +55,9 @@ class TableWriter {
         context_(Platform::NewMeasuringContext()),
         glyphs_(context_, Font::System(PdfExporter::FontSize)),
         cells_(widths_.size()) {
+    // Everything is drawn inside the margins; a new page keeps the
+    // translation, as it keeps the rest of the drawing state.
+    cairo_translate(cr_, PdfExporter::Margin, PdfExporter::Margin);
     for (size_t i = 0; i < widths_.size(); ++i) {
       layouts_.push_back(NewLayout(Font::System(PdfExporter::FontSize), widths_[i]));
       headerLayouts_.push_back(NewLayout(Font::System(PdfExporter::FontSize, FontWeight::Bold), widths_[i]));
@@ -106,7 +109,7 @@ class TableWriter {
       tallest = std::max(tallest, cell.Plain ? 0 : SetLayout(layouts_[i], cell.Text));
     }
     const double height = RowHeight(tallest);
-    const double bottom = page_.Height - PdfExporter::BottomMargin;
+    const double bottom = page_.Height - 2 * PdfExporter::Margin;
     if (y_ + height > bottom && rowsOnPage_ > 0) NewPage();
     double offset = 0;
     while (true) {
@@ -299,9 +302,10 @@ class TableWriter {
 }  // namespace
 
 Platform::Size PdfExporter::PageSize(double paddedTotal) {
-  if (paddedTotal <= PageWidth) return {PageWidth, PageHeight};
-  if (paddedTotal <= PageHeight) return {paddedTotal, PageHeight};
-  return {paddedTotal, PageWidth};  // landscape: the portrait width is the height
+  const double needed = paddedTotal + 2 * Margin;
+  if (needed <= PageWidth) return {PageWidth, PageHeight};
+  if (needed <= PageHeight) return {needed, PageHeight};
+  return {needed, PageWidth};  // landscape: the portrait width is the height
 }
 
 void PdfExporter::Write(const ExportSnapshot& source, std::ostream& out, const Platform::TextMeasurer& measurer) {

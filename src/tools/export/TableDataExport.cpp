@@ -35,8 +35,11 @@ void TableDataExtensions::MailPageAsCsv(BaseListModel& model) {
   ExportSnapshot page;
   page.Columns = model.ResultTable->Columns;
   page.Rows = model.ResultTable->Rows;
+  // Named after the table where the page is a table's rows.
+  const std::string stem = GridExportHelper::FileStemOf(model, "");
   ExportOutlets::Current().SendMail(ExportTexts::PageMailSubject(), ExportTexts::PageMailBody(), grid,
-                                    CsvExporter::Export(page), ExportTexts::PageAttachmentName(),
+                                    CsvExporter::Export(page),
+                                    stem.empty() ? ExportTexts::PageAttachmentName() : stem + ExportTexts::CsvExtension(),
                                     ExportTexts::MailRecipient());
 }
 

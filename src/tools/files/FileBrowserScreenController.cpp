@@ -139,6 +139,11 @@ void FileBrowserScreenController::AfterViewDidLoad() {
       Platform::ControlEvent::TouchUpInside);
 }
 
+std::vector<std::shared_ptr<Platform::TextInputView>> FileBrowserScreenController::TextInputs() {
+  if (Mode != FileBrowserMode::Save || !txtFileName) return {};
+  return {txtFileName};
+}
+
 std::shared_ptr<FileNode> FileBrowserScreenController::ShownFolder() {
   if (Parent)
     if (auto folder = std::dynamic_pointer_cast<FileNode>(Parent->Item)) return folder;

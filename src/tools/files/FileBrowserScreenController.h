@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shell/screens/MainGridScreenController.h"
 #include "tools/files/FileBrowserMode.h"
@@ -66,6 +67,9 @@ class FileBrowserScreenController : public MainGridScreenController {
 
   void ApplyTheme() override;
   void AfterViewDidLoad() override;
+  // In save mode the file-name field, so its keyboard has the keyboard bar
+  // (hide) and its return key puts the keyboard away.
+  std::vector<std::shared_ptr<Platform::TextInputView>> TextInputs() override;
   void ReleaseDesignerOutlets();
 
   static void Register(Platform::TypeRegistry& registry);

@@ -167,6 +167,13 @@ FileNodePtr LocalFiles::GetRootNode() {
   return MakeNode(ToolTexts::FilesRootName(), Platform::Sandbox::Documents(), true, nullptr);
 }
 
+std::string LocalFiles::ShownFolder(const std::string& path) {
+  const fs::path folder = fs::path(path).parent_path();
+  const fs::path relative = folder.lexically_relative(Platform::Sandbox::Documents());
+  if (relative.empty() || *relative.begin() == "..") return folder.string();
+  return relative == "." ? ToolTexts::FilesRootName() : (fs::path(ToolTexts::FilesRootName()) / relative).string();
+}
+
 FileNodePtr LocalFiles::GetFolder(const std::string& name, bool quiet) {
   auto node = GetRootNode();
   node->Name = name;

@@ -56,6 +56,9 @@ class LocalFiles {
 
   // The Documents folder.
   static FileNodePtr GetRootNode();
+  // The folder of a file as a message shows where it went: "Documents" and
+  // the folders below it, else the folder's full path.
+  static std::string ShownFolder(const std::string& path);
   // The folder `name` directly below Documents, created when missing.
   static FileNodePtr GetFolder(const std::string& name, bool quiet);
   static FileNodePtr GetLogFolder();

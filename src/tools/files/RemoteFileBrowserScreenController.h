@@ -13,6 +13,10 @@ class RemoteFileBrowserScreenController : public FileBrowserScreenController {
  public:
   static constexpr const char* TypeName = "RemoteFileBrowserScreenController";
 
+  // Opened from a menu, the remote files are browsed: no file-name strip,
+  // whose Save would have nowhere to write. The file pickers set their mode.
+  RemoteFileBrowserScreenController() { Mode = FileBrowserMode::Browse; }
+
   // The folder path of the first level.
   std::optional<std::string> StartPath;
 

@@ -61,7 +61,9 @@ void RemoteFileDownload::OnRead(const std::shared_ptr<RemoteFileBrowserScreenCon
     // Back to the remote level the download started from.
     if (auto level = weak.lock())
       if (auto navigation = level->NavigationController()) navigation->PopToViewController(level, true);
-    AlertHelper::ShowMessage(ToolTexts::FileSavedText(), false);
+    AlertHelper::ShowMessage(
+        ToolTexts::FileSaved(target->Name.value_or(""), LocalFiles::ShownFolder(target->FullPath.value_or(""))),
+        false);
   };
   FileBrowserOpeners::OpenLocalFileBrowser(*browser, FileBrowserMode::Save, name, std::move(save),
                                            ToolTexts::FilesRootName());

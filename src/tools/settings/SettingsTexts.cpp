@@ -1,7 +1,9 @@
 #include "tools/settings/SettingsTexts.h"
 
+#include <nlohmann/json.hpp>
 #include <quarn/BuildSettings.h>
 
+#include "platform/CompositeFormat.h"
 #include "platform/KeyedTexts.h"
 
 namespace QuarnLib {
@@ -36,6 +38,9 @@ std::string SettingsTexts::ColorListJoin() { return Localize("ColorListJoin"); }
 std::string SettingsTexts::ColorColumnTitle() { return Localize("ColorColumnTitle"); }
 std::string SettingsTexts::ColorFormTitle() { return Localize("ColorFormTitle"); }
 std::string SettingsTexts::BuiltInPaletteText() { return Localize("BuiltInPaletteText"); }
+std::string SettingsTexts::ColourShared(const std::string& name) {
+  return Platform::FormatComposite(Localize("ColourSharedFormat"), {Platform::Value(name)});
+}
 std::string SettingsTexts::WebTitle() { return Localize("WebTitle"); }
 std::string SettingsTexts::HelpPage() { return Localize("HelpPage"); }
 std::string SettingsTexts::ResultCheckFailedText() { return Localize("ResultCheckFailedText"); }

@@ -36,6 +36,8 @@ class SettingsTexts {
   static std::string ColorFormTitle();
   // Add, Edit or Delete on a built-in palette.
   static std::string BuiltInPaletteText();
+  // Share: what the bars and icons now use.
+  static std::string ColourShared(const std::string& name);
   // The web page: default title, and the help page below the resources.
   static std::string WebTitle();
   static std::string HelpPage();

@@ -208,7 +208,10 @@ void QueryScreenController::OnQueryCompleted(const ExecutionResult& result) {
   LastResponse = result.QueryAnswer;
   bool tables = false;
   if (LastResponse) {
-    SetResultText(LastResponse->Message.value_or(""));
+    // A statement's bare count reads as what it is.
+    const std::string message = LastResponse->Message.value_or("");
+    SetResultText(LastResponse->Success && LastResponse->Tables.empty() ? ToolTexts::StatementAnswer(message)
+                                                                        : message);
     tables = LastResponse->Success && !LastResponse->Tables.empty();
   }
   ShowTableButton(tables);

@@ -95,7 +95,8 @@ void QueryStudioActions::WriteQueryFile(const std::shared_ptr<FileNode>& file) {
     studio->CurrentTab->Title = file->Name.value_or("");
     studio->RefreshCurrentTabItem();
   }
-  AlertHelper::ShowMessage(ToolTexts::FileSavedText(), false);
+  AlertHelper::ShowMessage(
+      ToolTexts::FileSaved(file->Name.value_or(""), LocalFiles::ShownFolder(file->FullPath.value_or(""))), false);
 }
 
 void QueryStudioActions::OnQueryFileOpened(const std::shared_ptr<FileNode>& file) {

@@ -35,7 +35,10 @@ std::vector<std::string> FilterDetailScreenController::GetColumnOptions() const 
 
 bool FilterDetailScreenController::Validate(const std::shared_ptr<Platform::Object>& item) {
   auto condition = Platform::CheckedCast<FilterCondition>(item);
-  return TableDataForms::AllFilled({&condition->Joiner, &condition->ColumnName, &condition->Operator, &condition->Value});
+  return TableDataForms::AllFilled({{&condition->Joiner, TableDataTexts::JoinerTitle()},
+                                    {&condition->ColumnName, TableDataTexts::ColumnTitle()},
+                                    {&condition->Operator, TableDataTexts::OperatorTitle()},
+                                    {&condition->Value, TableDataTexts::ValueTitle()}});
 }
 
 Platform::Size FilterDetailScreenController::PreferredSize() {

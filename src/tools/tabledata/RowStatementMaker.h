@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,12 @@ class RowStatementMaker : public Platform::Object {
   using Parts = std::vector<std::string>;
 
   virtual std::string InsertText(const Parts& table, const Fields& fields, const RowMap& row) const = 0;
-  virtual std::string UpdateText(const Parts& table, const Fields& fields, const RowMap& row,
-                                 const RowMap& keyRow) const = 0;
+  // Nothing when the row holds no change from the key row (the row as read).
+  virtual std::optional<std::string> UpdateText(const Parts& table, const Fields& fields, const RowMap& row,
+                                                const RowMap& keyRow) const = 0;
   virtual std::string DeleteText(const Parts& table, const Fields& fields, const RowMap& keyRow) const = 0;
+  // The query that counts the rows the key row names (one number).
+  virtual std::string CountText(const Parts& table, const Fields& fields, const RowMap& keyRow) const = 0;
 };
 
 }  // namespace QuarnLib

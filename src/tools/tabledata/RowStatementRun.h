@@ -20,7 +20,9 @@ class RowStatementRun {
   static std::shared_ptr<RowStatementMaker> Maker(BaseListModel& model);
   // The record form's row: an INSERT when the screen's code is add, an
   // UPDATE keyed by the selected row when it is edit (after the selection
-  // check), nothing otherwise. A failure before the statement goes out is
+  // check) that sets only the fields whose value differs from the selected
+  // row's (an edit without a change sends nothing and closes the form),
+  // nothing otherwise. A failure before the statement goes out is
   // shown; the form stays open either way.
   static void SaveRow(BaseListModel& model, const std::shared_ptr<Platform::Object>& item);
   // The DELETE of the selected row; false, and nothing sent, after a failed

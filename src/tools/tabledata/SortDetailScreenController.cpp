@@ -23,7 +23,7 @@ std::vector<std::string> SortDetailScreenController::GetColumnOptions() const {
 
 bool SortDetailScreenController::Validate(const std::shared_ptr<Platform::Object>& item) {
   auto condition = Platform::CheckedCast<SortCondition>(item);
-  return TableDataForms::AllFilled({&condition->ColumnName});
+  return TableDataForms::AllFilled({{&condition->ColumnName, TableDataTexts::ColumnTitle()}});
 }
 
 Platform::Size SortDetailScreenController::PreferredSize() {

@@ -14,13 +14,13 @@ DetailItemPtr TableDataForms::PickerRow(const std::string& key, const std::strin
   return row;
 }
 
-bool TableDataForms::AllFilled(const std::vector<const std::optional<std::string>*>& texts) {
-  for (const auto* text : texts)
-    if (!*text || (*text)->empty()) {
-      AlertHelper::ShowMessage(TableDataTexts::ConditionRequiredText(), true);
-      return false;
-    }
-  return true;
+bool TableDataForms::AllFilled(const std::vector<Required>& texts) {
+  std::string empty;
+  for (const auto& [text, caption] : texts)
+    if (!*text || (*text)->empty()) empty += (empty.empty() ? "" : ", ") + caption;
+  if (empty.empty()) return true;
+  AlertHelper::ShowMessage(TableDataTexts::ConditionRequired(empty), true);
+  return false;
 }
 
 }  // namespace QuarnLib

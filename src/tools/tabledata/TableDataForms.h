@@ -20,8 +20,13 @@ class TableDataForms {
   // A select-list row over the texts, each shown as itself.
   static DetailItemPtr PickerRow(const std::string& key, const std::string& title,
                                  const std::vector<std::string>& options);
-  // False, after the message, when any of the texts is empty.
-  static bool AllFilled(const std::vector<const std::optional<std::string>*>& texts);
+  // A text the form needs, and the caption of its row.
+  struct Required {
+    const std::optional<std::string>* Text;
+    std::string Caption;
+  };
+  // False, after a message naming the empty ones, when any text is empty.
+  static bool AllFilled(const std::vector<Required>& texts);
 
   template <class Form>
   static void Register(Platform::TypeRegistry& registry) {

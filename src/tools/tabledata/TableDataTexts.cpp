@@ -32,6 +32,13 @@ std::string TableDataTexts::UntitledText() { return Localize("UntitledText"); }
 std::string TableDataTexts::NoFormFieldsText() { return Localize("NoFormFieldsText"); }
 std::string TableDataTexts::FormFieldsTitle() { return Localize("FormFieldsTitle"); }
 std::string TableDataTexts::NoKeyFieldText() { return Localize("NoKeyFieldText"); }
+std::string TableDataTexts::KeyNotOneRowText(const std::string& keys, int64_t rows) {
+  return Platform::FormatComposite(Localize("KeyNotOneRowFormat"),
+                                   std::vector<Platform::Value>{Platform::Value(keys), Platform::Value(rows)});
+}
+std::string TableDataTexts::RowCountUnreadText(const std::string& keys) {
+  return Platform::FormatComposite(Localize("RowCountUnreadFormat"), std::vector<Platform::Value>{Platform::Value(keys)});
+}
 std::string TableDataTexts::FormFieldsCreatedText() { return Localize("FormFieldsCreatedText"); }
 std::string TableDataTexts::JoinerTitle() { return Localize("JoinerTitle"); }
 std::string TableDataTexts::ColumnTitle() { return Localize("ColumnTitle"); }
@@ -39,7 +46,9 @@ std::string TableDataTexts::OperatorTitle() { return Localize("OperatorTitle"); 
 std::string TableDataTexts::ValueTitle() { return Localize("ValueTitle"); }
 std::string TableDataTexts::AscendingTitle() { return Localize("AscendingTitle"); }
 std::string TableDataTexts::DescendingTitle() { return Localize("DescendingTitle"); }
-std::string TableDataTexts::ConditionRequiredText() { return Localize("ConditionRequiredText"); }
+std::string TableDataTexts::ConditionRequired(const std::string& fields) {
+  return Platform::FormatComposite(Localize("ConditionRequiredText"), {Platform::Value(fields)});
+}
 std::string TableDataTexts::NoConditionsText() { return Localize("NoConditionsText"); }
 std::string TableDataTexts::OneLayoutText() { return Localize("OneLayoutText"); }
 std::string TableDataTexts::PositionTitle() { return Localize("PositionTitle"); }

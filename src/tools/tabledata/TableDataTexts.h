@@ -3,6 +3,7 @@
 // as the key itself.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace QuarnLib {
@@ -21,6 +22,10 @@ class TableDataTexts {
   static std::string NoFormFieldsText();
   static std::string FormFieldsTitle();
   static std::string NoKeyFieldText();
+  // Key fields (their names, comma-separated) that name `rows` rows, not one.
+  static std::string KeyNotOneRowText(const std::string& keys, int64_t rows);
+  // The count of the rows the key fields name could not be read.
+  static std::string RowCountUnreadText(const std::string& keys);
   static std::string FormFieldsCreatedText();
   // The condition lists and forms.
   static std::string JoinerTitle();
@@ -29,7 +34,8 @@ class TableDataTexts {
   static std::string ValueTitle();
   static std::string AscendingTitle();
   static std::string DescendingTitle();
-  static std::string ConditionRequiredText();
+  // A condition saved with fields left empty: their captions.
+  static std::string ConditionRequired(const std::string& fields);
   // Clear on a condition list that holds none.
   static std::string NoConditionsText();
   // Columns on a list that shows its rows one way only.

@@ -36,6 +36,10 @@ std::optional<N> Read(std::string_view text) {
 
 }  // namespace
 
+bool NumberText::IsNonFiniteWord(std::string_view text) {
+  return text == "NaN" || text == "Infinity" || text == "-Infinity";
+}
+
 std::optional<std::int64_t> NumberText::ReadWhole(std::string_view text) { return Read<std::int64_t>(text); }
 
 std::optional<double> NumberText::ReadDecimal(std::string_view text) {

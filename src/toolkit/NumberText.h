@@ -12,6 +12,10 @@ namespace QuarnLib {
 
 class NumberText {
  public:
+  // NaN, Infinity or -Infinity, the words in which NaN and the infinities
+  // of a real or numeric column travel (as a server that has them writes
+  // them): a number, but no decimal.
+  static bool IsNonFiniteWord(std::string_view text);
   // A whole number in 64 bits; none for anything else (the empty text, a
   // lone sign, a letter, a fraction, a number out of range).
   static std::optional<std::int64_t> ReadWhole(std::string_view text);

@@ -350,10 +350,11 @@ TEST_F(MySqlBridgeTest, RunTakesOneStatementAsANonQueryAndEveryResultSetAsAQuery
   auto run = [&](const std::string& text, std::string_view flag, const std::string& database) {
     return Query(Request(Type::Query, BridgeProtocol::RunMethod, {token, text, std::string(flag), database}));
   };
-  // A non-query in the selected database: its affected count.
+  // A non-query in the selected database: its count of the rows it
+  // matched, also those it left as they were.
   auto update = run("UPDATE numbers SET label = label WHERE n <= 3", BridgeProtocol::TrueText, "shop");
   ASSERT_TRUE(update.Success) << update.Message.value_or("");
-  EXPECT_EQ(update.Message.value_or(""), "0");
+  EXPECT_EQ(update.Message.value_or(""), "3");
   update = run("UPDATE orders SET amount = amount + 0.01 WHERE id IN (100, 101)", BridgeProtocol::TrueText, "shop");
   ASSERT_TRUE(update.Success) << update.Message.value_or("");
   EXPECT_EQ(update.Message.value_or(""), "2");

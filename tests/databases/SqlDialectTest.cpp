@@ -100,7 +100,11 @@ const LiteralCase LiteralCases[] = {
     {ValueGroup::Number, "1 000", {Refused, Refused, Refused, Refused, Refused, Refused}},
     {ValueGroup::Number, "1; DROP TABLE t", {Refused, Refused, Refused, Refused, Refused, Refused}},
     {ValueGroup::Number, "0x1F", {Refused, Refused, Refused, Refused, Refused, Refused}},
-    {ValueGroup::Number, "NaN", {Refused, Refused, Refused, Refused, Refused, Refused}},
+    // NaN and the infinities where the server has them, in the number quotes.
+    {ValueGroup::Number, "NaN", {"'NaN'", Refused, Refused, Refused, Refused, Refused}},
+    {ValueGroup::Number, "-Infinity", {"'-Infinity'", Refused, Refused, Refused, Refused, Refused}},
+    {ValueGroup::Number, "nan", {Refused, Refused, Refused, Refused, Refused, Refused}},
+    {ValueGroup::Number, "inf", {Refused, Refused, Refused, Refused, Refused, Refused}},
     // Booleans: 1 or 0; Access's words, as it stores a true flag as -1.
     {ValueGroup::Boolean, "True", {"'1'", "1", "'1'", "'1'", "True", "1"}},
     {ValueGroup::Boolean, "0", {"'0'", "0", "'0'", "'0'", "False", "0"}},
@@ -121,6 +125,12 @@ const LiteralCase LiteralCases[] = {
     {ValueGroup::DateTime, "2024-01-31T23:59:58", {Refused, Refused, Refused, Refused, Refused, Refused}},
     {ValueGroup::DateTime, "2024-01-31 24:00:00", {Refused, Refused, Refused, Refused, Refused, Refused}},
     {ValueGroup::DateTime, "2024-01-31", {Refused, Refused, Refused, Refused, Refused, Refused}},
+    // The dates without a calendar day each server holds, written as it writes them.
+    {ValueGroup::Date, "infinity", {"'infinity'", Refused, Refused, Refused, Refused, Refused}},
+    {ValueGroup::DateTime, "-infinity", {"'-infinity'", Refused, Refused, Refused, Refused, Refused}},
+    {ValueGroup::Date, "0000-00-00", {Refused, Refused, Refused, Refused, Refused, "'0000-00-00'"}},
+    {ValueGroup::DateTime, "0000-00-00 00:00:00", {Refused, Refused, Refused, Refused, Refused, "'0000-00-00 00:00:00'"}},
+    {ValueGroup::Date, "0000-00-01", {Refused, Refused, Refused, Refused, Refused, Refused}},
 };
 
 TEST(SqlDialect, WritesEachValueGroupOrRefusesIt) {

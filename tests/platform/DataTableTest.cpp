@@ -142,6 +142,41 @@ TEST(DataTable, DecimalsSetFromTextsKeepTheirExactText) {
   EXPECT_EQ(std::get<std::string>(table.Cell(0, 1)), "0.10");
 }
 
+// Values a double or a DateTime cannot carry as the server wrote them: a
+// real widened to a double, NaN and the infinities (which JSON has no
+// number for), and dates without a calendar day. Each gives its text back,
+// on the wire too, and still sorts and filters in its place.
+TEST(DataTable, RealsNonFiniteNumbersAndDatesWithoutADayKeepTheirText) {
+  DataTable table("T");
+  table.Columns().Add("Name");
+  table.Columns().Add("R", DataType::Single());
+  table.Columns().Add("D", DataType::Double());
+  table.Columns().Add("M", DataType::Decimal());
+  table.Columns().Add("Day", DataType::DateTime());
+  table.AddRow({"low", "3.14", "-Infinity", "-Infinity", "-infinity"});
+  table.AddRow({"zero", "0.1", 0.5, "NaN", "0000-00-00"});
+  table.AddRow({"day", "NaN", "NaN", "2.5", "2024-02-29"});
+  table.AddRow({"high", "Infinity", "Infinity", "Infinity", "infinity"});
+  table.AcceptChanges();
+  struct Case {
+    std::size_t Row, Column;
+    Platform::Value Wire;
+  };
+  const Case cases[] = {
+      {0, 1, "3.14"},      {1, 1, "0.1"},      {2, 1, "NaN"},       {3, 1, "Infinity"},
+      {0, 2, "-Infinity"}, {1, 2, 0.5},        {2, 2, "NaN"},       {3, 2, "Infinity"},
+      {0, 3, "-Infinity"}, {1, 3, "NaN"},      {2, 3, "2.5"},       {3, 3, "Infinity"},
+      {0, 4, "-infinity"}, {1, 4, "0000-00-00"}, {3, 4, "infinity"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ToWireValue(table.Cell(c.Row, c.Column)), c.Wire) << c.Row << "," << c.Column;
+  EXPECT_EQ(ToWireValue(CellValue(std::nan(""))), "NaN");
+  EXPECT_EQ(Names(table.Select("", "[Day] ASC")), (Names_{"low", "zero", "day", "high"}));
+  EXPECT_EQ(Names(table.Select("[Day] > DATE('2000-01-01')")), (Names_{"day", "high"}));
+  EXPECT_EQ(Names(table.Select("[M] > 1")), (Names_{"day", "high"}));
+  // Only the servers' own words: another text that is no date is refused.
+  EXPECT_THROW(table.AddRow({"bad", 1.0, 1.0, 1.0, "0000-00-01"}), ArgumentError);
+}
+
 TEST(DataTable, RowStatesFollowAcceptChanges) {
   auto table = People();
   EXPECT_EQ(table->RowState(0), DataRowState::Unchanged);
@@ -165,7 +200,8 @@ TEST(DataTable, TextFormIsInvariant) {
   EXPECT_EQ(TextForm(CellValue(true)), "True");
   EXPECT_EQ(TextForm(CellValue(false)), "False");
   EXPECT_EQ(TextForm(CellValue(DateTime(2024, 1, 2, 3, 4, 5))), "2024-01-02 03:04:05");
-  EXPECT_EQ(TextForm(CellValue(Bytes{1, 2, 3})), "AQID");
+  EXPECT_EQ(TextForm(CellValue(Bytes{1, 2, 3, 0xAB})), "0x010203AB");
+  EXPECT_EQ(ToWireValue(CellValue(Bytes{})), "0x");
   EXPECT_EQ(TextForm(CellValue()), "");
   EXPECT_EQ(ToWireValue(CellValue(DateTime(2024, 1, 2, 3, 4, 5, 1234567))).get<std::string>(),
             "2024-01-02T03:04:05.1234567");

@@ -792,6 +792,8 @@ TEST_P(TableDataTest, RowMapsFollowTheFieldTypes) {
     const char* Type;
     Platform::Value Cell;
     Platform::Value Expected;
+    // An editor of the type holds the value exactly; else the form shows it read-only.
+    bool Fits = true;
   };
   const Case cases[] = {
       {FormFieldType::Text, nullptr, nullptr},
@@ -802,21 +804,52 @@ TEST_P(TableDataTest, RowMapsFollowTheFieldTypes) {
       {FormFieldType::Number, "123456789012345678.25", "123456789012345678.25"},
       {FormFieldType::Number, "1495.50", "1495.50"},
       {FormFieldType::Number, 7, 7},
+      {FormFieldType::Number, "NaN", "NaN", false},
+      {FormFieldType::Number, "-Infinity", "-Infinity", false},
       {FormFieldType::Date, nullptr, nullptr},
       {FormFieldType::Date, "2024-02-29T13:14:15", "2024-02-29"},
       {FormFieldType::Time, nullptr, nullptr},
       {FormFieldType::Time, "2024-02-29T13:14:15", "2024-02-29 13:14:15"},
       {FormFieldType::Time, "2024-02-29T10:00:00.5000000", "2024-02-29 10:00:00.5"},
       {FormFieldType::Time, "2024-02-29T10:00:00.1234560", "2024-02-29 10:00:00.123456"},
+      {FormFieldType::Date, "infinity", "infinity", false},
+      {FormFieldType::Date, "0000-00-00", "0000-00-00", false},
+      {FormFieldType::Time, "0000-00-00 00:00:00", "0000-00-00 00:00:00", false},
+      {FormFieldType::Time, "-infinity", "-infinity", false},
       {FormFieldType::Boolean, nullptr, nullptr},
       {FormFieldType::Boolean, std::string(TrueText), true},
       {"Spatial", "x", "x"},
       {"Spatial", nullptr, nullptr},
   };
-  for (const auto& test : cases)
+  for (const auto& test : cases) {
     EXPECT_EQ(FieldValues::Stored(test.Type, test.Cell), test.Expected) << test.Type << " " << test.Cell.dump();
+    EXPECT_EQ(FieldValues::FitsEditor(test.Type, test.Expected), test.Fits) << test.Type << " " << test.Cell.dump();
+  }
   EXPECT_THROW(FieldValues::Stored(FormFieldType::Number, "12,5"), Platform::FormatError);
   EXPECT_THROW(FieldValues::Stored(FormFieldType::Date, "yesterday"), Platform::FormatError);
+}
+
+// A value no editor of its field holds exactly (NaN in a number field) is
+// shown read-only with a marked title; the other fields stay editable.
+TEST_P(TableDataTest, AValueNoEditorHoldsIsShownReadOnly) {
+  OpenRows();
+  StoreFields({Field(1, "Id", FormFieldType::Number, true), Field(2, "Name", FormFieldType::Text),
+               Field(3, "Amount", FormFieldType::Number)});
+  auto row = std::dynamic_pointer_cast<ResultRowItem>(model_->GetItem(2));
+  ASSERT_TRUE(row);
+  row->Cells[2].SetValue("NaN");
+  rows_->SelectedIndex = 2;
+  rows_->ActionCode = 2;
+  model_->OnEdit();
+  RunUntilIdle();
+  auto form = Front<TableRowDetailScreenController>();
+  ASSERT_TRUE(form);
+  std::vector<std::pair<std::string, int32_t>> kinds;
+  for (const auto& item : form->Items) kinds.emplace_back(item->Title, item->Kind);
+  EXPECT_EQ(kinds, (std::vector<std::pair<std::string, int32_t>>{{"Id", DetailItemKind::Number},
+                                                                  {"Name", DetailItemKind::Text},
+                                                                  {"Amount (read-only)", DetailItemKind::ReadOnly}}));
+  EXPECT_NE(Render().find("NaN"), std::string::npos) << Render();
 }
 
 // How the kinds' column lists mark a primary-key column: PostgreSQL a flag,

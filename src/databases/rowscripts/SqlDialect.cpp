@@ -22,6 +22,9 @@ constexpr DateForm OracleDate{.Open = "TO_DATE('",
                                .FractionOpen = "TO_TIMESTAMP('",
                                .FractionClose = "', 'YYYY-MM-DD HH24:MI:SS.FF')"};
 
+constexpr std::string_view PostgreSqlInfinities[] = {"infinity", "-infinity"};
+constexpr std::string_view MySqlZeroDates[] = {"0000-00-00", "0000-00-00 00:00:00"};
+
 const SqlDialect SqlDialect::PostgreSql{.Name = "PostgreSQL",
                                         .NameOpen = "\"",
                                         .NameClose = "\"",
@@ -31,7 +34,9 @@ const SqlDialect SqlDialect::PostgreSql{.Name = "PostgreSQL",
                                         .Escapes = TextEscapes::EscapeStringForBackslash,
                                         .Numbers = NumberForm::Quoted,
                                         .Date = IsoDate,
-                                        .DateTime = IsoDateTime};
+                                        .DateTime = IsoDateTime,
+                                        .NonFiniteNumbers = true,
+                                        .DatesWithoutDay = PostgreSqlInfinities};
 // Oracle names cannot hold the quote mark at all, doubled or not.
 const SqlDialect SqlDialect::Oracle{.Name = "Oracle",
                                     .NameOpen = "\"",
@@ -89,7 +94,8 @@ const SqlDialect SqlDialect::MySql{.Name = "MySQL",
                                    .Numbers = NumberForm::Bare,
                                    .Date = IsoDate,
                                    .DateTime = IsoDateTime,
-                                   .Exponents = ExponentForm::PlainDecimal};
+                                   .Exponents = ExponentForm::PlainDecimal,
+                                   .DatesWithoutDay = MySqlZeroDates};
 
 namespace {
 
@@ -122,6 +128,12 @@ std::string Refusal(std::string_view field, std::string_view text, std::string_v
 // The characters a refusal names: "x" for one mark, "x or y" for a pair.
 std::string Marks(std::string_view open, std::string_view close) {
   return open == close ? std::string(open) : fmt::format("{} or {}", open, close);
+}
+
+bool IsOneOf(std::string_view text, std::span<const std::string_view> words) {
+  for (std::string_view word : words)
+    if (text == word) return true;
+  return false;
 }
 
 bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
@@ -163,6 +175,7 @@ std::string SqlDialect::Literal(ValueGroup group, std::string_view text, std::st
   const std::string_view numberQuote = Numbers == NumberForm::Quoted ? "'" : "";
   switch (group) {
     case ValueGroup::Number:
+      if (NonFiniteNumbers && NumberText::IsNonFiniteWord(text)) return fmt::format("{0}{1}{0}", numberQuote, text);
       if (!SqlValueChecks::IsDecimalText(text))
         throw Platform::FormatError(Refusal(field, text, "a number (digits with a point, as in -1234.5 or 1.5E3)"));
       if (Exponents == ExponentForm::PlainDecimal) {
@@ -179,11 +192,13 @@ std::string SqlDialect::Literal(ValueGroup group, std::string_view text, std::st
       return fmt::format("{0}{1}{0}", numberQuote, word);
     }
     case ValueGroup::Date: {
+      if (IsOneOf(text, DatesWithoutDay)) return fmt::format("{}{}{}", Date.Open, text, Date.Close);
       auto date = SqlValueChecks::ParseDate(text);
       if (!date) throw Platform::FormatError(Refusal(field, text, "a date of the form yyyy-MM-dd"));
       return DateLiteral(Date, *date);
     }
     case ValueGroup::DateTime: {
+      if (IsOneOf(text, DatesWithoutDay)) return fmt::format("{}{}{}", DateTime.Open, text, DateTime.Close);
       auto time = SqlValueChecks::ParseDateTime(text);
       if (!time)
         throw Platform::FormatError(Refusal(field, text, "a date and time of the form yyyy-MM-dd HH:mm:ss[.fff]"));

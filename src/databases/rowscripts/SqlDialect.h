@@ -4,6 +4,7 @@
 // name can end its literal or steer the text around it.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -90,6 +91,13 @@ struct SqlDialect {
   DateForm DateTime;
   FlagForm Flags = FlagForm::OneZero;
   ExponentForm Exponents = ExponentForm::AsWritten;
+  // Whether the server has NaN and the infinities in its real and numeric
+  // types: their words (NaN, Infinity, -Infinity) are then written where
+  // a number goes, in the number quotes.
+  bool NonFiniteNumbers = false;
+  // The dates without a calendar day the server holds (infinity, a zero
+  // date), written as they are between the date form's Open and Close.
+  std::span<const std::string_view> DatesWithoutDay{};
 
   static const SqlDialect PostgreSql;
   static const SqlDialect Oracle;

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
 
 #include "platform/data/DateText.h"
 
@@ -30,12 +29,16 @@ void AppendInteger(Int value, std::string& out) {
   out.append(buffer, result.ptr);
 }
 
-std::string Base64(const Bytes& bytes) {
-  std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-  if (!bytes.empty()) {
-    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
+// "0x" and two upper-case hex digits a byte: the form the servers' own
+// tools show and MySQL reads back as a literal.
+void AppendHex(const Bytes& bytes, std::string& out) {
+  static constexpr char Digits[] = "0123456789ABCDEF";
+  out.reserve(out.size() + 2 + 2 * bytes.size());
+  out += "0x";
+  for (uint8_t byte : bytes) {
+    out += Digits[byte >> 4];
+    out += Digits[byte & 0x0F];
   }
-  return out;
 }
 
 }  // namespace
@@ -55,7 +58,7 @@ void AppendTextForm(const CellValue& value, std::string& out) {
         } else if constexpr (std::is_same_v<T, DateTime>) {
           out += DateTextForm(v);
         } else if constexpr (std::is_same_v<T, Bytes>) {
-          out += Base64(v);
+          AppendHex(v, out);
         }
       },
       value);
@@ -76,7 +79,12 @@ Value ToWireValue(const CellValue& value) {
         } else if constexpr (std::is_same_v<T, DateTime>) {
           return v.ToIsoText();
         } else if constexpr (std::is_same_v<T, Bytes>) {
-          return Base64(v);
+          return TextForm(v);
+        } else if constexpr (std::is_same_v<T, double>) {
+          // JSON has no NaN or infinity: they travel as their words, as the
+          // text of a number does.
+          if (!std::isfinite(v)) return TextForm(v);
+          return v;
         } else {
           return v;
         }

@@ -21,14 +21,16 @@ using CellValue = std::variant<std::monostate, bool, int64_t, uint64_t, double, 
 inline bool IsNull(const CellValue& value) { return std::holds_alternative<std::monostate>(value); }
 
 // The one text form of values: numbers invariant (shortest round-trip),
-// dates "yyyy-MM-dd HH:mm:ss", booleans "True"/"False", bytes Base64, null
-// the empty text. Widths count its code points; TEXT(...) in filters uses it.
+// NaN and infinities "NaN", "Infinity" and "-Infinity", dates
+// "yyyy-MM-dd HH:mm:ss", booleans "True"/"False", bytes as "0x" and their
+// hex digits, null the empty text. Widths count its code points; TEXT(...) in filters uses it.
 std::string TextForm(const CellValue& value);
 // Appends the text form to `out` without other allocations (hot loops).
 void AppendTextForm(const CellValue& value, std::string& out);
 
 // The wire form of a value: null, boolean, number, text; dates as ISO 8601
-// text, bytes as Base64 text.
+// text, bytes as their hex text form, NaN and infinities as their words (a
+// text in a number column is the exact text of a number).
 Value ToWireValue(const CellValue& value);
 
 // Name of the kind a cell value holds, for messages ("null", "text", ...).

@@ -163,7 +163,9 @@ CellValue ColumnStorage::Get(std::size_t row) const {
       if (KeepsExactText() && !Texts[row].empty()) return Texts[row];
       return Reals[row];
     case StorageKind::Text: return Texts[row];
-    case StorageKind::Date: return DateTime::FromTicks(Integers[row]);
+    case StorageKind::Date:
+      if (const auto* special = FindSpecialDate(Integers[row])) return std::string(special->Text);
+      return DateTime::FromTicks(Integers[row]);
     case StorageKind::Binary: return Bytes(Texts[row].begin(), Texts[row].end());
   }
   return std::monostate{};
@@ -212,9 +214,9 @@ void ColumnStorage::Set(std::size_t row, const CellValue& value, const std::stri
       if (Type.Underlying().Code() == TypeCode::Single) real = static_cast<float>(real);
       Reals[row] = real;
       if (KeepsExactText()) {
-        // A finite number read from a text keeps the text; a number as such has no other.
+        // A number read from a text keeps the text; a number as such has no other.
         const auto* text = std::get_if<std::string>(&value);
-        Texts[row] = text && std::isfinite(real) ? *text : std::string();
+        Texts[row] = text ? *text : std::string();
       }
       break;
     }
@@ -223,9 +225,13 @@ void ColumnStorage::Set(std::size_t row, const CellValue& value, const std::stri
       if (const auto* d = std::get_if<DateTime>(&value)) {
         Integers[row] = d->Ticks();
       } else if (const auto* t = std::get_if<std::string>(&value)) {
-        const auto parsed = TryParseDateText(*t);
-        if (!parsed) DoesNotFit(value, Type, columnName);
-        Integers[row] = parsed->Ticks();
+        if (const auto* special = FindSpecialDate(*t)) {
+          Integers[row] = special->Ticks;
+        } else {
+          const auto parsed = TryParseDateText(*t);
+          if (!parsed) DoesNotFit(value, Type, columnName);
+          Integers[row] = parsed->Ticks();
+        }
       } else {
         DoesNotFit(value, Type, columnName);
       }

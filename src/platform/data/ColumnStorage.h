@@ -24,7 +24,7 @@ struct ColumnStorage {
   std::vector<uint8_t> Nulls;      // 1 = null
   std::vector<int64_t> Integers;   // Boolean (0/1), Signed, Unsigned (bit pattern), Date (ticks)
   std::vector<double> Reals;       // Real
-  std::vector<std::string> Texts;  // Text, Binary (raw bytes), Decimal (the exact text, when set from one)
+  std::vector<std::string> Texts;  // Text, Binary (raw bytes), Decimal and Single (the exact text, when set from one)
 
   std::size_t Size() const { return Nulls.size(); }
   bool IsNull(std::size_t row) const { return Nulls[row] != 0; }
@@ -34,9 +34,12 @@ struct ColumnStorage {
   void Truncate(std::size_t size);
   // Appends the given rows of `source`, which has the same storage kind.
   void AppendRows(const ColumnStorage& source, const uint32_t* rows, std::size_t count);
-  // A Decimal cell set from a text gives that text back unchanged (the
-  // double beside it serves filters and sorts): "1495.50" keeps its scale
-  // and 12345678901234567.25 its last digits.
+  // A Decimal or Single cell set from a text gives that text back unchanged
+  // (the double beside it serves filters and sorts): "1495.50" keeps its
+  // scale, 12345678901234567.25 its last digits, a real 3.14 stays 3.14
+  // instead of the widened 3.140000104904175, and NaN or -Infinity stays
+  // the server's word. A date cell set from one of the servers' dates
+  // without a calendar day (FindSpecialDate) gives that text back.
   CellValue Get(std::size_t row) const;
   // Converts the value to the column type first; ArgumentError (naming the
   // column, not the value) when it does not fit.
@@ -45,7 +48,10 @@ struct ColumnStorage {
   void AppendText(std::size_t row, std::string& out) const;
 
  private:
-  bool KeepsExactText() const { return Kind == StorageKind::Real && Type.Underlying().Code() == TypeCode::Decimal; }
+  bool KeepsExactText() const {
+    const TypeCode code = Type.Underlying().Code();
+    return Kind == StorageKind::Real && (code == TypeCode::Decimal || code == TypeCode::Single);
+  }
 };
 
 }  // namespace Platform::Detail

@@ -1,10 +1,34 @@
 #include "platform/data/DateText.h"
 
 #include <fmt/format.h>
+#include <limits>
 
 #include "platform/Errors.h"
 
 namespace Platform {
+
+namespace {
+
+constexpr SpecialDate SpecialDates[] = {
+    {.Text = "-infinity", .Ticks = -3},
+    {.Text = "0000-00-00", .Ticks = -2},
+    {.Text = "0000-00-00 00:00:00", .Ticks = -1},
+    {.Text = "infinity", .Ticks = std::numeric_limits<int64_t>::max()},
+};
+
+}  // namespace
+
+const SpecialDate* FindSpecialDate(std::string_view text) {
+  for (const auto& special : SpecialDates)
+    if (special.Text == text) return &special;
+  return nullptr;
+}
+
+const SpecialDate* FindSpecialDate(int64_t ticks) {
+  for (const auto& special : SpecialDates)
+    if (special.Ticks == ticks) return &special;
+  return nullptr;
+}
 
 std::string DateTextForm(const DateTime& value) {
   return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", value.Year(), value.Month(), value.Day(), value.Hour(),

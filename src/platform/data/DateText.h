@@ -19,6 +19,17 @@ std::string DateDayForm(const DateTime& value);
 // (".5", ".1234567"): what the screens and exported files show.
 std::string DateShownForm(const DateTime& value);
 
+// The dates servers hold that name no calendar day: PostgreSQL's
+// infinities and MariaDB's zero dates, each with ticks no DateTime has
+// (below the first day, or past the last), so that a date column keeps
+// them in its order and gives their text back.
+struct SpecialDate {
+  std::string_view Text;
+  int64_t Ticks;
+};
+const SpecialDate* FindSpecialDate(std::string_view text);
+const SpecialDate* FindSpecialDate(int64_t ticks);
+
 // "yyyy-MM-dd", optionally followed by " " or "T" and "HH:mm" or
 // "HH:mm:ss[.fffffff]", optionally ending in "Z". Nothing for anything else.
 std::optional<DateTime> TryParseDateText(std::string_view text);

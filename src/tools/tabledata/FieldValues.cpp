@@ -19,19 +19,26 @@ std::string TextOf(const Platform::Value& cell) {
   return cell.is_string() ? cell.get<std::string>() : cell.dump();
 }
 
+bool IsNumberText(const std::string& text) {
+  return NumberText::IsDecimalText(text) || NumberText::IsNonFiniteWord(text);
+}
+
 Platform::Value Number(const Platform::Value& cell) {
   if (cell.is_string() && cell.get<std::string>().empty()) return 0;
   if (cell.is_number()) return cell;
-  // Kept as the text it came as: an exact decimal never goes through a double.
-  if (cell.is_string() && NumberText::IsDecimalText(cell.get<std::string>())) return cell;
+  // Kept as the text it came as: an exact decimal never goes through a
+  // double, and NaN stays NaN.
+  if (cell.is_string() && IsNumberText(cell.get<std::string>())) return cell;
   throw Platform::FormatError("\"" + TextOf(cell) + "\" is not a number");
 }
 
 // A date-time keeps the fraction of its second: a key holding .5 matches
-// only its own row.
+// only its own row. A date without a calendar day (infinity, a zero date)
+// stays its text.
 Platform::Value DateOf(const Platform::Value& cell, bool withTime) {
   const std::string text = TextOf(cell);
   if (text.empty()) return nullptr;
+  if (Platform::FindSpecialDate(text)) return text;
   const Platform::DateTime value = Platform::ParseDateText(text);
   return withTime ? Platform::DateShownForm(value) : Platform::DateDayForm(value);
 }
@@ -58,6 +65,14 @@ Platform::Value FieldValues::Stored(const std::optional<std::string>& type, cons
   if (Is(type, FormFieldType::Time)) return DateOf(cell, true);
   if (Is(type, FormFieldType::Boolean)) return Flag(cell);
   return cell;
+}
+
+bool FieldValues::FitsEditor(const std::optional<std::string>& type, const Platform::Value& stored) {
+  if (!stored.is_string()) return true;
+  const std::string& text = stored.get_ref<const std::string&>();
+  if (Is(type, FormFieldType::Number)) return NumberText::IsDecimalText(text);
+  if (Is(type, FormFieldType::Date) || Is(type, FormFieldType::Time)) return !Platform::FindSpecialDate(text);
+  return true;
 }
 
 Platform::Value FieldValues::Default(const std::optional<std::string>& type) {

@@ -57,5 +57,8 @@ std::string TableDataTexts::KeyTitle() { return Localize("KeyTitle"); }
 std::string TableDataTexts::ExcludedTitle() { return Localize("ExcludedTitle"); }
 std::string TableDataTexts::Number1Title() { return Localize("Number1Title"); }
 std::string TableDataTexts::Number2Title() { return Localize("Number2Title"); }
+std::string TableDataTexts::ReadOnlyTitle(const std::string& title) {
+  return Platform::FormatComposite(Localize("ReadOnlyTitleFormat"), std::vector<Platform::Value>{Platform::Value(title)});
+}
 
 }  // namespace QuarnLib

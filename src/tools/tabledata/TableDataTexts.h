@@ -47,6 +47,8 @@ class TableDataTexts {
   static std::string ExcludedTitle();
   static std::string Number1Title();
   static std::string Number2Title();
+  // The title of a record-form row whose value is shown read-only.
+  static std::string ReadOnlyTitle(const std::string& title);
 };
 
 }  // namespace QuarnLib

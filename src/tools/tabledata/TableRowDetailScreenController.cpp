@@ -8,7 +8,10 @@
 #include "shell/lists/BaseListModel.h"
 #include "shell/screens/BaseScreenController.h"
 #include "tools/TableDataExtensions.h"
+#include "model/RowMap.h"
+#include "tools/tabledata/FieldValues.h"
 #include "tools/tabledata/TableDataForms.h"
+#include "tools/tabledata/TableDataTexts.h"
 
 namespace QuarnLib {
 
@@ -49,6 +52,19 @@ TableRowDetailScreenController::TableRowDetailScreenController(const std::shared
     row->Decimal = row->Kind == DetailItemKind::Number;
     row->NullText = NullMark;
     Items.push_back(row);
+    fieldTypes_.push_back(field->FieldType);
+  }
+}
+
+void TableRowDetailScreenController::SetItem(const std::shared_ptr<Platform::Object>& item) {
+  DetailScreenController::SetItem(item);
+  auto values = std::dynamic_pointer_cast<RowMap>(item);
+  if (!values) return;
+  for (std::size_t i = 0; i < Items.size(); ++i) {
+    Platform::Value value;
+    if (!values->Values.TryGetValue(Items[i]->Key, value) || FieldValues::FitsEditor(fieldTypes_[i], value)) continue;
+    Items[i]->Kind = DetailItemKind::ReadOnly;
+    Items[i]->Title = TableDataTexts::ReadOnlyTitle(Items[i]->Title);
   }
 }
 

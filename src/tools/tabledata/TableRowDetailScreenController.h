@@ -1,11 +1,15 @@
 // The record form: one editing row per form field of the table that is not
 // left out, in position order, with the editor of the field's type; it edits
 // the row map it was opened with and hands it to the owner's model on save.
+// A value the field's editor cannot hold exactly (NaN in a number field,
+// infinity or a zero date in a date field) is shown read-only, its title
+// marked so, and is never rewritten.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shell/forms/DetailScreenController.h"
 
@@ -20,7 +24,15 @@ class TableRowDetailScreenController : public DetailScreenController {
   // The row kind of a field type (a text row for a type none of the six).
   static int32_t RowKindOf(const std::optional<std::string>& fieldType);
 
+  // Keeps the row map and turns the rows of values no editor can hold
+  // into read-only rows.
+  void SetItem(const std::shared_ptr<Platform::Object>& item) override;
+
   static void Register(Platform::TypeRegistry& registry);
+
+ private:
+  // The field type of each row, in row order.
+  std::vector<std::optional<std::string>> fieldTypes_;
 };
 
 }  // namespace QuarnLib

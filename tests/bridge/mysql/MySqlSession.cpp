@@ -3,6 +3,8 @@
 #include <mysql.h>
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 #include <cstring>
 #include <mutex>
 
@@ -23,6 +25,14 @@ constexpr unsigned BinaryCharset = 63;
 
 [[noreturn]] void Refuse(const char* message) { throw Platform::InvalidOperation(std::string("MySQL: ") + message); }
 
+bool IsBits(const MYSQL_FIELD& field) { return field.type == MYSQL_TYPE_BIT && field.length > 1; }
+
+// How each server type is carried: integers, decimals and reals as
+// numbers (a FLOAT as a single-precision number, so it keeps its shortest
+// text; BIT(n) as the number its bits make, which the server reads back
+// into the same bits), dates as dates (a zero date as its text), TIME as
+// its text ("-838:59:59", "13:45:56.123456"), BIT(1) as a flag, binary
+// strings, blobs and geometry as bytes.
 DataType TypeOf(const MYSQL_FIELD& field) {
   switch (field.type) {
     case MYSQL_TYPE_TINY:
@@ -33,12 +43,13 @@ DataType TypeOf(const MYSQL_FIELD& field) {
     case MYSQL_TYPE_YEAR: return (field.flags & UNSIGNED_FLAG) ? DataType::UInt64() : DataType::Int64();
     case MYSQL_TYPE_DECIMAL:
     case MYSQL_TYPE_NEWDECIMAL: return DataType::Decimal();
-    case MYSQL_TYPE_FLOAT:
+    case MYSQL_TYPE_FLOAT: return DataType::Single();
     case MYSQL_TYPE_DOUBLE: return DataType::Double();
     case MYSQL_TYPE_DATE:
     case MYSQL_TYPE_DATETIME:
     case MYSQL_TYPE_TIMESTAMP: return DataType::DateTime();
-    case MYSQL_TYPE_BIT: return field.length == 1 ? DataType::Boolean() : DataType::Bytes();
+    case MYSQL_TYPE_TIME: return DataType::String();
+    case MYSQL_TYPE_BIT: return field.length == 1 ? DataType::Boolean() : DataType::UInt64();
     case MYSQL_TYPE_STRING:
     case MYSQL_TYPE_VAR_STRING:
     case MYSQL_TYPE_VARCHAR:
@@ -60,15 +71,32 @@ std::shared_ptr<QuarnLib::Toolkit::ToolkitColumn> ColumnOf(const MYSQL_FIELD& fi
   return column;
 }
 
-// The server's text of a value in the column's type; absent when the text
-// is no value of the type (a zero date).
-CellValue ValueOf(DataType type, const std::string& text) {
+// A date of zeros ("0000-00-00", "0000-00-00 00:00:00.000000") as the
+// one zero date text of its kind.
+std::optional<std::string> ZeroDate(const std::string& text, bool dateOnly) {
+  if (text.rfind("0000-00-00", 0) != 0 || text.find_first_not_of("0-: .") != std::string::npos) return std::nullopt;
+  return std::string(dateOnly ? "0000-00-00" : "0000-00-00 00:00:00");
+}
+
+// The bits of a BIT(n) value (its bytes, most significant first) as a number.
+uint64_t BitsValue(const std::string& bytes) {
+  uint64_t value = 0;
+  for (unsigned char byte : bytes) value = value << 8 | byte;
+  return value;
+}
+
+// The server's text of a value in the field's type; absent when the text
+// is no value of the type (a date with a zero month or day).
+CellValue ValueOf(const MYSQL_FIELD& field, DataType type, const std::string& text) {
+  if (IsBits(field)) return BitsValue(text);
   switch (type.Code()) {
     case Platform::TypeCode::Int64: return static_cast<int64_t>(std::stoll(text));
     case Platform::TypeCode::UInt64: return static_cast<uint64_t>(std::stoull(text));
     case Platform::TypeCode::Boolean: return text.find_first_not_of(std::string("\0", 1)) != std::string::npos &&
                                              text != "0";
     case Platform::TypeCode::DateTime: {
+      const bool dateOnly = field.type == MYSQL_TYPE_DATE || field.type == MYSQL_TYPE_NEWDATE;
+      if (auto zero = ZeroDate(text, dateOnly)) return *zero;
       std::string iso = text;
       if (iso.size() == 10) iso += " 00:00:00";
       std::replace(iso.begin(), iso.end(), ' ', 'T');
@@ -78,9 +106,18 @@ CellValue ValueOf(DataType type, const std::string& text) {
     }
     case Platform::TypeCode::String: return text;
     case Platform::TypeCode::Decimal:
+    case Platform::TypeCode::Single:
     case Platform::TypeCode::Double: return text;  // the table reads the number from its exact text
     default: return Platform::Bytes(text.begin(), text.end());
   }
+}
+
+// The shortest text that reads back as the same number: a FLOAT as a
+// float (3.1415927, 16777216), a DOUBLE as a double.
+template <class Real>
+std::string ShortestText(Real value) {
+  char buffer[32];
+  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
 void LoadLibrary() {
@@ -130,7 +167,7 @@ std::shared_ptr<Platform::DataTable> TableOf(MYSQL_RES& result, const std::strin
   while (MYSQL_ROW row = mysql_fetch_row(&result)) {
     const unsigned long* lengths = mysql_fetch_lengths(&result);
     for (unsigned c = 0; c < count; ++c)
-      cells[c] = row[c] ? ValueOf(types[c], std::string(row[c], lengths[c])) : CellValue(std::monostate{});
+      cells[c] = row[c] ? ValueOf(fields[c], types[c], std::string(row[c], lengths[c])) : CellValue(std::monostate{});
     table->AddRow(cells);
   }
   table->AcceptChanges();
@@ -165,9 +202,11 @@ MySqlSession::MySqlSession(const MySqlLogin& login) : handle_(std::make_unique<H
   mysql_options(connection, MYSQL_SET_CHARSET_NAME, "utf8mb4");
   // localhost would mean the server's socket; the port is what was asked for.
   const std::string host = login.Host == "localhost" ? "127.0.0.1" : login.Host;
+  // Found rows: an UPDATE counts the rows it matched, also those it left
+  // as they were, so saving an unchanged row counts it.
   if (!mysql_real_connect(connection, host.c_str(), login.User.c_str(), login.Password.c_str(),
                           login.Database.empty() ? nullptr : login.Database.c_str(),
-                          static_cast<unsigned>(login.Port), nullptr, 0))
+                          static_cast<unsigned>(login.Port), nullptr, CLIENT_FOUND_ROWS))
     Refuse(mysql_error(connection));
   // Dates in UTC. The server's sql_mode stays as it is: the row statements
   // mean the same with and without backslash escapes.
@@ -207,16 +246,27 @@ std::shared_ptr<Platform::DataTable> MySqlSession::Query(const std::string& name
     types.push_back(TypeOf(fields[c]));
     table->Columns().Add(ColumnOf(fields[c]));
   }
-  // Every value is fetched as the server's text; a longer one than the
-  // buffer is fetched again in full.
+  // Every value is fetched as the server's text, but for FLOAT and DOUBLE,
+  // whose text the client library rounds: they are fetched as numbers and
+  // written in their shortest exact form. A longer text than the buffer is
+  // fetched again in full.
   std::vector<MYSQL_BIND> results(count);
   std::vector<std::string> buffers(count, std::string(256, '\0'));
+  std::vector<float> floats(count);
+  std::vector<double> doubles(count);
   std::vector<unsigned long> lengths(count);
   std::vector<my_bool> nulls(count), errors(count);
   for (unsigned c = 0; c < count; ++c) {
     std::memset(&results[c], 0, sizeof(MYSQL_BIND));
     results[c].buffer_type = MYSQL_TYPE_STRING;
     results[c].buffer = buffers[c].data();
+    if (fields[c].type == MYSQL_TYPE_FLOAT) {
+      results[c].buffer_type = MYSQL_TYPE_FLOAT;
+      results[c].buffer = &floats[c];
+    } else if (fields[c].type == MYSQL_TYPE_DOUBLE) {
+      results[c].buffer_type = MYSQL_TYPE_DOUBLE;
+      results[c].buffer = &doubles[c];
+    }
     results[c].buffer_length = buffers[c].size();
     results[c].length = &lengths[c];
     results[c].is_null = &nulls[c];
@@ -234,7 +284,11 @@ std::shared_ptr<Platform::DataTable> MySqlSession::Query(const std::string& name
         continue;
       }
       std::string text;
-      if (lengths[c] > buffers[c].size()) {
+      if (fields[c].type == MYSQL_TYPE_FLOAT) {
+        text = ShortestText(floats[c]);
+      } else if (fields[c].type == MYSQL_TYPE_DOUBLE) {
+        text = ShortestText(doubles[c]);
+      } else if (lengths[c] > buffers[c].size()) {
         text.assign(lengths[c], '\0');
         MYSQL_BIND whole{};
         whole.buffer_type = MYSQL_TYPE_STRING;
@@ -244,7 +298,7 @@ std::shared_ptr<Platform::DataTable> MySqlSession::Query(const std::string& name
       } else {
         text.assign(buffers[c].data(), lengths[c]);
       }
-      row[c] = ValueOf(types[c], text);
+      row[c] = ValueOf(fields[c], types[c], text);
     }
     table->AddRow(row);
   }

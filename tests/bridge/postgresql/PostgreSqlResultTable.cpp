@@ -19,8 +19,10 @@ namespace {
 using Platform::CellValue;
 using Platform::DataType;
 
-// A decimal is read as its exact text; the table keeps it beside the number.
-enum class Reading { Integer, Real, Decimal, Date, Flag, Text };
+// Numbers other than integers are read as their exact texts (the server's
+// shortest form of a real, NaN and the infinities as its words); the table
+// keeps a decimal's and a real's text beside the number.
+enum class Reading { Integer, Number, Date, Flag, Text };
 
 // The server's built-in type oids (pg_type.h) of the types read as more
 // than text.
@@ -32,18 +34,18 @@ struct TypeRow {
   bool DateOnly = false;
 };
 
-const std::array<TypeRow, 14> Types = {{
+// A timestamptz is read as its text: its zone stays with it.
+const std::array<TypeRow, 13> Types = {{
     {.Type = 16, .Column = DataType::Boolean(), .Read = Reading::Flag},
     {.Type = 20, .Column = DataType::Int64(), .Read = Reading::Integer},
     {.Type = 21, .Column = DataType::Int16(), .Read = Reading::Integer},
     {.Type = 23, .Column = DataType::Int32(), .Read = Reading::Integer},
     {.Type = 26, .Column = DataType::Int64(), .Read = Reading::Integer},
-    {.Type = 700, .Column = DataType::Single(), .Read = Reading::Real},
-    {.Type = 701, .Column = DataType::Double(), .Read = Reading::Real},
-    {.Type = 1700, .Column = DataType::Decimal(), .Read = Reading::Decimal},
+    {.Type = 700, .Column = DataType::Single(), .Read = Reading::Number},
+    {.Type = 701, .Column = DataType::Double(), .Read = Reading::Number},
+    {.Type = 1700, .Column = DataType::Decimal(), .Read = Reading::Number},
     {.Type = 1082, .Column = DataType::DateTime(), .Read = Reading::Date, .DateOnly = true},
     {.Type = 1114, .Column = DataType::DateTime(), .Read = Reading::Date},
-    {.Type = 1184, .Column = DataType::DateTime(), .Read = Reading::Date},
     {.Type = 25, .Column = DataType::String(), .Read = Reading::Text},
     {.Type = 1043, .Column = DataType::String(), .Read = Reading::Text},
     {.Type = 19, .Column = DataType::String(), .Read = Reading::Text},
@@ -64,16 +66,16 @@ std::optional<CellValue> ReadInteger(std::string_view text) {
   return value;
 }
 
-std::optional<CellValue> ReadReal(const std::string& text) {
+std::optional<CellValue> ReadNumber(const std::string& text) {
   char* end = nullptr;
-  double value = std::strtod(text.c_str(), &end);
+  std::strtod(text.c_str(), &end);
   if (text.empty() || *end != '\0') return std::nullopt;
-  return value;
+  return CellValue(text);
 }
 
-// The session's time zone is UTC, so a timestamptz ends in "+00".
+// A date, or infinity or -infinity as their words.
 std::optional<CellValue> ReadDate(std::string_view text) {
-  if (text.size() > 3 && text.substr(text.size() - 3) == "+00") text.remove_suffix(3);
+  if (Platform::FindSpecialDate(text)) return CellValue(std::string(text));
   auto date = Platform::TryParseDateText(text);
   if (!date) return std::nullopt;
   return *date;
@@ -82,10 +84,7 @@ std::optional<CellValue> ReadDate(std::string_view text) {
 std::optional<CellValue> Read(Reading reading, const std::string& text) {
   switch (reading) {
     case Reading::Integer: return ReadInteger(text);
-    case Reading::Real: return ReadReal(text);
-    case Reading::Decimal:
-      if (!ReadReal(text)) return std::nullopt;
-      return CellValue(text);
+    case Reading::Number: return ReadNumber(text);
     case Reading::Date: return ReadDate(text);
     case Reading::Flag:
       if (text == "t" || text == "f") return CellValue(text == "t");

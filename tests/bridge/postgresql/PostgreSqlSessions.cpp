@@ -24,7 +24,7 @@ Connection Connect(const PostgreSqlTarget& target, const std::string& database) 
                                                 "application_name", nullptr};
   const std::array<const char*, 10> values = {target.Host.c_str(), port.c_str(), target.User.c_str(),
                                               target.Password.c_str(), database.c_str(), timeout.c_str(),
-                                              "-c TimeZone=UTC", "UTF8", "quarn_test_bridge", nullptr};
+                                              "-c TimeZone=UTC -c extra_float_digits=1", "UTF8", "quarn_test_bridge", nullptr};
   // expand_dbname 0: the database name is a name, never connection text.
   Connection connection(PQconnectdbParams(keywords.data(), values.data(), 0), &PQfinish);
   if (!connection) throw Platform::ExchangeFailure("libpq could not allocate a connection");

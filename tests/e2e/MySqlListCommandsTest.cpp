@@ -192,6 +192,10 @@ class MySqlListCommandsTest : public QuarnTest::MySqlDeviceTest {
   // The query text of the studio opened from the list on top.
   std::string StudioText() {
     Run(ActionCode::Query);
+    return ShownStudioText();
+  }
+  // The query text of the studio on top (Delete on a table list opens it itself).
+  std::string ShownStudioText() {
     auto studio = std::dynamic_pointer_cast<MultiTabScreenController>(TopScreen());
     if (!studio || !studio->CurrentTab) return "<no studio>";
     auto page = std::dynamic_pointer_cast<QueryScreenController>(studio->CurrentTab->Screen);
@@ -503,7 +507,7 @@ TEST_P(MySqlListCommandsTest, TheTableListsDeletePreparesAQuotedDropForTheStudio
   RunUntilIdle();
   const std::string drop = "DROP TABLE `odd``'db`.`it's ``odd```;";
   EXPECT_EQ(LastAnswerText(*model), drop);
-  EXPECT_EQ(StudioText(), drop);
+  EXPECT_EQ(ShownStudioText(), drop);
   EXPECT_EQ(OddRows().size(), 1u);
 }
 

@@ -163,18 +163,19 @@ class TestCommands : public BaseListModel, public StatementRunner {
  public:
   static constexpr const char* TypeName = "TableDataTest.Commands";
   void RunStatementText(const std::string& text, Completion completion) override {
-    Platform::Value options = Platform::Value::object();
-    options["PageSize"] = -1;
-    auto command = BridgeCommand::CreateTokenQueryCommand(BridgeType, "Run", {text, std::string(TrueText)}, options,
-                                                          false);
-    command->SetCallbacks(std::dynamic_pointer_cast<CommandObserver>(Screen()), std::move(completion));
-    RequestExecutor::Execute(command);
+    Run(text, TrueText, std::move(completion));
   }
   void RunQueryText(const std::string& text, Completion completion) override {
+    Run(text, FalseText, std::move(completion));
+  }
+
+ private:
+  // `withoutRows`: the run operation's flag for a statement that returns no rows.
+  void Run(const std::string& text, const char* withoutRows, Completion completion) {
     Platform::Value options = Platform::Value::object();
     options["PageSize"] = -1;
-    auto command = BridgeCommand::CreateTokenQueryCommand(BridgeType, "Run", {text, std::string(FalseText)}, options,
-                                                          false);
+    auto command =
+        BridgeCommand::CreateTokenQueryCommand(BridgeType, "Run", {text, std::string(withoutRows)}, options, false);
     command->SetCallbacks(std::dynamic_pointer_cast<CommandObserver>(Screen()), std::move(completion));
     RequestExecutor::Execute(command);
   }

@@ -165,8 +165,7 @@ class MySqlListCommandsTest : public QuarnTest::MySqlDeviceTest {
     if (!model) return model;
     Top()->ActionCode = ActionCode::Add;
     EXPECT_FALSE(model->CanAdd());
-    EXPECT_TRUE(Answer(MessageTexts::YesText().value_or("")).Ok);
-    EXPECT_TRUE(Answer("OK").Ok);
+    MakeFormFieldsOnAdd(IsPad());
     if (!key.empty()) QuarnTest::MarkKeyField(*model, key);
     return model;
   }
@@ -531,8 +530,13 @@ TEST_P(MySqlListCommandsTest, AddAndEditOnTheTableListOpenTheDesignerAndKeepTheL
     int code;
     int selected;
   };
-  for (const Case& c : {Case{ActionCode::Add, -1}, Case{ActionCode::Edit, -1}, Case{ActionCode::Add, 0},
-                        Case{ActionCode::Edit, 0}}) {
+  // Edit with no table chosen says so and opens nothing.
+  list->SelectedIndex = -1;
+  Run(ActionCode::Edit);
+  EXPECT_EQ(AlertText(), MessageTexts::NoSelectionText().value_or(""));
+  ASSERT_TRUE(Answer("OK").Ok);
+  ASSERT_EQ(TopScreen(), list);
+  for (const Case& c : {Case{ActionCode::Add, -1}, Case{ActionCode::Add, 0}, Case{ActionCode::Edit, 0}}) {
     list->SelectedIndex = c.selected;
     Run(c.code);
     auto design = TopScreen();

@@ -221,7 +221,9 @@ TEST_P(ScriptedRoadsScript, OracleTablesAreDesignedNewAndChangedThroughTheColumn
         << saved.method;
   }
   // The deleted column left the grid at once, before the save.
-  const auto deleted = out.find("> alert 0");
+  const auto asked = out.find("Delete the column DEPARTMENT_NAME?");
+  ASSERT_NE(asked, std::string::npos) << out;
+  const auto deleted = out.find("> alert 0", asked);
   ASSERT_NE(deleted, std::string::npos);
   const std::string after = out.substr(deleted, out.find("> tap t13", deleted) - deleted);
   EXPECT_EQ(after.find("DEPARTMENT_NAME"), std::string::npos) << after;

@@ -150,7 +150,7 @@ const Road DB2Road{
             {.Open = "Rows", .Asks = R{"DB2.Table", "Rows", {"CUSTOMERS", "SHOP"}}, .Shows = {"1", "2", "3"}},
             Back,
             // No form fields stored yet: the list offers the table's columns.
-            {.Open = "Form fields", .Answer = "OK"},
+            {.Open = "Form fields", .Answer = "No"},
             Back,
             Back,
             // The table's own script, on the row selected last.
@@ -508,7 +508,7 @@ class ScriptedTreesWalkTest : public QuarnTest::FormsDriverTest,
         // The table's form fields, kept on the device, say there are none yet;
         // anything else is a request the peer could not answer.
         const std::string message = alert->Message;
-        ASSERT_TRUE(Alert("OK").Ok);
+        ASSERT_TRUE(Alert("No").Ok) << message;
         ASSERT_NE(Top(), screen) << "a row of " << name << " opened nothing: " << message;
         ASSERT_EQ(Top()->Node->ModelType, TypeNames::FormFieldListModel) << "below " << name << ": " << message;
         GoBack();

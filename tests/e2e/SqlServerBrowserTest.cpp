@@ -255,8 +255,14 @@ TEST_P(SqlServerBrowserTest, EveryScriptedNodeAnswersWithTheCataloguesQuery) {
       EXPECT_EQ(sent.back().Method, node->CommandText2) << *node->Name;
       if (!node->CommandText3) {
         EXPECT_EQ(sent.back().Parameters.size(), node->ParameterMap.size()) << *node->Name;
+        // The server's log entries are reached here only from the agent's (the
+        // server's log list scripts no rows); their map still names the
+        // server's log list, which is not above them, so the bridge is asked
+        // for the current log.
+        const bool belowAgentLog = *node->Name == N::SqlServerLogEntryListNode;
         for (size_t i = 0; i < node->ParameterMap.size() && i < sent.back().Parameters.size(); ++i)
-          EXPECT_FALSE(sent.back().Parameters[i].is_null()) << *node->Name << " " << node->ParameterMap[i].first;
+          EXPECT_EQ(sent.back().Parameters[i].is_null(), belowAgentLog)
+              << *node->Name << " " << node->ParameterMap[i].first;
       }
       queried.insert(*node->CommandText1 + "." + *node->CommandText2);
     }
@@ -270,11 +276,13 @@ TEST_P(SqlServerBrowserTest, EveryScriptedNodeAnswersWithTheCataloguesQuery) {
       server_.ClearRequests();
       screen->SelectRow(i);
       RunUntilIdle();
-      if (Scene().Alert) {
+      if (auto alert = Scene().Alert) {
         // A node of a later area (its model is not built yet) says so; a
         // node the script does not answer shows the bridge's refusal; the
-        // table's form fields, kept locally, say when there are none yet.
-        ASSERT_TRUE(Alert("OK").Ok);
+        // table's form fields, kept locally, ask whether to make them when
+        // there are none yet.
+        const bool asks = std::ranges::count(alert->Actions, "No") > 0;
+        ASSERT_TRUE(Alert(asks ? "No" : "OK").Ok);
         if (Top() != opener) {
           auto shown = std::dynamic_pointer_cast<DatabaseNodeDescriptor>(Top()->Node);
           if (*Top()->Node->Name == N::SqlServerFormFieldListNode) {
@@ -454,8 +462,7 @@ TEST_P(SqlServerBrowserTest, DataRowsAreAddedEditedAndDeletedAsStatements) {
     // catalogue's column list marks it. With no key field nothing can be
     // changed. Nothing is sent.
     Command(1);
-    ASSERT_TRUE(Alert(MessageTexts::YesText().value_or("")).Ok) << Render();
-    ASSERT_TRUE(Alert("OK").Ok) << Render();
+    MakeFormFieldsOnAdd(IsPad());
     auto fields = TableDataExtensions::GetFormColumns(*rows->Data);
     ASSERT_EQ(fields.size(), 3u);
     EXPECT_TRUE(fields[0]->IsKey);
@@ -706,8 +713,7 @@ TEST_P(SqlServerBrowserTest, RowsSaveOnlyForAddOrEditAndNeedASelectionToChange) 
   auto rows = Top();
   auto browser = TopModel<SqlServerDatabaseBrowserModel>();
   Command(1);
-  ASSERT_TRUE(Alert(MessageTexts::YesText().value_or("")).Ok) << Render();
-  ASSERT_TRUE(Alert("OK").Ok) << Render();
+  MakeFormFieldsOnAdd(IsPad());
   auto fields = TableDataExtensions::GetFormColumns(*browser);
   fields[0]->IsKey = true;
   LocalStore::UpdateFormField(*fields[0]);
@@ -898,7 +904,7 @@ TEST_P(SqlServerBrowserTest, ObjectTextsFallBackToTheTablesSchemaAndSaveAndDelet
   GoBack();
   GoBack();
   GoBack();
-  // A user has no schema and no table is selected on its way: no separator.
+  // A user is named as the procedure takes it: a plain name, not bracketed.
   Open("Security");
   Open("Users");
   Select("reporter");
@@ -906,7 +912,7 @@ TEST_P(SqlServerBrowserTest, ObjectTextsFallBackToTheTablesSchemaAndSaveAndDelet
   CommandShowingResult(24);
   queries = Sent(P::Types::Query, BridgeProtocol::RunMethod);
   ASSERT_EQ(queries.size(), 1u);
-  EXPECT_EQ(Texts(queries[0].Parameters), (std::vector<std::string>{"EXEC sp_helpuser N'[reporter]'",
+  EXPECT_EQ(Texts(queries[0].Parameters), (std::vector<std::string>{"EXEC sp_helpuser N'reporter'",
                                                                      std::string(FalseText), "shop"}));
 }
 

@@ -224,8 +224,7 @@ class TableDataRoadTest : public QuarnTest::FormsDeviceTest {
     if (!model) return model;
     rows->ActionCode = 1;
     model->OnAdd();
-    EXPECT_TRUE(Answer(MessageTexts::YesText().value_or("")).Ok);
-    EXPECT_TRUE(Answer("OK").Ok);
+    MakeFormFieldsOnAdd(IsPad());
     if (!key.empty()) QuarnTest::MarkKeyField(*model, key);
     return model;
   }

@@ -86,7 +86,7 @@ TEST_P(TableDataScript, PagesFiltersSortsAndAddsEditsAndDeletesARowByHand) {
   for (const auto& id : Direct("SELECT id FROM sales.orders WHERE \"Amount\" > 100 "
                                "ORDER BY note COLLATE \"C\" DESC NULLS LAST, id LIMIT 10"))
     road.push_back("| " + id + " ");
-  for (const char* text : {"Create them from the columns shown?", "The form fields were created", "== New Row ==",
+  for (const char* text : {"Create them from the columns shown?", "== New Row ==",
                            "orders_customer_fkey", "== New Row ==", "[page 1/" })
     road.emplace_back(text);
   ExpectInOrder(add, road);

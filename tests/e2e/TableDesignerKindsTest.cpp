@@ -24,6 +24,7 @@
 #include "model/protocol/BridgeResponse.h"
 #include "model/protocol/DictionaryProtocol.h"
 #include "model/protocol/ExecutionResult.h"
+#include "model/validation/MessageTexts.h"
 #include "records/AnswerValue.h"
 #include "records/ChildParameter.h"
 #include "records/ColumnDefinition.h"
@@ -263,8 +264,12 @@ TEST_P(TableDesignerKindsTest, AddAndEditOnTheTableListOpenTheDesignerAndLeaveTh
       std::string title, name;
     } cases[] = {{ActionCode::Add, true, "New Table", ""},
                  {ActionCode::Add, false, "New Table", ""},
-                 {ActionCode::Edit, true, "Edit Table", kind.Table},
-                 {ActionCode::Edit, false, "Edit Table", ""}};
+                 {ActionCode::Edit, true, "Edit Table", kind.Table}};
+    // Edit with no table chosen says so and opens nothing.
+    tables->SelectedIndex = -1;
+    Command(ActionCode::Edit);
+    EXPECT_EQ(AlertText(), MessageTexts::NoSelectionText().value_or(""));
+    ASSERT_EQ(Top(), tables) << Render();
     for (const Case& c : cases) {
       if (c.selected)
         Select(kind.Table);
@@ -462,8 +467,10 @@ TEST_P(TableDesignerKindsTest, TheColumnFormOffersTheServersTypesAndRefusesTaken
     Command(ActionCode::Edit);
     auto form = Front<ColumnDetailScreenController>();
     ASSERT_TRUE(form) << Render();
+    // The server's names are kept as sent; the form adds the edited type.
     std::vector<std::string> expected = model->DataTypeNames.value();
-    ASSERT_EQ(expected.back(), "Point");
+    ASSERT_EQ(std::count(expected.begin(), expected.end(), "Point"), 0);
+    expected.push_back("Point");
     std::vector<std::string> offered;
     for (const auto& option : form->Items.at(1)->Options) offered.push_back(option.get<std::string>());
     EXPECT_EQ(offered, expected);

@@ -80,6 +80,21 @@ Platform::VerbOutcome FormsDriverTest::LeaveFormUnsaved(bool pad) {
   return outcome;
 }
 
+void FormsDriverTest::MakeFormFieldsOnAdd(bool pad) {
+  RunUntilIdle();
+  auto before = TopScreen();
+  ASSERT_TRUE(Alert("Yes").Ok) << Render();
+  RunUntilIdle();
+  if (Scene().Alert) {
+    ASSERT_TRUE(Alert("OK").Ok) << Render();
+    return;
+  }
+  if (FrontController() != before) {
+    ASSERT_TRUE(LeaveFormUnsaved(pad).Ok) << Render();
+  }
+  ASSERT_FALSE(Scene().Alert) << Render();
+}
+
 void FormsDriverTest::LogInAndChoose(const TestBridge& bridge, const std::string& user, const std::string& password,
                                      const std::string& chooserRow) {
   QuarnLib::BridgeProfile profile = bridge.Profile();

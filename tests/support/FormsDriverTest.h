@@ -43,6 +43,10 @@ class FormsDriverTest : public ShellDriverTest {
   // Leaves the front form unsaved as a user does: Cancel on a pad; Back on
   // a phone, answering a changed form's question with Discard.
   Platform::VerbOutcome LeaveFormUnsaved(bool pad);
+  // Answers Yes to the question a list without form fields asks on Add (make
+  // them from the columns). Add then goes on: its form, when it opens, is
+  // left unsaved; the message that no field is a key is answered OK.
+  void MakeFormFieldsOnAdd(bool pad);
   // Stores a profile of the bridge with the account, logs in with its
   // detail icon (no alert, a login token) and opens the chooser row of a
   // database kind.

@@ -73,6 +73,12 @@ bool NumberText::IsDecimalText(std::string_view text) {
   return at == text.size();
 }
 
+bool NumberText::IsWholeText(std::string_view text) {
+  size_t at = 0;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+  return SkipDecimalDigits(text, at) > 0 && at == text.size();
+}
+
 std::optional<std::string> NumberText::PlainDecimal(std::string_view text) {
   if (!IsDecimalText(text)) return std::nullopt;
   std::string_view sign;

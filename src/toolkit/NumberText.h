@@ -26,6 +26,9 @@ class NumberText {
   // exponent (e or E, optional sign, digits). No thousands marks, comma
   // separators, hex or words.
   static bool IsDecimalText(std::string_view text);
+  // A whole number as it stands, of any length: an optional sign and digits,
+  // nothing else (no point, no exponent).
+  static bool IsWholeText(std::string_view text);
   // A decimal text (as IsDecimalText) written without an exponent, exactly:
   // the digits moved by the exponent with string arithmetic, never through
   // a double ("-1.25e-3" is "-0.00125", "1E10" is "10000000000"). A leading

@@ -95,7 +95,8 @@ TEST_P(TableDataScript, PagesFiltersSortsAndAddsEditsAndDeletesARowByHand) {
   const std::string edit = Run("table-data-edit.quarn", port);
   const std::string last = std::to_string(withNew);
   ExpectInOrder(edit, {"[page " + last + "/" + last + "]", "duplicate key",
-                       "> render", "== New Row ==", "[" + NewId() + "]", "> tap t2", "== Edit Row ==", "99999.99"});
+                       "> render", "== New Row ==", "[" + NewId() + "]", "> tap t2", "== Edit Row ==",
+                       "customer_id: please enter a whole number.", "Amount: please enter a number.", "99999.99"});
   EXPECT_EQ(NewRow(), (std::vector<QueryRow>{{"2", "99999.99", "2026-01-02", "t", "edited"}}));
 
   const std::string gone = Run("table-data-delete.quarn", port);

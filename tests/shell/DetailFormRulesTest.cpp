@@ -254,20 +254,37 @@ TEST_F(DetailFormRulesTest, ANumberRowThatHoldsNoNumberIsNamedAndTheFormIsNotSav
   EXPECT_EQ(std::static_pointer_cast<RulesList>(owner->Data)->Stored.size(), 1u);
 }
 
-TEST_F(DetailFormRulesTest, ADecimalRowThatHoldsNoNumberAsksForANumberNotAWholeOne) {
+// A decimal row asks for a number; a whole-number column's row refuses a
+// fraction (the server would round it) and asks for a whole number, of any
+// length, kept as typed.
+TEST_F(DetailFormRulesTest, ADecimalRowAsksForANumberAndAWholeRowRefusesAFraction) {
+  const std::vector<std::pair<const char*, bool>> wholeCases = {
+      {"7", true}, {"+7", true}, {"-92233720368547758080", true}, {"1.5", false}, {"1e3", false}, {"1.", false},
+      {"-", false}, {" 7", false}};
+  for (const auto& [text, taken] : wholeCases)
+    EXPECT_EQ(DetailScreenDataSource::NumberValue(text, true, true), taken ? Platform::Value(text) : Platform::Value())
+        << '"' << text << '"';
+
   LaunchApp();
   auto price = Row(K::Number, "Price", "Price");
   price->Decimal = true;
-  auto form = Form({price}, 400);
+  auto count = Row(K::Number, "Count", "Count");
+  count->Decimal = true;
+  count->Whole = true;
+  auto form = Form({price, count}, 400);
   Platform::CheckedCast<MainGridScreenController>(form->Owner())->ActionCode = ActionCode::Add;
-  auto field = Platform::CheckedCast<Platform::TextField>(form->DataSource->Editors().at(0));
-  field->SetText("abc");
+  auto field = [&](int i) {
+    return Platform::CheckedCast<Platform::TextField>(form->DataSource->Editors().at(static_cast<std::size_t>(i)));
+  };
+  field(0)->SetText("abc");
+  field(1)->SetText("1.5");
   EXPECT_FALSE(form->Save());
   auto scene = Scene();
   ASSERT_TRUE(scene.Alert) << scene.Render();
-  EXPECT_EQ(scene.Alert->Message, "Price: please enter a number.");
+  EXPECT_EQ(scene.Alert->Message, "Price: please enter a number.\nCount: please enter a whole number.");
   ASSERT_TRUE(Alert("OK").Ok);
-  field->SetText("12.50");
+  field(0)->SetText("12.50");
+  field(1)->SetText("12");
   EXPECT_TRUE(form->Save());
 }
 

@@ -278,7 +278,7 @@ void TableColumnsModel::SaveCompleted(const ExecutionResult& result) {
     LastAnswer = std::make_shared<AnswerValue>(statement);
     if (auto screen = Screen()) screen->Reload();
     // The user sees that the save ran, and what the server ran.
-    AlertHelper::ShowMessage(TextTable::FormatText("TableSavedFormat", {statement}), false);
+    AlertHelper::ShowMessage(Platform::FormatComposite(MessageTexts::TableSavedFormat().value_or(""), {statement}), false);
   } catch (...) {
     AlertHelper::ShowException(std::current_exception());
   }

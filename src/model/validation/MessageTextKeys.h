@@ -21,6 +21,7 @@
   X(PortRangeText)             \
   X(TimeoutRangeText)          \
   X(NumberInvalidFormat)       \
+  X(DecimalInvalidFormat)      \
   X(TypeRequiredText)          \
   X(XColumnRequiredText)       \
   X(ValueColumnsText)          \
@@ -125,5 +126,6 @@
   X(DesignReloadText) \
   X(TableCreatedText) \
   X(TableAlteredText) \
+  X(TableSavedFormat) \
   X(DesignReloadConfirmText) \
   X(DesignReloadCancelText)

@@ -75,6 +75,9 @@ class DetailItem {
   // A Number row that writes an exact decimal text (a table row's numeric
   // column) instead of a 32-bit integer.
   bool Decimal = false;
+  // A Decimal row of a whole-number column: a fraction would be rounded by
+  // the server, so only whole numbers (of any length) are taken.
+  bool Whole = false;
   // Selection state of a Selectable row, kept while the screen lives.
   bool Selected = false;
 

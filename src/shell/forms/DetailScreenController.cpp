@@ -226,12 +226,12 @@ bool DetailScreenController::Save() {
 bool DetailScreenController::NumbersRead() {
   if (!DataSource) return true;
   std::vector<std::string> messages;
-  const std::string whole = MessageTexts::NumberInvalidFormat().value_or("");
   for (int i : DataSource->UnreadNumbers()) {
     const auto& item = *Items.at(static_cast<std::size_t>(i));
     // A decimal row takes any number, so its message asks for one.
-    messages.push_back(item.Decimal ? TextTable::FormatText("DecimalInvalidFormat", {item.Title})
-                                    : Platform::FormatComposite(whole, {item.Title}));
+    const auto format = item.Decimal && !item.Whole ? MessageTexts::DecimalInvalidFormat()
+                                                    : MessageTexts::NumberInvalidFormat();
+    messages.push_back(Platform::FormatComposite(format.value_or(""), {item.Title}));
   }
   if (messages.empty()) return true;
   AlertHelper::ShowMessages(messages, false);

@@ -116,10 +116,13 @@ void DetailScreenDataSource::SetValue(const std::string& key, const Platform::Va
   if (owner) owner->HasEdits = true;
 }
 
-Platform::Value DetailScreenDataSource::NumberValue(const std::string& text, bool decimal) {
+Platform::Value DetailScreenDataSource::NumberValue(const std::string& text, bool decimal, bool whole) {
   if (text.find_first_not_of(" \t\r\n\v\f") == std::string::npos) return 0;
   // Kept as typed: an exact decimal never goes through a double.
-  if (decimal) return NumberText::IsDecimalText(text) ? Platform::Value(text) : Platform::Value();
+  if (decimal) {
+    const bool read = whole ? NumberText::IsWholeText(text) : NumberText::IsDecimalText(text);
+    return read ? Platform::Value(text) : Platform::Value();
+  }
   auto number = NumberText::ReadWhole(text);
   if (!number || *number < std::numeric_limits<int32_t>::min() || *number > std::numeric_limits<int32_t>::max())
     return nullptr;
@@ -132,7 +135,7 @@ std::vector<int> DetailScreenDataSource::UnreadNumbers() const {
   for (std::size_t i = 0; i < items.size() && i < editors_.size(); ++i) {
     if (items[i]->Kind != DetailItemKind::Number) continue;
     auto field = std::dynamic_pointer_cast<Platform::TextField>(editors_[i]);
-    if (field && NumberValue(field->Text(), items[i]->Decimal).is_null()) unread.push_back(static_cast<int>(i));
+    if (field && NumberValue(field->Text(), items[i]->Decimal, items[i]->Whole).is_null()) unread.push_back(static_cast<int>(i));
   }
   return unread;
 }
@@ -176,6 +179,7 @@ std::shared_ptr<Platform::View> DetailScreenDataSource::CreateTextField(const De
   const std::string placeholder = item.Placeholder;
   const int32_t kind = item.Kind;
   const bool decimal = item.Decimal;
+  const bool whole = item.Whole;
   std::weak_ptr<DetailScreenDataSource> weak = std::static_pointer_cast<DetailScreenDataSource>(shared_from_this());
   std::weak_ptr<Platform::TextField> weakField = field;
   if (kind == DetailItemKind::Number) field->SetKeyboardType(Platform::KeyboardType::NumbersAndPunctuation);
@@ -202,13 +206,13 @@ std::shared_ptr<Platform::View> DetailScreenDataSource::CreateTextField(const De
     field->SetInputView(picker);
   }
   field->AddTarget(
-      [weak, weakField, key, kind, decimal, placeholder] {
+      [weak, weakField, key, kind, decimal, whole, placeholder] {
         auto self = weak.lock();
         auto editor = weakField.lock();
         if (!self || !editor) return;
         // Edited, the value is no longer the null it was.
         editor->SetPlaceholder(placeholder);
-        self->SetValue(key, kind == DetailItemKind::Number ? NumberValue(editor->Text(), decimal)
+        self->SetValue(key, kind == DetailItemKind::Number ? NumberValue(editor->Text(), decimal, whole)
                                                            : Platform::Value(editor->Text()));
       },
       Platform::ControlEvent::EditingChanged);

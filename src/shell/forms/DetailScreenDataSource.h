@@ -80,8 +80,9 @@ class DetailScreenDataSource : public Platform::Object, public Platform::TableVi
   void SetValue(const std::string& key, const Platform::Value& value) const;
 
   // The number row's rule: empty text 0, a 32-bit integer as itself (white
-  // space around it and a leading + allowed), anything else null.
-  static Platform::Value NumberValue(const std::string& text, bool decimal = false);
+  // space around it and a leading + allowed), anything else null. A decimal
+  // row keeps a decimal text as typed (a whole row only a whole number).
+  static Platform::Value NumberValue(const std::string& text, bool decimal = false, bool whole = false);
   // The indexes of the Number items whose text is no number: a typed
   // member would take their null as 0, so the form refuses to save them.
   std::vector<int> UnreadNumbers() const;

@@ -1,6 +1,8 @@
 #include "tools/tabledata/TableRowDetailScreenController.h"
 
 #include "records/FormFieldType.h"
+#include "records/ResultRow.h"
+#include "records/ResultTable.h"
 #include "model/store/FormField.h"
 #include "model/validation/MessageTexts.h"
 #include "platform/Errors.h"
@@ -31,6 +33,20 @@ const TypeRow TypeRows[] = {
     {.Type = FormFieldType::Boolean, .Kind = DetailItemKind::Switch},
 };
 
+// Whether the answer's column holds whole numbers: every number column
+// travels under one type name, but its values keep their kind (an integer
+// column's values are integers, a decimal or real column's are not), so the
+// first value that is not NULL tells. A column of NULLs alone tells nothing.
+bool HoldsWholeNumbers(BaseListModel& model, const std::string& column) {
+  if (!model.ResultTable) return false;
+  for (int i = 0; i < model.Count(); ++i) {
+    auto row = std::dynamic_pointer_cast<ResultRowItem>(model.GetItem(i));
+    const Platform::Value* value = row ? model.ResultTable->GetValue(*row, column) : nullptr;
+    if (value && !value->is_null()) return value->is_number_integer();
+  }
+  return false;
+}
+
 }  // namespace
 
 int32_t TableRowDetailScreenController::RowKindOf(const std::optional<std::string>& fieldType) {
@@ -50,6 +66,7 @@ TableRowDetailScreenController::TableRowDetailScreenController(const std::shared
     auto row = std::make_shared<DetailItem>(RowKindOf(field->FieldType), name, name);
     // Numbers stay exact decimals; a NULL shows as NULL, not as an empty text.
     row->Decimal = row->Kind == DetailItemKind::Number;
+    row->Whole = row->Decimal && HoldsWholeNumbers(*model, name);
     row->NullText = NullMark;
     Items.push_back(row);
     fieldTypes_.push_back(field->FieldType);

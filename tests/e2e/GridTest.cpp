@@ -307,6 +307,24 @@ TEST_P(GridDeviceTest, WidthsFollowTheLoadedRowsAndChangedColumnsAreMeasuredAgai
   EXPECT_GT(Columns()->ColumnWidths().at(2), 0);
 }
 
+// A bridge sizes a column by its values: one that is NULL (or empty) on
+// every row of the page may come with width 0. It still shows its header
+// and its cells, as wide as the caption at least.
+TEST_P(GridDeviceTest, AColumnWithoutAValueOnThePageKeepsItsHeaderAndCells) {
+  auto table = Result({{"id", 0}, {"never filled", 1}, {"blank", 2}}, {{1, nullptr, ""}, {2, nullptr, ""}});
+  for (auto& column : table->Columns) column.Width = column.Index == 0 ? 2 : 0;
+  TestLists()[TypeNames::BridgeListModel].Rows.clear();
+  TestLists()[TypeNames::BridgeListModel].Table = table;
+  LaunchTable();
+  EXPECT_EQ(Scene().Main.GridHeader, (std::vector<std::string>{"", "", "id", "never filled", "blank"}));
+  EXPECT_EQ(CellTexts(), (std::vector<std::vector<std::string>>{{"1", "", ""}, {"2", "", ""}}));
+  const auto font = QuarnLibApplication::Current()->Theme->RowFont;
+  const auto& widths = Columns()->ColumnWidths();
+  ASSERT_EQ(widths.size(), 3u);
+  EXPECT_GE(widths.at(1), UIHelper::GetSampleTextSize(12, font).Width);
+  EXPECT_GE(widths.at(2), UIHelper::GetSampleTextSize(5, font).Width);
+}
+
 TEST_P(GridDeviceTest, AJoinsTwoIdColumnsEachShowTheirOwnValuesAndWidths) {
   TestLists()[TypeNames::BridgeListModel].Rows.clear();
   TestLists()[TypeNames::BridgeListModel].Table =

@@ -44,7 +44,6 @@ class BridgeListModel : public StoredRecordListModel<BridgeProfile, ConnectionLi
   // Opening a row logs into its bridge; when its stored password cannot be
   // read, the row's form opens and asks for it instead.
   void OpenItem(const ObjectPtr& item) override;
-  void AskForPassword(const BridgeProfile& profile);
 
   // Logs into the profile's bridge: the timeout and the endpoints are set at
   // once, the login token when the answer is in (OnLoginCompleted).

@@ -46,14 +46,27 @@ class LocalFilesTest : public QuarnTest::FormsDriverTest {
   std::string documents_;
 };
 
-TEST_F(LocalFilesTest, ChildrenAreFoldersThenFilesWithoutTheHiddenNames) {
-  for (const char* folder : {"b", "a", "logs", "Old quarn.SQLITE backups"}) fs::create_directories(Doc(folder));
-  for (const char* file : {"y.txt", "x.csv", "copy of QUARN.sqlite"}) QuarnTest::WriteFileBytes(Doc(file), "1");
-  std::vector<std::string> seen;
-  for (const auto& child : LocalFiles::GetChildren(LocalFiles::GetRootNode()))
-    seen.push_back(*child->Name + (child->IsDirectory ? "/" : "") + (child->Parent ? "" : " (no parent)"));
-  // The local database itself is hidden too.
-  EXPECT_EQ(seen, (std::vector<std::string>{"a/", "b/", "x.csv", "y.txt"}));
+// Only the app's own files are hidden, by their paths: the log folder, the
+// database and its journal. A user's file that only shares part of a name
+// with them is listed.
+TEST_F(LocalFilesTest, ChildrenAreFoldersThenFilesWithoutTheAppsOwnFiles) {
+  for (const char* folder : {"b", "a", "logs", "Blogs/logs", "Old quarn.SQLITE backups"})
+    fs::create_directories(Doc(folder));
+  for (const char* file : {"y.txt", "x.csv", "copy of QUARN.sqlite", "weblogs.sql", "catalogs.csv",
+                           "quarn.sqlite-journal"})
+    QuarnTest::WriteFileBytes(Doc(file), "1");
+  auto listed = [](const FileNodePtr& folder) {
+    std::vector<std::string> seen;
+    for (const auto& child : LocalFiles::GetChildren(folder))
+      seen.push_back(*child->Name + (child->IsDirectory ? "/" : "") + (child->Parent ? "" : " (no parent)"));
+    return seen;
+  };
+  ASSERT_TRUE(fs::exists(Doc("quarn.sqlite")));
+  EXPECT_EQ(listed(LocalFiles::GetRootNode()),
+            (std::vector<std::string>{"Blogs/", "Old quarn.SQLITE backups/", "a/", "b/", "catalogs.csv",
+                                      "copy of QUARN.sqlite", "weblogs.sql", "x.csv", "y.txt"}));
+  auto blogs = std::make_shared<FileNode>(Node("Blogs", Doc("Blogs"), true));
+  EXPECT_EQ(listed(blogs), std::vector<std::string>{"logs/"}) << "only the top folder is the log folder";
 }
 
 TEST_F(LocalFilesTest, CreatingAFolderThatExistsIsRefusedQuietlyOrWithTheMessage) {

@@ -32,12 +32,6 @@ FileNodePtr MakeNode(std::string name, std::string path, bool folder, FileNodePt
   return node;
 }
 
-bool Excluded(const std::string& name) {
-  for (const char* part : LocalFiles::ExcludedNameParts)
-    if (ContainsIgnoringCase(name, part)) return true;
-  return false;
-}
-
 // The database's own files: the file and what SQLite keeps beside it.
 constexpr std::array<const char*, 4> DatabaseSuffixes = {"", "-journal", "-wal", "-shm"};
 
@@ -88,8 +82,11 @@ std::vector<FileNodePtr> LocalFiles::GetChildren(const FileNodePtr& node) {
   const std::string folder = Checked(*node);
   std::vector<FileNodePtr> children;
   for (const auto& entry : Platform::FileSystem::ListDirectory(folder)) {
-    if (Excluded(entry.Name)) continue;
-    children.push_back(MakeNode(entry.Name, folder + "/" + entry.Name, entry.IsDirectory, node));
+    std::string path = folder + "/" + entry.Name;
+    // By the entry's own path: a link the user made to one of them is the
+    // user's name, listed (and refused as a save target).
+    if (IsOwnPath(AsNamed(fs::absolute(path)))) continue;
+    children.push_back(MakeNode(entry.Name, std::move(path), entry.IsDirectory, node));
   }
   return children;
 }

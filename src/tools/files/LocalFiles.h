@@ -7,7 +7,6 @@
 // Platform errors reach the caller (its action guard shows them).
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,12 +19,10 @@ using FileNodePtr = std::shared_ptr<FileNode>;
 
 class LocalFiles {
  public:
-  // Listed entries whose name contains one of these, ignoring case, are
-  // hidden: the local database and the log folder.
-  static constexpr std::array<const char*, 2> ExcludedNameParts = {"quarn.sqlite", "Logs"};
-
   // The folders, then the files, directly inside the node's folder (each
-  // group as the platform lists it), less the excluded names.
+  // group as the platform lists it), less the app's own files (IsOwnFile, as
+  // named): they are hidden by path, so a user's file that only shares part
+  // of their names (weblogs.sql, a copy of quarn.sqlite) is listed.
   static std::vector<FileNodePtr> GetChildren(const FileNodePtr& node);
   // Creates the node's folder (and missing parents). False, with a message,
   // for a folder that exists (no message when quiet) and for a name the

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "AnswerTexts.h"
 #include "ChildRun.h"
 #include "bridge/lib/TestBridge.h"
 #include "bridge/lib/TestOperations.h"
@@ -38,6 +39,10 @@ using namespace QuarnLib;
 using Clock = std::chrono::steady_clock;
 
 namespace {
+
+using QuarnBench::AnswerOfSize;
+using QuarnBench::LargeAnswerText;
+using QuarnBench::Received;
 
 struct Peer {
   Platform::BridgeOperationRegistry Operations;
@@ -134,30 +139,6 @@ void BM_InvokeRoundTrips(benchmark::State& state) {
   state.counters["ratio"] = bareMedian > 0 ? executorMedian / bareMedian : 0;
 }
 
-// The answer text of a query over 10,000 rows of 8 columns, all in one page.
-std::string LargeAnswerText() {
-  Platform::BridgeOperationRegistry operations;
-  QuarnTest::TestOperations test;
-  test.Register(operations);
-  Bridge::DataQueryRequest request;
-  request.TypeName = QuarnTest::TestOperations::DataType;
-  request.MethodName = "Rows";
-  request.Parameters = std::vector<Platform::Value>{10000, 8};
-  request.PageSize = -1;
-  auto answer = BridgeDispatcher::Query(request, operations);
-  if (!answer.Success) std::fprintf(stderr, "the large query failed: %s\n", answer.Message.value_or("").c_str());
-  return Platform::ToJsonText(answer);
-}
-
-// The text as the transport hands it over: taken at its length with the
-// reader's padding.
-std::string Received(const std::string& text) {
-  std::string received;
-  received.reserve(text.size() + AnswerReader::PaddingBytes);
-  received = text;
-  return received;
-}
-
 void BM_ParseQueryAnswer(benchmark::State& state) {
   static const std::string text = LargeAnswerText();
   for (auto _ : state) {
@@ -169,17 +150,6 @@ void BM_ParseQueryAnswer(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
   state.counters["answer_MB"] = static_cast<double>(text.size()) / 1e6;
-}
-
-// The large answer's rows repeated until the text holds about `bytes`.
-std::string AnswerOfSize(std::size_t bytes) {
-  const std::string base = LargeAnswerText();
-  const auto open = base.find("\"Rows\":[") + 8;
-  const auto close = base.find("]}]", base.rfind("\"Cells\":")) + 2;
-  const std::string rows = base.substr(open, close - open);
-  std::string text = base.substr(0, open) + rows;
-  while (text.size() + rows.size() < bytes) text += "," + rows;
-  return text + base.substr(close);
 }
 
 struct ReadFigures {

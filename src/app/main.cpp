@@ -7,6 +7,7 @@
 #include "databases/DatabaseTypes.h"
 #include "model/protocol/BridgeDispatcher.h"
 #include "platform/BridgeOperationRegistry.h"
+#include "platform/SystemMemory.h"
 #include "platform/TypeRegistry.h"
 #include "platform/driver/Terminal.h"
 #include "shell/app/AppUtil.h"
@@ -20,6 +21,7 @@
 // switches the database trees to compact navigation (no category menus),
 // which the phone and pad builds choose at build time.
 int main(int argc, char** argv) {
+  Platform::UseSystemPagesForLargeBlocks();
   QuarnLib::RegisterShellTypes(Platform::TypeRegistry::App());
   QuarnLib::RegisterToolTypes(Platform::TypeRegistry::App());
   QuarnLib::RegisterDatabaseCatalogs();

@@ -1,4 +1,5 @@
 #include "platform/Record.h"
+#include "platform/RecordJsonNames.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,7 +19,7 @@ const MemberInfo* RecordDescriptor::Find(const std::string& name) const {
 }
 
 namespace {
-bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
     auto lower = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; };
@@ -38,6 +39,22 @@ const MemberInfo* RecordDescriptor::FindIgnoringCase(const std::string& name) co
   for (const auto& m : members_)
     if (EqualsIgnoringCase(m.Name, name)) return &m;
   return nullptr;
+}
+
+const MemberInfo* FindJsonMember(const RecordDescriptor& descriptor, std::string_view name) {
+  const MemberInfo* variant = nullptr;
+  for (const auto& m : descriptor.Members()) {
+    if (m.Name == name) return &m;
+    if (!variant && EqualsIgnoringCase(m.Name, name)) variant = &m;
+  }
+  if (variant) RefuseCaseVariant(descriptor.TypeName(), name, variant->Name);
+  return nullptr;
+}
+
+void RefuseCaseVariant(const std::string& typeName, std::string_view name, std::string_view expected) {
+  if (name != expected && EqualsIgnoringCase(name, expected))
+    throw FormatError(typeName + ": the member \"" + std::string(name) + "\" differs from \"" + std::string(expected) +
+                      "\" only in letter case");
 }
 
 static const MemberInfo& Require(const Record& record, const std::string& name) {
@@ -73,7 +90,7 @@ void FromJson(Record& record, const Value& json) {
   if (!json.is_object())
     throw FormatError(descriptor.TypeName() + ": expected a JSON object, got " + KindName(json));
   for (const auto& [key, value] : json.items()) {
-    const auto* m = descriptor.FindIgnoringCase(key);
+    const auto* m = FindJsonMember(descriptor, key);
     if (!m || !m->Serialized) continue;
     if (value.is_null() && IsScalarWithDefault(m->Kind)) continue;
     try {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/Errors.h"
+#include "platform/RecordJsonNames.h"
 #include "platform/ValueConvert.h"
 #include "records/CellArena.h"
 
@@ -37,13 +38,6 @@ std::string_view TextAt(const char* at) {
 }
 
 bool IsTextKind(CellKind kind) { return kind == CellKind::Text || kind == CellKind::Json; }
-
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-           return lower(x) == lower(y);
-         });
-}
 
 }  // namespace
 
@@ -249,14 +243,18 @@ ResultCell ResultCell::FromJson(const Platform::Value& json) {
     throw Platform::FormatError("ResultCell: expected a JSON object, got " + Platform::KindName(json));
   ResultCell cell;
   for (const auto& [key, value] : json.items()) {
-    if (SameNameIgnoringCase(key, "Value")) {
+    if (key == "Value") {
       cell.SetValue(value);
-    } else if (SameNameIgnoringCase(key, "ColumnIndex") && !value.is_null()) {
+    } else if (key == "ColumnIndex") {
+      if (value.is_null()) continue;
       try {
         cell.ColumnIndex = Platform::ToInt32(value);
       } catch (const std::exception&) {
         Platform::ThrowNested(Platform::FormatError("ResultCell.ColumnIndex: wrong JSON kind"));
       }
+    } else {
+      Platform::RefuseCaseVariant("ResultCell", key, "Value");
+      Platform::RefuseCaseVariant("ResultCell", key, "ColumnIndex");
     }
   }
   return cell;

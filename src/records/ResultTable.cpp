@@ -21,10 +21,31 @@ std::optional<std::string> ResultTable::FindColumnName(const std::string& captio
   return column ? column->Name : std::nullopt;
 }
 
+namespace {
+
+Platform::Value RowsToJson(const ResultTable& table) {
+  Platform::Value rows = Platform::Value::array();
+  for (const auto& row : table.Rows) rows.push_back(row.ToJson());
+  return rows;
+}
+
+// A table's rows come as a list: null rows are no rows of a table, and a
+// table that stood for none would show as an empty one. A missing member
+// still leaves the list empty.
+void RowsFromJson(ResultTable& table, const Platform::Value& json) {
+  if (!json.is_array()) throw Platform::ArgumentError("expected list, got " + Platform::KindName(json));
+  std::vector<ResultRow> rows;
+  rows.reserve(json.size());
+  for (const auto& row : json) rows.push_back(ResultRow::FromJson(row));
+  table.Rows = std::move(rows);
+}
+
+}  // namespace
+
 const Platform::RecordDescriptor& ResultTable::Describe() {
   static const auto d = Platform::RecordBuilder<ResultTable>("ResultTable")
                             .OptionalText("Name", &ResultTable::Name)
-                            .List("Rows", &ResultTable::Rows)
+                            .Custom("Rows", Platform::MemberKind::List, false, &RowsToJson, &RowsFromJson)
                             .Int32("PageNumber", &ResultTable::PageNumber)
                             .Int32("PageCount", &ResultTable::PageCount)
                             .List("Columns", &ResultTable::Columns)

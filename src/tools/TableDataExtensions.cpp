@@ -8,6 +8,7 @@
 #include "model/protocol/BridgeProtocol.h"
 #include "model/protocol/BridgeQueryResponse.h"
 #include "model/protocol/ExecutionResult.h"
+#include "model/protocol/ExecutionSteps.h"
 #include "model/protocol/RequestExecutor.h"
 #include "records/ChildParameter.h"
 #include "records/DatabaseNodeDescriptor.h"
@@ -117,6 +118,39 @@ bool TableDataExtensions::MovePage(BaseListModel& model, int move) {
   return true;
 }
 
+namespace {
+
+// Cells of a page from which holding it beside the next would cost more
+// than the next page's own reading (about 16 MB and up).
+constexpr std::size_t LargePageCells = 1000000;
+
+// A large page shown goes before the next is asked for, so that a page move
+// or Refresh never holds two of them: what the next request needs of it (the
+// table's name, columns and page numbers, the answer's Id) is kept. A small
+// page stays on screen until the next one comes (and stays when it fails).
+void ReleaseShownPage(BaseListModel& model, GridScreenController& screen) {
+  const ResultTable* shown = model.ResultTable.get();
+  if (!shown || shown->Rows.size() * std::max<std::size_t>(1, shown->Columns.size()) < LargePageCells) return;
+  auto kept = std::make_shared<ResultTable>();
+  kept->Name = shown->Name;
+  kept->PageNumber = shown->PageNumber;
+  kept->PageCount = shown->PageCount;
+  kept->Columns = shown->Columns;
+  model.ResultTable = std::move(kept);
+  if (auto answer = model.TypedDataObject()) {
+    auto kept = std::make_shared<BridgeQueryResponse>();
+    kept->Success = answer->Success;
+    kept->Message = answer->Message;
+    kept->Id = answer->Id;
+    model.DataObject = std::move(kept);
+  }
+  if (!model.Rows() || model.Rows()->empty()) return;
+  model.SetRows(std::vector<ObjectPtr>{});
+  screen.ReloadGrid();
+}
+
+}  // namespace
+
 void TableDataExtensions::LoadPage(BaseListModel& model, int pageNumber, PageAsk ask) {
   auto screen = RequireGridScreen(model);
   const int pageSize = AdapterPageSize(*screen);
@@ -136,8 +170,11 @@ void TableDataExtensions::LoadPage(BaseListModel& model, int pageNumber, PageAsk
   const bool sameResult = ask == PageAsk::InKeyOrder || (!screen->LoadFlag && !model.ReloadRequested);
   if (answer && answer->Id && sameResult) options[QueryOptions::AnswerId] = *answer->Id;
   screen->SelectedIndex = -1;
+  answer.reset();
+  ReleaseShownPage(model, *screen);
   RunNodeQuery(model, options, ask);
 }
+
 
 void TableDataExtensions::RunNodeQuery(BaseListModel& model, const Platform::Value& options, PageAsk ask) {
   auto screen = RequireGridScreen(model);
@@ -182,9 +219,11 @@ void TableDataExtensions::OnPageLoaded(BaseListModel& model, const ExecutionResu
   // A late answer for a screen that is gone has nothing to show on.
   auto screen = GridScreen(model);
   if (!screen) return;
+  // A page answer without a table is malformed, not an empty page. The page
+  // is used where it stands in the answer: it is never copied.
+  auto& page = ExecutionSteps::RequireTable(*answer);
   model.DataObject = answer;
-  if (answer->Tables.empty()) return;
-  ResultTable page = answer->Tables.front();
+  const std::shared_ptr<ResultTable> shown(answer, &page);
   const int asked = page.PageNumber;
   const bool pastTheEnd = page.PageCount >= 1 && page.PageNumber > page.PageCount && page.Rows.empty();
   ClampPageNumbers(page);
@@ -192,7 +231,7 @@ void TableDataExtensions::OnPageLoaded(BaseListModel& model, const ExecutionResu
   // deleted): the last page instead, asked for once. A bridge that answers
   // past the end again is not asked a third time.
   if (pastTheEnd && ask == PageAsk::First) {
-    if (!model.ResultTable) model.ResultTable = std::make_shared<ResultTable>(page);
+    if (!model.ResultTable) model.ResultTable = shown;
     return LoadPage(model, page.PageCount, PageAsk::Again);
   }
   // The first answer came in the bridge's order: a table with an order of
@@ -200,10 +239,10 @@ void TableDataExtensions::OnPageLoaded(BaseListModel& model, const ExecutionResu
   // the bridge keeps, so the first page and every later one agree.
   const bool inBridgeOrder = ask == PageAsk::First && !model.ResultTable && model.SortConditions.empty();
   if (inBridgeOrder && !OwnOrder(model, page).empty()) {
-    model.ResultTable = std::make_shared<ResultTable>(std::move(page));
-    return LoadPage(model, model.ResultTable->PageNumber, PageAsk::InKeyOrder);
+    model.ResultTable = shown;
+    return LoadPage(model, page.PageNumber, PageAsk::InKeyOrder);
   }
-  model.ResultTable = std::make_shared<ResultTable>(std::move(page));
+  model.ResultTable = shown;
   model.SetRows(ResultRowItem::ItemsOf(model.ResultTable->Rows));
   screen->DataLoaded();
   if (pastTheEnd) AlertHelper::ShowMessage(TableDataTexts::PagePastEndText(asked, model.ResultTable->PageCount), true);

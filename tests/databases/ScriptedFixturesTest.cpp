@@ -11,6 +11,8 @@
 #include "bridge/scripted/ScriptedPeer.h"
 #include "databases/db2/DB2DatabaseBrowserModel.h"
 #include "model/protocol/BridgeProtocol.h"
+#include "model/protocol/DB2Protocol.h"
+#include "model/protocol/MongoDBProtocol.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "platform/data/DataTable.h"
 #include "toolkit/CryptoHelpers.h"
@@ -31,11 +33,14 @@ TEST(ScriptedFixturesTest, EveryQueryOfTheTreeHasAFixtureTakingItsParameters) {
     CatalogTables Tables;
     // The type the kind's Script command asks (empty: the kind has none).
     std::string_view ScriptType;
+    // The type of the kind's studio runs and row statements.
+    std::string_view RunType;
   };
   const Kind kinds[] = {
-      {&QuarnTest::ScriptedKinds::DB2, DB2NodeCatalog::Tables(), QuarnLib::DB2DatabaseBrowserModel::Rule.ScriptType},
-      {&QuarnTest::ScriptedKinds::MongoDB, MongoDBNodeCatalog::Tables(), {}}};
-  for (const auto& [kind, tables, scriptType] : kinds) {
+      {&QuarnTest::ScriptedKinds::DB2, DB2NodeCatalog::Tables(), QuarnLib::DB2DatabaseBrowserModel::Rule.ScriptType,
+       QuarnLib::DB2Protocol::Types::Command},
+      {&QuarnTest::ScriptedKinds::MongoDB, MongoDBNodeCatalog::Tables(), {}, QuarnLib::MongoDBProtocol::Types::Command}};
+  for (const auto& [kind, tables, scriptType, runType] : kinds) {
     std::set<std::string> queried, commandTexts;
     for (const CommandRow& row : tables.Commands) {
       const std::string operation = std::string(row.TypeName) + "." + std::string(row.QueryMethod);
@@ -54,6 +59,7 @@ TEST(ScriptedFixturesTest, EveryQueryOfTheTreeHasAFixtureTakingItsParameters) {
         std::string(scriptType) + "." + std::string(QuarnLib::BridgeProtocol::NodeScriptMethod);
     QuarnTest::ScriptedPeer peer(*kind);
     for (const std::string& operation : peer.Queries()) {
+      if (operation == std::string(runType) + "." + std::string(QuarnLib::BridgeProtocol::RunMethod)) continue;
       if (scriptType.empty() || operation != script) {
         EXPECT_TRUE(queried.count(operation)) << operation << " is asked by no node";
         continue;

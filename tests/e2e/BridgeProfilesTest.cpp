@@ -127,7 +127,8 @@ TEST_P(BridgeProfilesTest, TheFormRefusesASchemeAPortOutOfRangeANegativeTimeoutA
   ASSERT_TRUE(scene.Alert) << scene.Render();
   EXPECT_EQ(scene.Alert->Message,
             "Please enter the bridge host without a scheme such as http://; the TLS switch chooses https.\n"
-            "Please enter a port from 1 to 65535.\nPlease enter a timeout of 0 seconds (for 30) or more.");
+            "Please enter a port from 1 to 65535.\n"
+            "Timeout: please enter 0 seconds (for 30) up to 2147483 seconds (about 24 days).");
   ASSERT_TRUE(Alert("OK").Ok);
   // Back to the top of the form, as a user scrolls there.
   auto toTop = [this] {
@@ -315,12 +316,15 @@ TEST_P(BridgeLoginTest, WrongCredentialsShowTheBridgesMessageAndKeepTheOldToken)
 }
 
 // A login answer is a login only when it says so with a token: each of
-// these is refused with a message, and the old token stays.
+// these is refused with a message, and the old token stays. An answer that
+// says it twice, or in other letter case, or whose token is no token's size
+// is malformed.
 TEST_P(BridgeLoginTest, ALoginAnswerWithoutReasonOrTokenOrSuccessStatusIsARefusalShownAsOne) {
   const std::string noReason = "The bridge refused Login and gave no reason.";
+  const std::string malformed = "The bridge's answer could not be read\n";
   struct Case {
     int Status;
-    const char* Body;
+    std::string Body;
     std::string Message;
   };
   const Case cases[] = {
@@ -332,6 +336,12 @@ TEST_P(BridgeLoginTest, ALoginAnswerWithoutReasonOrTokenOrSuccessStatusIsARefusa
       {200, R"({"Success":true,"Data":[" \t "]})", noReason},
       {500, R"({"Success":true,"Data":["a-token"]})", ExecutionSteps::NotASuccessStatus(500)},
       {307, R"({"Success":true,"Data":["a-token"]})", ExecutionSteps::NotASuccessStatus(307)},
+      {200, R"({"success":false,"Message":"no","SUCCESS":true,"Data":["a-token"]})",
+       malformed + R"(BridgeResponse: the member "success" differs from "Success" only in letter case)"},
+      {200, R"({"Success":false,"Message":"no","Success":true,"Data":["a-token"]})",
+       malformed + R"(the member "Success" is given twice)"},
+      {200, R"({"Success":true,"Data":[")" + std::string(10000, 't') + R"("]})",
+       malformed + "the token is 10000 bytes long, more than the 4 KB a token may take"},
   };
   AddProfile("127.0.0.1", bridge_->Port(), 15);
   for (const auto& c : cases) {

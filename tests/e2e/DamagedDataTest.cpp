@@ -1,5 +1,6 @@
 // Damaged data folders through the terminal program, as a user meets them:
-// a database that is no database, a malformed one or a read-only one ends
+// a database that is no database, a malformed one, a folder in its place or
+// a read-only one ends
 // the launch with a message that names the file and what to do, and leaves
 // the folder as it was; a damaged or missing key file keeps the profiles
 // listed, says so once, and never sends or replaces what it cannot read.
@@ -92,6 +93,11 @@ void BreakATablePage(const std::string& database) {
   QuarnTest::WriteFileBytes(database, bytes);
 }
 
+void ReplaceWithFolder(const std::string& database) {
+  fs::remove(database);
+  fs::create_directory(database);
+}
+
 void MakeReadOnly(const std::string& database) { fs::permissions(database, fs::perms(0444)); }
 
 void MakeFolderReadOnly(const std::string& database) { fs::permissions(fs::path(database).parent_path(), fs::perms(0500)); }
@@ -101,6 +107,8 @@ const UnusableCase UnusableCases[] = {
      .Cause = "file is not a database"},
     {.Name = "Malformed", .Damage = BreakATablePage, .Message = MessageTexts::DatabaseDamagedText,
      .Cause = "malformed"},
+    {.Name = "Folder", .Damage = ReplaceWithFolder, .Message = MessageTexts::DatabaseNotAFileText,
+     .Cause = "it is a folder"},
     {.Name = "ReadOnlyFile", .Damage = MakeReadOnly, .Message = MessageTexts::DatabaseReadOnlyText,
      .Cause = "the file is read-only"},
     {.Name = "ReadOnlyFolder", .Damage = MakeFolderReadOnly, .Message = MessageTexts::DatabaseReadOnlyText,

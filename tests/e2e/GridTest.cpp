@@ -5,6 +5,7 @@
 // by name with their sender.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +23,7 @@
 #include "shell/grid/ColumnAdapter.h"
 #include "shell/grid/GridFlowLayout.h"
 #include "shell/screens/GridScreenController.h"
+#include "shell/screens/GridScreenDelegate.h"
 #include "shell/grid/GridView.h"
 #include "shell/nodes/NodeNames.h"
 #include "shell/app/QuarnLibApplication.h"
@@ -186,6 +188,38 @@ TEST_F(GridTest, SearchingFiltersTheRowsAndRedrawsTheGrid) {
   EXPECT_EQ(scene.Main.SearchText, "");
   EXPECT_EQ(scene.Keyboard, "");
   EXPECT_FALSE(Top()->Data->IsFiltered);
+}
+
+// On a list too long to filter within a frame, the keys go in at once and
+// the filter runs once typing pauses; the search key runs it at once.
+TEST_F(GridTest, SearchingALongListWaitsForTypingToPause) {
+  auto& root = TestLists()[TypeNames::BridgeListModel];
+  const int rows = static_cast<int>(GridScreenSearchDelegate::QuietSearchRows) + 1;
+  for (int i = 3; i < rows; ++i) root.Rows.push_back(std::make_shared<TestRow>(17 + i, "Row", "Town"));
+  LaunchApp();
+  const auto pause = std::chrono::duration_cast<std::chrono::milliseconds>(GridScreenSearchDelegate::SearchPause);
+  ASSERT_TRUE(Search("al").Ok);
+  EXPECT_EQ(Scene().Main.SearchText, "al");
+  EXPECT_EQ(Top()->Data->Count(), rows) << "no key waited for the filter";
+  Advance(static_cast<int>(pause.count()) - 1);
+  EXPECT_EQ(Top()->Data->Count(), rows);
+  ASSERT_TRUE(Type("a").Ok);  // "ala": a key starts the pause afresh
+  Advance(static_cast<int>(pause.count()) - 1);
+  EXPECT_EQ(Top()->Data->Count(), rows);
+  Advance(1);
+  ASSERT_EQ(Top()->Data->Count(), 1);
+  EXPECT_EQ(Scene().Main.Items.at(0).Title, "Alan");
+  ASSERT_TRUE(Clear().Ok);
+  ASSERT_TRUE(Type("ada").Ok);
+  ASSERT_TRUE(Return().Ok);
+  ASSERT_EQ(Top()->Data->Count(), 1);
+  EXPECT_EQ(Scene().Main.Items.at(0).Title, "Ada");
+  // Cancel clears the filter at once.
+  ASSERT_TRUE(Search("x").Ok);
+  ASSERT_TRUE(CancelSearch().Ok);
+  EXPECT_EQ(Top()->Data->Count(), rows);
+  Advance(static_cast<int>(pause.count()));
+  EXPECT_EQ(Top()->Data->Count(), rows) << "the search left waiting was dropped";
 }
 
 TEST_F(GridTest, ThePagePickerNeedsThePageCodeAndTwoPagesAndASwipeTellsTheModel) {

@@ -114,8 +114,8 @@ struct Road {
   // a table's data opened from it shows.
   std::vector<Step> ToTables = {};
   std::string TableDataBack = {};
-  // The queries no row opens (a browser command or a name elsewhere opens
-  // them), and nodes the row-by-row walk must have asked.
+  // The queries no row opens (a browser command, the studio or a name
+  // elsewhere opens them), and nodes the row-by-row walk must have asked.
   std::set<std::string> NotWalked = {};
   std::vector<std::string> Reached = {};
 };
@@ -226,7 +226,7 @@ const Road DB2Road{
     .ToTables = {Open("SHOP"), Open("Tables", "DB2.Table", "Tables", {"SHOP"})},
     .TableDataBack = "DB2SchemaMenu",
     // The script of the table list's row is asked by the written walk.
-    .NotWalked = {"DB2.Schema.NodeScript"},
+    .NotWalked = {"DB2.Schema.NodeScript", "DB2.Command.Run"},
 };
 
 const Road MongoDBRoad{
@@ -272,6 +272,7 @@ const Road MongoDBRoad{
     .ToTables = {Open("Databases", "MongoDB.Server", "Databases"), Open("shop"),
                  Open("Collections", "MongoDB.Server", "Collections", {"shop"})},
     .TableDataBack = "MongoDBCollectionList",
+    .NotWalked = {"MongoDB.Command.Run"},
 };
 
 const Road OracleRoad{
@@ -287,7 +288,8 @@ const Road OracleRoad{
     .ToTables = {Open("HR"), Open("Tables", "Oracle.Table", "Tables", {"HR"})},
     // The user list is the kind's root.
     .TableDataBack = "OracleUserList",
-    .NotWalked = {"Oracle.Schema.Dependents", "Oracle.Schema.Dependencies", "Oracle.Command.Run"},
+    .NotWalked = {"Oracle.Schema.Dependents", "Oracle.Schema.Dependencies", "Oracle.Command.Run",
+                  "Oracle.Schema.NodeScript"},
     .Reached = {"OracleMemberParameterList", "OracleTableRowList"},
 };
 
@@ -303,7 +305,7 @@ const Road AccessRoad{
     .FirstNode = "AccessDatabaseMenu",
     .ToTables = {Open("Tables", "Access.Table", "Tables")},
     .TableDataBack = "AccessDatabaseMenu",
-    .NotWalked = {"Access.Query.Columns"},
+    .NotWalked = {"Access.Query.Columns", "Access.Command.Run"},
     .Reached = {"AccessIndexColumnList", "AccessObjectColumnListB"},
 };
 

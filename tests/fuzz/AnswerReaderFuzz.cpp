@@ -4,6 +4,10 @@
 // maps, lookups by name and caption, display types, written back as JSON).
 // The one-pass reader must read what a reader of the whole JSON tree reads:
 // the same records, or the same failure.
+#include <set>
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "fuzz/FuzzTarget.h"
@@ -38,6 +42,21 @@ void UseTables(const BridgeQueryResponse& answer) {
   }
 }
 
+// Whether an object of the text gives one name twice (valid JSON only).
+bool RepeatsAName(const std::string& text) {
+  std::vector<std::set<std::string>> objects;
+  bool repeats = false;
+  auto note = [&](int, Platform::Value::parse_event_t event, Platform::Value& parsed) {
+    if (event == Platform::Value::parse_event_t::object_start) objects.emplace_back();
+    if (event == Platform::Value::parse_event_t::object_end) objects.pop_back();
+    if (event == Platform::Value::parse_event_t::key && !objects.back().insert(parsed.get<std::string>()).second)
+      repeats = true;
+    return true;
+  };
+  [[maybe_unused]] const auto tree = Platform::Value::parse(text, note);
+  return repeats;
+}
+
 // What a reader of the whole JSON tree makes of the text: the answer's JSON,
 // or the first line of the failure. The one-pass reader must agree.
 template <class R>
@@ -50,6 +69,7 @@ std::string ReadAsTree(const std::string& text) {
   }
   auto json = Platform::Value::parse(text, nullptr, false);
   if (json.is_discarded()) return "The bridge's answer is not valid JSON";
+  if (RepeatsAName(text)) return "The bridge's answer could not be read";
   try {
     return Platform::ToJson(*Platform::ReadRecord<R>(json)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   } catch (const std::exception&) {

@@ -189,11 +189,87 @@ TEST(AnswerReaderTest, FaultsOfTheTextAreToldWhereverTheReaderMeetsThem) {
   }
   EXPECT_EQ(CellOf(QueryAnswerWithCell("", nested(57))), Value::parse(nested(57)));
 
-  // A member given twice: the last value counts, also when the first is of
-  // a wrong kind.
-  auto twice = ExecutionSteps::ParseAnswer(CommandMode::Invoke, R"({"Data":true,"Id":"a","Data":["t"]})");
-  ASSERT_TRUE(twice.Invoke->Data);
-  EXPECT_EQ(*twice.Invoke->Data, std::vector<Value>{"t"});
+}
+
+// The causes of a refused answer, joined by " / ".
+std::string CausesOf(CommandMode mode, const std::string& text) {
+  try {
+    ExecutionSteps::ParseAnswer(mode, text);
+  } catch (const Platform::FormatError& error) {
+    std::string causes;
+    for (const auto& line : Platform::ExceptionMessages(error)) causes += (causes.empty() ? "" : " / ") + line;
+    return causes;
+  }
+  return "read";
+}
+
+// A name given twice, or in other letter case than the record's member,
+// leaves the reader to guess which value the bridge meant: the answer is
+// refused and the member named. Each answer is read as it is (the one pass)
+// and behind a value nested to the limit (which sends it down the slow road).
+TEST(AnswerReaderTest, MembersGivenTwiceOrInOtherLetterCaseAreRefusedNamingTheMember) {
+  const std::string notRead = "The bridge's answer could not be read / ";
+  // Sends the answer down the slow road.
+  const std::string atTheLimit = std::string(63, '[') + std::string(63, ']');
+  struct Case {
+    const char* Name;
+    CommandMode Mode;
+    std::string Members;  // the answer's object without its braces
+    std::string Cause;    // empty: read
+  };
+  const Case cases[] = {
+      {"a flag in other case beside the member", CommandMode::Invoke,
+       R"("Success":false,"Message":"no","SUCCESS":true,"Data":["t"])",
+       R"(BridgeResponse: the member "SUCCESS" differs from "Success" only in letter case)"},
+      {"a flag in other case alone", CommandMode::Invoke, R"("success":true,"Data":["t"])",
+       R"(BridgeResponse: the member "success" differs from "Success" only in letter case)"},
+      {"a flag given twice", CommandMode::Invoke, R"("Success":false,"Success":true,"Data":["t"])",
+       R"(the member "Success" is given twice)"},
+      {"a list given twice", CommandMode::Invoke, R"("Data":true,"Id":"a","Data":["t"])",
+       R"(the member "Data" is given twice)"},
+      {"an unknown member given twice", CommandMode::Invoke, R"("Other":1,"Success":true,"Other":2)",
+       R"(the member "Other" is given twice)"},
+      {"a name repeated inside the data", CommandMode::Invoke, R"("Success":true,"Data":[{"a":1,"a":2}])",
+       R"(the member "a" is given twice)"},
+      {"names in other case inside the data are names of their own", CommandMode::Invoke,
+       R"("Success":true,"Data":[{"a":1,"A":2}])", ""},
+      {"a table's member in other case", CommandMode::Query, R"("Success":true,"Tables":[{"rows":[]}])",
+       R"(ResultTable: the member "rows" differs from "Rows" only in letter case)"},
+      {"a column's member given twice", CommandMode::Query,
+       R"("Success":true,"Tables":[{"Columns":[{"Name":"a","Name":"b"}]}])", R"(the member "Name" is given twice)"},
+      {"a row's cells given twice", CommandMode::Query, R"("Success":true,"Tables":[{"Rows":[{"Cells":[],"Cells":[]}]}])",
+       R"(the member "Cells" is given twice)"},
+      {"a row's index in other case", CommandMode::Query, R"("Success":true,"Tables":[{"Rows":[{"INDEX":1}]}])",
+       R"(ResultRow: the member "INDEX" differs from "Index" only in letter case)"},
+      {"a cell's value given twice", CommandMode::Query,
+       R"("Success":true,"Tables":[{"Rows":[{"Cells":[{"ColumnIndex":0,"Value":1,"Value":2}]}]}])",
+       R"(the member "Value" is given twice)"},
+      {"a cell's value in other case", CommandMode::Query,
+       R"("Success":true,"Tables":[{"Rows":[{"Cells":[{"ColumnIndex":0,"value":1}]}]}])",
+       R"(ResultCell: the member "value" differs from "Value" only in letter case)"},
+      {"a cell's value written with an escape", CommandMode::Query,
+       R"("Success":true,"Tables":[{"Rows":[{"Cells":[{"ColumnIndex":0,"\u0056alue":1}]}]}])", ""},
+      {"a cell's unknown member given twice", CommandMode::Query,
+       R"("Success":true,"Tables":[{"Rows":[{"Cells":[{"x":0,"x":1}]}]}])", R"(the member "x" is given twice)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    for (const auto& text : {"{" + c.Members + "}", R"({"Deep":)" + atTheLimit + "," + c.Members + "}"}) {
+      const auto causes = CausesOf(c.Mode, text);
+      if (c.Cause.empty()) {
+        EXPECT_EQ(causes, "read") << text;
+        continue;
+      }
+      // A record's member is named under the list that holds the record.
+      EXPECT_EQ(causes.rfind(notRead, 0), 0u) << causes;
+      EXPECT_NE(causes.find(c.Cause), std::string::npos) << causes;
+    }
+  }
+  // A table whose rows are null carries no rows: refused as well; with no
+  // rows given at all it is an empty table.
+  EXPECT_EQ(FailureOf(CommandMode::Query, R"({"Success":true,"Tables":[{"Rows":null}]})"),
+            "The bridge's answer could not be read");
+  EXPECT_EQ(FailureOf(CommandMode::Query, R"({"Success":true,"Tables":[{"Rows":[]},{"Columns":[]}]})"), "read");
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "model/store/BridgeProfile.h"
 #include "model/store/ConnectionProfile.h"
@@ -49,6 +51,36 @@ TEST(StoreFileModes, InitNarrowsADatabaseAnOlderBuildLeftReadableByOthers) {
   LocalStore::Init(folder.Path(), defaults);
   EXPECT_EQ(QuarnTest::FileMode(LocalStore::DatabasePath()), 0600u);
   Platform::KeyStore::SetCurrent(nullptr);
+}
+
+// A write that finds the disk full says so in the user's words, whichever
+// road the write took; SQLite's own words are no advice.
+TEST(StoreFileModes, AFullDiskIsToldPlainlyWithAdvice) {
+  QuarnTest::TempFolder folder;
+  const std::string path = folder / "full.sqlite";
+  SqliteConnection db(path);
+  db.Execute("CREATE TABLE t (x)");
+  // The file may not grow past what it holds now: as on a full disk.
+  auto pages = db.Prepare("PRAGMA page_count");
+  ASSERT_TRUE(pages.Step());
+  db.Execute("PRAGMA max_page_count = " + pages.Column(0).dump());
+  const std::string expected = fmt::format(fmt::runtime(MessageTexts::DiskFullText().value_or("")), path);
+  const std::function<void()> writes[] = {
+      [&] { db.Execute("INSERT INTO t VALUES (zeroblob(100000))"); },
+      [&] {
+        auto insert = db.Prepare("INSERT INTO t VALUES (zeroblob(100000))");
+        insert.Step();
+      },
+  };
+  for (const auto& write : writes) {
+    try {
+      write();
+      ADD_FAILURE() << "the write went through";
+    } catch (const StorageError& error) {
+      EXPECT_EQ(error.Fault(), StorageFault::DiskFull);
+      EXPECT_EQ(std::string(error.what()), expected);
+    }
+  }
 }
 
 // A store with one bridge profile and one Access connection holding secrets,

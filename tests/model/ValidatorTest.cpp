@@ -10,6 +10,7 @@
 #include "model/store/BridgeProfile.h"
 #include "model/validation/BridgeProfileValidator.h"
 #include "model/protocol/BridgeEndpoints.h"
+#include "model/protocol/HttpTransport.h"
 #include "platform/Errors.h"
 #include "model/store/ChartDefinition.h"
 #include "model/validation/ChartValidator.h"
@@ -24,6 +25,7 @@
 #include "model/store/FormTable.h"
 #include "model/validation/MessageTexts.h"
 #include "model/store/SqliteConnection.h"
+#include "model/validation/ValidationRules.h"
 #include "model/validation/ValueTemplate.h"
 #include "StoreFixture.h"
 
@@ -297,6 +299,67 @@ TEST_F(ValidatorTest, ConnectionPortsOutsideTheTcpRangeAreRefused) {
       EXPECT_EQ(kind.Validate(profile, false), Texts(messages));
     }
   }
+}
+
+// The limits each field's use needs, refused at Save with the field named:
+// a host of any form (connections and bridges share one rule) with a control
+// character or beyond the longest path, and a bridge timeout beyond what the
+// transport takes.
+TEST_F(ValidatorTest, FieldLimitsAreRefusedNamingTheField) {
+  const std::string hostTitles[] = {"Host", "Server", "Server", "Host", "Host", "Database", "MongoDB Host"};
+  struct Case {
+    const char* Name;
+    std::string Host;
+    const char* Reason;  // null: saved
+  };
+  const Case hosts[] = {
+      {"a plain name", "db.example", nullptr},
+      {"the longest", std::string(ValidationRules::MaxHostBytes, 'h'), nullptr},
+      {"one byte longer", std::string(ValidationRules::MaxHostBytes + 1, 'h'), "it is longer than 4096 bytes"},
+      {"100 kB", std::string(100 * 1024, 'h'), "it is longer than 4096 bytes"},
+      {"ESC", "db\x1b[31m.example", "it may not hold control characters"},
+      {"BEL", "db\x07.example", "it may not hold control characters"},
+      {"CR", "db.example\r", "it may not hold control characters"},
+      {"DEL", "db\x7f.example", "it may not hold control characters"},
+  };
+  for (std::size_t k = 0; k < Kinds.size(); ++k) {
+    for (const auto& c : hosts) {
+      SCOPED_TRACE(testing::Message() << Kinds[k].Kind << " " << c.Name);
+      ConnectionProfile profile = Complete(Kinds[k].Kind, "limited");
+      profile.Host = c.Host;
+      const Messages expected =
+          c.Reason ? Messages{hostTitles[k] + ": not a valid host; " + c.Reason + "."} : Messages{};
+      EXPECT_EQ(Kinds[k].Validate(profile, false), expected);
+    }
+  }
+  for (const auto& c : hosts) {
+    if (!c.Reason) continue;
+    SCOPED_TRACE(std::string("bridge ") + c.Name);
+    BridgeProfile bridge;
+    bridge.Host = c.Host;
+    bridge.Port = 12345;
+    bridge.UserName = "ops";
+    bridge.Password = "secret";
+    const auto messages = BridgeProfileValidator::Validate(bridge, false);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("Host: not a valid bridge host; ", 0), 0u) << messages[0];
+  }
+  const std::pair<int32_t, std::vector<const char*>> timeouts[] = {
+      {HttpTransport::MaxTimeoutSeconds, {}},
+      {HttpTransport::MaxTimeoutSeconds + 1, {"TimeoutRangeText"}},
+      {INT32_MAX, {"TimeoutRangeText"}},
+  };
+  for (const auto& [timeout, messages] : timeouts) {
+    BridgeProfile bridge;
+    bridge.Host = "bridge.example";
+    bridge.Port = 12345;
+    bridge.Timeout = timeout;
+    bridge.UserName = "ops";
+    bridge.Password = "secret";
+    EXPECT_EQ(BridgeProfileValidator::Validate(bridge, false), Texts(messages)) << timeout;
+  }
+  EXPECT_EQ(HttpTransport::MaxTimeoutSeconds, 2147483);
+  EXPECT_NE(MessageTexts::TimeoutRangeText().value_or("").find("Timeout"), std::string::npos);
 }
 
 TEST_F(ValidatorTest, Charts) {

@@ -39,7 +39,7 @@ const GoldenCase kGolden[] = {
      R"({"Id":null,"TypeName":"Bridge.Tables","MethodName":"List","Parameters":["tok",5,true,null,1.5,{"a":[1]}]})",
      nullptr},
     {"message, missing members and unknown ones", Make<BridgeMessage>(),
-     R"({"Extra":{"x":1},"methodname":"List"})",
+     R"({"Extra":{"x":1},"MethodName":"List"})",
      R"({"Id":null,"TypeName":null,"MethodName":"List","Parameters":null})"},
     {"query message with page requests", Make<BridgeQueryMessage>(),
      R"({"Id":"q-1","TypeName":"T","MethodName":"M","Parameters":[],"PageSize":-1,"PageRequests":[)"

@@ -148,7 +148,7 @@ TEST(RecordTest, ReadsLeniently) {
   const Case cases[] = {
       {R"({})", 5, true, std::nullopt},                                   // missing members keep defaults
       {R"({"Count":null,"Flag":null})", 5, true, std::nullopt},           // null in number or bool: default
-      {R"({"count":7,"Unknown":[1,2],"Note":"x"})", 7, true, "x"},        // case-insensitive, unknown skipped
+      {R"({"Count":7,"Unknown":[1,2],"Note":"x"})", 7, true, "x"},        // unknown skipped
       {R"({"Count":-3,"Flag":false,"Note":null})", -3, false, std::nullopt},
   };
   for (const auto& c : cases) {
@@ -161,8 +161,11 @@ TEST(RecordTest, ReadsLeniently) {
 }
 
 TEST(RecordTest, WrongKindsAndBadTextAreFormatErrors) {
+  // A name in other letter case than the member's is no unknown member: a
+  // reader that took it loosely would guess which of two values counts.
   for (const char* json : {R"({"Count":"7"})", R"({"Flag":1})", R"({"Name":3})", R"({"Count":4294967296})",
-                           R"({"Children":{}})", "[1]", "{not json"}) {
+                           R"({"Children":{}})", "[1]", "{not json", R"({"count":7})",
+                           R"({"Flag":true,"FLAG":false})"}) {
     Sample s;
     EXPECT_THROW(FromJsonText(s, json), FormatError) << json;
   }

@@ -164,7 +164,9 @@ TEST(ResultCell, JsonOfTheWrongKindIsNamed) {
   const Fault faults[] = {
       {R"("text")", "ResultCell: expected a JSON object, got text"},
       {R"({"ColumnIndex":"1"})", "ResultCell.ColumnIndex: wrong JSON kind"},
-      {R"({"columnindex":4294967296})", "ResultCell.ColumnIndex: wrong JSON kind"},
+      {R"({"ColumnIndex":4294967296})", "ResultCell.ColumnIndex: wrong JSON kind"},
+      {R"({"columnindex":1})", R"(ResultCell: the member "columnindex" differs from "ColumnIndex" only in letter case)"},
+      {R"({"VALUE":1})", R"(ResultCell: the member "VALUE" differs from "Value" only in letter case)"},
   };
   for (const auto& f : faults) {
     SCOPED_TRACE(f.Json);
@@ -175,8 +177,8 @@ TEST(ResultCell, JsonOfTheWrongKindIsNamed) {
       EXPECT_EQ(Platform::ExceptionMessages(error).front(), f.Message);
     }
   }
-  // Names match ignoring case; a null index stays 0; unknown members are skipped.
-  auto cell = ResultCell::FromJson(Value::parse(R"({"COLUMNINDEX":null,"value":"v","Other":1})"));
+  // A null index stays 0; unknown members are skipped.
+  auto cell = ResultCell::FromJson(Value::parse(R"({"ColumnIndex":null,"Value":"v","Other":1})"));
   EXPECT_EQ(cell.ColumnIndex, 0);
   EXPECT_EQ(cell.Text(), "v");
   EXPECT_TRUE(ResultCells::FromJson(nullptr).empty());

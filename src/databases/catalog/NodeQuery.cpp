@@ -6,6 +6,7 @@
 #include "model/protocol/BridgeProtocol.h"
 #include "model/protocol/BridgeQueryResponse.h"
 #include "model/protocol/ExecutionResult.h"
+#include "model/protocol/ExecutionSteps.h"
 #include "model/protocol/RequestExecutor.h"
 #include "records/DatabaseNodeDescriptor.h"
 #include "records/ResultTable.h"
@@ -51,9 +52,12 @@ void NodeQuery::Run(BaseListModel& model, const std::shared_ptr<ChildParameter>&
     auto target = weak.lock();
     const auto& answer = result.QueryAnswer;
     if (!target || !answer || !answer->Success) return;
+    // A list's answer without a table is malformed, not an empty list. The
+    // table is used where it stands in the answer: a page is never copied.
+    auto& table = ExecutionSteps::RequireTable(*answer);
     target->DataObject = answer;
-    target->ResultTable = answer->Tables.empty() ? nullptr : std::make_shared<ResultTable>(answer->Tables.front());
-    target->SetRows(target->ResultTable ? ResultRowItem::ItemsOf(target->ResultTable->Rows) : std::vector<ObjectPtr>());
+    target->ResultTable = std::shared_ptr<ResultTable>(answer, &table);
+    target->SetRows(ResultRowItem::ItemsOf(table.Rows));
     if (auto grid = std::dynamic_pointer_cast<GridScreenController>(target->Screen())) grid->DataLoaded();
   });
   RequestExecutor::Execute(command);

@@ -20,6 +20,9 @@ class AnswerLimits {
   static constexpr std::size_t MaxDepth = 64;
   // Bytes of one answer body; far above any real page of rows.
   static constexpr std::uint64_t DefaultMaxBytes = 256ull * 1024 * 1024;
+  // Bytes of a login or connect token: the bridge's tokens are a few dozen
+  // characters, and every later request carries the token again.
+  static constexpr std::size_t MaxTokenBytes = 4096;
   // Characters (code points) of a bridge's message shown in an alert.
   static constexpr std::size_t MaxShownMessageLength = 300;
 

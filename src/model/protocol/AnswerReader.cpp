@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +14,7 @@
 #include "model/protocol/BridgeQueryResponse.h"
 #include "model/protocol/BridgeResponse.h"
 #include "platform/Errors.h"
+#include "platform/RecordJsonNames.h"
 #include "platform/ValueConvert.h"
 #include "platform/data/UnicodeText.h"
 #include "records/CellArena.h"
@@ -31,8 +34,22 @@ using Platform::Value;
 // A fault of the JSON text itself; the reader's own faults are FormatErrors.
 [[noreturn]] void NotJson() { throw simdjson::simdjson_error(simdjson::TAPE_ERROR); }
 
-// A member given twice in one object (also under names that differ in case).
-struct RepeatedMember {};
+// A name given twice in one object: its meaning would hang on which of the
+// two a reader keeps.
+Platform::FormatError RepeatedMember(std::string_view name) {
+  return Platform::FormatError("the member \"" + std::string(name) + "\" is given twice");
+}
+
+// The names of an object's members, when a repeat must be told apart.
+class SeenNames {
+ public:
+  void Add(const std::string& name) {
+    if (!names_.insert(name).second) throw RepeatedMember(name);
+  }
+
+ private:
+  std::unordered_set<std::string> names_;
+};
 
 // A list or object nested as deep as the answer's limit: the slow road
 // checks the whole text against the limit and names it.
@@ -136,8 +153,6 @@ std::size_t UnescapeInto(const char* p, char* out) {
   UnescapeTo(p, sink);
   return static_cast<std::size_t>(sink.At - out);
 }
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string Text(ondemand::value& value) {
   std::string text;
@@ -246,8 +261,7 @@ std::string KindName(ondemand::value& value) {
 }
 
 // Walks one value to its end, checking every part of it; with Build, also
-// makes the value (objects keep the first position and the last value of a
-// repeated name, as a full parse does).
+// makes the value. A name repeated in an object is a fault.
 template <bool Build>
 Value Walk(ondemand::value value) {
   const auto type = Take(value.type());
@@ -259,10 +273,16 @@ Value Walk(ondemand::value value) {
   switch (type) {
     case ondemand::json_type::object: {
       Value out = Build ? Value::object() : Value();
+      SeenNames seen;
       std::string key;
       for (auto part : Take(value.get_object())) {
         auto field = Take(std::move(part));
         Unescape(field.key().raw(), key);
+        if constexpr (Build) {
+          if (out.contains(key)) throw RepeatedMember(key);
+        } else {
+          seen.Add(key);
+        }
         auto member = Walk<Build>(field.value());
         if constexpr (Build) out[key] = std::move(member);
       }
@@ -317,17 +337,19 @@ void ReadRecord(ondemand::value value, Record& record, Special&& special) {
   }
   std::string key;
   std::uint64_t given = 0;
+  SeenNames unknown;
   const auto* first = descriptor.Members().data();
   for (auto part : Take(value.get_object())) {
     auto field = Take(std::move(part));
     Unescape(field.key().raw(), key);
-    const auto* member = descriptor.FindIgnoringCase(key);
+    const auto* member = Platform::FindJsonMember(descriptor, key);
     if (!member || !member->Serialized) {
+      unknown.Add(key);
       Skip(field.value());
       continue;
     }
     const auto bit = std::uint64_t{1} << ((member - first) % 64);
-    if (given & bit) throw RepeatedMember{};
+    if (given & bit) throw RepeatedMember(key);
     given |= bit;
     ondemand::value memberValue = field.value();
     if (!special(*member, memberValue)) Set(record, *member, Build(memberValue));
@@ -366,34 +388,38 @@ void ReadList(ondemand::value& value, Record& record, const MemberInfo& member, 
 
 auto NoSpecial = [](const MemberInfo&, ondemand::value&) { return false; };
 
-// Whether the member name at `raw` (just after its opening quote) is `name`
-// under ASCII case folding, as records match member names.
+// Whether the member name at `raw` (just after its opening quote) is `name`.
 bool NameIs(const char* raw, std::string_view name) {
   for (std::size_t i = 0; i < name.size(); ++i) {
     char c = raw[i];
     if (c == '\\') {
       std::string key;
       Unescape(raw, key);
-      return key.size() == name.size() &&
-             std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) { return Lower(a) == Lower(b); });
+      return key == name;
     }
-    if (Lower(c) != Lower(name[i])) return false;
+    if (c != name[i]) return false;
   }
   return raw[name.size()] == '"';
 }
 
-// The name of a member no reader knows: a full parse checks its escapes
-// too, which NameIs may stop short of. Kept out of the row and cell loops,
-// which answers seldom take here (inlined, it slowed them by a tenth).
-[[gnu::noinline, gnu::cold]] void CheckName(const char* raw) {
-  for (const char* p = raw; *p != '"'; ++p) {
-    if (*p == '\\') {
-      std::string name;
-      Unescape(raw, name);
-      return;
-    }
-  }
+// The name of a member the row and cell readers do not know: a full parse
+// checks its escapes, which NameIs may stop short of; a name that differs
+// from a known one only in letter case, or an unknown name given twice, is
+// a fault. Kept out of the row and cell loops, which answers seldom take
+// here (inlined, it slowed them by a tenth).
+template <std::size_t N>
+[[gnu::noinline, gnu::cold]] void CheckOtherName(const char* raw, const char* typeName,
+                                                 const std::string_view (&known)[N],
+                                                 std::unique_ptr<SeenNames>& seen) {
+  std::string name;
+  Unescape(raw, name);
+  for (auto expected : known) Platform::RefuseCaseVariant(typeName, name, expected);
+  if (!seen) seen = std::make_unique<SeenNames>();
+  seen->Add(name);
 }
+
+constexpr std::string_view CellNames[] = {"Value", "ColumnIndex"};
+constexpr std::string_view RowNames[] = {"Cells", "Index"};
 
 // A value appended to the row's cells as it is read.
 void AppendValue(ondemand::value& value, int32_t columnIndex, ResultCells& cells) {
@@ -435,20 +461,21 @@ void ReadCell(ondemand::value value, ResultCells& cells) {
   if (Take(value.type()) != ondemand::json_type::object) throw Platform::FormatError("a cell is no object");
   int32_t columnIndex = 0;
   bool indexGiven = false, valueGiven = false;
+  std::unique_ptr<SeenNames> others;
   for (auto part : Take(value.get_object())) {
     auto field = Take(std::move(part));
     const char* key = field.key().raw();
     if (NameIs(key, "Value")) {
-      if (valueGiven) throw RepeatedMember{};
+      if (valueGiven) throw RepeatedMember("Value");
       valueGiven = true;
       ondemand::value member = field.value();
       AppendValue(member, columnIndex, cells);
     } else if (NameIs(key, "ColumnIndex")) {
-      if (indexGiven) throw RepeatedMember{};
+      if (indexGiven) throw RepeatedMember("ColumnIndex");
       indexGiven = true;
       ReadInt32(field.value(), columnIndex);
     } else {
-      CheckName(key);
+      CheckOtherName(key, "ResultCell", CellNames, others);
       Skip(field.value());
     }
   }
@@ -462,11 +489,12 @@ void ReadCell(ondemand::value value, ResultCells& cells) {
 void ReadRow(ondemand::value value, ResultRow& row, ResultCells& scratch, CellArena& arena) {
   if (Take(value.type()) != ondemand::json_type::object) throw Platform::FormatError("a row is no object");
   bool indexGiven = false, cellsGiven = false;
+  std::unique_ptr<SeenNames> others;
   for (auto part : Take(value.get_object())) {
     auto field = Take(std::move(part));
     const char* key = field.key().raw();
     if (NameIs(key, "Cells")) {
-      if (cellsGiven) throw RepeatedMember{};
+      if (cellsGiven) throw RepeatedMember("Cells");
       cellsGiven = true;
       ondemand::value cells = field.value();
       auto type = Take(cells.type());
@@ -479,11 +507,11 @@ void ReadRow(ondemand::value value, ResultRow& row, ResultCells& scratch, CellAr
       for (auto cell : Take(cells.get_array())) ReadCell(Take(std::move(cell)), scratch);
       row.Cells = ResultCells(scratch, arena);
     } else if (NameIs(key, "Index")) {
-      if (indexGiven) throw RepeatedMember{};
+      if (indexGiven) throw RepeatedMember("Index");
       indexGiven = true;
       ReadInt32(field.value(), row.Index);
     } else {
-      CheckName(key);
+      CheckOtherName(key, "ResultRow", RowNames, others);
       Skip(field.value());
     }
   }
@@ -493,8 +521,11 @@ void ReadTable(ondemand::value value, ResultTable& table) {
   ReadRecord(value, table, [&](const MemberInfo& member, ondemand::value& memberValue) {
     if (member.Name == "Rows") {
       // Counted first, so that the rows take no more room than they need.
+      // A table whose rows are null carries none: the slow road tells it.
       std::size_t rows = 0;
-      if (Take(memberValue.type()) == ondemand::json_type::array) rows = Take(memberValue.count_elements());
+      const auto type = Take(memberValue.type());
+      if (type == ondemand::json_type::null) throw Platform::FormatError("ResultTable.Rows: null");
+      if (type == ondemand::json_type::array) rows = Take(memberValue.count_elements());
       ResultCells scratch;
       CellArena arena;
       ReadList(memberValue, table, member, table.Rows,
@@ -524,11 +555,26 @@ bool ReadEnvelopeMember(BridgeResponse& answer, const MemberInfo& member, ondema
   return true;
 }
 
+// A full parse that refuses a name given twice in one object, where the
+// parser alone would keep the last.
+Value ParseRefusingRepeats(const std::string& text) {
+  std::vector<SeenNames> objects;
+  return Value::parse(text, [&objects](int, Value::parse_event_t event, Value& parsed) {
+    switch (event) {
+      case Value::parse_event_t::object_start: objects.emplace_back(); break;
+      case Value::parse_event_t::object_end: objects.pop_back(); break;
+      case Value::parse_event_t::key: objects.back().Add(parsed.get_ref<const std::string&>()); break;
+      default: break;
+    }
+    return true;
+  });
+}
+
 // The slow road, for answers that will not be read as they are or that a
-// single pass cannot read as a full parse does (a member given twice keeps
-// the last value, a value nested to the limit): the text's nesting is
-// checked, then the text without building anything, and only valid JSON is
-// parsed whole. It ends exactly as a full parse ends.
+// single pass cannot read as a full parse does (a value nested to the
+// limit): the text's nesting is checked, then the text without building
+// anything, and only valid JSON is parsed whole. It ends exactly as a full
+// parse ends.
 template <class R>
 std::shared_ptr<R> ReadWhole(const std::string& text) {
   AnswerLimits::CheckDepth(text);
@@ -537,7 +583,7 @@ std::shared_ptr<R> ReadWhole(const std::string& text) {
     auto first = text.find_first_not_of(" \t\r\n");
     // A list is never an answer: its kind is named without building it.
     if (text[first] == '[') Platform::FromJson(*std::make_shared<R>(), Value::array());
-    return Platform::ReadRecord<R>(Value::parse(text));
+    return Platform::ReadRecord<R>(ParseRefusingRepeats(text));
   } catch (...) {
     Platform::ThrowNested(Platform::FormatError("The bridge's answer could not be read"));
   }
@@ -565,7 +611,6 @@ std::shared_ptr<R> ReadAnswer(std::string& text, Read&& read) {
     }
   } catch (const simdjson::simdjson_error&) {
   } catch (const Platform::Error&) {
-  } catch (const RepeatedMember&) {
   } catch (const DeepNesting&) {
   }
   text.resize(length);

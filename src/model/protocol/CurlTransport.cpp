@@ -101,7 +101,8 @@ CurlTransport::CurlTransport(std::uint64_t maxAnswerBytes) : maxAnswerBytes_(max
 
 HttpResponse CurlTransport::Post(const std::string& url, std::string_view body, std::string_view mediaType,
                                  int timeoutSeconds) {
-  if (timeoutSeconds <= 0) throw Platform::ArgumentError("the request timeout must be above 0 seconds");
+  if (timeoutSeconds <= 0 || timeoutSeconds > MaxTimeoutSeconds)
+    throw Platform::ArgumentError("the request timeout must be 1 to " + std::to_string(MaxTimeoutSeconds) + " seconds");
   CURL* curl = CurrentHandle();
   // Forget the previous request's options; open connections are kept.
   Platform::Curl().easy_reset(curl);

@@ -15,6 +15,7 @@
 #include "model/protocol/CommandObserver.h"
 #include "model/protocol/ExecutionResult.h"
 #include "platform/Errors.h"
+#include "records/ResultTable.h"
 
 namespace QuarnLib {
 
@@ -89,6 +90,19 @@ void ExecutionSteps::Accept(ExecutionResult& result, Answer answer) {
 
 std::string ExecutionSteps::RefusedWithoutReason(const std::string& operation) {
   return fmt::format("The bridge refused {} and gave no reason.", operation.empty() ? "the request" : operation);
+}
+
+void ExecutionSteps::ThrowMalformed(const std::string& cause) {
+  try {
+    throw Platform::FormatError(cause);
+  } catch (...) {
+    Platform::ThrowNested(Platform::FormatError("The bridge's answer could not be read"));
+  }
+}
+
+ResultTable& ExecutionSteps::RequireTable(BridgeQueryResponse& answer) {
+  if (answer.Tables.empty()) ThrowMalformed("the answer carries no table");
+  return answer.Tables.front();
 }
 
 std::string ExecutionSteps::NotASuccessStatus(long status) {

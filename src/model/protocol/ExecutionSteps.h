@@ -17,6 +17,7 @@ namespace QuarnLib {
 class BridgeCommand;
 class BridgeResponse;
 class BridgeQueryResponse;
+class ResultTable;
 struct ExecutionResult;
 
 class ExecutionSteps {
@@ -49,6 +50,14 @@ class ExecutionSteps {
   static void Accept(ExecutionResult& result, Answer answer);
   // "The bridge refused <operation> and gave no reason."
   static std::string RefusedWithoutReason(const std::string& operation);
+  // A successful answer that lacks what its operation needs, told as a
+  // malformed answer: FormatError "The bridge's answer could not be read"
+  // with `cause` as its cause.
+  [[noreturn]] static void ThrowMalformed(const std::string& cause);
+  // The first table of a query answer whose operation answers with a table;
+  // a malformed answer when it carries none (the reader refuses a table
+  // whose rows are null).
+  static ResultTable& RequireTable(BridgeQueryResponse& answer);
   // The failure of an answer that came with an HTTP status outside 2xx yet
   // says it succeeded: only a 2xx answer can succeed.
   static std::string NotASuccessStatus(long status);

@@ -21,7 +21,12 @@ class HttpTransport {
  public:
   virtual ~HttpTransport() = default;
 
-  // Posts `body` with the media type and a timeout in seconds (above 0) and
+  // The longest timeout libcurl takes: it keeps timeouts as milliseconds in
+  // an int and refuses a longer one as a bad argument (about 24.8 days).
+  static constexpr int MaxTimeoutSeconds = 2147483647 / 1000;
+
+  // Posts `body` with the media type and a timeout in seconds (1 to
+  // MaxTimeoutSeconds) and
   // answers whatever status came back. A failure of the exchange itself
   // (connect, DNS, TLS, timeout, send, receive, a body above the size
   // limit) is a Platform::ExchangeFailure;

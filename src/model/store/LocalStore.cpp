@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -229,6 +231,16 @@ std::optional<bool> Writable(const std::string& path) {
 
 // SQLite would open a file it cannot write for reading only and fail at the
 // first write; the launch refuses it before anything is tried.
+// SQLite says only "unable to open database file" when a folder has the
+// file's name.
+void RefuseNonFile(const std::string& path) {
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw StorageError(std::filesystem::is_directory(status) ? "it is a folder" : "it is no regular file",
+                       StorageFault::NotAFile);
+}
+
 void RefuseReadOnly(const std::string& path) {
   if (Writable(path) == false) throw StorageError("the file is read-only", StorageFault::ReadOnly);
   const std::string folder = std::filesystem::path(path).parent_path().string();
@@ -259,8 +271,16 @@ void MakePrivate(const std::string& path) {
 // The user's message for a file that cannot be used as it is, with the
 // store's own failure as its cause.
 [[noreturn]] void ThrowUnusable(const StorageError& failure, const std::string& path) {
-  const auto text = failure.Fault() == StorageFault::Damaged ? MessageTexts::DatabaseDamagedText()
-                                                             : MessageTexts::DatabaseReadOnlyText();
+  // A full disk's failure is in the user's words already.
+  if (failure.Fault() == StorageFault::DiskFull) throw failure;
+  static const std::pair<StorageFault, std::optional<std::string> (*)()> Texts[] = {
+      {StorageFault::Damaged, &MessageTexts::DatabaseDamagedText},
+      {StorageFault::ReadOnly, &MessageTexts::DatabaseReadOnlyText},
+      {StorageFault::NotAFile, &MessageTexts::DatabaseNotAFileText},
+  };
+  std::optional<std::string> text;
+  for (const auto& [fault, textOf] : Texts)
+    if (fault == failure.Fault()) text = textOf();
   Platform::ThrowNested(StorageError(fmt::format(fmt::runtime(text.value_or("")), path), failure.Fault()));
 }
 
@@ -286,6 +306,7 @@ std::shared_ptr<AppSettings> LocalStore::Init(const std::string& folder, AppSett
   dataFolder = folder;
   const std::string path = DatabasePath();
   try {
+    RefuseNonFile(path);
     RefuseReadOnly(path);
     auto connection = Open();
     CheckIntegrity(connection);

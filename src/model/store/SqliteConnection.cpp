@@ -5,6 +5,10 @@
 
 #include <sqlite3.h>
 
+#include <fmt/format.h>
+
+#include "model/validation/MessageTexts.h"
+
 namespace QuarnLib {
 
 namespace {
@@ -26,8 +30,18 @@ StorageFault FaultOfSqliteCode(int code) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT: return StorageFault::Damaged;
     case SQLITE_READONLY: return StorageFault::ReadOnly;
+    case SQLITE_FULL: return StorageFault::DiskFull;
     default: return StorageFault::Other;
   }
+}
+
+void ThrowSqliteFailure(sqlite3* db, const std::string& what, const char* reason) {
+  const StorageFault fault = FaultOfSqliteCode(sqlite3_errcode(db));
+  if (fault == StorageFault::DiskFull) {
+    const char* file = sqlite3_db_filename(db, "main");
+    throw StorageError(fmt::format(fmt::runtime(MessageTexts::DiskFullText().value_or("")), file ? file : ""), fault);
+  }
+  throw StorageError(what + ": " + (reason ? reason : sqlite3_errmsg(db)), fault);
 }
 
 SqliteConnection::SqliteConnection(const std::string& path) : path_(path) {
@@ -62,7 +76,7 @@ void SqliteConnection::Execute(const std::string& sql) {
   if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
     std::string reason = error ? error : sqlite3_errmsg(db_);
     sqlite3_free(error);
-    throw StorageError("cannot change the database " + path_ + ": " + reason, FaultOfSqliteCode(sqlite3_errcode(db_)));
+    ThrowSqliteFailure(db_, "cannot change the database " + path_, reason.c_str());
   }
 }
 

@@ -59,6 +59,11 @@ class SqliteTransaction {
 // The fault kind of a SQLite result code (plain or extended).
 StorageFault FaultOfSqliteCode(int code);
 
+// The failure of the last call on `db`: `what` and SQLite's message, or for
+// a full disk the user's words and advice (SQLite's "database or disk is
+// full" says neither which disk nor what to do).
+[[noreturn]] void ThrowSqliteFailure(sqlite3* db, const std::string& what, const char* reason = nullptr);
+
 // An identifier quoted for SQL: double quotes around it, inner quotes doubled.
 std::string QuoteIdentifier(const std::string& name);
 

@@ -10,9 +10,7 @@
 namespace QuarnLib {
 
 namespace {
-[[noreturn]] void Fail(sqlite3* db, const std::string& what) {
-  throw StorageError(what + ": " + sqlite3_errmsg(db), FaultOfSqliteCode(sqlite3_errcode(db)));
-}
+[[noreturn]] void Fail(sqlite3* db, const std::string& what) { ThrowSqliteFailure(db, what); }
 }  // namespace
 
 SqliteStatement::SqliteStatement(sqlite3* db, const std::string& sql) : db_(db) {

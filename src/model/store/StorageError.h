@@ -13,6 +13,10 @@ enum class StorageFault {
   Damaged,
   // The file (or its folder) cannot be written.
   ReadOnly,
+  // Something other than a file (a folder, a device) has the file's name.
+  NotAFile,
+  // The disk holding the file is full.
+  DiskFull,
 };
 
 class StorageError : public Platform::Error {

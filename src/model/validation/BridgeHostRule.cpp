@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "model/validation/ValidationRules.h"
+
 namespace QuarnLib::BridgeHostRule {
 
 namespace {
@@ -42,6 +44,7 @@ std::string_view Inner(std::string_view host) {
 
 std::optional<std::string> Problem(std::string_view host) {
   if (host.empty()) return "it is empty";
+  if (host.size() > ValidationRules::MaxHostBytes) return ValidationRules::HostTextProblem(host);
   // An escape would be decoded on the way and reach another host than the
   // one shown.
   if (host.find('%') != std::string_view::npos) return "it may not hold % escapes; enter the name or address as it is";

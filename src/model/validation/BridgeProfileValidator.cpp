@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/protocol/HttpTransport.h"
 #include "model/store/BridgeProfile.h"
 #include "model/store/LocalStore.h"
 #include "model/validation/BridgeHostRule.h"
@@ -53,8 +54,10 @@ std::vector<std::string> BridgeProfileValidator::Validate(BridgeProfile& profile
                                                  {MessageTexts::HostTitle().value_or(""), *why}));
   if (storedProfile && IsEmptyText(profile.Password)) profile.Password = storedProfile->Password;
   CheckPort(messages, profile.Port);
-  // 0 stands for the executor's default; below it no request could wait.
-  if (profile.Timeout < 0) Add(messages, MessageTexts::TimeoutRangeText());
+  // 0 stands for the executor's default; below it no request could wait,
+  // above the transport's limit none could be sent.
+  if (profile.Timeout < 0 || profile.Timeout > HttpTransport::MaxTimeoutSeconds)
+    Add(messages, MessageTexts::TimeoutRangeText());
   if (IsEmptyText(profile.UserName)) Add(messages, MessageTexts::UserRequiredText());
   if (IsEmptyText(profile.Password)) Add(messages, MessageTexts::PasswordRequiredText());
   if (messages.empty()) ConvertSecret(profile.Password, isEdit, storedProfile ? &storedProfile->Password : nullptr);

@@ -1,10 +1,13 @@
 #include "model/validation/ConnectionValidator.h"
 
+#include <nlohmann/json.hpp>
+
 #include "model/store/ConnectionProfile.h"
 #include "model/Constants.h"
 #include "model/store/LocalStore.h"
 #include "model/validation/MessageTexts.h"
 #include "model/validation/ValidationRules.h"
+#include "platform/CompositeFormat.h"
 
 namespace QuarnLib {
 
@@ -18,6 +21,7 @@ using TextOf = std::optional<std::string> (*)();
 struct KindRules {
   int32_t Kind;
   TextOf HostText;
+  TextOf HostTitle;          // the host row's title, which a refusal names
   bool CheckPort;
   bool CheckUser;
   TextOf DatabaseText;       // null: no database check
@@ -25,15 +29,20 @@ struct KindRules {
   bool DatabaseIsSecret;     // Access keeps its database password in Database
 };
 
-const KindRules MySql{DatabaseKind::MySql, &MessageTexts::HostRequiredText, true, true,
+const KindRules MySql{DatabaseKind::MySql, &MessageTexts::HostRequiredText, &MessageTexts::HostTitle, true, true,
                       &MessageTexts::DatabaseNameRequiredText, true, false};
-const KindRules SqlServer{DatabaseKind::SqlServer, &MessageTexts::ServerRequiredText, false, true, nullptr, true, false};
-const KindRules Oracle{DatabaseKind::Oracle, &MessageTexts::ServerRequiredText, false, true, nullptr, true, false};
-const KindRules PostgreSql{DatabaseKind::PostgreSql, &MessageTexts::HostRequiredText, true, true, nullptr, true, false};
-const KindRules DB2{DatabaseKind::DB2, &MessageTexts::HostRequiredText, true, true,
+const KindRules SqlServer{DatabaseKind::SqlServer, &MessageTexts::ServerRequiredText, &MessageTexts::ServerTitle, false,
+                          true, nullptr, true, false};
+const KindRules Oracle{DatabaseKind::Oracle, &MessageTexts::ServerRequiredText, &MessageTexts::ServerTitle, false, true,
+                       nullptr, true, false};
+const KindRules PostgreSql{DatabaseKind::PostgreSql, &MessageTexts::HostRequiredText, &MessageTexts::HostTitle, true,
+                           true, nullptr, true, false};
+const KindRules DB2{DatabaseKind::DB2, &MessageTexts::HostRequiredText, &MessageTexts::HostTitle, true, true,
                     &MessageTexts::DatabaseFileRequiredText, true, false};
-const KindRules Access{DatabaseKind::Access, &MessageTexts::DatabaseFileRequiredText, false, false, nullptr, false, true};
-const KindRules MongoDB{DatabaseKind::MongoDB, &MessageTexts::MongoHostRequiredText, false, false, nullptr, false, false};
+const KindRules Access{DatabaseKind::Access, &MessageTexts::DatabaseFileRequiredText, &MessageTexts::DatabaseTitle,
+                       false, false, nullptr, false, true};
+const KindRules MongoDB{DatabaseKind::MongoDB, &MessageTexts::MongoHostRequiredText, &MessageTexts::MongoHostTitle,
+                        false, false, nullptr, false, false};
 
 std::vector<std::string> Validate(const KindRules& rules, ConnectionProfile& profile, bool isEdit) {
   const auto stored = LocalStore::GetConnections(rules.Kind);
@@ -43,7 +52,11 @@ std::vector<std::string> Validate(const KindRules& rules, ConnectionProfile& pro
   Messages messages;
   CheckKey(messages, profile.Name, profile.Id, isEdit, stored, [](const ConnectionProfile& p) { return p.Name; },
            MessageTexts::NameRequiredText(), MessageTexts::NameExistsText());
-  if (IsEmptyText(profile.Host)) Add(messages, rules.HostText());
+  if (IsEmptyText(profile.Host))
+    Add(messages, rules.HostText());
+  else if (auto why = HostTextProblem(*profile.Host))
+    messages.push_back(Platform::FormatComposite(MessageTexts::HostInvalidFormat().value_or(""),
+                                                 {rules.HostTitle().value_or(""), *why}));
 
   // An edit form shows the secrets empty: keep the stored ones unless new ones were typed.
   if (storedProfile) {

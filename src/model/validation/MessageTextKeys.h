@@ -29,9 +29,12 @@
   X(ColorValueRequiredText)    \
   X(YesText)                   \
   X(NoText)                    \
+  X(HostInvalidFormat)         \
   X(ProtocolFaultText)         \
   X(DatabaseDamagedText)       \
   X(DatabaseReadOnlyText)      \
+  X(DatabaseNotAFileText)      \
+  X(DiskFullText)              \
   X(KeyDamagedText)            \
   X(KeyModeRepairedText)       \
   X(PasswordsUnreadableText)   \

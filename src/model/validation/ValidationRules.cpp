@@ -12,6 +12,13 @@ void CheckPort(Messages& messages, int32_t port) {
     Add(messages, MessageTexts::PortRangeText());
 }
 
+std::optional<std::string> HostTextProblem(std::string_view host) {
+  if (host.size() > MaxHostBytes) return "it is longer than " + std::to_string(MaxHostBytes) + " bytes";
+  for (unsigned char c : host)
+    if (c < 0x20 || c == 0x7f) return std::string("it may not hold control characters");
+  return std::nullopt;
+}
+
 std::string ToStoredValueForm(const std::string& typed) { return Toolkit::TextHelpers::ToBase64Text(typed); }
 
 void ConvertSecret(std::optional<std::string>& secret, bool isEdit, const std::optional<std::string>* storedValue) {

@@ -2,10 +2,12 @@
 // the conversion of a typed secret into its stored value form.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/validation/TextCompare.h"
@@ -22,6 +24,16 @@ constexpr bool IsPort(int32_t port) { return port >= 1 && port <= 65535; }
 
 // 0 (the number row left empty) -> the port is required; otherwise it must be a TCP port.
 void CheckPort(Messages& messages, int32_t port);
+
+// The longest host text a connection form saves: the longest path the
+// system takes (an Access connection's host is its database file), far
+// above any server name.
+constexpr std::size_t MaxHostBytes = 4096;
+
+// Why a host text of any connection form, the bridge's included, cannot be
+// saved: a control character (C0 or DEL) or more than MaxHostBytes; nothing
+// when it can. The reason starts in lower case ("it may not ...").
+std::optional<std::string> HostTextProblem(std::string_view host);
 
 // The first stored row with the Id, or null.
 template <class R>

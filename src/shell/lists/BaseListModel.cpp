@@ -17,6 +17,7 @@
 #include "platform/View.h"
 #include "platform/data/DataTable.h"
 #include "platform/Record.h"
+#include "platform/SystemMemory.h"
 #include "platform/TypeRegistry.h"
 #include "shell/nodes/ActionCode.h"
 #include "shell/theme/AlertHelper.h"
@@ -30,12 +31,31 @@
 namespace QuarnLib {
 
 BaseListModel::BaseListModel() = default;
-BaseListModel::~BaseListModel() = default;
+namespace {
+
+bool IsLarge(const std::optional<std::vector<ObjectPtr>>& rows) {
+  return rows && rows->size() >= Platform::LargeReleaseRows;
+}
+
+}  // namespace
+
+// A large list's rows, and the answer they came in, go back to the system
+// with the model (a closed grid).
+BaseListModel::~BaseListModel() {
+  const bool large = IsLarge(rows_);
+  rows_.reset();
+  FilteredRows.reset();
+  ResultTable.reset();
+  DataObject.reset();
+  if (large) Platform::ReturnFreedMemory();
+}
 
 void BaseListModel::SetRows(std::optional<std::vector<ObjectPtr>> rows) {
+  const bool large = IsLarge(rows_);
   rows_ = std::move(rows);
   columnCache_.reset();
   if (IsFiltered) ApplyFilter();
+  if (large) Platform::ReturnFreedMemory();
 }
 
 std::shared_ptr<Platform::DataTable> BaseListModel::Table() const {

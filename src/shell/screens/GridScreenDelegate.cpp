@@ -41,6 +41,10 @@ void Recolour(Platform::CollectionView& collection, GridScreenController& owner,
   if (cell && owner.Adapter) cell->ContentView()->SetBackgroundColor(owner.Adapter->GetRowColor(row));
 }
 
+void Filter(GridScreenController& screen, const std::string& text) {
+  Guarded([&] { screen.FilterRows(text); });
+}
+
 }  // namespace
 
 std::optional<Platform::Size> GridScreenDelegate::SizeForItem(Platform::CollectionView& collection,
@@ -120,17 +124,29 @@ void GridScreenSearchDelegate::CancelButtonClicked(Platform::SearchBar& bar) {
     bar.SetShowsCancelButton(false, true);
     bar.ResignFirstResponder();
   });
-  TextDidChange(bar, "");
+  FilterNow("");
 }
 
 void GridScreenSearchDelegate::SearchButtonClicked(Platform::SearchBar& bar) {
   Guarded([&] { bar.ResignFirstResponder(); });
+  if (pending_.IsActive()) FilterNow(pendingText_);
 }
 
 void GridScreenSearchDelegate::TextDidChange(Platform::SearchBar&, const std::string& text) {
-  Guarded([&] {
-    if (auto owner = Owner()) owner->FilterRows(text);
+  auto owner = Owner();
+  const bool large = owner && owner->Data && owner->Data->Rows() && owner->Data->Rows()->size() > QuietSearchRows;
+  if (!large) return FilterNow(text);
+  pending_.Cancel();
+  pendingText_ = text;
+  std::weak_ptr<GridScreenController> weak = owner;
+  pending_ = Platform::Loop::Main().PostDelayed(SearchPause, [weak, text] {
+    if (auto screen = weak.lock()) Filter(*screen, text);
   });
+}
+
+void GridScreenSearchDelegate::FilterNow(const std::string& text) {
+  pending_.Cancel();
+  if (auto owner = Owner()) Filter(*owner, text);
 }
 
 }  // namespace QuarnLib

@@ -4,9 +4,13 @@
 // weakly and shows the failure of any callback.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <memory>
+#include <string>
 
 #include "platform/CollectionView.h"
+#include "platform/Loop.h"
 #include "platform/SearchBar.h"
 
 namespace QuarnLib {
@@ -50,13 +54,23 @@ class GridScreenSearchDelegate : public Platform::SearchBarDelegate {
   bool ShouldEndEditing(Platform::SearchBar& bar) override;
   void CancelButtonClicked(Platform::SearchBar& bar) override;
   // The search key ends the editing: the keyboard goes and gives the
-  // toolbar back, and the filter stays.
+  // toolbar back, and the filter stays (a search still waiting runs now).
   void SearchButtonClicked(Platform::SearchBar& bar) override;
   // Filters by a non-empty text, else clears the filter (GridScreenController::FilterRows).
+  // On a list of more than QuietSearchRows rows, where one filtering takes
+  // longer than a frame, the filter waits until typing pauses for
+  // SearchPause (on the run loop's clock), so no key waits for it.
   void TextDidChange(Platform::SearchBar& bar, const std::string& text) override;
 
+  static constexpr std::size_t QuietSearchRows = 10000;
+  static constexpr Platform::Duration SearchPause = std::chrono::milliseconds(300);
+
  private:
+  void FilterNow(const std::string& text);
+
   std::weak_ptr<GridScreenController> owner_;
+  Platform::TimerHandle pending_;
+  std::string pendingText_;
 };
 
 }  // namespace QuarnLib

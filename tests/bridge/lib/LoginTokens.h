@@ -16,6 +16,11 @@ namespace QuarnTest {
 class LoginTokens {
  public:
   static constexpr const char* UnknownTokenText = "Log into the bridge first: the login token is not known";
+  // What every backend answers a database call whose connection token it
+  // does not know: made before the bridge restarted (its connections went
+  // with it), or never.
+  static constexpr const char* UnknownConnectionText =
+      "Not connected: the connection token is not known (the bridge may have restarted). Log in again and connect.";
 
   // A fresh token, remembered until the object goes.
   std::string Issue();

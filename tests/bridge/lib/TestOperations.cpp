@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bridge/lib/LoginTokens.h"
 #include "model/protocol/BridgeDispatcher.h"
 #include "model/protocol/BridgeProtocol.h"
 #include "records/QueryResultSet.h"
@@ -149,7 +150,7 @@ std::string TestOperations::Connect(const std::string& user, const std::string& 
 
 void TestOperations::CheckConnection(const std::string& token) const {
   std::lock_guard lock(mutex_);
-  if (!connections_.count(token)) throw Platform::InvalidOperation("Not connected");
+  if (!connections_.count(token)) throw Platform::InvalidOperation(LoginTokens::UnknownConnectionText);
 }
 
 }  // namespace QuarnTest

@@ -110,7 +110,7 @@ std::string MySqlBackend::Connect(const std::string& host, int port, const std::
 std::shared_ptr<MySqlSession> MySqlBackend::SessionOf(const std::string& connectionToken) const {
   std::lock_guard lock(mutex_);
   auto found = sessions_.find(connectionToken);
-  if (found == sessions_.end()) throw Platform::InvalidOperation("Not connected to a MySQL server");
+  if (found == sessions_.end()) throw Platform::InvalidOperation(LoginTokens::UnknownConnectionText);
   return found->second;
 }
 

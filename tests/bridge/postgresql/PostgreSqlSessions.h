@@ -15,6 +15,8 @@
 #include <mutex>
 #include <string>
 
+#include "bridge/lib/LoginTokens.h"
+
 namespace QuarnTest {
 
 struct PostgreSqlTarget {
@@ -32,7 +34,7 @@ class PostgreSqlSessions {
  public:
   static constexpr int ConnectTimeoutSeconds = 10;
   static constexpr const char* NotLoopbackText = "The test bridge reaches database servers on this machine only";
-  static constexpr const char* UnknownConnectionText = "Not connected: the connection token is not known";
+  static constexpr const char* UnknownConnectionText = LoginTokens::UnknownConnectionText;
 
   PostgreSqlSessions();
   ~PostgreSqlSessions();

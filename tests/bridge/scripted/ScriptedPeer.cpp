@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bridge/lib/LoginTokens.h"
+#include "bridge/scripted/ScriptedAnswers.h"
 #include "model/protocol/BridgeProtocol.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "platform/Errors.h"
@@ -26,33 +27,6 @@ Value ReadJson(const fs::path& path) {
   std::ifstream in(path);
   if (!in) throw Platform::NotFound("no fixture file " + path.string());
   return Value::parse(in);
-}
-
-Platform::DataType TypeOf(const std::string& kind) {
-  if (kind == "Number") return Platform::DataType::Int32();
-  if (kind == "Flag") return Platform::DataType::Boolean();
-  return Platform::DataType::String();
-}
-
-Platform::CellValue CellOf(const Value& value) {
-  if (value.is_null()) return std::monostate{};
-  if (value.is_boolean()) return value.get<bool>();
-  if (value.is_number_integer()) return value.get<int64_t>();
-  if (value.is_number()) return value.get<double>();
-  return value.is_string() ? value.get<std::string>() : value.dump();
-}
-
-std::shared_ptr<Platform::DataTable> TableOf(const std::string& name, const Value& columns, const Value& rows) {
-  auto table = std::make_shared<Platform::DataTable>(name);
-  for (const auto& column : columns)
-    table->Columns().Add(column.at(0).get<std::string>(), TypeOf(column.at(1).get<std::string>()));
-  for (const auto& row : rows) {
-    std::vector<Platform::CellValue> cells;
-    for (const auto& value : row) cells.push_back(CellOf(value));
-    table->AddRow(cells);
-  }
-  table->AcceptChanges();
-  return table;
 }
 
 std::string Joined(const std::vector<Value>& values) {
@@ -119,11 +93,15 @@ void ScriptedPeer::Register(Platform::BridgeOperationRegistry& operations, const
   for (const auto& [key, file] : queries_) {
     const auto [type, method] = Split(key);
     types.insert(type);
-    operations.RegisterObject(type, method, -1, [this, type, method, key, file = file](const std::vector<Value>& a) {
+    operations.RegisterObject(type, method, -1,
+                              [this, type, method, key, file = file](const std::vector<Value>& a)
+                                  -> std::shared_ptr<Platform::Object> {
       Record(type, method, a);
       CheckRefusals(file, a);
+      if (ScriptedAnswers::IsStatementFile(file)) return ScriptedAnswers::RunStatement(file, {a.begin() + 1, a.end()});
       const Value& answer = AnswerFor(key, file, {a.begin() + 1, a.end()});
-      return TableOf(method, answer.contains("Columns") ? answer.at("Columns") : file.at("Columns"), answer.at("Rows"));
+      return ScriptedAnswers::TableOf(method, answer.contains("Columns") ? answer.at("Columns") : file.at("Columns"),
+                                      answer.at("Rows"));
     });
   }
   auto answer = [this](const std::string& type, const std::string& method, const std::string& key) {
@@ -142,7 +120,8 @@ void ScriptedPeer::Register(Platform::BridgeOperationRegistry& operations, const
   const std::string script(QuarnLib::BridgeProtocol::NodeScriptMethod);
   if (answers_.contains(script))
     for (const auto& type : types)
-      if (!answers_.contains(type + "." + script)) operations.Register(type, script, -1, answer(type, script, script));
+      if (!answers_.contains(type + "." + script) && !queries_.count(type + "." + script))
+        operations.Register(type, script, -1, answer(type, script, script));
   for (const auto& key : expected) {
     const auto [type, method] = Split(key);
     if (operations.Has(type, method)) continue;
@@ -211,7 +190,7 @@ void ScriptedPeer::Record(const std::string& type, const std::string& method, co
   std::lock_guard lock(mutex_);
   requests_.push_back({type, method, a.empty() ? a : std::vector<Value>(a.begin() + 1, a.end())});
   if (a.empty() || !a.front().is_string() || !connections_.count(a.front().get<std::string>()))
-    throw Platform::InvalidOperation("Not connected");
+    throw Platform::InvalidOperation(LoginTokens::UnknownConnectionText);
   auto failure = failures_.find(type + "." + method);
   if (failure != failures_.end()) throw Platform::InvalidOperation(failure->second);
 }

@@ -4,15 +4,16 @@
 // every request is recorded so tests can check the exact commands sent.
 //
 // Query files: <Type>.<Method>.json = {"Columns": [[name, kind]...], "Rows":
-// [[values]...]} with kind Text, Number or Flag answer the same rows
-// whatever the parameters. A file that names its parameters answers by them:
+// [[values]...]} with kind Text, Number, Flag, Date or DateTime answer the
+// same rows whatever the parameters. A file that names its parameters answers by them:
 // {"Parameters": [names...], "Columns": [...], "Answers": [{"Parameters":
 // [values...], "Rows": [...]}...]}, an answer with "Columns" of its own
 // answering with those; parameters matching no answer are a
 // failure naming the operation, never an empty table. Either form may add
 // "Refusals": [{"When": text, "Failure": message}...]: a request whose first
 // parameter contains the text fails with the message, as a server refuses a
-// statement (a duplicate key, say). answers.json:
+// statement (a duplicate key, say). A file with "Statements" answers the
+// kind's runs of a text (see ScriptedAnswers.h). answers.json:
 // {"<Type>.<Method>": {"Data": [items]} or {"Failure": message}}; the key
 // "NodeScript" answers the node command of every type that has queries.
 #pragma once

@@ -44,6 +44,10 @@ class View : public Responder {
 
   int Tag() const { return Checked(tag_); }
   void SetTag(int tag) { Store(tag_, tag); }
+  // What the control does, in words, for a view whose look alone tells it
+  // (an icon that acts); empty for most views.
+  const std::string& AccessibilityLabel() const { return Checked(accessibilityLabel_); }
+  void SetAccessibilityLabel(std::string label) { Store(accessibilityLabel_, std::move(label)); }
   // This view first, then its descendants depth-first in subview order.
   std::shared_ptr<View> ViewWithTag(int tag);
 
@@ -194,6 +198,7 @@ class View : public Responder {
   Rect frame_;
   Point boundsOrigin_;
   int tag_ = 0;
+  std::string accessibilityLabel_;
   std::vector<std::shared_ptr<View>> subviews_;
   View* superview_ = nullptr;
   std::weak_ptr<ViewController> controller_;

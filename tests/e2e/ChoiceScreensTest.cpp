@@ -128,6 +128,35 @@ TEST_P(ChoiceScreensTest, TheSelectScreenListsItsTitlesAndReportsThePickedOne) {
   EXPECT_EQ(picked, std::vector<std::string>{"Spreadsheet 1"});
 }
 
+// The open button says it chooses; a tap on a row only highlights it, and
+// Back then takes the highlighted choice rather than drop it, from the
+// navigation bar or the toolbar. Back with nothing highlighted only leaves.
+TEST_P(ChoiceScreensTest, TheOpenButtonSaysItChoosesAndBackTakesTheHighlightedChoice) {
+  auto root = Root();
+  for (const std::string back : {"bar", "toolbar", "none"}) {
+    std::vector<std::string> picked;
+    auto select =
+        std::dynamic_pointer_cast<SelectScreenController>(BaseScreenController::Create(NodeNames::SelectNode, nullptr));
+    ASSERT_TRUE(select);
+    select->Titles = {"CSV", "Spreadsheet", "PDF"};
+    std::weak_ptr<SelectScreenController> weak = select;
+    select->Callback = [&picked, weak](const std::string& title, int index) {
+      picked.push_back(title + " " + std::to_string(index));
+      if (auto screen = weak.lock()) screen->NavigateBack("");
+    };
+    Driver().Run([&] { root->Push(select); });
+    select.reset();
+    EXPECT_NE(Render().find(" 2 PDF (icon-list)  [d2:Choose]"), std::string::npos) << Render();
+    if (back != "none") {
+      ASSERT_TRUE(Tap("2").Ok);
+      EXPECT_TRUE(picked.empty());
+    }
+    ASSERT_TRUE((back == "toolbar" ? Tap("t12") : Back()).Ok) << Render();
+    EXPECT_EQ(picked, back == "none" ? std::vector<std::string>{} : std::vector<std::string>{"PDF 2"}) << back;
+    EXPECT_EQ(FrontTitle(), "Bridges") << back << Render();
+  }
+}
+
 TEST_P(ChoiceScreensTest, TheSelectListsCommandsForwardToItsScreen) {
   std::vector<std::string> picked;
   auto select = std::dynamic_pointer_cast<SelectScreenController>(BaseScreenController::Create(NodeNames::SelectNode, nullptr));

@@ -81,7 +81,10 @@ TEST_P(TableDataScript, PagesFiltersSortsAndAddsEditsAndDeletesARowByHand) {
   // Pages 1, 3 (picker), 4 (next), the last and the first again.
   std::vector<std::string> road = {"== Rows ==", "[page 1" + of, "> pick pp 3", "[page 3" + of, "> tap m2",
                                    "[page 4" + of, "> tap m3", "[page " + std::to_string(pages) + of, "> tap m0",
-                                   "[page 1" + of, "> tap t12", "[page 1/" + std::to_string(filtered) + "]", "> tap t12"};
+                                   "[page 1" + of,
+                                   // The operator's open button chooses; Back takes the highlighted one.
+                                   "> tap f2", "[d2:Choose]", "> back", "Operator  Greater", "> tap t12",
+                                   "[page 1/" + std::to_string(filtered) + "]", "> tap t12"};
   // The sorted, filtered first page agrees with the server, row by row.
   for (const auto& id : Direct("SELECT id FROM sales.orders WHERE \"Amount\" > 100 "
                                "ORDER BY note COLLATE \"C\" DESC NULLS LAST, id LIMIT 10"))

@@ -485,6 +485,14 @@ class Walker {
     return lines;
   }
 
+  // A row's open button, "  [d<row>]", with what it does when the view
+  // says so ("  [d2:Choose]").
+  std::string DetailButton(const std::string& row, const std::shared_ptr<View>& view) {
+    const std::string label = view ? view->AccessibilityLabel() : std::string();
+    const std::string id = AddElement("d" + row, "detail", label, view, covered_);
+    return "  [" + id + (label.empty() ? "" : ":" + label) + "]";
+  }
+
   static std::string PathId(IndexPath path) {
     return path.Section == 0 ? std::to_string(path.Row) : path.ToText();
   }
@@ -510,7 +518,7 @@ class Walker {
         std::string id = PathId(cell->Path());
         std::string title = texts.empty() ? id : texts.front();
         AddElement(id, "row", title, cell, covered_);
-        buttons.push_back(detail ? "  [" + AddElement("d" + id, "detail", "", detailView, covered_) + "]" : "");
+        buttons.push_back(detail ? DetailButton(id, detailView) : "");
         out.GridRows.push_back(SceneGridRow{cell->Path().Row, texts, cell->Selected(), detail});
         rows.push_back(std::move(parts));
         marks.push_back((cell->Selected() ? "*" : " ") + id);
@@ -557,7 +565,7 @@ class Walker {
         // A tile's tappable image (its detail icon) is shown and addressable
         // as d<index>.
         if (detail && role != "menu" && role != "tabs")
-          text += "  [" + AddElement("d" + index, "detail", "", detailView, covered_) + "]";
+          text += DetailButton(index, detailView);
         if (role == "tabs") CloseButtonOf(*cell, index, text);
         block.Lines.push_back(text);
       }

@@ -57,6 +57,10 @@ void GridAdapter::PlaceDetailIcon(Platform::View& content, const Platform::Rect&
     icon->SetImage(iconName, ShellImages::IconVariant);
   }
   icon->Data = row;
+  if (auto owner = Owner()) {
+    std::string label = owner->RowButtonLabel();
+    if (icon->AccessibilityLabel() != label) icon->SetAccessibilityLabel(std::move(label));
+  }
 }
 
 }  // namespace QuarnLib

@@ -5,7 +5,8 @@
 // the select screen: refresh reads the titles again (4), clear empties the
 // search (29), open picks the selected row (16), the layout toggle shows the
 // other layout (28), and the keyboard command ends the search typing (21).
-// The page command (7) does nothing: a selection list has one page.
+// The page command (7) does nothing: a selection list has one page. Back
+// (12) takes the highlighted row, if any, before it leaves.
 #pragma once
 
 #include <memory>
@@ -27,6 +28,7 @@ class SelectListModel : public ChoiceListModel {
   void OnRowSelected(int index) override;
   void PickRow(int index);
 
+  void OnCode12() override;
   void OnCode4() override;
   void OnCode29() override;
   void OnCode16() override;

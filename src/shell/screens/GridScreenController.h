@@ -77,6 +77,9 @@ class GridScreenController : public BaseScreenController, public KeyboardNavigat
   void SelectAfterLoad(std::shared_ptr<Platform::Object> item) { selectAfterLoad_ = std::move(item); }
   void SetData(std::shared_ptr<BaseListModel> model);
   void SelectRow(int row);
+  // What a row's open button does, in words, where its icon alone does not
+  // tell it (a choice list's "Choose"); empty for the usual open.
+  virtual std::string RowButtonLabel() const { return {}; }
   // Filters the rows by a non-empty text, else clears the filter, and
   // redraws the grid. The selection follows the row the user chose into the
   // rows now shown, and is cleared when that row is filtered out, so every

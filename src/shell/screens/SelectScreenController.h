@@ -1,6 +1,8 @@
 // A grid that lists given titles (with search) and reports the picked one,
 // with its index, to a callback. Forms open it to choose among a row's
-// options, exports to choose a format.
+// options, exports to choose a format. A row's open button (labelled
+// Choose) takes its choice; a tap on the row only highlights it, and Back
+// takes a highlighted choice rather than drop it.
 #pragma once
 
 #include <functional>
@@ -29,6 +31,15 @@ class SelectScreenController : public MainGridScreenController {
   std::function<void(const std::string& title, int index)> Callback;
 
   static void Register(Platform::TypeRegistry& registry);
+
+  // Back, from the navigation bar or the toolbar: the highlighted choice,
+  // when there is one, is taken (its callback closes the screen); else the
+  // screen closes.
+  void Leave();
+
+ protected:
+  void AfterViewDidLoad() override;
+  std::string RowButtonLabel() const override;
 };
 
 }  // namespace QuarnLib

@@ -18,6 +18,7 @@
   X(FileBrowserTitle)       \
   X(QueryTitle)             \
   X(SelectTitle)            \
+  X(ChooseText)             \
   X(QueryStudioTitle)       \
   X(ObjectResultTitle)      \
   X(AddTitlePrefix)         \

@@ -237,6 +237,9 @@ TEST_P(MySqlListCommandsTest, ScriptsAreTheServersDefinitionsAndTheStudioShowsTh
     const auto expected = Server().Query(c.show).at(0).at(c.textColumn).value_or("<null>");
     Server().Execute("USE quarn");
     EXPECT_EQ(LastAnswerText(*model), expected) << c.entry;
+    // The list is still in front: the script is shown, then Query opens it.
+    EXPECT_EQ(AlertText(), expected) << c.entry;
+    ASSERT_TRUE(Alert("OK").Ok);
     EXPECT_EQ(StudioText(), expected) << c.entry;
     EXPECT_FALSE(Scene().Alert) << Scene().Alert->Message;
     root->NavigationController()->PopToViewController(root, false);

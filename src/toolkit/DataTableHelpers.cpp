@@ -24,8 +24,8 @@ constexpr const char* DescribeLine = "\nTable {}: {} rows";
 
 // Width bounds of a column with rows, and the minimum of a plain column
 // without rows.
-constexpr int32_t MinimumWidth = 5;
-constexpr int32_t MaximumWidth = 75;
+constexpr int32_t MinimumWidth = DataTableHelpers::MinimumColumnWidth;
+constexpr int32_t MaximumWidth = DataTableHelpers::MaximumColumnWidth;
 constexpr int32_t PlainColumnWidth = 20;
 // "yyyy-MM-dd": a date column's values are shown without their time.
 constexpr std::size_t DateOnlyWidth = 10;
@@ -106,13 +106,16 @@ Bridge::ResultTable DataTableHelpers::BuildResultTable(const DataTable& pageTabl
     dateOnlyColumns.push_back(dateOnly);
     wire.TypeName = ColumnKindName(dateOnly ? ColumnKind::Date : kind);
     wire.SourceType = toolkit ? toolkit->SourceType : DefaultSourceType;
+    const int32_t captionWidth = TextWidth(column.Caption());
     if (rowCount == 0) {
-      wire.Width = std::max(TextWidth(column.Caption()), toolkit ? toolkit->Width : PlainColumnWidth);
+      wire.Width = std::max(captionWidth, toolkit ? toolkit->Width : PlainColumnWidth);
+    } else {
+      // The caption's width to start with: a column that is NULL on every
+      // row would otherwise keep width 0 and vanish with its header.
+      wire.Width = std::clamp(captionWidth, MinimumWidth, MaximumWidth);
     }
     result.Columns.push_back(std::move(wire));
   }
-  std::vector<int32_t> captionWidths;
-  for (const auto& wire : result.Columns) captionWidths.push_back(TextWidth(*wire.Caption));
 
   result.Rows.reserve(rowCount);
   for (std::size_t r = 0; r < rowCount; ++r) {
@@ -124,8 +127,7 @@ Bridge::ResultTable DataTableHelpers::BuildResultTable(const DataTable& pageTabl
       const Platform::CellValue value = pageTable.Cell(r, n);
       if (!Platform::IsNull(value)) {
         const int32_t shown = dateOnlyColumns[n] ? static_cast<int32_t>(DateOnlyWidth) : TextWidth(Platform::TextForm(value));
-        const int32_t width = std::max({wire.Width, captionWidths[n], shown});
-        wire.Width = std::max(std::min(width, MaximumWidth), MinimumWidth);
+        wire.Width = std::max(wire.Width, std::min(shown, MaximumWidth));
       }
       wireRow.Cells.emplace_back(wire.Index, Platform::ToWireValue(value));
     }

@@ -62,10 +62,15 @@ struct DataTableHelpers {
   // of 0 or below -1.
   static std::shared_ptr<Platform::DataTable> CopyPage(Platform::DataTable& table, const Bridge::TablePage& page,
                                                        int32_t& pageCount);
+  // The narrowest and widest display width (in code points) a column with
+  // rows gets.
+  static constexpr int32_t MinimumColumnWidth = 5;
+  static constexpr int32_t MaximumColumnWidth = 75;
   // The wire table of a page: columns with kind names, source types and
-  // display widths in code points (5..75 from the values when there are rows;
-  // from the caption and the column's own width when there are none), and one
-  // row of cells per table row.
+  // display widths in code points (5..75 from the caption and the values when
+  // there are rows, so a column that is NULL on every row keeps its caption's
+  // width; from the caption and the column's own width when there are none),
+  // and one row of cells per table row.
   static Bridge::ResultTable BuildResultTable(const Platform::DataTable& pageTable, int32_t pageNumber,
                                               int32_t pageCount);
 

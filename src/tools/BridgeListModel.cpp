@@ -99,20 +99,7 @@ std::shared_ptr<TileItem> BridgeListModel::GetTileItem(int index) {
 void BridgeListModel::OpenItem(const ObjectPtr& item) {
   auto profile = std::dynamic_pointer_cast<BridgeProfile>(item);
   if (!profile) return;
-  // A stored password that the key cannot open is never sent (it reads as
-  // empty): the form asks for it instead.
-  if (LocalStore::HasUnreadableSecret(*profile))
-    AskForPassword(*profile);
-  else
-    Connect(*profile);
-}
-
-void BridgeListModel::AskForPassword(const BridgeProfile& profile) {
-  auto screen = TableDataExtensions::GridScreen(*this);
-  if (!screen) return;
-  screen->ActionCode = ActionCode::Edit;
-  screen->ShowDetail(Platform::CopyRecord(profile), false);
-  AlertHelper::ShowMessage(MessageTexts::PasswordUnreadableText().value_or(""), false);
+  if (!AskForUnreadablePassword(*profile)) Connect(*profile);
 }
 
 std::string BridgeListModel::LoginPassword(const std::optional<std::string>& stored) {

@@ -50,9 +50,6 @@ class BridgeListModel : public StoredRecordListModel<BridgeProfile, ConnectionLi
   // host:port, as profiles are told apart.
   std::string DeleteName(const BridgeProfile& profile) const override;
 
- public:
-  void AskForPassword(const BridgeProfile& profile);
-
   // Logs into the profile's bridge: the timeout and the endpoints are set at
   // once, the login token when the answer is in (OnLoginCompleted).
   void Connect(const BridgeProfile& profile);

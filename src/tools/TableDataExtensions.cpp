@@ -27,6 +27,7 @@
 #include "shell/theme/TextTable.h"
 #include "tools/tabledata/QueryOptions.h"
 #include "tools/tabledata/TableDataTexts.h"
+#include "tools/tabledata/TablePaging.h"
 
 namespace QuarnLib {
 
@@ -61,6 +62,12 @@ std::vector<Condition> Copies(const std::vector<std::shared_ptr<Condition>>& lis
   for (const auto& condition : list)
     if (condition) copies.push_back(*condition);
   return copies;
+}
+
+// The order a table pages in while the user set no sort order.
+std::vector<SortCondition> OwnOrder(BaseListModel& model, const ResultTable& shown) {
+  auto* paging = dynamic_cast<TablePaging*>(&model);
+  return paging ? paging->PageOrder(shown) : std::vector<SortCondition>{};
 }
 
 }  // namespace
@@ -155,12 +162,13 @@ void TableDataExtensions::LoadPage(BaseListModel& model, int pageNumber, PageAsk
     page.PageSize = pageSize;
     page.Filters = Copies(model.FilterConditions);
     page.Sorts = Copies(model.SortConditions);
+    if (page.Sorts.empty()) page.Sorts = OwnOrder(model, *model.ResultTable);
     options[QueryOptions::PageRequests] = Platform::Value::array({Platform::ToJson(page)});
   }
   options[QueryOptions::PageSize] = pageSize;
   auto answer = model.TypedDataObject();
-  if (answer && answer->Id && !screen->LoadFlag && !model.ReloadRequested)
-    options[QueryOptions::AnswerId] = *answer->Id;
+  const bool sameResult = ask == PageAsk::InKeyOrder || (!screen->LoadFlag && !model.ReloadRequested);
+  if (answer && answer->Id && sameResult) options[QueryOptions::AnswerId] = *answer->Id;
   screen->SelectedIndex = -1;
   answer.reset();
   ReleaseShownPage(model, *screen);
@@ -225,6 +233,14 @@ void TableDataExtensions::OnPageLoaded(BaseListModel& model, const ExecutionResu
   if (pastTheEnd && ask == PageAsk::First) {
     if (!model.ResultTable) model.ResultTable = shown;
     return LoadPage(model, page.PageCount, PageAsk::Again);
+  }
+  // The first answer came in the bridge's order: a table with an order of
+  // its own shows the same page again in that order, cut from the answer
+  // the bridge keeps, so the first page and every later one agree.
+  const bool inBridgeOrder = ask == PageAsk::First && !model.ResultTable && model.SortConditions.empty();
+  if (inBridgeOrder && !OwnOrder(model, page).empty()) {
+    model.ResultTable = shown;
+    return LoadPage(model, page.PageNumber, PageAsk::InKeyOrder);
   }
   model.ResultTable = shown;
   model.SetRows(ResultRowItem::ItemsOf(model.ResultTable->Rows));

@@ -52,12 +52,16 @@ class TableDataExtensions {
   // Loads the first, last, next or previous page; false (and nothing is
   // loaded) when the target is the page shown and no reload is forced.
   static bool MovePage(BaseListModel& model, int move);
-  // A page request is the first for its page, or the one repeat made after
-  // an answer that lay past the last page.
-  enum class PageAsk { First, Again };
-  // Requests one page of the node's result: with the model's conditions,
-  // the adapter's page size, and the last answer's Id unless a reload is
-  // forced (the bridge then serves the page from its cached result).
+  // A page request is the first for its page, the one repeat made after an
+  // answer that lay past the last page, or the first answer's page asked
+  // again in the table's key order (the first request cannot name the
+  // table, so it carries no order).
+  enum class PageAsk { First, Again, InKeyOrder };
+  // Requests one page of the node's result: with the model's conditions
+  // (the table's own order when the user set no sort order), the adapter's
+  // page size, and the last answer's Id unless a reload is forced (the
+  // bridge then serves the page from its cached result); the page asked
+  // again in key order always names the answer it reorders.
   static void LoadPage(BaseListModel& model, int pageNumber, PageAsk ask = PageAsk::First);
   // Runs the node's query command with the options; OnPageLoaded takes the answer.
   static void RunNodeQuery(BaseListModel& model, const Platform::Value& options, PageAsk ask = PageAsk::First);

@@ -127,12 +127,19 @@ TEST_F(GridTest, ColumnWidthsComeFromTheSampleTextAndFillTheView) {
   // The detail icons' and the row images' columns come on top.
   EXPECT_EQ(adapter->ItemSize(), (Platform::Size{50 + 147 + 123 + 35 + 35, 35}));
 
-  root.ColumnWidths = {0, 0, 0};  // nothing to share the view's width out by
+  // Columns of width 0 are as wide as their captions, widened to the view:
+  // none vanishes with its header.
+  root.ColumnWidths = {0, 0, 0};
   LaunchApp();
   screen = Top();
   Driver().Run([&] { screen->RefreshGrid(true, false); });
   adapter = std::dynamic_pointer_cast<ColumnAdapter>(screen->Adapter);
-  EXPECT_EQ(adapter->ColumnWidths(), (std::map<int32_t, int>{{0, 0}, {1, 0}, {2, 0}}));
+  int total = 0;
+  for (const auto& [index, width] : adapter->ColumnWidths()) {
+    EXPECT_GT(width, 0) << index;
+    total += width;
+  }
+  EXPECT_EQ(total, 320);
   EXPECT_EQ(Scene().Main.GridRows.size(), 3u);
 }
 
@@ -339,6 +346,24 @@ TEST_P(GridDeviceTest, WidthsFollowTheLoadedRowsAndChangedColumnsAreMeasuredAgai
   EXPECT_EQ(CellTexts(), (std::vector<std::vector<std::string>>{{"2", "y"}}));
   EXPECT_EQ(Columns()->ColumnWidths().size(), 2u);
   EXPECT_GT(Columns()->ColumnWidths().at(2), 0);
+}
+
+// A bridge sizes a column by its values: one that is NULL (or empty) on
+// every row of the page may come with width 0. It still shows its header
+// and its cells, as wide as the caption at least.
+TEST_P(GridDeviceTest, AColumnWithoutAValueOnThePageKeepsItsHeaderAndCells) {
+  auto table = Result({{"id", 0}, {"never filled", 1}, {"blank", 2}}, {{1, nullptr, ""}, {2, nullptr, ""}});
+  for (auto& column : table->Columns) column.Width = column.Index == 0 ? 2 : 0;
+  TestLists()[TypeNames::BridgeListModel].Rows.clear();
+  TestLists()[TypeNames::BridgeListModel].Table = table;
+  LaunchTable();
+  EXPECT_EQ(Scene().Main.GridHeader, (std::vector<std::string>{"", "", "id", "never filled", "blank"}));
+  EXPECT_EQ(CellTexts(), (std::vector<std::vector<std::string>>{{"1", "(NULL)", ""}, {"2", "(NULL)", ""}}));
+  const auto font = QuarnLibApplication::Current()->Theme->RowFont;
+  const auto& widths = Columns()->ColumnWidths();
+  ASSERT_EQ(widths.size(), 3u);
+  EXPECT_GE(widths.at(1), UIHelper::GetSampleTextSize(12, font).Width);
+  EXPECT_GE(widths.at(2), UIHelper::GetSampleTextSize(5, font).Width);
 }
 
 TEST_P(GridDeviceTest, AJoinsTwoIdColumnsEachShowTheirOwnValuesAndWidths) {

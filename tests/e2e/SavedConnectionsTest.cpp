@@ -3,7 +3,9 @@
 // form, a good save listed, an edit cancelled (nothing changes), the
 // connect (the bridge receives the kind's parameters with the password it
 // can decrypt, and the answer's token opens the tree), an answer without a
-// token (a protocol fault: nothing opens), and the question before a delete.
+// token (a protocol fault: nothing opens), a stored password that can no
+// longer be read (the form asks for it; nothing is sent), and the question
+// before a delete.
 #include <gtest/gtest.h>
 
 #include <mutex>
@@ -22,8 +24,11 @@
 #include "model/store/BridgeProfile.h"
 #include "model/store/ConnectionProfile.h"
 #include "model/store/LocalStore.h"
+#include "model/store/SecretProtector.h"
+#include "model/validation/MessageTexts.h"
 #include "platform/BridgeOperationRegistry.h"
 #include "platform/Guid.h"
+#include "platform/KeyStore.h"
 #include "shell/app/ShellTypeNames.h"
 #include "shell/nodes/KindTable.h"
 #include "shell/nodes/NodeFactory.h"
@@ -371,6 +376,40 @@ TEST_P(SavedConnectionsTest, AddListEditCancelConnectAndDeleteAfterTheQuestion) 
   ASSERT_TRUE(Alert("Delete").Ok);
   EXPECT_TRUE(Stored().empty());
   EXPECT_TRUE(Listed().empty());
+}
+
+// The key that protected the stored password is lost: opening the row sends
+// nothing (an empty password would only be another failed login) and opens
+// its form asking for the password; once entered and saved, it connects.
+TEST_P(SavedConnectionsTest, AStoredPasswordThatCannotBeReadOpensTheFormInsteadOfConnecting) {
+  AddConnection("Sales");
+  Platform::KeyStore::Current()->Remove(SecretProtector::KeyName);
+  // The list read again, as after a launch.
+  ASSERT_TRUE(Back().Ok);
+  ASSERT_TRUE(Tap(Road().ChooserRow).Ok);
+  ASSERT_EQ(FrontTitle(), Road().Title) << Render();
+  EXPECT_EQ(Listed(), std::vector<std::string>{"Sales"});
+
+  ASSERT_TRUE(Tap("d0").Ok);
+  EXPECT_TRUE(Received().empty()) << "no connect was sent";
+  EXPECT_FALSE(RequestExecutor::ConnectionToken);
+  ASSERT_TRUE(Scene().Alert) << Render();
+  EXPECT_EQ(Scene().Alert->Message, MessageTexts::PasswordUnreadableText().value_or(""));
+  ASSERT_TRUE(Alert("OK").Ok);
+  EXPECT_EQ(FrontTitle(), "Edit " + Road().FormTitle);
+  EXPECT_EQ(FormRow("Name").Value, "Sales");
+  EXPECT_EQ(FormRow("Password").Value, "");
+
+  ASSERT_TRUE(Tap(Road().UserField).Ok);
+  ASSERT_TRUE(Return().Ok);
+  ASSERT_TRUE(Type(DatabasePassword).Ok);
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  ASSERT_FALSE(Scene().Alert) << Render();
+  EXPECT_EQ(Stored().size(), 1u) << "the edit saved the row, it added none";
+  ASSERT_TRUE(Tap("d0").Ok);
+  ASSERT_FALSE(Scene().Alert) << Render();
+  EXPECT_EQ(Received(), Road().Received);
+  EXPECT_EQ(FrontTitle(), HomeTitle);
 }
 
 TEST_P(SavedConnectionsTest, TheSearchFindsNameOrHostButNotTheUser) {

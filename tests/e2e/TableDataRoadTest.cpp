@@ -24,6 +24,7 @@
 #include "model/protocol/BridgeCommand.h"
 #include "model/protocol/BridgeDispatcher.h"
 #include "model/protocol/BridgeProtocol.h"
+#include "model/protocol/BridgeQueryResponse.h"
 #include "model/protocol/BridgeResponse.h"
 #include "model/protocol/ExecutionResult.h"
 #include "model/protocol/PostgreSqlProtocol.h"
@@ -615,6 +616,70 @@ TEST_P(TableDataRoadTest, ASaveWritesOnlyWhatChangedOnExactlyOneRow) {
   ASSERT_TRUE(Answer("OK").Ok);
   EXPECT_EQ(Server().QueryIn(Sample::Database, read), expected);
   EXPECT_EQ(peer_->Runs().size(), 6u);
+}
+
+// The server keeps rows in no order: rows stored out of key order, and a
+// row PostgreSQL moves to the end when it is changed. Once the table's form
+// fields name a key, its pages follow the key (the first page too, asked
+// again from the bridge's kept answer), so an edited row stays where it was.
+TEST_P(TableDataRoadTest, PagesFollowTheKeySoAnEditedRowStaysInPlace) {
+  Server().ExecuteIn(Sample::Database, "DROP SCHEMA IF EXISTS ordered CASCADE");
+  Server().ExecuteIn(Sample::Database, "CREATE SCHEMA ordered");
+  Server().ExecuteIn(Sample::Database, "CREATE TABLE ordered.items (k int PRIMARY KEY, note text); "
+                                       "INSERT INTO ordered.items VALUES (3, 'c'), (1, 'a'), (4, 'd'), (2, 'b')");
+  Server().ExecuteIn(Sample::Database, "GRANT USAGE ON SCHEMA ordered TO PUBLIC; "
+                                       "GRANT SELECT, UPDATE ON ALL TABLES IN SCHEMA ordered TO PUBLIC");
+  OpenFromConnections("PostgreSqlDatabaseListNode");
+  Choose(std::string(Pg::Columns::Database), Sample::Database);
+  Choose(std::string(Pg::Columns::Schema), "ordered");
+  const auto tables = Top();
+  Choose(std::string(Pg::Columns::TableName), "items");
+  // Without form fields the bridge's order stands.
+  EXPECT_EQ(Shown(*Top()->Data, "k"), (std::vector<std::string>{"3", "1", "4", "2"}));
+  ASSERT_TRUE(OpenEditableRows("k"));
+  while (Top() != tables) ASSERT_TRUE(Back().Ok);
+
+  // Opened again: the first answer is asked again from the bridge's kept
+  // result with the key as the sort.
+  const auto before = bridge_->QueryBodies().size();
+  Choose(std::string(Pg::Columns::TableName), "items");
+  Top()->SelectRow(0);
+  RunUntilIdle();
+  auto rows = Top();
+  ASSERT_EQ(rows->Node->Name, NodeNames::TableDataNode);
+  auto model = std::dynamic_pointer_cast<TableDataModel>(rows->Data);
+  ASSERT_TRUE(model);
+  EXPECT_EQ(Shown(*model, "k"), (std::vector<std::string>{"1", "2", "3", "4"}));
+  const auto keyOrder = Platform::Value::parse(R"([{"ColumnName": "k", "Text": null, "DirectionFlag": true}])");
+  auto sent = bridge_->QueryBodies();
+  ASSERT_EQ(sent.size(), before + 4) << "each of the two grids: its query, then its page in key order";
+  const auto first = Platform::Value::parse(sent[before + 2]);
+  const auto again = Platform::Value::parse(sent[before + 3]);
+  EXPECT_FALSE(first.contains("PageRequests") && !first["PageRequests"].is_null()) << first.dump();
+  EXPECT_EQ(again["Id"], Platform::Value(model->TypedDataObject()->Id.value_or("")));
+  ASSERT_EQ(again["PageRequests"].size(), 1u) << again.dump();
+  EXPECT_EQ(again["PageRequests"][0]["Name"], "Table");
+  EXPECT_EQ(again["PageRequests"][0]["PageNumber"], 1);
+  EXPECT_EQ(again["PageRequests"][0]["Sorts"], keyOrder);
+
+  // Edit the first row: the server moves it to the end, the grid keeps it
+  // in its place.
+  rows->SelectedIndex = 0;
+  rows->ActionCode = 2;
+  model->OnEdit();
+  RunUntilIdle();
+  auto form = Front<TableRowDetailScreenController>();
+  ASSERT_TRUE(form);
+  std::dynamic_pointer_cast<RowMap>(form->Item())->Values.Set("note", "edited");
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  RunUntilIdle();
+  EXPECT_FALSE(Scene().Alert) << Scene().Alert->Message;
+  EXPECT_EQ(Direct("SELECT k FROM ordered.items"), (std::vector<std::string>{"3", "4", "2", "1"}));
+  EXPECT_EQ(Shown(*model, "k"), (std::vector<std::string>{"1", "2", "3", "4"}));
+  EXPECT_EQ(Shown(*model, "note"), (std::vector<std::string>{"edited", "b", "c", "d"}));
+  const auto reload = Platform::Value::parse(bridge_->QueryBodies().back());
+  EXPECT_FALSE(reload.contains("Id") && !reload["Id"].is_null()) << "the reload runs the query again";
+  EXPECT_EQ(reload["PageRequests"][0]["Sorts"], keyOrder);
 }
 
 // In full navigation no row opens a table's data; the grid's own operation

@@ -152,12 +152,16 @@ TEST(BuildResultTable, WidthsWithRowsAreClampedValueWidths) {
   table.Columns().Add("Wide").SetCaption(std::string(80, 'c'));
   table.Columns().Add("Unicode");
   table.Columns().Add("When", DataType::DateTime());
-  table.AddRow({std::string(100, 'x'), "a", std::monostate{}, "w", "ÄÖÜäöüßÄ", DateTime(2024, 1, 2)});
-  table.AddRow({"y", "b", std::monostate{}, "w", "€", std::monostate{}});
+  // NULL or empty on every row: the caption's width keeps the column shown.
+  table.Columns().Add("NULL on every row", DataType::Int32());
+  table.Columns().Add("Empty on every row");
+  table.AddRow({std::string(100, 'x'), "a", std::monostate{}, "w", "ÄÖÜäöüßÄ", DateTime(2024, 1, 2), std::monostate{},
+                ""});
+  table.AddRow({"y", "b", std::monostate{}, "w", "€", std::monostate{}, std::monostate{}, ""});
   auto result = DataTableHelpers::BuildResultTable(table, 2, 9);
   std::vector<int32_t> widths;
   for (const auto& column : result.Columns) widths.push_back(column.Width);
-  EXPECT_EQ(widths, (std::vector<int32_t>{75, 5, 0, 75, 8, 19}));
+  EXPECT_EQ(widths, (std::vector<int32_t>{75, 5, 5, 75, 8, 19, 17, 18}));
   EXPECT_EQ(result.PageNumber, 2);
   EXPECT_EQ(result.PageCount, 9);
   EXPECT_EQ(*result.Name, "T");

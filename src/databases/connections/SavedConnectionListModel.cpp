@@ -139,7 +139,8 @@ std::shared_ptr<TileItem> SavedConnectionListModel::GetTileItem(int index) {
 }
 
 void SavedConnectionListModel::OpenItem(const ObjectPtr& item) {
-  if (auto profile = std::dynamic_pointer_cast<ConnectionProfile>(item)) Connect(*profile);
+  auto profile = std::dynamic_pointer_cast<ConnectionProfile>(item);
+  if (profile && !AskForUnreadablePassword(*profile)) Connect(*profile);
 }
 
 void SavedConnectionListModel::Connect(const ConnectionProfile& profile) {

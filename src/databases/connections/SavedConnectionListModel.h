@@ -47,7 +47,8 @@ class SavedConnectionListModel : public StoredRecordListModel<ConnectionProfile,
   // Run: connects the selected profile.
   void OnCode13() override;
   std::shared_ptr<TileItem> GetTileItem(int index) override;
-  // Opening a row connects it.
+  // Opening a row connects it; when its stored password cannot be read, the
+  // row's form opens and asks for it instead.
   void OpenItem(const ObjectPtr& item) override;
 
  protected:

@@ -379,6 +379,17 @@ std::vector<std::shared_ptr<FormField>> LocalStore::GetFormFields(int32_t key, c
   return SelectAll<FormField>({{"FormTableId", form->Id}});
 }
 
+std::vector<std::shared_ptr<FormField>> LocalStore::FindFormFields(int32_t key,
+                                                                  const std::optional<std::string>& tableName) {
+  std::shared_ptr<FormTable> form;
+  {
+    auto connection = Open();
+    form = RecordMapper::First<FormTable>(connection, KeyAndTable(key, tableName));
+  }
+  if (!form) return {};
+  return SelectAll<FormField>({{"FormTableId", form->Id}});
+}
+
 void LocalStore::InsertFormField(int32_t key, const std::optional<std::string>& tableName, FormField& field) {
   field.FormTableId = GetOrCreateFormTable(key, tableName)->Id;
   Insert(field);

@@ -82,6 +82,8 @@ class LocalStore {
   static std::shared_ptr<FormTable> GetOrCreateFormTable(int32_t key, const std::optional<std::string>& tableName);
   // The fields of that form (the form row is created when missing).
   static std::vector<std::shared_ptr<FormField>> GetFormFields(int32_t key, const std::optional<std::string>& tableName);
+  // The same, read only: none when the form row is missing (nothing is made).
+  static std::vector<std::shared_ptr<FormField>> FindFormFields(int32_t key, const std::optional<std::string>& tableName);
   // Links the field to its form (FormTableId), then inserts it.
   static void InsertFormField(int32_t key, const std::optional<std::string>& tableName, FormField& field);
   static void UpdateFormField(const FormField& field);

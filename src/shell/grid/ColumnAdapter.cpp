@@ -14,6 +14,7 @@
 #include "platform/CollectionView.h"
 #include "platform/CollectionViewCell.h"
 #include "platform/CollectionViewLayoutAttributes.h"
+#include "platform/TextRange.h"
 #include "platform/ValueConvert.h"
 #include "platform/View.h"
 #include "shell/grid/GridFlowLayout.h"
@@ -25,6 +26,7 @@
 #include "shell/theme/Theme.h"
 #include "shell/theme/UIHelper.h"
 #include "shell/grid/ValueText.h"
+#include "toolkit/DataTableHelpers.h"
 
 namespace QuarnLib {
 
@@ -70,6 +72,16 @@ std::shared_ptr<View> FindOrAdd(Platform::View& content, ViewsByTag& views, int 
     view->SetFrame(frame);
   }
   return view;
+}
+
+// A shown column's width in characters: at least its caption's, up to the
+// widest a bridge makes a column. A bridge sizes a column by its values, so
+// one that is NULL on every row of the page may come with width 0, and would
+// vanish with its header.
+int32_t ShownCharacters(const ResultColumn& column) {
+  const std::size_t caption = Platform::Utf8::Length(column.Caption.value_or(""));
+  return std::max(column.Width, static_cast<int32_t>(std::min<std::size_t>(
+                                    caption, Toolkit::DataTableHelpers::MaximumColumnWidth)));
 }
 
 // Two column lists that give the same widths and the same cells.
@@ -127,8 +139,9 @@ void ColumnAdapter::InitializeColumns() {
       columnWidths_[column.Index] = static_cast<int>(ImageWidth);
       scalable[column.Index] = false;
     } else if (column.SourceType == ShownSourceType) {
-      auto [sample, added] = sampleWidths.try_emplace(column.Width);
-      if (added) sample->second = GridMetrics::WholePoints(UIHelper::GetSampleTextSize(column.Width, font).Width);
+      const int32_t characters = ShownCharacters(column);
+      auto [sample, added] = sampleWidths.try_emplace(characters);
+      if (added) sample->second = GridMetrics::WholePoints(UIHelper::GetSampleTextSize(characters, font).Width);
       columnWidths_[column.Index] = sample->second;
       scalable[column.Index] = true;
     }

@@ -3,6 +3,7 @@
 #include "platform/TypeRegistry.h"
 #include "shell/screens/GridScreenController.h"
 #include "tools/TableDataExtensions.h"
+#include "tools/tabledata/KeyOrder.h"
 #include "tools/tabledata/RowStatementRun.h"
 
 namespace QuarnLib {
@@ -10,6 +11,10 @@ namespace QuarnLib {
 using Tables = TableDataExtensions;
 
 void TableDataModel::Load(const std::shared_ptr<ChildParameter>&) { Tables::MovePage(*this, Tables::FirstPage); }
+
+std::vector<SortCondition> TableDataModel::PageOrder(const QuarnLib::ResultTable& shown) {
+  return KeyOrder::Of(*this, shown);
+}
 
 std::optional<std::string> TableDataModel::Title() { return Tables::BuildTitle(*this); }
 

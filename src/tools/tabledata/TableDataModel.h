@@ -19,6 +19,8 @@ class TableDataModel : public BaseListModel, public TablePaging {
 
   // The first page.
   void Load(const std::shared_ptr<ChildParameter>& parent) override;
+  // Without a sort order of the user's, pages follow the table's key fields.
+  std::vector<SortCondition> PageOrder(const QuarnLib::ResultTable& shown) override;
   std::optional<std::string> Title() override;
   bool Match(const ObjectPtr& item, const std::string& filter) override;
 

@@ -4,12 +4,16 @@
 // that page). Every operation works on the model it is mixed into.
 #pragma once
 
+#include <vector>
+
+#include "records/SortCondition.h"
 #include "shell/forms/HorizontalPickerView.h"
 #include "shell/nodes/TableModeTarget.h"
 
 namespace QuarnLib {
 
 class BaseListModel;
+class ResultTable;
 
 class TablePaging : public TableModeTarget, public HorizontalPickerDataSource, public HorizontalPickerDelegate {
  public:
@@ -18,6 +22,12 @@ class TablePaging : public TableModeTarget, public HorizontalPickerDataSource, p
   void OpenConditionList(int list) override;
   // Loads the page; a forced new query is used up by it.
   void LoadPage(int pageNumber) override;
+  // The order of the pages of `shown` while the user set no sort order: none
+  // here (the bridge's own); a table's rows take their key's.
+  virtual std::vector<SortCondition> PageOrder(const ResultTable& shown) {
+    (void)shown;
+    return {};
+  }
 
   // The page picker.
   int NumberOfItems(HorizontalPickerView& picker) override;

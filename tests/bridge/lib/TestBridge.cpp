@@ -130,6 +130,11 @@ int TestBridge::Requests() const {
   return requests_;
 }
 
+std::vector<std::string> TestBridge::QueryBodies() const {
+  std::lock_guard lock(mutex_);
+  return queryBodies_;
+}
+
 bool TestBridge::WaitWhileHeld() {
   std::unique_lock lock(mutex_);
   if (!holding_) return false;
@@ -156,6 +161,7 @@ std::string TestBridge::Answer(const std::string& path, const std::string& body,
   {
     std::lock_guard lock(mutex_);
     ++requests_;
+    if (path == Protocol::QueryPath) queryBodies_.push_back(body);
     if (raw_) {
       status = raw_->first;
       return raw_->second;

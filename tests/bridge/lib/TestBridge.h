@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -51,6 +52,8 @@ class TestBridge {
 
   // Requests served so far.
   int Requests() const;
+  // The bodies of the query requests served so far, in order.
+  std::vector<std::string> QueryBodies() const;
 
  private:
   std::string Answer(const std::string& path, const std::string& body, int& status);
@@ -73,6 +76,7 @@ class TestBridge {
   bool endless_ = false;
   std::optional<std::pair<int, std::string>> raw_;
   int requests_ = 0;
+  std::vector<std::string> queryBodies_;
 };
 
 // A port on 127.0.0.1 that nothing listens on (for refused connections).

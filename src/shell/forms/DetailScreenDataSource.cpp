@@ -389,25 +389,26 @@ std::shared_ptr<Platform::TableViewCell> DetailScreenDataSource::CellForRow(Plat
   cell->ContentView()->AddSubview(editor);
   editor->SetTranslatesAutoresizingMaskIntoConstraints(false);
   auto label = cell->TextLabel();
+  const auto& button = nullButtons_.at(static_cast<std::size_t>(i));
   std::vector<std::shared_ptr<Platform::LayoutConstraint>> pins;
   if (editor->Frame().Height() > RowHeight) {
     pins = {editor->TopAnchor().EqualTo(label->BottomAnchor()), editor->LeadingAnchor().EqualTo(label->LeadingAnchor()),
             editor->TrailingAnchor().EqualTo(label->TrailingAnchor()),
             editor->HeightAnchor().EqualTo(editor->Frame().Height())};
   } else {
-    const auto& button = nullButtons_.at(static_cast<std::size_t>(i));
     pins = {editor->LeadingAnchor().EqualTo(label->LeadingAnchor(), titleWidth_),
             editor->HeightAnchor().EqualTo(EditorHeight),
             editor->TrailingAnchor().EqualTo(cell->TrailingAnchor(), button ? -NullButtonWidth : 0),
             editor->TopAnchor().EqualTo(cell->TopAnchor(), EditorTop)};
-    if (button) {
-      cell->ContentView()->AddSubview(button);
-      button->SetTranslatesAutoresizingMaskIntoConstraints(false);
-      for (auto& pin : {button->WidthAnchor().EqualTo(NullButtonWidth), button->HeightAnchor().EqualTo(EditorHeight),
-                        button->TrailingAnchor().EqualTo(cell->TrailingAnchor()),
-                        button->TopAnchor().EqualTo(cell->TopAnchor(), EditorTop)})
-        pins.push_back(pin);
-    }
+  }
+  // At the row's trailing edge, beside the editor or above a tall one.
+  if (button) {
+    cell->ContentView()->AddSubview(button);
+    button->SetTranslatesAutoresizingMaskIntoConstraints(false);
+    for (auto& pin : {button->WidthAnchor().EqualTo(NullButtonWidth), button->HeightAnchor().EqualTo(EditorHeight),
+                      button->TrailingAnchor().EqualTo(cell->TrailingAnchor()),
+                      button->TopAnchor().EqualTo(cell->TopAnchor(), EditorTop)})
+      pins.push_back(pin);
   }
   for (const auto& pin : pins) pin->SetActive(true);
   return cell;

@@ -2,6 +2,7 @@
 // resident memory it reports is its own, and hands its figures back.
 #pragma once
 
+#include <cstdio>
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +41,9 @@ Figures InChild(Work&& work) {
     try {
       Figures figures = work();
       if (write(channel[1], &figures, sizeof figures) != sizeof figures) _exit(1);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "measured child: %s\n", error.what());
+      _exit(1);
     } catch (...) {
       _exit(1);
     }

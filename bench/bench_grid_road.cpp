@@ -43,7 +43,7 @@ struct ShownPage {
 // made on the main thread when the answer comes back.
 ShownPage AskPage() {
   ShownPage page;
-  auto command = BridgeCommand::CreateQueryCommand(QuarnTest::TestOperations::DataType, "Rows", {}, {}, false);
+  auto command = BridgeCommand::CreateQueryCommand(QuarnTest::TestOperations::DataType, "Rows", {}, Platform::Value::object(), false);
   command->Completed = [&page](const ExecutionResult& result) {
     if (!result.QueryAnswer || !result.QueryAnswer->Success) return;
     auto& table = ExecutionSteps::RequireTable(*result.QueryAnswer);

@@ -14,7 +14,8 @@ struct FormFieldType {
   // A date and time.
   static constexpr const char* Time = "DateTime";
   static constexpr const char* Boolean = "Boolean";
-  // The display type of columns that no form field can edit (bytes, unknown types).
+  // The display type of columns that no form field can edit (bytes, unknown
+  // types): their fields are shown read-only and never written.
   static constexpr const char* Excluded = "Unsupported";
 };
 

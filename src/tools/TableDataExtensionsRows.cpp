@@ -84,10 +84,9 @@ void TableDataExtensions::AddRowWithForm(BaseListModel& model) {
     AlertHelper::ShowMessage(TableDataTexts::NoFormFieldsText(), false);
     return;
   }
-  auto map = std::make_shared<RowMap>();
-  for (const auto& field : fields)
-    if (!field->IsExcluded) map->Values.Add(field->Name.value_or(""), FieldValues::Default(field->FieldType));
-  RequireGridScreen(model)->ShowDetail(map, true);
+  // Every field starts blank: one the user leaves alone is left out of the
+  // INSERT, so the server's default applies (NULL where there is none).
+  RequireGridScreen(model)->ShowDetail(std::make_shared<RowMap>(), true);
 }
 
 void TableDataExtensions::EditRowWithForm(BaseListModel& model) {
@@ -131,8 +130,9 @@ void TableDataExtensions::CreateFormFields(BaseListModel& model, bool announce) 
   int32_t position = 1;
   if (model.ResultTable)
     for (const auto& column : model.ResultTable->Columns) {
+      // A column no field type holds (bytes, geometry) gets a field too:
+      // the record form shows it read-only and never writes it.
       const std::string type = column.DisplayTypeName().value_or(FormFieldType::Excluded);
-      if (type == FormFieldType::Excluded) continue;
       FormField field;
       field.Position = position++;
       field.Name = column.Name;

@@ -4,8 +4,10 @@
 // value written back through the bridge as it was read, and the row saved
 // once more with only the note changed. After each save every column holds the server's
 // own text of what it held before, and the bystander row beside the target
-// is untouched. A value no editor holds exactly is read-only in the form;
-// bytes make no form field at all.
+// is untouched. A value no editor holds exactly is read-only in the form,
+// and so are bytes and geometry. Then a new row is added as the record
+// form leaves it: the key typed, the note set to NULL, every other field
+// blank and left out of the INSERT, so each column holds its default.
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,7 +55,7 @@ namespace {
 enum class Carried {
   Edited,    // an editor of the field's type holds it
   ReadOnly,  // shown, but no editor holds it exactly: never rewritten
-  NoField,   // bytes: no form field is made for the column
+  Shown,     // bytes and geometry: a field of no editable type, read-only
 };
 
 struct ValueCase {
@@ -66,11 +68,14 @@ struct ValueCase {
   // The server's exact text of the column ($ the column), where its plain
   // text rounds (MariaDB's FLOAT shows six digits).
   const char* Exact = nullptr;
+  // What a new row whose field is left blank holds: the column's default.
+  const char* Default = nullptr;
 };
 
 const ValueCase PostgreSqlCases[] = {
     {"smallint", "-32768", "-32768"},
     {"integer", "2147483647", "2147483647"},
+    {"integer DEFAULT 7", "5", "5", Carried::Edited, nullptr, "7"},
     {"bigint", "-9223372036854775808", "-9223372036854775808"},
     {"numeric(30,10)", "12345678901234567890.0123456789", "12345678901234567890.0123456789"},
     {"numeric", "'NaN'", "NaN", Carried::ReadOnly},
@@ -111,6 +116,7 @@ const ValueCase MariaDbCases[] = {
     {"TINYINT", "-128", "-128"},
     {"TINYINT UNSIGNED", "255", "255"},
     {"BIGINT", "-9223372036854775808", "-9223372036854775808"},
+    {"INT DEFAULT 7", "5", "5", Carried::Edited, nullptr, "7"},
     {"BIGINT UNSIGNED", "18446744073709551615", "18446744073709551615"},
     {"DECIMAL(30,10)", "12345678901234567890.0123456789", "12345678901234567890.0123456789"},
     {"FLOAT", "3.1415927", "3.1415927", Carried::Edited, "CAST($ AS DOUBLE)"},
@@ -118,8 +124,8 @@ const ValueCase MariaDbCases[] = {
     {"DOUBLE", "0.1e0 + 0.2e0", "0.30000000000000004"},
     {"VARCHAR(40)", "'O''Brien \\\\ \\t\\Z 😀 Ελλάδα'", "O'Brien \\ \t\x1a 😀 Ελλάδα"},
     {"CHAR(5)", "'ab'", "ab"},
-    {"BINARY(4)", "0x00FF4100", "0x00FF4100", Carried::NoField},
-    {"BLOB", "0x0A0D5C27", "0x0A0D5C27", Carried::NoField},
+    {"BINARY(4)", "0x00FF4100", "0x00FF4100", Carried::Shown},
+    {"BLOB", "0x0A0D5C27", "0x0A0D5C27", Carried::Shown},
     {"BIT(1)", "b'1'", "True"},
     {"BIT(12)", "b'000000000101'", "5"},
     {"DATE", "'2024-02-29'", "2024-02-29"},
@@ -136,7 +142,7 @@ const ValueCase MariaDbCases[] = {
     {"UUID", "'123e4567-e89b-12d3-a456-426614174000'", "123e4567-e89b-12d3-a456-426614174000"},
     {"INET6", "'::ffff:192.168.0.1'", "::ffff:192.168.0.1"},
     {"GEOMETRY", "ST_GeomFromText('POINT(1 2)')",
-     "0x000000000101000000000000000000F03F0000000000000040", Carried::NoField},
+     "0x000000000101000000000000000000F03F0000000000000040", Carried::Shown},
 };
 
 std::string Column(std::size_t i) { return "c" + std::to_string(i); }
@@ -199,15 +205,14 @@ Form CheckedForm(const ResultTable& table, const ValueCase (&cases)[N]) {
     if (c) {
       SCOPED_TRACE(std::string(c->Type) + " " + c->Literal);
       EXPECT_EQ(CellText(cell ? *cell : Platform::Value(), column.TypeName).value_or("<null>"), c->Shown);
-      EXPECT_EQ(type == FormFieldType::Excluded, c->How == Carried::NoField) << type;
+      EXPECT_EQ(type == FormFieldType::Excluded, c->How == Carried::Shown) << type;
     }
-    if (type == FormFieldType::Excluded) continue;
     auto field = std::make_shared<FormField>();
     field->Name = name;
     field->FieldType = type;
     field->IsKey = name == "k";
     const Platform::Value stored = FieldValues::Stored(field->FieldType, cell ? *cell : Platform::Value());
-    if (c) {
+    if (c && c->How != Carried::Shown) {
       EXPECT_EQ(!FieldValues::FitsEditor(field->FieldType, stored), c->How == Carried::ReadOnly) << c->Type;
     }
     form.Fields.push_back(field);
@@ -222,11 +227,28 @@ std::optional<std::string> StatementOf(Built built) {
   return std::optional<std::string>(std::move(built));
 }
 
+// A new row as the record form hands it over: the key typed, the note set
+// to NULL, the fields of a type with an editor other than text typed into
+// and cleared (blank), the rest left alone (not held).
+RowMap AddedRow(const RowScriptBuilder::Columns& fields) {
+  RowMap row;
+  for (const auto& field : fields) {
+    const std::string name = field->Name.value_or("");
+    const std::string type = field->FieldType.value_or("");
+    if (name == "k") row.Values.Add(name, "3");
+    else if (name == "note") row.Values.Add(name, nullptr);
+    else if (type != FormFieldType::Text && type != FormFieldType::LongText && type != FormFieldType::Excluded)
+      row.Values.Add(name, "");
+  }
+  return row;
+}
+
 // One server's road: every value written back as it was read, then the
-// row saved with only its note changed.
+// row saved with only its note changed, then a new row added with blanks
+// and a NULL: `insert` is the exact INSERT expected.
 template <class Builder, std::size_t N, class Server, class Read, class Run>
 void RunRoad(Server& server, const std::string& table, const ValueCase (&cases)[N], const char* plainText,
-             Read readThroughBridge, Run runThroughBridge) {
+             const std::string& insert, Read readThroughBridge, Run runThroughBridge) {
   const std::string readSql = ReadSql(table, cases, plainText);
   const QueryRows before = server.Query(readSql);
   ASSERT_EQ(before.size(), 2u);
@@ -249,6 +271,15 @@ void RunRoad(Server& server, const std::string& table, const ValueCase (&cases)[
   QueryRows expected = before;
   expected[0][1] = "edited";
   EXPECT_EQ(server.Query(readSql), expected) << *noteChanged;
+
+  const std::string added = Builder::BuildInsert(table, form.Fields, AddedRow(form.Fields));
+  EXPECT_EQ(added, insert);
+  EXPECT_EQ(runThroughBridge(added), "1");
+  auto& row = expected.emplace_back(expected[0].size());
+  row[0] = "3";
+  for (std::size_t i = 0; i < N; ++i)
+    if (cases[i].Default) row[i + 2] = cases[i].Default;
+  EXPECT_EQ(server.Query(readSql), expected) << added;
 }
 
 Bridge::DataQueryRequest Request(std::string_view type, std::string_view method, Values parameters) {
@@ -310,7 +341,7 @@ TEST_F(PostgreSqlExactValuesTest, EveryTypeIsShownAsStoredAndSavedBackByteForByt
                                            server.User(), server.Database());
   const auto& rows = QuarnTest::PostgreSqlCommandOf(PostgreSqlNodes::PostgreSqlTableRowsNode);
   RunRoad<PostgreSqlRowScriptBuilder>(
-      server, "public.vals", PostgreSqlCases, "$::text",
+      server, "public.vals", PostgreSqlCases, "$::text", R"(INSERT INTO public.vals ("k", "note") VALUES ('3', NULL))",
       [&] { return bridge.Query(rows.TypeName, rows.QueryMethod, {token, server.Database(), "vals", "public"}); },
       [&](const std::string& sql) {
         return bridge.RunStatement(PostgreSqlProtocol::Types::Query, token, sql, server.Database());
@@ -325,7 +356,7 @@ TEST_F(MariaDbExactValuesTest, EveryTypeIsShownAsStoredAndSavedBackByteForByte) 
   const std::string token = bridge.Connect(BridgeProtocol::MySqlConnectionType, server.Host(), server.Port(),
                                            server.User(), server.Database());
   RunRoad<MySqlRowScriptBuilder>(
-      server, "`vals`", MariaDbCases, "$",
+      server, "`vals`", MariaDbCases, "$", "INSERT INTO `vals` (`k`, `note`) VALUES (3, NULL)",
       [&] {
         return bridge.Query(MySqlProtocol::Types::Table, CatalogTitles::Rows, {token, "vals", server.Database()});
       },

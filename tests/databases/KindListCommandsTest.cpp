@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "databases/DatabaseCatalogs.h"
+#include "databases/catalog/BrowserOperations.h"
 #include "databases/catalog/KindBrowserModel.h"
 #include "model/Constants.h"
 #include "model/RowMap.h"
@@ -229,7 +230,50 @@ TEST_P(KindListCommandsTest, ScriptsSendObjectOwnerAndCommandAndKeepTheAnswer) {
     auto answer = std::dynamic_pointer_cast<AnswerValue>(model->LastAnswer);
     ASSERT_TRUE(answer) << c.Walk.back().Node;
     EXPECT_EQ(answer->Value, "CREATE TABLE x");
+    // The list is still in front: the script the user asked for is shown.
+    auto shown = Scene();
+    ASSERT_TRUE(shown.Alert) << c.Walk.back().Node << "\n" << Render();
+    EXPECT_EQ(shown.Alert->Message, "CREATE TABLE x");
+    ASSERT_TRUE(Alert("0").Ok);
   }
+}
+
+// A long script is shown as its head and a line that sends the user to
+// Query, so the message always fits the screen and closes.
+TEST(ScriptPreviewTest, ShortScriptsShowWholeLongOnesTheirHeadWithoutASplitCharacter) {
+  const std::string tail = "\n\xE2\x80\xA6\nQuery opens the whole text in the studio.";
+  std::string twelveLines;
+  for (int i = 0; i < 12; ++i) twelveLines += "line " + std::to_string(i) + "\n";
+  std::string tenLines;
+  for (int i = 0; i < 10; ++i) tenLines += "line " + std::to_string(i) + (i < 9 ? "\n" : "");
+  // 399 ASCII bytes, then a two-byte letter across the 400-byte cut.
+  const std::string wide = std::string(399, 'a') + "\xC3\xA9" + std::string(100, 'b');
+  const struct {
+    std::string Script, Shown;
+  } cases[] = {
+      {"CREATE TABLE x (id int)", "CREATE TABLE x (id int)"},
+      {tenLines, tenLines},
+      {twelveLines, tenLines + tail},
+      {wide, std::string(399, 'a') + tail},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BrowserOperations::ScriptPreview(c.Script), c.Shown) << c.Script;
+}
+
+// An answer that arrives once the user has moved on covers nothing: the
+// script is kept for Query, and the screen in front stays as it was.
+TEST_P(KindListCommandsTest, AScriptThatArrivesAfterTheUserMovedOnIsKeptWithoutAMessage) {
+  ServeScript("Oracle.Schema", "DDL", "CREATE TABLE x");
+  auto model = Walk(NodeNames::OracleConnectionsNode,
+                    {{"OracleUserList", Users, {{"HR"}}}, {"OracleTableList", OracleTables, {{"T"}}}});
+  ASSERT_TRUE(model);
+  grid_->Push(std::make_shared<Platform::ViewController>());
+  RunUntilIdle();
+  model->LoadScript();
+  RunUntilIdle();
+  auto answer = std::dynamic_pointer_cast<AnswerValue>(model->LastAnswer);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->Value, "CREATE TABLE x");
+  EXPECT_FALSE(Scene().Alert) << Render();
 }
 
 TEST_P(KindListCommandsTest, WithoutSelectionOrOnAFailedAnswerTheScriptChangesNothing) {

@@ -76,17 +76,18 @@ TEST(RowScriptBuilder, InsertTakesNamesAndValuesFromOnePassOverTheFields) {
             "'12.5', '2024-01-31', '2024-01-31 10:20:30', '1')");
 }
 
-TEST(RowScriptBuilder, AbsentValuesAreNullAndAnEmptyTextStaysEmpty) {
+TEST(RowScriptBuilder, AbsentValuesAreNullOrLeftToTheServerAndAnEmptyTextStaysEmpty) {
   const RowScriptBuilder::Columns columns = {Field("id", FormFieldType::Number, Role::Key),
                                              Field("note", FormFieldType::LongText), Field("text", FormFieldType::Text),
                                              Field("day", FormFieldType::Date), Field("n", FormFieldType::Number)};
-  // note: null; text: empty; day and n: blank; nothing at all for a
-  // missing entry would read the same.
+  // note: null; text: empty; day and n: blank. A new row leaves the blank
+  // fields, and those it does not hold, to the server's default.
   const RowMap row = Row({{"id", 1}, {"note", nullptr}, {"text", ""}, {"day", ""}, {"n", ""}});
   EXPECT_EQ(MySqlRowScriptBuilder::BuildInsert("t", columns, row),
-            "INSERT INTO t (`id`, `note`, `text`, `day`, `n`) VALUES (1, NULL, '', NULL, NULL)");
-  EXPECT_EQ(MySqlRowScriptBuilder::BuildInsert("t", columns, Row({})),
-            "INSERT INTO t (`id`, `note`, `text`, `day`, `n`) VALUES (NULL, NULL, NULL, NULL, NULL)");
+            "INSERT INTO t (`id`, `note`, `text`) VALUES (1, NULL, '')");
+  EXPECT_EQ(MySqlRowScriptBuilder::BuildInsert("t", columns, Row({{"n", nullptr}})),
+            "INSERT INTO t (`n`) VALUES (NULL)");
+  EXPECT_EQ(MySqlRowScriptBuilder::BuildInsert("t", columns, Row({})), "INSERT INTO t () VALUES ()");
   EXPECT_EQ(SqlServerRowScriptBuilder::BuildUpdate("t", columns, row, Row({{"id", nullptr}})),
             "UPDATE t SET [id] = '1', [note] = NULL, [text] = N'', [day] = NULL, [n] = NULL WHERE [id] IS NULL");
 }

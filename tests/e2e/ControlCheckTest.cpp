@@ -62,13 +62,20 @@ struct Area {
   const KindInfo* Kind;
   // Its row on the chooser of kinds.
   const char* ChooserRow;
+  // On a pad the walk reaches node screens alone in a popup (a table's
+  // filter and sort lists), so the rule for Back in a popup is exercised.
+  bool PopupScreensOnPad;
 };
 
 const Area Areas[] = {
-    {"Application", nullptr, ""},        {"MySql", &KindTable::MySql, "d0"},
-    {"SqlServer", &KindTable::SqlServer, "d1"}, {"Oracle", &KindTable::Oracle, "d2"},
-    {"PostgreSql", &KindTable::PostgreSql, "d3"}, {"DB2", &KindTable::DB2, "d4"},
-    {"Access", &KindTable::Access, "d5"},  {"MongoDB", &KindTable::MongoDB, "d6"},
+    {"Application", nullptr, "", false},
+    {"MySql", &KindTable::MySql, "d0", true},
+    {"SqlServer", &KindTable::SqlServer, "d1", true},
+    {"Oracle", &KindTable::Oracle, "d2", true},
+    {"PostgreSql", &KindTable::PostgreSql, "d3", false},
+    {"DB2", &KindTable::DB2, "d4", true},
+    {"Access", &KindTable::Access, "d5", true},
+    {"MongoDB", &KindTable::MongoDB, "d6", false},
 };
 
 // The rows of a list that are opened: enough to reach a child that depends
@@ -196,16 +203,7 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
   }
 
   // The popups shown over the application, the bottom one first.
-  static std::vector<std::shared_ptr<PopupScreenController>> ShownPopups() {
-    std::vector<std::shared_ptr<PopupScreenController>> shown;
-    for (const auto& window : Platform::Application::Shared().Windows()) {
-      if (window->Subviews().empty()) continue;
-      for (const auto& view : window->Subviews().front()->Subviews())
-        if (auto popup = std::dynamic_pointer_cast<PopupScreenController>(view->OwningController()))
-          shown.push_back(popup);
-    }
-    return shown;
-  }
+  static std::vector<std::shared_ptr<PopupScreenController>> ShownPopups() { return PopupScreenController::Shown(); }
   // The node screen a popup shows (in its own navigation controller), or none.
   static std::shared_ptr<BaseScreenController> NodeScreenOf(const PopupScreenController& popup) {
     auto content = popup.Content();
@@ -395,8 +393,11 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
       const auto afterScene = Scene();
       const Tapped tap{.AloneInPopup = aloneInPopup, .RowSelected = !selectRow.empty(),
                        .PopupsBefore = popupsBefore, .After = &afterScene};
+      // A control in a popup is named with the popup's suffix ("t12#2").
+      const std::string control = button.substr(0, button.find('#'));
       for (const auto& follow : Follows) {
-        if (button == follow.Button && follow.Applies(tap)) {
+        if (control == follow.Button && follow.Applies(tap)) {
+          ++applied_[follow.What];
           EXPECT_TRUE(follow.Holds(tap)) << node << ": " << follow.What << "\n" << after.first;
         }
       }
@@ -492,6 +493,9 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
     }
     // Log in, choose the kind, connect its saved connection.
     Walk({"d0", area.ChooserRow, "d0"}, [&](const std::string& node) { return !connectionNodes.contains(node); });
+    if (area.PopupScreensOnPad && GetParam() == "pad") {
+      EXPECT_GT(applied_[Follows[0].What], 0) << "no screen alone in a popup was reached";
+    }
   }
 
   static inline std::unique_ptr<QuarnTest::PostgreSqlSampleServer> postgres_;
@@ -500,6 +504,8 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
   std::unique_ptr<QuarnTest::ScriptedSqlServer> sqlServer_;
   std::vector<std::unique_ptr<QuarnTest::ScriptedPeer>> peers_;
   std::set<std::string> checked_;
+  // How often each rule of Follows applied.
+  std::map<std::string, int> applied_;
   // Nodes whose controls are checked but whose ways on are another walk's.
   std::set<std::string> stopAt_;
   // The screen shown at a path (a tab's screen for a tab), and the screen

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bridge/lib/TestBridge.h"
+#include "databases/catalog/BrowserOperations.h"
 #include "databases/mysql/MySqlDatabaseBrowserModel.h"
 #include "databases/mysql/MySqlNodeNames.h"
 #include "model/Constants.h"
@@ -237,6 +238,10 @@ TEST_P(MySqlListCommandsTest, ScriptsAreTheServersDefinitionsAndTheStudioShowsTh
     const auto expected = Server().Query(c.show).at(0).at(c.textColumn).value_or("<null>");
     Server().Execute("USE quarn");
     EXPECT_EQ(LastAnswerText(*model), expected) << c.entry;
+    // The list is still in front: the script is shown (a long one as its
+    // head), then Query opens the whole text.
+    EXPECT_EQ(AlertText(), BrowserOperations::ScriptPreview(expected)) << c.entry;
+    ASSERT_TRUE(Alert("OK").Ok);
     EXPECT_EQ(StudioText(), expected) << c.entry;
     EXPECT_FALSE(Scene().Alert) << Scene().Alert->Message;
     root->NavigationController()->PopToViewController(root, false);

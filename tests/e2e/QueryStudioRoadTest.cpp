@@ -8,7 +8,8 @@
 // query as `report` (stored as report.sql), overwrite it after the
 // question, mail the saved file from the file browser, open it into a new
 // tab, and mail it: both outbox drafts parse back with their subject, body
-// and the attachment's exact bytes.
+// and the attachment's exact bytes. The studio's menu opens a single query
+// screen with the starter query, which runs, or a blank one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,6 +82,17 @@ TEST_P(QueryStudioRoad, RunsSavesOpensAndMailsQueriesOnTheRealServer) {
     const auto bytes = QuarnLib::Toolkit::Base64::Decode(parsed["attachments"][0]["bytes"].get<std::string>());
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), query);
   }
+  // The studio's menu: the starter query on a single query screen, run on
+  // the server, then a blank one; each Back returns to the studio.
+  const auto menu = out.find(" m0 Query\n m1 Blank Query");
+  ASSERT_NE(menu, std::string::npos) << out;
+  const auto single = out.find("> tap m0\nNo rows  s (off)\ni1 [[SELECT 1]]", menu);
+  ASSERT_NE(single, std::string::npos) << out.substr(menu);
+  const auto ran = out.find("i1 [[SELECT 1]]\nAnswer\ni2 [[]] (read-only)\nb:Back  b:Run  b:Table", single);
+  ASSERT_NE(ran, std::string::npos) << out.substr(menu);
+  const auto studio = out.find("> tap b:Back\n tab0 report.sql", ran);
+  ASSERT_NE(studio, std::string::npos) << out.substr(menu);
+  EXPECT_NE(out.find("> tap m1\nNo rows  s (off)\ni1 [[]]", studio), std::string::npos) << out.substr(menu);
   // Neither bridge nor database password shows.
   EXPECT_EQ(out.find(Road::BridgePassword), std::string::npos);
   EXPECT_EQ(out.find(QuarnTest::PostgreSqlSampleServer::Password), std::string::npos);

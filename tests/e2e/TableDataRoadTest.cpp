@@ -9,6 +9,8 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -581,6 +583,19 @@ TEST_P(TableDataRoadTest, ASaveWritesOnlyWhatChangedOnExactlyOneRow) {
   expected[0][1] = "changed";
   EXPECT_EQ(Server().QueryIn(Sample::Database, read), expected);
 
+  // One field set to NULL with its row's NULL button: that field alone.
+  ASSERT_NO_FATAL_FAILURE(edit("1"));
+  ASSERT_TRUE(Tap("n1").Ok);
+  const auto note = Scene().Front().FormRows.at(1);
+  EXPECT_EQ(std::tie(note.Id, note.Value, note.Placeholder, note.Button),
+            std::make_tuple(std::string("f1"), std::string(), std::string("NULL"), std::string("n1")));
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  RunUntilIdle();
+  EXPECT_FALSE(Scene().Alert) << Scene().Alert->Message;
+  EXPECT_EQ(peer_->Runs().back(), R"(UPDATE "saves"."kept" SET "note" = NULL WHERE "k" = '1' as True)");
+  expected[0][1] = std::nullopt;
+  EXPECT_EQ(Server().QueryIn(Sample::Database, read), expected);
+
   // Twins: the key names two rows, so neither changes nor goes.
   const std::string refusal = TableDataTexts::KeyNotOneRowText("k", 2);
   ASSERT_NO_FATAL_FAILURE(edit("2"));
@@ -600,7 +615,7 @@ TEST_P(TableDataRoadTest, ASaveWritesOnlyWhatChangedOnExactlyOneRow) {
   EXPECT_EQ(Scene().Alert->Message, refusal);
   ASSERT_TRUE(Answer("OK").Ok);
   EXPECT_EQ(Server().QueryIn(Sample::Database, read), expected);
-  EXPECT_EQ(peer_->Runs().size(), 4u);
+  EXPECT_EQ(peer_->Runs().size(), 6u);
 }
 
 // The server keeps rows in no order: rows stored out of key order, and a

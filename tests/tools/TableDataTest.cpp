@@ -750,16 +750,20 @@ TEST_P(TableDataTest, FormFieldsComeFromTheColumnsShown) {
   ASSERT_TRUE(Answer("OK").Ok);
 }
 
-TEST_P(TableDataTest, AnExcludedColumnLeavesNoGapInThePositions) {
+// A column no field type holds (bytes) gets a field of the Unsupported
+// type in its place: the record form shows it read-only.
+TEST_P(TableDataTest, AColumnOfNoFieldTypeGetsAShownOnlyFieldInItsPlace) {
   OpenRows();
   model_->ResultTable->Columns[1].TypeName = "Other";
   Tables::CreateFormFields(*model_);
   ASSERT_TRUE(Answer("OK").Ok);
   auto fields = Tables::GetFormColumns(*model_);
-  ASSERT_EQ(fields.size(), 2u);
+  ASSERT_EQ(fields.size(), 3u);
   EXPECT_EQ(fields[0]->Name, "Id");
-  EXPECT_EQ(fields[1]->Name, "Amount");
+  EXPECT_EQ(fields[1]->FieldType, FormFieldType::Excluded);
   EXPECT_EQ(fields[1]->Position, 2);
+  EXPECT_EQ(fields[2]->Name, "Amount");
+  EXPECT_EQ(fields[2]->Position, 3);
 }
 
 TEST_P(TableDataTest, RowMapsFollowTheFieldTypes) {
@@ -776,12 +780,15 @@ TEST_P(TableDataTest, RowMapsFollowTheFieldTypes) {
   for (const auto& item : form->Items) kinds.emplace_back(item->Key, item->Kind);
   EXPECT_EQ(kinds, (std::vector<std::pair<std::string, int32_t>>{
                        {"B", DetailItemKind::Number}, {"C", DetailItemKind::DateTime}, {"D", DetailItemKind::Text}}));
+  // A new row holds nothing: every field starts blank, marked as left to
+  // the server's default, and may be set to NULL.
   auto map = std::dynamic_pointer_cast<RowMap>(form->Item());
   ASSERT_TRUE(map);
-  EXPECT_EQ(map->Values.Count(), 3);
-  EXPECT_EQ(map->Values.Get("B"), 0);
-  EXPECT_EQ(map->Values.Get("C").get<std::string>().size(), 19u);
-  EXPECT_TRUE(map->Values.Get("D").is_null());
+  EXPECT_EQ(map->Values.Count(), 0);
+  for (const auto& item : form->Items) {
+    EXPECT_EQ(item->Placeholder, TableDataTexts::DefaultMark()) << item->Key;
+    EXPECT_TRUE(item->OffersNull) << item->Key;
+  }
   form->NavigateBack("");
   RunUntilIdle();
 

@@ -16,6 +16,8 @@
 #include "platform/Errors.h"
 #include "shell/lists/BaseListModel.h"
 #include "shell/screens/BaseScreenController.h"
+#include "shell/theme/AlertHelper.h"
+#include "shell/theme/TextTable.h"
 #include "tools/TableDataExtensions.h"
 
 namespace QuarnLib {
@@ -84,6 +86,28 @@ void BrowserOperations::SendInvokeScript(BaseListModel& model, std::string_view 
 void BrowserOperations::Keep(BaseListModel& model, const Platform::Value& value) {
   model.LastAnswer = std::make_shared<AnswerValue>(value);
   if (auto screen = model.Screen()) screen->Reload();
+  ShowScript(model, value);
+}
+
+void BrowserOperations::ShowScript(BaseListModel& model, const Platform::Value& value) {
+  auto screen = model.Screen();
+  if (value.is_null() || !screen || !screen->IsInFront()) return;
+  AlertHelper::ShowMessage(ScriptPreview(value.is_string() ? value.get<std::string>() : value.dump()), false);
+}
+
+std::string BrowserOperations::ScriptPreview(const std::string& script) {
+  std::size_t end = 0;
+  for (int line = 0; line < ScriptPreviewLines && end < script.size(); ++line) {
+    const std::size_t newline = script.find('\n', end);
+    end = newline == std::string::npos ? script.size() : newline + 1;
+  }
+  if (end > ScriptPreviewBytes) end = ScriptPreviewBytes;
+  if (end >= script.size()) return script;
+  // Never inside a character: back off the continuation bytes.
+  while (end > 0 && (static_cast<unsigned char>(script[end]) & 0xC0) == 0x80) --end;
+  std::string head = script.substr(0, end);
+  while (!head.empty() && head.back() == '\n') head.pop_back();
+  return TextTable::FormatText("ScriptCutFormat", {head});
 }
 
 bool BrowserOperations::KeepScript(BaseListModel& model, const ExecutionResult& result, const std::string& column) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "databases/catalog/BrowserOperations.h"
 #include "databases/catalog/NodeQuery.h"
 #include "databases/catalog/PostgreSqlNodeDescriptor.h"
 #include "databases/postgresql/PostgreSqlNodeNames.h"
@@ -16,7 +17,6 @@
 #include "records/ResultTable.h"
 #include "platform/Errors.h"
 #include "shell/screens/BaseScreenController.h"
-#include "shell/theme/AlertHelper.h"
 #include "tools/TableDataExtensions.h"
 #include "tools/tabledata/RowStatementRun.h"
 
@@ -26,11 +26,6 @@ namespace {
 
 namespace N = PostgreSqlNodes;
 namespace Col = PostgreSqlProtocol::Columns;
-
-std::string Text(const Platform::Value& value) {
-  if (value.is_null()) return {};
-  return value.is_string() ? value.get<std::string>() : value.dump();
-}
 
 }  // namespace
 
@@ -89,8 +84,7 @@ void PostgreSqlDatabaseBrowserModel::RunNodeCommand() {
     auto self = weak.lock();
     if (!self || !self->KeepAnswer(result)) return;
     if (auto screen = self->Screen()) screen->Reload();
-    // The script is what the user asked to see.
-    AlertHelper::ShowMessage(Text(static_cast<AnswerValue&>(*self->LastAnswer).Value), false);
+    BrowserOperations::ShowScript(*self, static_cast<AnswerValue&>(*self->LastAnswer).Value);
   });
   RequestExecutor::Execute(command);
 }

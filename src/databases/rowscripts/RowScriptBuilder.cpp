@@ -47,6 +47,11 @@ constexpr GroupOfType Groups[] = {
     {.FieldType = FormFieldType::Time, .Group = ValueGroup::DateTime},
 };
 
+// A field of a type no editor holds (bytes, geometry): shown, never written.
+bool IsShownOnly(const std::shared_ptr<FormField>& field) {
+  return field && field->FieldType == FormFieldType::Excluded;
+}
+
 // One field a statement uses: its name and value group, checked.
 struct UsedField {
   std::string Name;
@@ -83,6 +88,18 @@ std::optional<std::string> ValueText(const RowMap& row, const UsedField& field) 
   return text;
 }
 
+// The text of a new row's field; nothing for a field left to the server:
+// not in the row, or a blank value outside the text group. A null is the
+// user's NULL.
+std::optional<std::string> InsertedLiteral(const SqlDialect& dialect, const RowMap& row, const UsedField& field) {
+  Platform::Value value;
+  if (!row.Values.TryGetValue(field.Name, value)) return std::nullopt;
+  if (value.is_null()) return std::string(Frames::Null);
+  auto text = ValueText(row, field);
+  if (!text) return std::nullopt;
+  return dialect.Literal(field.Group, *text, field.Name);
+}
+
 // The literal of the row's value of a field; nothing when it is absent.
 std::optional<std::string> LiteralOf(const SqlDialect& dialect, const RowMap& row, const UsedField& field) {
   auto text = ValueText(row, field);
@@ -115,10 +132,15 @@ std::string RowScriptBuilder::BuildInsert(const std::string& table, const Column
   const std::string tableText = TableText(table);
   std::string names, values;
   for (const auto& column : columns) {
-    if (column && column->IsExcluded) continue;
+    if ((column && column->IsExcluded) || IsShownOnly(column)) continue;
     const UsedField field = Use(column);
-    Append(names, Frames::ListSeparator, dialect_.QuoteName(field.Name));
-    Append(values, Frames::ListSeparator, LiteralOf(dialect_, row, field).value_or(Frames::Null));
+    // Quoted first: a name the dialect refuses refuses the statement, even
+    // when its field is left out.
+    const std::string name = dialect_.QuoteName(field.Name);
+    auto literal = InsertedLiteral(dialect_, row, field);
+    if (!literal) continue;
+    Append(names, Frames::ListSeparator, name);
+    Append(values, Frames::ListSeparator, *literal);
   }
   return Frames::InsertOpening + tableText + Frames::ListOpen + names + Frames::ValuesOpening + values +
          Frames::ListClose;
@@ -130,7 +152,7 @@ std::optional<std::string> RowScriptBuilder::BuildUpdate(const std::string& tabl
   const std::string keys = KeyList(columns, keyRow);
   std::string items;
   for (const auto& column : columns) {
-    if (column && column->IsExcluded) continue;
+    if ((column && column->IsExcluded) || IsShownOnly(column)) continue;
     const UsedField field = Use(column);
     if (!IsChanged(row, keyRow, field.Name)) continue;
     Append(items, Frames::ListSeparator,

@@ -6,11 +6,15 @@
 // (FormatFieldValue and its dialect members), which no statement fills.
 //
 // Values come from the row maps by field name: an absent value (no entry,
-// null, or an empty non-text value) is NULL in VALUES and SET and IS NULL
-// in the key list. Refused before any text is made: an unknown field type
-// of a field the statement uses, a value that fails its group's check, a
-// name the dialect cannot quote, an empty table text, and an UPDATE or
-// DELETE without a key field (it would change every row).
+// null, or an empty non-text value) is NULL in SET and IS NULL in the key
+// list. An INSERT names only the fields the new row holds: a field without
+// an entry or with an empty non-text value is left out, so the server's
+// default applies; a null is NULL. A field of the Unsupported type (bytes,
+// geometry) is never written: it is left out of INSERT and SET.
+// Refused before any text is made: another unknown field type of a field
+// the statement uses, a value that fails its group's check, a name the
+// dialect cannot quote, an empty table text, and an UPDATE or DELETE
+// without a key field (it would change every row).
 #pragma once
 
 #include <memory>
@@ -31,7 +35,9 @@ class RowScriptBuilder {
 
   explicit RowScriptBuilder(const SqlDialect& dialect) : dialect_(dialect) {}
 
-  // The non-excluded fields, in order, with their values from `row`.
+  // The non-excluded fields `row` holds, in order, with their values (an
+  // empty list when it holds none: MySQL adds a row of defaults, others
+  // refuse).
   std::string BuildInsert(const std::string& table, const Columns& columns, const RowMap& row) const;
   // SET: the non-excluded fields (keys included) whose value in `row`
   // differs from their value in `keyRow`, the row as it was read; WHERE:

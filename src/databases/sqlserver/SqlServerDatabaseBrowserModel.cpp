@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "databases/catalog/BrowserOperations.h"
 #include "databases/catalog/SqlServerNodeDescriptor.h"
 #include "databases/sqlserver/SqlServerCatalogTexts.h"
 #include "databases/sqlserver/SqlServerCommandHelper.h"
@@ -195,6 +196,7 @@ BridgeCommand::Completion SqlServerDatabaseBrowserModel::KeepFirstItem(
     if (!item || !self) return;
     self->LastAnswer = ObjectOf(*item);
     if (auto owner = self->Screen()) owner->Reload();
+    BrowserOperations::ShowScript(*self, *item);
   };
 }
 

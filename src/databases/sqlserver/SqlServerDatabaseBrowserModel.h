@@ -113,7 +113,7 @@ class SqlServerDatabaseBrowserModel : public PagedDatabaseListModel {
   static void ShowObjectAnswer(const std::weak_ptr<SqlServerDatabaseBrowserModel>& weak,
                                const std::shared_ptr<BridgeQueryResponse>& answer);
   // Keeps the answer's first item for the screen (Query opens it in the
-  // studio) and shows the screen again.
+  // studio), shows the screen again and the text while it is in front.
   static BridgeCommand::Completion KeepFirstItem(const std::weak_ptr<SqlServerDatabaseBrowserModel>& weak);
   // Opens `child` for the selected row, the node's own child left as it was.
   void OpenOtherChild(const std::string& child);

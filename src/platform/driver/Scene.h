@@ -60,6 +60,8 @@ struct SceneFormRow {
   bool Movable = false;
   // A label editor drawn dimmed: a mark (NULL), not a value.
   bool Dimmed = false;
+  // The id of the button beside the editor (a row's own action), or "".
+  std::string Button;
 };
 
 // One screen: a navigation controller's bar, content and toolbar, or a

@@ -645,6 +645,36 @@ class Walker {
     return found;
   }
 
+  // A button of a form row beside its editor (outside it): the row's own
+  // action. Its id is its hint's id prefix and the row's field number
+  // ("n2" beside "f2"), else the id of any button (b<tag>, b:<title>).
+  std::shared_ptr<Button> RowButtonOf(TableViewCell& cell, const std::shared_ptr<View>& editor) {
+    std::shared_ptr<Button> found;
+    std::function<void(View&)> walk = [&](View& v) {
+      for (const auto& sub : v.Subviews()) {
+        if (found || !Visible(*sub) || sub == editor) continue;
+        if (auto button = std::dynamic_pointer_cast<Button>(sub)) {
+          found = button;
+          return;
+        }
+        walk(*sub);
+      }
+    };
+    walk(*cell.ContentView());
+    return found;
+  }
+
+  std::string RowButtonText(Button& button, int field, SceneFormRow& row) {
+    std::string title = TouchWords::ControlName(button);
+    if (title.empty()) title = "button";
+    const DriverHint* hint = DriverHints::For(button);
+    std::string id = hint && !hint->IdPrefix.empty() ? hint->IdPrefix + std::to_string(field)
+                     : button.Tag() != 0                ? "b" + std::to_string(button.Tag())
+                                                        : "b:" + title;
+    row.Button = AddElement(id, "button", title, button.SelfAs<View>(), covered_);
+    return "[" + (row.Button.rfind("b:", 0) == 0 ? row.Button : row.Button + " " + title) + "]";
+  }
+
   void Form(TableView& table, SceneScreen& out, std::vector<Block>& blocks) {
     Rect at = table.ScreenFrame();
     Block block{at.Y(), at.X(), {}};
@@ -709,6 +739,8 @@ class Walker {
       }
       if (row.Disclosure) editorText += editorText.empty() ? ">" : " >";
       row.Id = AddElement(row.Id, "form", row.Caption, target, covered_);
+      if (auto button = editor ? RowButtonOf(*cell, editor) : nullptr)
+        editorText += "  " + RowButtonText(*button, editor->Tag() - 100, row);
       // A row with an editor is also addressable as a row (its caption).
       if (editor) AddElement("r" + path.ToText(), "row", "", cell, covered_);
       std::string line = Pad(row.Id, 4) + " " + Pad(row.Caption, captionWidth);

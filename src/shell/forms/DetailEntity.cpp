@@ -18,6 +18,11 @@ Platform::Value DetailEntity::GetValue(const std::shared_ptr<Platform::Object>& 
   throw Platform::InvalidCast("A form's entity must be a record or a row map");
 }
 
+bool DetailEntity::Holds(const std::shared_ptr<Platform::Object>& entity, const std::string& key) {
+  auto map = std::dynamic_pointer_cast<RowMap>(entity);
+  return !map || map->Values.ContainsKey(key);
+}
+
 void DetailEntity::SetValue(const std::shared_ptr<Platform::Object>& entity, const std::string& key,
                             const Platform::Value& value) {
   if (auto map = std::dynamic_pointer_cast<RowMap>(entity)) {

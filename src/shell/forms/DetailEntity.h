@@ -16,6 +16,8 @@ class DetailEntity {
   // Null for a row map without the key. A record without the member is
   // MemberNotFound, an error of the screen definition.
   static Platform::Value GetValue(const std::shared_ptr<Platform::Object>& entity, const std::string& key);
+  // False for a row map without the key; true for a record.
+  static bool Holds(const std::shared_ptr<Platform::Object>& entity, const std::string& key);
   static void SetValue(const std::shared_ptr<Platform::Object>& entity, const std::string& key,
                        const Platform::Value& value);
 };

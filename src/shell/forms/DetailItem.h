@@ -63,7 +63,9 @@ class DetailItem {
   PickCallback OnPicked;
   // When the colour picker is cancelled, with its colour.
   PickCallback OnPickCancelled;
-  // Placeholder of a text-field row.
+  // Placeholder of a text-field row; also the mark of a value a row map
+  // does not hold at all (a new row's field left to the server's default),
+  // where it is not empty.
   std::string Placeholder;
   // The mark of a null value (a database NULL): a text-field row whose
   // value is null shows it as its placeholder until the row is edited, a
@@ -71,6 +73,9 @@ class DetailItem {
   // in the switch's place until the switch is set. Empty: a null shows as
   // empty (a switch as off).
   std::string NullText;
+  // The row shows a NULL button beside its editor: a tap sets the value to
+  // null, shown with NullText, until the row is edited again.
+  bool OffersNull = false;
   int32_t Kind = DetailItemKind::Text;
   // A Number row that writes an exact decimal text (a table row's numeric
   // column) instead of a 32-bit integer.

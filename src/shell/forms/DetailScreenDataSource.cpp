@@ -78,6 +78,7 @@ void DetailScreenDataSource::SetUp() {
         for (const auto& part : editor->Subviews()) part->SetTag(editor->Tag());
     }
     editors_.push_back(editor);
+    nullButtons_.push_back(editor && items[n]->OffersNull ? CreateNullButton(n) : nullptr);
     if (auto field = std::dynamic_pointer_cast<Platform::TextField>(editor)) textFields_.push_back(field);
   }
 
@@ -117,7 +118,8 @@ void DetailScreenDataSource::SetValue(const std::string& key, const Platform::Va
 }
 
 Platform::Value DetailScreenDataSource::NumberValue(const std::string& text, bool decimal, bool whole) {
-  if (text.find_first_not_of(" \t\r\n\v\f") == std::string::npos) return 0;
+  // A blank decimal row is blank, not 0: a table row's number left empty.
+  if (text.find_first_not_of(" \t\r\n\v\f") == std::string::npos) return decimal ? Platform::Value("") : Platform::Value(0);
   // Kept as typed: an exact decimal never goes through a double.
   if (decimal) {
     const bool read = whole ? NumberText::IsWholeText(text) : NumberText::IsDecimalText(text);
@@ -174,7 +176,7 @@ std::shared_ptr<Platform::View> DetailScreenDataSource::CreateTextField(const De
   const Platform::Value value = GetValue(item.Key);
   field->SetText(ValueText(value).value_or(""));
   field->SetFont(LabelFont());
-  field->SetPlaceholder(value.is_null() && !item.NullText.empty() ? item.NullText : item.Placeholder);
+  field->SetPlaceholder(value.is_null() ? MarkOf(item) : item.Placeholder);
   const std::string key = item.Key;
   const std::string placeholder = item.Placeholder;
   const int32_t kind = item.Kind;
@@ -234,20 +236,22 @@ std::shared_ptr<Platform::View> DetailScreenDataSource::CreateSwitch(const Detai
         if (self && editor) self->SetValue(key, editor->On());
       },
       Platform::ControlEvent::ValueChanged);
-  if (!value.is_null() || item.NullText.empty()) return toggle;
-  return NullableSwitch(toggle, item, frame);
+  if ((!value.is_null() || item.NullText.empty()) && !item.OffersNull) return toggle;
+  return NullableSwitch(toggle, item, frame, value.is_null());
 }
 
 // A NULL flag is neither on nor off: its row shows the dimmed NULL mark in
 // the switch's place. A tap on the mark sets the flag: the switch appears,
-// on, and the value is true from then on.
+// on, and the value is true from then on. A flag that may be set to NULL
+// holds the mark too, hidden while it is set.
 std::shared_ptr<Platform::View> DetailScreenDataSource::NullableSwitch(const std::shared_ptr<Platform::Switch>& toggle,
                                                                        const DetailItem& item,
-                                                                       const Platform::Rect& frame) {
+                                                                       const Platform::Rect& frame, bool isNull) {
   auto holder = std::make_shared<SwitchWithNullMark>(frame);
   toggle->SetFrame({0, 0, frame.Width(), frame.Height()});
-  toggle->SetHidden(true);
-  auto mark = NullMarkLabel(item.NullText, {0, 0, frame.Width(), frame.Height()});
+  toggle->SetHidden(isNull);
+  auto mark = NullMarkLabel(MarkOf(item), {0, 0, frame.Width(), frame.Height()});
+  mark->SetHidden(!isNull);
   mark->SetUserInteractionEnabled(true);
   // Both follow the holder's width as the row lays it out.
   for (const auto& part : std::initializer_list<std::shared_ptr<Platform::View>>{toggle, mark}) {
@@ -272,6 +276,49 @@ std::shared_ptr<Platform::View> DetailScreenDataSource::NullableSwitch(const std
   return holder;
 }
 
+std::string DetailScreenDataSource::MarkOf(const DetailItem& item) const {
+  auto owner = Owner();
+  if (!item.Placeholder.empty() && !DetailEntity::Holds(owner ? owner->Item() : nullptr, item.Key))
+    return item.Placeholder;
+  return item.NullText.empty() ? item.Placeholder : item.NullText;
+}
+
+std::shared_ptr<NullButton> DetailScreenDataSource::CreateNullButton(std::size_t index) {
+  const DetailItem& item = *Items().at(index);
+  auto button = std::make_shared<NullButton>(
+      Platform::Rect{TableWidth() - NullButtonWidth, EditorTop, NullButtonWidth, EditorHeight});
+  button->SetTitle(item.NullText);
+  button->SetTitleFont(LabelFont());
+  std::weak_ptr<DetailScreenDataSource> weak = std::static_pointer_cast<DetailScreenDataSource>(shared_from_this());
+  button->AddTarget(
+      [weak, index] {
+        if (auto self = weak.lock()) self->SetNull(index);
+      },
+      Platform::ControlEvent::TouchUpInside);
+  return button;
+}
+
+void DetailScreenDataSource::SetNull(std::size_t index) {
+  const auto& items = Items();
+  if (index >= items.size() || index >= editors_.size()) return;
+  const DetailItem& item = *items[index];
+  SetValue(item.Key, nullptr);
+  const auto& editor = editors_[index];
+  if (auto field = std::dynamic_pointer_cast<Platform::TextField>(editor)) {
+    field->SetText("");
+    field->SetPlaceholder(item.NullText);
+  } else if (std::dynamic_pointer_cast<SwitchWithNullMark>(editor)) {
+    for (const auto& part : editor->Subviews()) {
+      auto mark = std::dynamic_pointer_cast<Platform::Label>(part);
+      if (mark) mark->SetText(item.NullText);
+      part->SetHidden(!mark);
+    }
+  } else if (auto label = std::dynamic_pointer_cast<Platform::Label>(editor)) {
+    label->SetText(item.NullText);
+    label->SetEnabled(false);
+  }
+}
+
 std::shared_ptr<Platform::Label> DetailScreenDataSource::NullMarkLabel(const std::string& text,
                                                                        const Platform::Rect& frame) {
   auto label = std::make_shared<Platform::Label>(frame);
@@ -284,7 +331,7 @@ std::shared_ptr<Platform::Label> DetailScreenDataSource::NullMarkLabel(const std
 std::shared_ptr<Platform::View> DetailScreenDataSource::CreateLabel(const DetailItem& item) {
   const Platform::Value value = GetValue(item.Key);
   const std::optional<std::string> text =
-      value.is_null() && !item.NullText.empty() ? item.NullText : ValueText(value);
+      value.is_null() && !item.NullText.empty() ? MarkOf(item) : ValueText(value);
   const double width = TableWidth() - titleWidth_;
   const double height =
       std::max(UIHelper::GetTextSize(text, LabelFont(), {width, Platform::TextMeasurer::Unlimited}).Height, EditorHeight);
@@ -346,6 +393,7 @@ std::shared_ptr<Platform::TableViewCell> DetailScreenDataSource::CellForRow(Plat
   cell->ContentView()->AddSubview(editor);
   editor->SetTranslatesAutoresizingMaskIntoConstraints(false);
   auto label = cell->TextLabel();
+  const auto& button = nullButtons_.at(static_cast<std::size_t>(i));
   std::vector<std::shared_ptr<Platform::LayoutConstraint>> pins;
   if (editor->Frame().Height() > RowHeight) {
     pins = {editor->TopAnchor().EqualTo(label->BottomAnchor()), editor->LeadingAnchor().EqualTo(label->LeadingAnchor()),
@@ -353,8 +401,18 @@ std::shared_ptr<Platform::TableViewCell> DetailScreenDataSource::CellForRow(Plat
             editor->HeightAnchor().EqualTo(editor->Frame().Height())};
   } else {
     pins = {editor->LeadingAnchor().EqualTo(label->LeadingAnchor(), titleWidth_),
-            editor->HeightAnchor().EqualTo(EditorHeight), editor->TrailingAnchor().EqualTo(cell->TrailingAnchor()),
+            editor->HeightAnchor().EqualTo(EditorHeight),
+            editor->TrailingAnchor().EqualTo(cell->TrailingAnchor(), button ? -NullButtonWidth : 0),
             editor->TopAnchor().EqualTo(cell->TopAnchor(), EditorTop)};
+  }
+  // At the row's trailing edge, beside the editor or above a tall one.
+  if (button) {
+    cell->ContentView()->AddSubview(button);
+    button->SetTranslatesAutoresizingMaskIntoConstraints(false);
+    for (auto& pin : {button->WidthAnchor().EqualTo(NullButtonWidth), button->HeightAnchor().EqualTo(EditorHeight),
+                      button->TrailingAnchor().EqualTo(cell->TrailingAnchor()),
+                      button->TopAnchor().EqualTo(cell->TopAnchor(), EditorTop)})
+      pins.push_back(pin);
   }
   for (const auto& pin : pins) pin->SetActive(true);
   return cell;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/DateTime.h"
+#include "platform/Button.h"
 #include "platform/IndexPath.h"
 #include "platform/Object.h"
 #include "platform/TableView.h"
@@ -39,6 +40,14 @@ class SwitchWithNullMark : public Platform::View {
   using Platform::View::View;
 };
 
+// The NULL button of a row that offers NULL (DetailItem::OffersNull),
+// beside its editor.
+class NullButton : public Platform::Button {
+ public:
+  static constexpr const char* TypeName = "QuarnLib_Controllers_View_NullButton";
+  using Platform::Button::Button;
+};
+
 class DetailScreenDataSource : public Platform::Object, public Platform::TableViewDataSource {
  public:
   static constexpr const char* TypeName = "QuarnLib_Controllers_Screen_DetailScreenDataSource";
@@ -53,6 +62,8 @@ class DetailScreenDataSource : public Platform::Object, public Platform::TableVi
   // A label taller than a row goes below its caption, from here.
   static constexpr double BelowCaptionX = 15;
   static constexpr double BelowCaptionY = 45;
+  // The NULL button's width, at the row's trailing edge.
+  static constexpr double NullButtonWidth = 60;
   // The date rows write "yyyy-MM-dd" and "yyyy-MM-dd HH:mm", which the
   // general date parse reads again.
 
@@ -68,6 +79,8 @@ class DetailScreenDataSource : public Platform::Object, public Platform::TableVi
   void SetSections(std::map<int, std::vector<int>> sections) { sections_ = std::move(sections); }
   // One per item, in item order; null for Header and Selectable items.
   const std::vector<std::shared_ptr<Platform::View>>& Editors() const { return editors_; }
+  // One per item, in item order; null for rows that offer no NULL.
+  const std::vector<std::shared_ptr<NullButton>>& NullButtons() const { return nullButtons_; }
   // The editors that are text fields, in item order.
   const std::vector<std::shared_ptr<Platform::TextField>>& TextFields() const { return textFields_; }
   double TitleWidth() const { return titleWidth_; }
@@ -79,9 +92,10 @@ class DetailScreenDataSource : public Platform::Object, public Platform::TableVi
   Platform::Value GetValue(const std::string& key) const;
   void SetValue(const std::string& key, const Platform::Value& value) const;
 
-  // The number row's rule: empty text 0, a 32-bit integer as itself (white
-  // space around it and a leading + allowed), anything else null. A decimal
-  // row keeps a decimal text as typed (a whole row only a whole number).
+  // The number row's rule: empty text 0 (a decimal row keeps it empty), a
+  // 32-bit integer as itself (white space around it and a leading +
+  // allowed), anything else null. A decimal row keeps a decimal text as
+  // typed (a whole row only a whole number).
   static Platform::Value NumberValue(const std::string& text, bool decimal = false, bool whole = false);
   // The indexes of the Number items whose text is no number: a typed
   // member would take their null as 0, so the form refuses to save them.
@@ -103,7 +117,15 @@ class DetailScreenDataSource : public Platform::Object, public Platform::TableVi
   std::shared_ptr<Platform::View> CreateTextField(const DetailItem& item);
   std::shared_ptr<Platform::View> CreateSwitch(const DetailItem& item);
   std::shared_ptr<Platform::View> NullableSwitch(const std::shared_ptr<Platform::Switch>& toggle,
-                                                 const DetailItem& item, const Platform::Rect& frame);
+                                                 const DetailItem& item, const Platform::Rect& frame, bool isNull);
+  // The mark a null value of the row shows: the placeholder for a value
+  // the row map does not hold (a new row's field left to the server),
+  // else the null text.
+  std::string MarkOf(const DetailItem& item) const;
+  std::shared_ptr<NullButton> CreateNullButton(std::size_t index);
+  // The NULL button's tap: the value becomes null and the editor shows
+  // the null text.
+  void SetNull(std::size_t index);
   static std::shared_ptr<Platform::Label> NullMarkLabel(const std::string& text, const Platform::Rect& frame);
   std::shared_ptr<Platform::View> CreateLabel(const DetailItem& item);
   double TableWidth() const;
@@ -111,6 +133,7 @@ class DetailScreenDataSource : public Platform::Object, public Platform::TableVi
   std::weak_ptr<DetailScreenController> owner_;
   std::map<int, std::vector<int>> sections_;
   std::vector<std::shared_ptr<Platform::View>> editors_;
+  std::vector<std::shared_ptr<NullButton>> nullButtons_;
   std::vector<std::shared_ptr<Platform::TextField>> textFields_;
   double titleWidth_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "shell/screens/ColumnSelectOrderScreenController.h"
 #include "shell/lists/ConnectionListBase.h"
 #include "shell/forms/DetailScreenController.h"
+#include "shell/forms/DetailScreenDataSource.h"
 #include "shell/screens/MultiTabScreenController.h"
 #include "shell/screens/RowDetailScreenController.h"
 #include "shell/lists/SelectListModel.h"
@@ -37,6 +38,9 @@ void RegisterFormTypes(Platform::TypeRegistry& registry) {
   RegisterModel<ChoiceListModel>(registry, ChoiceListModel::TypeName, BaseListModel::TypeName);
   RegisterModel<ChoiceActionModel>(registry, ChoiceActionModel::TypeName, ChoiceListModel::TypeName);
   RegisterModel<SelectListModel>(registry, SelectListModel::TypeName, ChoiceListModel::TypeName);
+  // A row's NULL button is named after its row: n2 beside f2.
+  registry.Register<NullButton>(NullButton::TypeName);
+  Platform::DriverHints::Register(NullButton::TypeName, {"NULL button", "", "n"});
   registry.Register<VerticalMenuScreenController>(VerticalMenuScreenController::TypeName);
   Platform::DriverHints::Register(VerticalMenuScreenController::TypeName, {"menu", "menu", "m"});
   // A form's unsaved edits are what its Back asks about.

@@ -34,9 +34,10 @@ inline const std::vector<int32_t> QueryActions = {12, 13, 5, 20, 9, 29};
 // Selection lists and the table menu: back only; the menu's entries.
 inline const std::vector<int32_t> BackOnlyActions = {12};
 inline const std::vector<int32_t> TableMenuEntryActions = {12, 4};
-// The query studio (a tab host): back, open a query file, save the query
-// (export), mail it; and the result of its queries (paged, with its menu).
-inline const std::vector<int32_t> QueryStudioActions = {12, 16, 20, 9};
+// The query studio (a tab host): back, the menu of single query screens,
+// open a query file, save the query (export), mail it; and the result of its
+// queries (paged, with its menu).
+inline const std::vector<int32_t> QueryStudioActions = {12, 30, 16, 20, 9};
 inline const std::vector<int32_t> ObjectResultActions = {12, 30, 7, 20, 33, 41};
 
 }  // namespace QuarnLib::ActionLists

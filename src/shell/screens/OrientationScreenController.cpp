@@ -10,6 +10,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Toolbar.h"
 #include "platform/View.h"
+#include "platform/Window.h"
 #include "platform/graphics/Color.h"
 #include "shell/theme/AlertHelper.h"
 #include "shell/screens/BaseScreenController.h"
@@ -38,6 +39,17 @@ void OrientationScreenController::TearDownViews() noexcept {
   } catch (...) {
     ViewDisposer::WriteDiagnostic("tear-down of a screen failed");
   }
+}
+
+bool OrientationScreenController::IsInFront() {
+  if (!IsViewLoaded()) return false;
+  auto view = View();
+  if (view->IsDisposed()) return false;
+  auto window = view->Window();
+  if (!window) return false;
+  if (auto root = window->RootViewController(); root && root->PresentedViewController()) return false;
+  auto popup = PopupScreenController::TopShown();
+  return !popup || !popup->IsViewLoaded() || view->IsDescendantOf(*popup->View());
 }
 
 void OrientationScreenController::Guarded(const std::function<void()>& step) {

@@ -60,6 +60,12 @@ class OrientationScreenController : public Platform::ViewController {
   // The busy indicator, once ShowBusy made it.
   const std::shared_ptr<Platform::BusyIndicator>& BusyView() const { return busy_; }
 
+  // The user sees this screen: it is on the window (not covered by a screen
+  // pushed over it, nor a tab in the background), nothing is presented over
+  // the application, and no popup is shown over it. An answer that arrives
+  // late shows its message only then, so it never covers a screen the user
+  // moved on to.
+  bool IsInFront();
   // What every screen this screen opens gets as its parent: none here.
   virtual std::shared_ptr<ChildParameter> GetChildParameter();
   // The size the screen asks for when shown in a popup.

@@ -176,25 +176,31 @@ void PopupScreenController::Close() {
   }
 }
 
-void PopupScreenController::CloseAll() {
-  for (const auto& window : Platform::Application::Shared().Windows()) {
-    if (window->Subviews().empty()) continue;
-    // A copy: each close removes its popup from the host.
-    const auto shown = window->Subviews().front()->Subviews();
-    for (const auto& view : shown)
-      if (auto popup = std::dynamic_pointer_cast<PopupScreenController>(view->OwningController())) popup->Close();
-  }
-}
-
-std::shared_ptr<PopupScreenController> PopupScreenController::Hosting(const Platform::ViewController& content) {
+std::vector<std::shared_ptr<PopupScreenController>> PopupScreenController::Shown() {
+  std::vector<std::shared_ptr<PopupScreenController>> shown;
   for (const auto& window : Platform::Application::Shared().Windows()) {
     if (window->Subviews().empty()) continue;
     for (const auto& view : window->Subviews().front()->Subviews())
-      if (auto popup = std::dynamic_pointer_cast<PopupScreenController>(view->OwningController());
-          popup && popup->Content().get() == &content)
-        return popup;
+      if (auto popup = std::dynamic_pointer_cast<PopupScreenController>(view->OwningController()))
+        shown.push_back(popup);
   }
+  return shown;
+}
+
+void PopupScreenController::CloseAll() {
+  // Each close removes its popup from the host: the list is taken first.
+  for (const auto& popup : Shown()) popup->Close();
+}
+
+std::shared_ptr<PopupScreenController> PopupScreenController::Hosting(const Platform::ViewController& content) {
+  for (const auto& popup : Shown())
+    if (popup->Content().get() == &content) return popup;
   return nullptr;
+}
+
+std::shared_ptr<PopupScreenController> PopupScreenController::TopShown() {
+  auto shown = Shown();
+  return shown.empty() ? nullptr : shown.back();
 }
 
 void PopupScreenController::AfterLayoutSubviews() { LayoutPopup(); }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "shell/screens/OrientationScreenController.h"
 #include "shell/menus/PopupPlacement.h"
@@ -37,6 +38,10 @@ class PopupScreenController : public OrientationScreenController {
   static void CloseAll();
   // The popup shown with `content` as its content, or null.
   static std::shared_ptr<PopupScreenController> Hosting(const Platform::ViewController& content);
+  // The popups shown over the application's windows, the bottom one first.
+  static std::vector<std::shared_ptr<PopupScreenController>> Shown();
+  // The popup shown over all others, or null.
+  static std::shared_ptr<PopupScreenController> TopShown();
 
   double HostWidth() const;
   double HostHeight() const;

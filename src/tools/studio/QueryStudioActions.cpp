@@ -5,6 +5,7 @@
 #include "records/FileNode.h"
 #include "records/NodeDescriptor.h"
 #include "platform/TypeRegistry.h"
+#include "shell/menus/NodeLinkMenu.h"
 #include "shell/nodes/NodeNames.h"
 #include "shell/screens/BaseScreenController.h"
 #include "shell/screens/MultiTabScreenController.h"
@@ -124,6 +125,10 @@ void QueryStudioActions::OnCode13() {
 
 void QueryStudioActions::OnCode29() {
   if (auto query = CurrentQuery()) query->ClearTexts();
+}
+
+void QueryStudioActions::OnCode30(const ObjectPtr& sender) {
+  if (auto screen = Screen()) NodeLinkMenu::Create(screen)->ShowPopupMenuAt(sender);
 }
 
 }  // namespace QuarnLib

@@ -50,6 +50,9 @@ class QueryStudioActions : public BaseListModel {
   void OnCode13() override;
   // Clear: the current query's texts.
   void OnCode29() override;
+  // Menu: a single query screen of the studio's database, with a starter
+  // query or blank, pushed over the studio.
+  void OnCode30(const ObjectPtr& sender) override;
 
   // Opens the query studio of the model's node kind for the model's screen
   // (the node's own child is left as it was): the command of a database

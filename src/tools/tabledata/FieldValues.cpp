@@ -6,7 +6,6 @@
 #include "records/FormFieldType.h"
 #include "platform/Errors.h"
 #include "platform/data/DateText.h"
-#include "toolkit/LocalTime.h"
 #include "toolkit/NumberText.h"
 
 namespace QuarnLib {
@@ -73,19 +72,6 @@ bool FieldValues::FitsEditor(const std::optional<std::string>& type, const Platf
   if (Is(type, FormFieldType::Number)) return NumberText::IsDecimalText(text);
   if (Is(type, FormFieldType::Date) || Is(type, FormFieldType::Time)) return !Platform::FindSpecialDate(text);
   return true;
-}
-
-Platform::Value FieldValues::Default(const std::optional<std::string>& type) {
-  if (Is(type, FormFieldType::Text) || Is(type, FormFieldType::LongText)) return "";
-  if (Is(type, FormFieldType::Number)) return 0;
-  if (Is(type, FormFieldType::Date)) return Today(false);
-  if (Is(type, FormFieldType::Time)) return Today(true);
-  if (Is(type, FormFieldType::Boolean)) return false;
-  return nullptr;
-}
-
-std::string FieldValues::Today(bool withTime) {
-  return Toolkit::FormatLocalNow(withTime ? "%Y-%m-%d %H:%M:%S" : "%Y-%m-%d");
 }
 
 }  // namespace QuarnLib

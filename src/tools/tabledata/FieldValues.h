@@ -1,5 +1,6 @@
 // The values of a row map by form-field type: a stored cell converted for
-// the record form and the key row, and the defaults of a new row. A NULL
+// the record form and the key row. A new row has no defaults: its fields
+// start blank and are left to the server. A NULL
 // cell stays null; numbers stay exact (a decimal text, or the JSON number as
 // it came, NaN and the infinities as their words); dates are "yyyy-MM-dd",
 // dates with times "yyyy-MM-dd HH:mm:ss" with the fraction of the second as
@@ -24,9 +25,6 @@ class FieldValues {
   // day. The record form shows such a value read-only, so it is never
   // rewritten.
   static bool FitsEditor(const std::optional<std::string>& fieldType, const Platform::Value& stored);
-  static Platform::Value Default(const std::optional<std::string>& fieldType);
-  // "yyyy-MM-dd" and "yyyy-MM-dd HH:mm:ss" of the current local time.
-  static std::string Today(bool withTime);
 };
 
 }  // namespace QuarnLib

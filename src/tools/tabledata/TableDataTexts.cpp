@@ -60,5 +60,6 @@ std::string TableDataTexts::Number2Title() { return Localize("Number2Title"); }
 std::string TableDataTexts::ReadOnlyTitle(const std::string& title) {
   return Platform::FormatComposite(Localize("ReadOnlyTitleFormat"), std::vector<Platform::Value>{Platform::Value(title)});
 }
+std::string TableDataTexts::DefaultMark() { return Localize("DefaultMark"); }
 
 }  // namespace QuarnLib

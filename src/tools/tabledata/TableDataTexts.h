@@ -49,6 +49,8 @@ class TableDataTexts {
   static std::string Number2Title();
   // The title of a record-form row whose value is shown read-only.
   static std::string ReadOnlyTitle(const std::string& title);
+  // The mark of a new row's field left blank: the server's default applies.
+  static std::string DefaultMark();
 };
 
 }  // namespace QuarnLib

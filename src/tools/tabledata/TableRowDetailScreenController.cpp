@@ -68,6 +68,11 @@ TableRowDetailScreenController::TableRowDetailScreenController(const std::shared
     row->Decimal = row->Kind == DetailItemKind::Number;
     row->Whole = row->Decimal && HoldsWholeNumbers(*model, name);
     row->NullText = NullMark;
+    // Whether the column takes NULL is the server's to say: every field
+    // offers it, and a NOT NULL column refuses with the server's message.
+    row->OffersNull = true;
+    // Bytes and geometry: shown as the bridge sent them, never written.
+    if (field->FieldType == FormFieldType::Excluded) MakeReadOnly(*row);
     Items.push_back(row);
     fieldTypes_.push_back(field->FieldType);
   }
@@ -79,10 +84,18 @@ void TableRowDetailScreenController::SetItem(const std::shared_ptr<Platform::Obj
   if (!values) return;
   for (std::size_t i = 0; i < Items.size(); ++i) {
     Platform::Value value;
+    // A new row's field the user leaves alone is left out of the INSERT.
+    if (!values->Values.TryGetValue(Items[i]->Key, value)) Items[i]->Placeholder = TableDataTexts::DefaultMark();
     if (!values->Values.TryGetValue(Items[i]->Key, value) || FieldValues::FitsEditor(fieldTypes_[i], value)) continue;
-    Items[i]->Kind = DetailItemKind::ReadOnly;
-    Items[i]->Title = TableDataTexts::ReadOnlyTitle(Items[i]->Title);
+    MakeReadOnly(*Items[i]);
   }
+}
+
+void TableRowDetailScreenController::MakeReadOnly(DetailItem& row) {
+  if (row.Kind == DetailItemKind::ReadOnly) return;
+  row.Kind = DetailItemKind::ReadOnly;
+  row.Title = TableDataTexts::ReadOnlyTitle(row.Title);
+  row.OffersNull = false;
 }
 
 void TableRowDetailScreenController::Register(Platform::TypeRegistry& registry) {

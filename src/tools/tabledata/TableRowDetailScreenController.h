@@ -2,8 +2,11 @@
 // left out, in position order, with the editor of the field's type; it edits
 // the row map it was opened with and hands it to the owner's model on save.
 // A value the field's editor cannot hold exactly (NaN in a number field,
-// infinity or a zero date in a date field) is shown read-only, its title
-// marked so, and is never rewritten.
+// infinity or a zero date in a date field), and every value of a field of
+// the Unsupported type (bytes, geometry), is shown read-only, its title
+// marked so, and is never rewritten. Every other row has a NULL button; a
+// new row's fields start blank, marked "default", and a field left so is
+// left out of the INSERT.
 #pragma once
 
 #include <memory>
@@ -31,6 +34,8 @@ class TableRowDetailScreenController : public DetailScreenController {
   static void Register(Platform::TypeRegistry& registry);
 
  private:
+  // A label row, its title marked read-only, without a NULL button.
+  static void MakeReadOnly(DetailItem& row);
   // The field type of each row, in row order.
   std::vector<std::optional<std::string>> fieldTypes_;
 };

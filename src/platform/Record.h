@@ -65,9 +65,10 @@ void SetMember(Record& record, const std::string& name, const Value& value);
 bool HasMember(const Record& record, const std::string& name);
 
 // JSON of a record: every serialised member in declared order, absent ones
-// as null. Reading skips unknown members, leaves missing ones and nulls in
-// number or bool members at their defaults, and throws FormatError on a wrong
-// JSON kind.
+// as null. Reading skips unknown members, refuses a name that differs from a
+// member's only in letter case (RecordJsonNames.h), leaves missing ones and
+// nulls in number or bool members at their defaults, and throws FormatError
+// on a wrong JSON kind.
 Value ToJson(const Record& record);
 void FromJson(Record& record, const Value& json);
 std::string ToJsonText(const Record& record);

@@ -154,7 +154,7 @@ const Road DB2Road{
             Back,
             Back,
             // The table's own script, on the row selected last.
-            {.Asks = R{"DB2.Schema", "NodeScript", {"CUSTOMERS", "SHOP", "TableScript"}}, .Command = "t22"},
+            {.Asks = R{"DB2.Schema", "NodeScript", {"CUSTOMERS", "SHOP", "TableScript"}}, .Answer = "OK", .Command = "t22"},
             Open("ORDERS"),
             Open("Constraints", "DB2.Table", "Constraints", {"ORDERS", "SHOP"}),
             Open("FK_ORDERS_CUSTOMER", "DB2.Table", "GetConstraintColumns", {"FK_ORDERS_CUSTOMER", "ORDERS", "SHOP"}),

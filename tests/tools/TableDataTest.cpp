@@ -281,6 +281,16 @@ class TableDataTest : public QuarnTest::FormsDeviceTest {
     RequestExecutor::ResetForTest();
   }
 
+  // Edit (code 2) on the row at `index`, as the toolbar runs it: the record
+  // form in front (null when none opened).
+  std::shared_ptr<TableRowDetailScreenController> EditRow(int index) {
+    rows_->SelectedIndex = index;
+    rows_->ActionCode = 2;
+    model_->OnEdit();
+    RunUntilIdle();
+    return Front<TableRowDetailScreenController>();
+  }
+
   // Walks down to the table's rows: each level's first row opens the next.
   void OpenRows() {
     auto root = TopScreen();
@@ -846,11 +856,7 @@ TEST_P(TableDataTest, AValueNoEditorHoldsIsShownReadOnly) {
   auto row = std::dynamic_pointer_cast<ResultRowItem>(model_->GetItem(2));
   ASSERT_TRUE(row);
   row->Cells[2].SetValue("NaN");
-  rows_->SelectedIndex = 2;
-  rows_->ActionCode = 2;
-  model_->OnEdit();
-  RunUntilIdle();
-  auto form = Front<TableRowDetailScreenController>();
+  auto form = EditRow(2);
   ASSERT_TRUE(form);
   std::vector<std::pair<std::string, int32_t>> kinds;
   for (const auto& item : form->Items) kinds.emplace_back(item->Title, item->Kind);
@@ -922,11 +928,7 @@ TEST_P(TableDataTest, RowsAreAddedEditedAndDeletedAsOneStatementEach) {
 
   // Saved without a change: nothing is sent, the form closes, nothing reloads.
   const int queries = Queries();
-  rows_->SelectedIndex = 2;
-  rows_->ActionCode = 2;
-  model_->OnEdit();
-  RunUntilIdle();
-  ASSERT_TRUE(Front<TableRowDetailScreenController>());
+  ASSERT_TRUE(EditRow(2));
   ASSERT_TRUE(TapTitle("Save").Ok);
   RunUntilIdle();
   EXPECT_EQ(TopScreen(), rows_);
@@ -955,11 +957,7 @@ TEST_P(TableDataTest, RowsAreAddedEditedAndDeletedAsOneStatementEach) {
 TEST_P(TableDataTest, TheChangedRowCountDecidesWhetherTheFormWasSaved) {
   OpenRows();
   StoreFields({Field(1, "Id", FormFieldType::Number, true), Field(2, "Name", FormFieldType::Text)});
-  rows_->SelectedIndex = 1;
-  rows_->ActionCode = 2;
-  model_->OnEdit();
-  RunUntilIdle();
-  auto form = Front<TableRowDetailScreenController>();
+  auto form = EditRow(1);
   ASSERT_TRUE(form);
   auto map = std::dynamic_pointer_cast<RowMap>(form->Item());
   const int queries = Queries();
@@ -984,11 +982,7 @@ TEST_P(TableDataTest, TheChangedRowCountDecidesWhetherTheFormWasSaved) {
   EXPECT_EQ(TopScreen(), rows_);
   EXPECT_EQ(Queries(), queries + 1);
 
-  rows_->SelectedIndex = 1;
-  rows_->ActionCode = 2;
-  model_->OnEdit();
-  RunUntilIdle();
-  form = Front<TableRowDetailScreenController>();
+  form = EditRow(1);
   ASSERT_TRUE(form);
   std::dynamic_pointer_cast<RowMap>(form->Item())->Values.Set("Name", "changes none");
   ASSERT_TRUE(TapTitle("Save").Ok);
@@ -1024,11 +1018,7 @@ TEST_P(TableDataTest, AKeyThatNamesOtherThanOneRowChangesNothing) {
       std::lock_guard lock(Bridge().Lock);
       Bridge().KeyRows = c.Rows;
     }
-    rows_->SelectedIndex = 1;
-    rows_->ActionCode = 2;
-    model_->OnEdit();
-    RunUntilIdle();
-    auto form = Front<TableRowDetailScreenController>();
+    auto form = EditRow(1);
     ASSERT_TRUE(form);
     std::dynamic_pointer_cast<RowMap>(form->Item())->Values.Set("Id", 7);
     ASSERT_TRUE(TapTitle("Save").Ok);

@@ -205,11 +205,16 @@ class TableDataRoadTest : public QuarnTest::FormsDeviceTest {
     connections->Push(BaseScreenController::Create(node, connections->GetChildParameter()));
     RunUntilIdle();
   }
-  // Connections, then the compact road: database, schema, table.
-  std::shared_ptr<TableDataModel> OpenOrders() {
+  // Connections, then the compact road to a schema's tables in the sample
+  // database.
+  void OpenSchema(const std::string& schema) {
     OpenFromConnections("PostgreSqlDatabaseListNode");
     Choose(std::string(Pg::Columns::Database), Sample::Database);
-    Choose(std::string(Pg::Columns::Schema), "sales");
+    Choose(std::string(Pg::Columns::Schema), schema);
+  }
+  // Connections, then the compact road: database, schema, table.
+  std::shared_ptr<TableDataModel> OpenOrders() {
+    OpenSchema("sales");
     Choose(std::string(Pg::Columns::TableName), "orders");
     auto screen = Top();
     EXPECT_EQ(screen->Node->Name, NodeNames::TableDataScreenNode);
@@ -429,9 +434,7 @@ TEST_P(TableDataRoadTest, NullsFractionsAndDecimalsChangeAndDeleteExactlyTheirRo
   }
   Server().ExecuteIn(Sample::Database, "GRANT USAGE ON SCHEMA edits TO PUBLIC; "
                                        "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA edits TO PUBLIC");
-  OpenFromConnections("PostgreSqlDatabaseListNode");
-  Choose(std::string(Pg::Columns::Database), Sample::Database);
-  Choose(std::string(Pg::Columns::Schema), "edits");
+  OpenSchema("edits");
   const auto tables = Top();
   for (const auto& c : QuarnTest::RowEditCases) {
     SCOPED_TRACE(c.Table);
@@ -494,9 +497,7 @@ TEST_P(TableDataRoadTest, ValuesShowAsTheServerHoldsThemAndTheKeyComesFromTheCat
   Server().ExecuteIn(Sample::Database, QuarnTest::ShownValuesRowsSql("shown.cases"));
   Server().ExecuteIn(Sample::Database, "GRANT USAGE ON SCHEMA shown TO PUBLIC; "
                                        "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA shown TO PUBLIC");
-  OpenFromConnections("PostgreSqlDatabaseListNode");
-  Choose(std::string(Pg::Columns::Database), Sample::Database);
-  Choose(std::string(Pg::Columns::Schema), "shown");
+  OpenSchema("shown");
   Choose(std::string(Pg::Columns::TableName), "cases");
   auto model = OpenEditableRows("");
   ASSERT_TRUE(model);
@@ -542,9 +543,7 @@ TEST_P(TableDataRoadTest, ASaveWritesOnlyWhatChangedOnExactlyOneRow) {
                                        "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA saves TO PUBLIC");
   const std::string read = "SELECT k::text, note, r::text, n::text FROM saves.kept ORDER BY k, note";
   const auto before = Server().QueryIn(Sample::Database, read);
-  OpenFromConnections("PostgreSqlDatabaseListNode");
-  Choose(std::string(Pg::Columns::Database), Sample::Database);
-  Choose(std::string(Pg::Columns::Schema), "saves");
+  OpenSchema("saves");
   Choose(std::string(Pg::Columns::TableName), "kept");
   auto model = OpenEditableRows("k");
   ASSERT_TRUE(model);
@@ -629,9 +628,7 @@ TEST_P(TableDataRoadTest, PagesFollowTheKeySoAnEditedRowStaysInPlace) {
                                        "INSERT INTO ordered.items VALUES (3, 'c'), (1, 'a'), (4, 'd'), (2, 'b')");
   Server().ExecuteIn(Sample::Database, "GRANT USAGE ON SCHEMA ordered TO PUBLIC; "
                                        "GRANT SELECT, UPDATE ON ALL TABLES IN SCHEMA ordered TO PUBLIC");
-  OpenFromConnections("PostgreSqlDatabaseListNode");
-  Choose(std::string(Pg::Columns::Database), Sample::Database);
-  Choose(std::string(Pg::Columns::Schema), "ordered");
+  OpenSchema("ordered");
   const auto tables = Top();
   Choose(std::string(Pg::Columns::TableName), "items");
   // Without form fields the bridge's order stands.

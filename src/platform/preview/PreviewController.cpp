@@ -98,6 +98,9 @@ void PreviewController::ViewWillAppear(bool animated) {
   shown_ = Describe(item->ItemUrl(), item->ItemTitle());
   LastRecord() = shown_;
   if (summary_) summary_->SetText(shown_->Summary());
+  // As QuickLook does: the item's title on the bar, else the file's name.
+  SetTitle(shown_->Title && !shown_->Title->empty() ? *shown_->Title
+                                                     : fs::path(shown_->Path).filename().string());
 }
 
 }  // namespace Platform

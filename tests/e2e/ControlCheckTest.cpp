@@ -55,6 +55,7 @@
 #include "support/PostgreSqlSample.h"
 #include "servers/MariaDbServer.h"
 #include "toolkit/TextHelpers.h"
+#include "tools/tabledata/TableDataTexts.h"
 
 using namespace QuarnLib;
 
@@ -504,7 +505,18 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
       const auto after = Seen();
       EXPECT_TRUE(tapped.Ok) << node << ": " << button << " cannot be tapped";
       EXPECT_NE(after, before) << node << ": the control " << button << " does nothing\n" << before.first;
-      const auto afterScene = Scene();
+      auto afterScene = Scene();
+      // A table without form fields asks to make them before a row is
+      // deleted: the walk makes them, so that Delete asks its own question.
+      if (button == "t3" && !selectRow.empty() && afterScene.Alert &&
+          afterScene.Alert->Message == TableDataTexts::NoFormFieldsText()) {
+        Dismiss(Answer::Accept, true);
+        if (!Scene().Alert) {
+          Tap(selectRow);
+          Tap(button);
+        }
+        afterScene = Scene();
+      }
       const auto shownPopups = ShownPopups();
       const bool stillInPopup = std::any_of(shownPopups.begin(), shownPopups.end(),
                                             [&](const auto& popup) { return place && NodeScreenOf(*popup) == place; });

@@ -100,9 +100,6 @@ void PreviewController::ViewWillAppear(bool animated) {
   // As the system's preview: the item's own title, else the file's name.
   SetTitle(shown_->Title.value_or(fs::path(shown_->Path).filename().string()));
   if (summary_) summary_->SetText(shown_->Summary());
-  // As QuickLook does: the item's title on the bar, else the file's name.
-  SetTitle(shown_->Title && !shown_->Title->empty() ? *shown_->Title
-                                                     : fs::path(shown_->Path).filename().string());
 }
 
 }  // namespace Platform

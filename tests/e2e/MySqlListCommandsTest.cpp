@@ -114,6 +114,19 @@ class MySqlListCommandsTest : public QuarnTest::MySqlDeviceTest {
     }
     return -1;
   }
+  // The texts of a column of the top list, in row order.
+  std::vector<std::string> Column(const std::string& column) {
+    std::vector<std::string> texts;
+    auto screen = Top();
+    if (!screen || !screen->Data || !screen->Data->ResultTable) return texts;
+    auto& model = *screen->Data;
+    for (int i = 0; i < model.Count(); ++i) {
+      auto row = std::dynamic_pointer_cast<ResultRowItem>(model.GetItem(i));
+      const Platform::Value* value = row ? model.ResultTable->GetValue(*row, column) : nullptr;
+      texts.push_back(!value ? "<none>" : value->is_string() ? value->get<std::string>() : value->dump());
+    }
+    return texts;
+  }
   // Selects that row (nothing opens).
   void Select(const std::string& column, const std::string& text) {
     const int row = RowOf(column, text);
@@ -380,13 +393,15 @@ TEST_P(MySqlListCommandsTest, NullsFractionsAndDecimalsChangeAndDeleteExactlyThe
 // note leaves the FLOAT beside it exactly as stored (the server's text of
 // it has fewer digits); a BIT(12) is edited as its bits; a key marked on a
 // table without a primary key that names two equal rows refuses the edit
-// and the delete and changes nothing.
+// and the delete and changes nothing. The rows, stored out of key order,
+// follow the key once it is marked.
 TEST_P(MySqlListCommandsTest, ASaveWritesOnlyWhatChangedOnExactlyOneRow) {
   Server().Execute("DROP DATABASE IF EXISTS saves");
   Server().Execute("CREATE DATABASE saves");
   Server().Execute("CREATE TABLE saves.kept (k int, note varchar(20), f float, d decimal(40,25), b bit(12))");
-  Server().Execute("INSERT INTO saves.kept VALUES (1, 'one', 3.1415927, 10000000000.0000000000000000000000001, "
-                   "b'000000000101'), (2, 'twin', 16777216, 1, NULL), (2, 'twin', 16777216, 1, NULL)");
+  // Stored out of key order.
+  Server().Execute("INSERT INTO saves.kept VALUES (2, 'twin', 16777216, 1, NULL), (1, 'one', 3.1415927, "
+                   "10000000000.0000000000000000000000001, b'000000000101'), (2, 'twin', 16777216, 1, NULL)");
   const std::string read =
       "SELECT k, note, CAST(f AS DOUBLE), CAST(d AS CHAR), BIN(b) FROM saves.kept ORDER BY k, note";
   const auto before = Server().Query(read);
@@ -413,6 +428,8 @@ TEST_P(MySqlListCommandsTest, ASaveWritesOnlyWhatChangedOnExactlyOneRow) {
   auto expected = before;
   expected[0][1] = "changed";
   EXPECT_EQ(Server().Query(read), expected);
+  // Reloaded after the save, the rows follow the key marked.
+  EXPECT_EQ(Column("k"), (std::vector<std::string>{"1", "2", "2"}));
 
   // Bits: shown as the column's twelve; only 0s and 1s and no more than
   // twelve of them are taken; one bit changed writes that field alone, as

@@ -3,7 +3,7 @@
 // standalone test bridge: open the studio from the database list with the
 // sample database selected, run a SELECT with two result sets (the Table
 // button shows), run an UPDATE and read the affected count (checked on the
-// server), run a
+// server; a shot shows the SQL and the answer on white boxes), run a
 // statement with a syntax error and read the server's message, save the
 // query as `report` (stored as report.sql), overwrite it after the
 // question, mail the saved file from the file browser, open it into a new
@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "PostgreSqlRoadScript.h"
+#include "platform/graphics/Image.h"
 #include "support/MailParse.h"
 #include "support/PostgreSqlSample.h"
 #include "support/TempFolder.h"
@@ -31,8 +32,9 @@ class QueryStudioRoad : public ::testing::TestWithParam<std::string> {};
 TEST_P(QueryStudioRoad, RunsSavesOpensAndMailsQueriesOnTheRealServer) {
   QuarnTest::PostgreSqlSampleServer server;
   QuarnTest::TempFolder folder;
+  const std::string shot = folder / "studio.png";
   const auto run = Road::Run(server, folder, "tests/e2e/scripts/query-studio-road.quarn", GetParam(),
-                             {{"${POPUP}", GetParam() == "pad" ? "#2" : ""}});
+                             {{"${POPUP}", GetParam() == "pad" ? "#2" : ""}, {"${SHOT}", shot}});
   const std::string data = Road::DataFolder(folder);
   const std::string& out = run.Output;
   EXPECT_EQ(run.Status, 0) << out;
@@ -46,6 +48,17 @@ TEST_P(QueryStudioRoad, RunsSavesOpensAndMailsQueriesOnTheRealServer) {
   EXPECT_NE(out.find("| 1  | Ada", grid), std::string::npos) << out;
   // The UPDATE's affected count, and the rows changed on the server.
   EXPECT_NE(out.find("i2 [[2 rows changed]] (read-only)"), std::string::npos) << out;
+  // The shot draws the query text and the answer on their white boxes, not
+  // on the bar colour behind them: they fill much of the screen.
+  auto picture = Platform::Image::FromFile(shot);
+  ASSERT_TRUE(picture) << shot;
+  int white = 0;
+  for (int y = 0; y < picture->PixelHeight(); ++y)
+    for (int x = 0; x < picture->PixelWidth(); ++x) {
+      const auto pixel = picture->GetPixel(x, y);
+      if (pixel.Red >= 250 && pixel.Green >= 250 && pixel.Blue >= 250) ++white;
+    }
+  EXPECT_GT(white, picture->PixelWidth() * picture->PixelHeight() / 4);
   EXPECT_NO_THROW(server.ExecuteIn(QuarnTest::PostgreSqlSampleServer::Database,
                                    "DO $$ BEGIN IF (SELECT count(*) FROM sales.customers WHERE city = 'Zürich') <> 2 "
                                    "THEN RAISE EXCEPTION 'the update did not reach the server'; END IF; END $$"));

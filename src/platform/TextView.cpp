@@ -1,10 +1,14 @@
 #include "platform/TextView.h"
 
+#include "platform/graphics/Color.h"
+
 namespace Platform {
 
 TextView::TextView() : TextView(Rect{}) {}
 
-TextView::TextView(const Rect& frame) : TextInputView(frame) {}
+// As on the phone, a text view starts on an opaque white box: its text is
+// readable on any background until a screen chooses otherwise.
+TextView::TextView(const Rect& frame) : TextInputView(frame) { SetBackgroundColor(Color::White()); }
 
 void TextView::UserReturn() {
   CheckUsable();

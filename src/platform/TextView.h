@@ -1,5 +1,6 @@
-// A multi-line text view. A non-editable one takes no focus and no typing;
-// return inserts a line break as one user edit. It has no delegate.
+// A multi-line text view on a white background. A non-editable one takes no
+// focus and no typing; return inserts a line break as one user edit. It has
+// no delegate.
 #pragma once
 
 #include "platform/TextInputView.h"

@@ -9,6 +9,7 @@ const char* ColumnKindName(ColumnKind kind) {
     case ColumnKind::Date: return "Date";
     case ColumnKind::DateTime: return "DateTime";
     case ColumnKind::Flag: return "Flag";
+    case ColumnKind::Bits: return "Bits";
     case ColumnKind::Other: break;
   }
   return "Other";

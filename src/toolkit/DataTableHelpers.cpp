@@ -39,6 +39,7 @@ std::shared_ptr<DataColumn> CopyColumn(const DataColumn& source) {
   if (const auto* toolkit = dynamic_cast<const ToolkitColumn*>(&source)) {
     auto column = std::make_shared<ToolkitColumn>(source.Name(), source.Type(), toolkit->Width, toolkit->SourceType);
     column->DateOnly = toolkit->DateOnly;
+    column->Bits = toolkit->Bits;
     copy = column;
   } else {
     copy = std::make_shared<DataColumn>(source.Name(), source.Type());
@@ -103,8 +104,9 @@ Bridge::ResultTable DataTableHelpers::BuildResultTable(const DataTable& pageTabl
     wire.Caption = column.Caption();
     const ColumnKind kind = GetColumnKind(column.Type());
     const bool dateOnly = kind == ColumnKind::DateTime && toolkit && toolkit->DateOnly;
+    const bool bits = kind == ColumnKind::Text && toolkit && toolkit->Bits;
     dateOnlyColumns.push_back(dateOnly);
-    wire.TypeName = ColumnKindName(dateOnly ? ColumnKind::Date : kind);
+    wire.TypeName = ColumnKindName(dateOnly ? ColumnKind::Date : bits ? ColumnKind::Bits : kind);
     wire.SourceType = toolkit ? toolkit->SourceType : DefaultSourceType;
     const int32_t captionWidth = TextWidth(column.Caption());
     if (rowCount == 0) {

@@ -79,6 +79,10 @@ bool NumberText::IsWholeText(std::string_view text) {
   return SkipDecimalDigits(text, at) > 0 && at == text.size();
 }
 
+bool NumberText::IsBitsText(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("01") == std::string_view::npos;
+}
+
 std::optional<std::string> NumberText::PlainDecimal(std::string_view text) {
   if (!IsDecimalText(text)) return std::nullopt;
   std::string_view sign;

@@ -29,6 +29,9 @@ class NumberText {
   // A whole number as it stands, of any length: an optional sign and digits,
   // nothing else (no point, no exponent).
   static bool IsWholeText(std::string_view text);
+  // A bit string as it stands: at least one digit, each 0 or 1, nothing
+  // else (no sign, no white space, no b'...' around it).
+  static bool IsBitsText(std::string_view text);
   // A decimal text (as IsDecimalText) written without an exponent, exactly:
   // the digits moved by the exponent with string arithmetic, never through
   // a double ("-1.25e-3" is "-0.00125", "1E10" is "10000000000"). A leading

@@ -1,5 +1,5 @@
 // A table column that also carries how its source describes it and its own
-// minimum display width, and whether it holds dates alone; paging copies
+// minimum display width, and whether it holds dates alone or bits; paging copies
 // them and the wire table reports them.
 #pragma once
 
@@ -30,6 +30,9 @@ class ToolkitColumn : public Platform::DataColumn {
   // A date-time column whose source type holds the date alone (SQL DATE):
   // the wire table reports it as a Date column.
   bool DateOnly = false;
+  // A text column holding bit strings of its source's bits ("000101", MySQL
+  // BIT(n)): the wire table reports it as a Bits column.
+  bool Bits = false;
 };
 
 }  // namespace QuarnLib::Toolkit

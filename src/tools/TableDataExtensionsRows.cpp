@@ -130,9 +130,10 @@ void TableDataExtensions::CreateFormFields(BaseListModel& model, bool announce) 
   int32_t position = 1;
   if (model.ResultTable)
     for (const auto& column : model.ResultTable->Columns) {
-      // A column no field type holds (bytes, geometry) gets a field too:
-      // the record form shows it read-only and never writes it.
-      const std::string type = column.DisplayTypeName().value_or(FormFieldType::Excluded);
+      // A column no field type holds (bytes, geometry, a kind this app does
+      // not know) gets a field too: the record form shows it read-only and
+      // never writes it.
+      const std::string type = FormFieldType::OfColumn(column.DisplayTypeName());
       FormField field;
       field.Position = position++;
       field.Name = column.Name;

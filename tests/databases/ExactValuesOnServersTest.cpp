@@ -2,7 +2,7 @@
 // row: read through the test bridge and over the wire (the answer reader),
 // shown as the grid shows it, put in the record form's row map, then every
 // value written back through the bridge as it was read, and the row saved
-// once more with only the note changed. After each save every column holds the server's
+// once more with only the note changed, then with one bit changed. After each save every column holds the server's
 // own text of what it held before, and the bystander row beside the target
 // is untouched. A value no editor holds exactly is read-only in the form,
 // and so are bytes and geometry. Then a new row is added as the record
@@ -70,6 +70,14 @@ struct ValueCase {
   const char* Exact = nullptr;
   // What a new row whose field is left blank holds: the column's default.
   const char* Default = nullptr;
+  // A value typed into the field afterwards: the literal the UPDATE's one
+  // SET item writes, and the server's text of the column then.
+  struct Change {
+    const char* Typed;
+    const char* Written;
+    const char* Stored;
+  };
+  std::optional<Change> Changed{};
 };
 
 const ValueCase PostgreSqlCases[] = {
@@ -91,7 +99,10 @@ const ValueCase PostgreSqlCases[] = {
     {"bytea", "'\\x00ff41'", "\\x00ff41"},
     {"boolean", "true", "True"},
     {"bit(1)", "B'1'", "1"},
-    {"bit(12)", "B'000000000101'", "000000000101"},
+    {.Type = "bit(12)",
+     .Literal = "B'000000000101'",
+     .Shown = "000000000101",
+     .Changed = {{"000000000111", "'000000000111'", "000000000111"}}},
     {"date", "'2024-02-29'", "2024-02-29"},
     {"date", "'infinity'", "infinity", Carried::ReadOnly},
     {"time", "'13:45:56.123456'", "13:45:56.123456"},
@@ -127,7 +138,13 @@ const ValueCase MariaDbCases[] = {
     {"BINARY(4)", "0x00FF4100", "0x00FF4100", Carried::Shown},
     {"BLOB", "0x0A0D5C27", "0x0A0D5C27", Carried::Shown},
     {"BIT(1)", "b'1'", "True"},
-    {"BIT(12)", "b'000000000101'", "5"},
+    // Bits as their text; written back as a bit literal (a text would be
+    // stored as its bytes).
+    {.Type = "BIT(12)",
+     .Literal = "b'000000000101'",
+     .Shown = "000000000101",
+     .Exact = "BIN($)",
+     .Changed = {{"000000000111", "b'000000000111'", "111"}}},
     {"DATE", "'2024-02-29'", "2024-02-29"},
     {"DATE", "'0000-00-00'", "0000-00-00", Carried::ReadOnly},
     {"DATETIME(6)", "'2024-02-29 10:00:00.5'", "2024-02-29 10:00:00.5"},
@@ -200,7 +217,7 @@ Form CheckedForm(const ResultTable& table, const ValueCase (&cases)[N]) {
   for (const auto& column : table.Columns) {
     const std::string name = column.Name.value_or("");
     const Platform::Value* cell = table.GetValue(*target, name);
-    const std::string type = column.DisplayTypeName().value_or(FormFieldType::Excluded);
+    const std::string type = FormFieldType::OfColumn(column.DisplayTypeName());
     const ValueCase* c = name[0] == 'c' ? &cases[std::stoul(name.substr(1))] : nullptr;
     if (c) {
       SCOPED_TRACE(std::string(c->Type) + " " + c->Literal);
@@ -247,14 +264,16 @@ RowMap AddedRow(const RowScriptBuilder::Columns& fields) {
 // row saved with only its note changed, then a new row added with blanks
 // and a NULL: `insert` is the exact INSERT expected.
 template <class Builder, std::size_t N, class Server, class Read, class Run>
-void RunRoad(Server& server, const std::string& table, const ValueCase (&cases)[N], const char* plainText,
-             const std::string& insert, Read readThroughBridge, Run runThroughBridge) {
+void RunRoad(Server& server, const SqlDialect& dialect, const std::string& table, const ValueCase (&cases)[N],
+             const char* plainText, const std::string& insert, Read readThroughBridge, Run runThroughBridge) {
   const std::string readSql = ReadSql(table, cases, plainText);
   const QueryRows before = server.Query(readSql);
   ASSERT_EQ(before.size(), 2u);
 
   Form form = CheckedForm(ReadAnswer(readThroughBridge()), cases);
   const RowMap read = form.Row;
+  // Saved unchanged: no statement at all.
+  EXPECT_FALSE(Builder::BuildUpdate(table, form.Fields, read, read));
   // Every field written back: against a row of NULLs beside the key each
   // value counts as changed. The server counts the one row it matched.
   RowMap blank;
@@ -271,6 +290,21 @@ void RunRoad(Server& server, const std::string& table, const ValueCase (&cases)[
   QueryRows expected = before;
   expected[0][1] = "edited";
   EXPECT_EQ(server.Query(readSql), expected) << *noteChanged;
+
+  // A value typed into one field: that field alone is written.
+  for (std::size_t i = 0; i < N; ++i) {
+    if (!cases[i].Changed) continue;
+    SCOPED_TRACE(cases[i].Type);
+    const RowMap asRead = form.Row;
+    form.Row.Values.Set(Column(i), cases[i].Changed->Typed);
+    auto changed = StatementOf(Builder::BuildUpdate(table, form.Fields, form.Row, asRead));
+    ASSERT_TRUE(changed);
+    const std::string item = dialect.QuoteName(Column(i)) + " = " + cases[i].Changed->Written;
+    EXPECT_NE(changed->find(" SET " + item + " WHERE "), std::string::npos) << *changed;
+    EXPECT_EQ(runThroughBridge(*changed), "1");
+    expected[0][i + 2] = cases[i].Changed->Stored;
+    EXPECT_EQ(server.Query(readSql), expected) << *changed;
+  }
 
   const std::string added = Builder::BuildInsert(table, form.Fields, AddedRow(form.Fields));
   EXPECT_EQ(added, insert);
@@ -341,7 +375,7 @@ TEST_F(PostgreSqlExactValuesTest, EveryTypeIsShownAsStoredAndSavedBackByteForByt
                                            server.User(), server.Database());
   const auto& rows = QuarnTest::PostgreSqlCommandOf(PostgreSqlNodes::PostgreSqlTableRowsNode);
   RunRoad<PostgreSqlRowScriptBuilder>(
-      server, "public.vals", PostgreSqlCases, "$::text", R"(INSERT INTO public.vals ("k", "note") VALUES ('3', NULL))",
+      server, SqlDialect::PostgreSql, "public.vals", PostgreSqlCases, "$::text", R"(INSERT INTO public.vals ("k", "note") VALUES ('3', NULL))",
       [&] { return bridge.Query(rows.TypeName, rows.QueryMethod, {token, server.Database(), "vals", "public"}); },
       [&](const std::string& sql) {
         return bridge.RunStatement(PostgreSqlProtocol::Types::Query, token, sql, server.Database());
@@ -356,7 +390,7 @@ TEST_F(MariaDbExactValuesTest, EveryTypeIsShownAsStoredAndSavedBackByteForByte) 
   const std::string token = bridge.Connect(BridgeProtocol::MySqlConnectionType, server.Host(), server.Port(),
                                            server.User(), server.Database());
   RunRoad<MySqlRowScriptBuilder>(
-      server, "`vals`", MariaDbCases, "$", "INSERT INTO `vals` (`k`, `note`) VALUES (3, NULL)",
+      server, SqlDialect::MySql, "`vals`", MariaDbCases, "$", "INSERT INTO `vals` (`k`, `note`) VALUES (3, NULL)",
       [&] {
         return bridge.Query(MySqlProtocol::Types::Table, CatalogTitles::Rows, {token, "vals", server.Database()});
       },

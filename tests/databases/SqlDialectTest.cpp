@@ -131,6 +131,12 @@ const LiteralCase LiteralCases[] = {
     {ValueGroup::Date, "0000-00-00", {Refused, Refused, Refused, Refused, Refused, "'0000-00-00'"}},
     {ValueGroup::DateTime, "0000-00-00 00:00:00", {Refused, Refused, Refused, Refused, Refused, "'0000-00-00 00:00:00'"}},
     {ValueGroup::Date, "0000-00-01", {Refused, Refused, Refused, Refused, Refused, Refused}},
+    // Bits: a bit literal where the dialect has one, never a text (MySQL
+    // would store '101' as its bytes); only the digits 0 and 1.
+    {ValueGroup::Bits, "000101", {"B'000101'", Refused, Refused, Refused, Refused, "b'000101'"}},
+    {ValueGroup::Bits, "102", {Refused, Refused, Refused, Refused, Refused, Refused}},
+    {ValueGroup::Bits, "1' OR '1", {Refused, Refused, Refused, Refused, Refused, Refused}},
+    {ValueGroup::Bits, "b'1'", {Refused, Refused, Refused, Refused, Refused, Refused}},
 };
 
 TEST(SqlDialect, WritesEachValueGroupOrRefusesIt) {

@@ -12,10 +12,16 @@
 // proves that every named type and method exists. Some controls must do one
 // thing in particular wherever they are shown (the table Follows): Back
 // leaves a popup its screen is alone in, Search puts the keyboard in the
-// search bar, and Delete's question names what goes.
+// search bar, and Delete's question names what goes. The query studio and
+// its single query screen are checked control by control against their
+// names (the table Named). Screens the ways above do not reach (a form
+// row's colour choice, the export's choice list) are entered by the taps
+// of the table Entrances, and the rules that must have applied there are
+// required.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,10 +39,12 @@
 #include "model/store/LocalStore.h"
 #include "platform/Application.h"
 #include "platform/NavigationController.h"
+#include "platform/Sandbox.h"
 #include "platform/Window.h"
 #include "records/NodeDescriptor.h"
 #include "shell/app/QuarnLibApplication.h"
 #include "shell/nodes/KindTable.h"
+#include "shell/nodes/NodeNames.h"
 #include "shell/screens/GridScreenController.h"
 #include "shell/screens/MultiTabScreenController.h"
 #include "shell/screens/PopupScreenController.h"
@@ -47,6 +55,7 @@
 #include "support/PostgreSqlSample.h"
 #include "servers/MariaDbServer.h"
 #include "toolkit/TextHelpers.h"
+#include "tools/tabledata/TableDataTexts.h"
 
 using namespace QuarnLib;
 
@@ -78,6 +87,28 @@ const Area Areas[] = {
     {"MongoDB", &KindTable::MongoDB, "d6", false},
 };
 
+// Screens reached by a form row or a form's Save rather than by a list: the
+// taps from the area's first screen, the node they show, and the rules that
+// must apply there on each device.
+struct Entrance {
+  const char* Area;
+  std::vector<std::string> Taps;
+  const char* Node;
+  std::vector<std::string> OnPhone;
+  std::vector<std::string> OnPad;
+};
+
+constexpr const char* BackInPopup = "Back leaves the popup";
+constexpr const char* SearchFocuses = "Search puts the keyboard in the search bar";
+
+const Entrance Entrances[] = {
+    // Settings, Preferences, Bar colour: the named colours to choose from.
+    {"Application", {"t30", "m3", "d0", "f2"}, NodeNames::ColorPickNode, {SearchFocuses}, {BackInPopup, SearchFocuses}},
+    // A table list's Export, the columns confirmed: the choice of format.
+    {"SqlServer", {"d0", "d1", "d0", "d0", "d0", "d0", "t20", "t31"}, NodeNames::SelectNode, {}, {BackInPopup}},
+    {"PostgreSql", {"d0", "d3", "d0", "d1", "d1", "d2", "d3", "t20", "t31"}, NodeNames::SelectNode, {}, {BackInPopup}},
+};
+
 // The rows of a list that are opened: enough to reach a child that depends
 // on the row, few enough to stay quick.
 constexpr int RowsOpened = 2;
@@ -86,10 +117,32 @@ constexpr int RowsOpened = 2;
 struct Tapped {
   // The screen was shown in a popup, alone in the popup's navigation stack.
   bool AloneInPopup = false;
+  // After the tap the screen is still shown in a popup.
+  bool StillInPopup = false;
   bool RowSelected = false;
+  // What the selected row shows (its title, or its cells but images).
+  std::vector<std::string> RowTexts;
   std::size_t PopupsBefore = 0;
   const Platform::Scene* After = nullptr;
+  // The node of the screen shown after the tap.
+  std::string NodeAfter;
 };
+
+// The question names one of the texts its row shows.
+bool NamesTheRow(const Tapped& tap) {
+  const std::string asked = tap.After->Alert->Title + "\n" + tap.After->Alert->Message;
+  return std::any_of(tap.RowTexts.begin(), tap.RowTexts.end(),
+                     [&](const std::string& text) { return asked.find(text) != std::string::npos; });
+}
+bool ShowsMenu(const Tapped& tap) {
+  return std::any_of(tap.After->Elements.begin(), tap.After->Elements.end(),
+                     [](const Platform::SceneElement& element) { return element.Kind == "menu" && !element.Covered; });
+}
+bool ShowsFileBrowser(const Tapped& tap) { return tap.NodeAfter == NodeNames::FileBrowserNode; }
+bool ShowsMailComposer(const Tapped& tap) {
+  return tap.After->Presented && std::any_of(tap.After->Presented->Lines.begin(), tap.After->Presented->Lines.end(),
+                                              [](const std::string& line) { return line.starts_with("Subject:"); });
+}
 
 // What must follow a control, on whatever screen shows it.
 struct Follow {
@@ -102,7 +155,7 @@ struct Follow {
 const Follow Follows[] = {
     {"t12", "Back leaves the popup",  //
      [](const Tapped& tap) { return tap.AloneInPopup; },
-     [](const Tapped& tap) { return tap.After->Popups.size() < tap.PopupsBefore; }},
+     [](const Tapped& tap) { return !tap.StillInPopup; }},
     {"t19", "Search puts the keyboard in the search bar",  //
      [](const Tapped& tap) { return !tap.After->Alert.has_value(); },
      [](const Tapped& tap) { return tap.After->Front().SearchFocused && !tap.After->Keyboard.empty(); }},
@@ -110,8 +163,46 @@ const Follow Follows[] = {
      [](const Tapped& tap) {
        return tap.RowSelected && tap.After->Alert && tap.After->Alert->Title == TextTable::DeleteConfirmTitle();
      },
-     [](const Tapped& tap) { return tap.After->Alert->Message != TextTable::DeleteConfirmMessage(); }},
+     [](const Tapped& tap) { return tap.After->Alert->Message != TextTable::DeleteConfirmMessage() && NamesTheRow(tap); }},
 };
+
+// Controls checked by their names on one node: the query studio (its tab
+// holds a query) and the single query screen its menu opens.
+struct Named {
+  const char* Node;
+  const char* Button;
+  const char* What;
+  bool (*Holds)(const Tapped& tap);
+};
+
+const Named NamedControls[] = {
+    {NodeNames::QueryStudioNode, "t12", "Back leaves the studio",
+     [](const Tapped& tap) { return tap.NodeAfter != NodeNames::QueryStudioNode; }},
+    {NodeNames::QueryStudioNode, "t30", "Menu shows the menu of single query screens", ShowsMenu},
+    {NodeNames::QueryStudioNode, "t16", "Open shows the query files", ShowsFileBrowser},
+    {NodeNames::QueryStudioNode, "t20", "Export saves the query in a file", ShowsFileBrowser},
+    {NodeNames::QueryStudioNode, "t9", "Mail writes the query in a mail", ShowsMailComposer},
+    {NodeNames::QueryNode, "t12", "Back returns to the studio",
+     [](const Tapped& tap) { return tap.NodeAfter == NodeNames::QueryStudioNode; }},
+    {NodeNames::QueryNode, "t5", "Query brings the SQL keyboard",
+     [](const Tapped& tap) { return tap.After->Keyboard == "custom"; }},
+    {NodeNames::QueryNode, "t20", "Export saves the query in a file", ShowsFileBrowser},
+    {NodeNames::QueryNode, "t9", "Mail writes the query in a mail", ShowsMailComposer},
+    {NodeNames::QueryNode, "t29", "Clear empties the query",
+     [](const Tapped& tap) {
+       const auto* query = tap.After->Find("i1");
+       return query && query->Title.empty();
+     }},
+};
+
+// A query typed before the controls of a node are tapped, so that they have
+// a query to act on.
+struct Typed {
+  const char* Node;
+  const char* Input;
+  const char* Text;
+};
+const Typed TypedFirst[] = {{NodeNames::QueryStudioNode, "i1", "SELECT 1"}, {NodeNames::QueryNode, "i1", "SELECT 1"}};
 
 class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
  protected:
@@ -198,6 +289,8 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
     postgres.Password = Stored(QuarnTest::PostgreSqlSampleServer::Password);
     connections.push_back(postgres);
     for (auto& connection : connections) LocalStore::InsertConnection(connection);
+    // A saved query, so the file lists have a row to show again on Refresh.
+    std::ofstream(Platform::Sandbox::Documents() + "/walk.sql") << "SELECT 1";
     // The root lists the stored profile.
     ASSERT_TRUE(Tap("t4").Ok) << Render();
   }
@@ -230,13 +323,28 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
   }
 
   // The screen a node is shown on: a node screen in a popup, else the top of
-  // the navigation stack, or the tab it shows.
+  // the navigation stack, or the tab it shows when that tab is a node's
+  // (the query studio's tabs are not: the studio's toolbar is checked).
   std::shared_ptr<BaseScreenController> Current() {
     if (auto popup = PopupScreen()) return popup;
     auto top = TopScreen();
     if (auto tabs = std::dynamic_pointer_cast<MultiTabScreenController>(top))
-      if (tabs->CurrentTab && tabs->CurrentTab->Screen) return tabs->CurrentTab->Screen;
+      if (tabs->CurrentTab && tabs->CurrentTab->Screen && tabs->CurrentTab->Screen->Node &&
+          tabs->CurrentTab->Screen->Node->Name)
+        return tabs->CurrentTab->Screen;
     return top;
+  }
+  // What the selected row of a screen shows: its title, or its cells but
+  // images.
+  static std::vector<std::string> RowTexts(const Platform::SceneScreen& screen) {
+    std::vector<std::string> texts;
+    for (const auto& item : screen.Items)
+      if (item.Selected) texts.push_back(item.Title);
+    for (const auto& row : screen.GridRows)
+      if (row.Selected)
+        for (const auto& cell : row.Cells)
+          if (!cell.empty() && !cell.starts_with("{img:")) texts.push_back(cell);
+    return texts;
   }
   std::string CurrentNode() {
     auto screen = Current();
@@ -281,7 +389,7 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
       } else if (scene.Presented) {
         // The mail composer closes by its Cancel.
         if (!Do("mail cancel").Ok) ClosePresented();
-      } else if (scene.Main.SearchFocused || scene.Main.SearchCancelShown) {
+      } else if (scene.Front().SearchFocused || scene.Front().SearchCancelShown) {
         CancelSearch();
       } else if (!scene.Keyboard.empty()) {
         Do("hide");
@@ -375,13 +483,20 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
     for (const auto& button : buttons) {
       Restore(path);
       if (HasFatalFailure()) return;
+      for (const auto& typed : TypedFirst) {
+        if (node != typed.Node) continue;
+        Do(std::string("clear ") + typed.Input);
+        EXPECT_TRUE(Type(typed.Text, typed.Input).Ok) << node << "\n" << Render();
+        Do("hide");
+      }
       // A selected row, so the row commands act on it rather than ask for it.
       if (!selectRow.empty()) Tap(selectRow);
       // Refresh shows the rows as they are: the grid is emptied first, as if
       // they had changed, and Refresh must show them again.
       if (button == RefreshButton) ShowNoRows();
       const auto before = Seen();
-      const std::size_t popupsBefore = Scene().Popups.size();
+      const auto beforeScene = Scene();
+      const std::size_t popupsBefore = beforeScene.Popups.size();
       const auto place = Current();
       const auto navigation = place ? place->NavigationController() : nullptr;
       const bool aloneInPopup = place && place == PopupScreen() && navigation &&
@@ -390,15 +505,36 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
       const auto after = Seen();
       EXPECT_TRUE(tapped.Ok) << node << ": " << button << " cannot be tapped";
       EXPECT_NE(after, before) << node << ": the control " << button << " does nothing\n" << before.first;
-      const auto afterScene = Scene();
-      const Tapped tap{.AloneInPopup = aloneInPopup, .RowSelected = !selectRow.empty(),
-                       .PopupsBefore = popupsBefore, .After = &afterScene};
+      auto afterScene = Scene();
+      // A table without form fields asks to make them before a row is
+      // deleted: the walk makes them, so that Delete asks its own question.
+      if (button == "t3" && !selectRow.empty() && afterScene.Alert &&
+          afterScene.Alert->Message == TableDataTexts::NoFormFieldsText()) {
+        Dismiss(Answer::Accept, true);
+        if (!Scene().Alert) {
+          Tap(selectRow);
+          Tap(button);
+        }
+        afterScene = Scene();
+      }
+      const auto shownPopups = ShownPopups();
+      const bool stillInPopup = std::any_of(shownPopups.begin(), shownPopups.end(),
+                                            [&](const auto& popup) { return place && NodeScreenOf(*popup) == place; });
+      const Tapped tap{.AloneInPopup = aloneInPopup, .StillInPopup = stillInPopup, .RowSelected = !selectRow.empty(),
+                       .RowTexts = RowTexts(beforeScene.Front()), .PopupsBefore = popupsBefore,
+                       .After = &afterScene, .NodeAfter = CurrentNode()};
       // A control in a popup is named with the popup's suffix ("t12#2").
       const std::string control = button.substr(0, button.find('#'));
       for (const auto& follow : Follows) {
         if (control == follow.Button && follow.Applies(tap)) {
-          ++applied_[follow.What];
+          ++applied_[{node, follow.What}];
           EXPECT_TRUE(follow.Holds(tap)) << node << ": " << follow.What << "\n" << after.first;
+        }
+      }
+      for (const auto& named : NamedControls) {
+        if (node == named.Node && control == named.Button) {
+          ++applied_[{node, named.What}];
+          EXPECT_TRUE(named.Holds(tap)) << node << ": " << named.What << "\n" << Render();
         }
       }
       auto taps = select;
@@ -489,13 +625,38 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
       // The application's screens; a saved connection's tree is its kind's walk.
       stopAt_ = connectionNodes;
       Walk({}, [&](const std::string&) { return true; });
+      CheckEntrances(area);
       return;
     }
     // Log in, choose the kind, connect its saved connection.
     Walk({"d0", area.ChooserRow, "d0"}, [&](const std::string& node) { return !connectionNodes.contains(node); });
     if (area.PopupScreensOnPad && GetParam() == "pad") {
-      EXPECT_GT(applied_[Follows[0].What], 0) << "no screen alone in a popup was reached";
+      EXPECT_GT(Applied(BackInPopup), 0) << "no screen alone in a popup was reached";
     }
+    CheckEntrances(area);
+    // The studio of the kind's lists, and the single query screen of its menu.
+    for (const auto& named : NamedControls)
+      EXPECT_GT((applied_[{named.Node, named.What}]), 0) << named.Node << ": not checked: " << named.What;
+  }
+
+  // The screens of the area's entrances, and the rules that applied there.
+  void CheckEntrances(const Area& area) {
+    for (const auto& entrance : Entrances) {
+      if (std::string(entrance.Area) != area.Name) continue;
+      Restore(entrance.Taps);
+      if (HasFatalFailure()) return;
+      ASSERT_EQ(CurrentNode(), entrance.Node) << Render();
+      checked_.erase(entrance.Node);
+      Walk(entrance.Taps, [](const std::string&) { return false; });
+      for (const auto& rule : GetParam() == "pad" ? entrance.OnPad : entrance.OnPhone)
+        EXPECT_GT((applied_[{entrance.Node, rule}]), 0) << entrance.Node << ": the rule was not checked: " << rule;
+    }
+  }
+  int Applied(const std::string& what) const {
+    int count = 0;
+    for (const auto& [where, times] : applied_)
+      if (where.second == what) count += times;
+    return count;
   }
 
   static inline std::unique_ptr<QuarnTest::PostgreSqlSampleServer> postgres_;
@@ -504,8 +665,8 @@ class ControlCheckTest : public QuarnTest::MySqlDeviceTest {
   std::unique_ptr<QuarnTest::ScriptedSqlServer> sqlServer_;
   std::vector<std::unique_ptr<QuarnTest::ScriptedPeer>> peers_;
   std::set<std::string> checked_;
-  // How often each rule of Follows applied.
-  std::map<std::string, int> applied_;
+  // How often each rule of Follows and NamedControls applied, by node.
+  std::map<std::pair<std::string, std::string>, int> applied_;
   // Nodes whose controls are checked but whose ways on are another walk's.
   std::set<std::string> stopAt_;
   // The screen shown at a path (a tab's screen for a tab), and the screen

@@ -17,6 +17,7 @@
 #include "databases/mysql/MySqlNodeNames.h"
 #include "model/Constants.h"
 #include "model/RowMap.h"
+#include "records/FormFieldType.h"
 #include "model/protocol/BridgeCommand.h"
 #include "model/protocol/BridgeProtocol.h"
 #include "model/protocol/BridgeQueryResponse.h"
@@ -113,6 +114,19 @@ class MySqlListCommandsTest : public QuarnTest::MySqlDeviceTest {
     }
     return -1;
   }
+  // The texts of a column of the top list, in row order.
+  std::vector<std::string> Column(const std::string& column) {
+    std::vector<std::string> texts;
+    auto screen = Top();
+    if (!screen || !screen->Data || !screen->Data->ResultTable) return texts;
+    auto& model = *screen->Data;
+    for (int i = 0; i < model.Count(); ++i) {
+      auto row = std::dynamic_pointer_cast<ResultRowItem>(model.GetItem(i));
+      const Platform::Value* value = row ? model.ResultTable->GetValue(*row, column) : nullptr;
+      texts.push_back(!value ? "<none>" : value->is_string() ? value->get<std::string>() : value->dump());
+    }
+    return texts;
+  }
   // Selects that row (nothing opens).
   void Select(const std::string& column, const std::string& text) {
     const int row = RowOf(column, text);
@@ -184,6 +198,13 @@ class MySqlListCommandsTest : public QuarnTest::MySqlDeviceTest {
   void Run(int code) {
     Top()->Data->RunCommandHandler(code, nullptr);
     RunUntilIdle();
+  }
+  // The body of the last command that ran an UPDATE (a reload follows it).
+  std::string LastUpdate() {
+    const auto bodies = Bridge().QueryBodies();
+    for (auto body = bodies.rbegin(); body != bodies.rend(); ++body)
+      if (body->find("\"UPDATE ") != std::string::npos) return *body;
+    return "<no update>";
   }
   std::string LastAnswerText(BaseListModel& model) {
     auto answer = std::dynamic_pointer_cast<AnswerValue>(model.LastAnswer);
@@ -370,16 +391,19 @@ TEST_P(MySqlListCommandsTest, NullsFractionsAndDecimalsChangeAndDeleteExactlyThe
 // A save writes only what the user changed, on exactly one row: saved
 // unchanged it sends nothing, says nothing and the form closes; a changed
 // note leaves the FLOAT beside it exactly as stored (the server's text of
-// it has fewer digits); a key marked on a table without a primary key that
-// names two equal rows refuses the edit and the delete and changes nothing.
+// it has fewer digits); a BIT(12) is edited as its bits; a key marked on a
+// table without a primary key that names two equal rows refuses the edit
+// and the delete and changes nothing. The rows, stored out of key order,
+// follow the key once it is marked.
 TEST_P(MySqlListCommandsTest, ASaveWritesOnlyWhatChangedOnExactlyOneRow) {
   Server().Execute("DROP DATABASE IF EXISTS saves");
   Server().Execute("CREATE DATABASE saves");
-  Server().Execute("CREATE TABLE saves.kept (k int, note varchar(20), f float, d decimal(40,25))");
-  Server().Execute("INSERT INTO saves.kept VALUES (1, 'one', 3.1415927, 10000000000.0000000000000000000000001), "
-                   "(2, 'twin', 16777216, 1), (2, 'twin', 16777216, 1)");
+  Server().Execute("CREATE TABLE saves.kept (k int, note varchar(20), f float, d decimal(40,25), b bit(12))");
+  // Stored out of key order.
+  Server().Execute("INSERT INTO saves.kept VALUES (2, 'twin', 16777216, 1, NULL), (1, 'one', 3.1415927, "
+                   "10000000000.0000000000000000000000001, b'000000000101'), (2, 'twin', 16777216, 1, NULL)");
   const std::string read =
-      "SELECT k, note, CAST(f AS DOUBLE), CAST(d AS CHAR) FROM saves.kept ORDER BY k, note";
+      "SELECT k, note, CAST(f AS DOUBLE), CAST(d AS CHAR), BIN(b) FROM saves.kept ORDER BY k, note";
   const auto before = Server().Query(read);
   auto model = OpenRows("saves", "kept", "k");
   ASSERT_TRUE(model);
@@ -404,6 +428,30 @@ TEST_P(MySqlListCommandsTest, ASaveWritesOnlyWhatChangedOnExactlyOneRow) {
   auto expected = before;
   expected[0][1] = "changed";
   EXPECT_EQ(Server().Query(read), expected);
+  // Reloaded after the save, the rows follow the key marked.
+  EXPECT_EQ(Column("k"), (std::vector<std::string>{"1", "2", "2"}));
+
+  // Bits: shown as the column's twelve; only 0s and 1s and no more than
+  // twelve of them are taken; one bit changed writes that field alone, as
+  // a bit literal.
+  ASSERT_NO_FATAL_FAILURE(edit("1"));
+  EXPECT_EQ(QuarnTest::FormTexts(Scene()).at(4), "[000000000101]");
+  for (const char* typed : {"000000000121", "0000000000111"}) {
+    ASSERT_TRUE(Clear("f4").Ok);
+    ASSERT_TRUE(Type(typed, "f4").Ok);
+    ASSERT_TRUE(TapTitle("Save").Ok);
+    EXPECT_EQ(AlertText(), TableDataTexts::BitsInvalidText("b", 12)) << typed;
+    ASSERT_TRUE(Alert("OK").Ok);
+  }
+  EXPECT_EQ(Server().Query(read), expected);
+  ASSERT_TRUE(Clear("f4").Ok);
+  ASSERT_TRUE(Type("000000000111", "f4").Ok);
+  ASSERT_TRUE(TapTitle("Save").Ok);
+  EXPECT_EQ(AlertText(), "");
+  EXPECT_NE(LastUpdate().find("\"UPDATE `saves`.`kept` SET `b` = b'000000000111' WHERE `k` = 1\""), std::string::npos)
+      << LastUpdate();
+  expected[0][4] = "111";
+  EXPECT_EQ(Server().Query(read), expected);
 
   const std::string refusal = TableDataTexts::KeyNotOneRowText("k", 2);
   ASSERT_NO_FATAL_FAILURE(edit("2"));
@@ -426,7 +474,8 @@ TEST_P(MySqlListCommandsTest, ASaveWritesOnlyWhatChangedOnExactlyOneRow) {
 // record form, a DATE column's dates without a time and a decimal with its
 // scale; the form fields made from the table take its primary key as their
 // key; a NULL flag shows the NULL mark until tapped, and only what was
-// changed is written.
+// changed is written; the NULL buttons of a flag and a long text set their
+// column alone to NULL.
 TEST_P(MySqlListCommandsTest, ValuesShowAsTheServerHoldsThemAndTheKeyComesFromTheCatalogue) {
   const std::string table = std::string(MySqlSample::Database) + ".shown_cases";
   Server().Execute("DROP TABLE IF EXISTS " + table);
@@ -434,6 +483,7 @@ TEST_P(MySqlListCommandsTest, ValuesShowAsTheServerHoldsThemAndTheKeyComesFromTh
   Server().Execute(QuarnTest::ShownValuesRowsSql(table));
   auto model = OpenRows(MySqlSample::Database, "shown_cases", "");
   ASSERT_TRUE(model);
+  QuarnTest::SetFieldType(*model, QuarnTest::LongTextField, FormFieldType::LongText);
   auto rows = Top();
   QuarnTest::ExpectKeyAndGrid(*model, Scene());
 
@@ -457,6 +507,22 @@ TEST_P(MySqlListCommandsTest, ValuesShowAsTheServerHoldsThemAndTheKeyComesFromTh
   EXPECT_EQ(AlertText(), "");
   EXPECT_EQ(Server().Query("SELECT t, d, n, f + 0 FROM " + table + " WHERE k = 1"),
             (QuarnTest::QueryRows{{std::nullopt, std::nullopt, std::nullopt, "1"}}));
+
+  // A flag's and a long text's NULL button: that column alone set to NULL.
+  for (const auto& c : QuarnTest::NullButtonCases) {
+    SCOPED_TRACE(c.Column);
+    rows->SelectedIndex = QuarnTest::NullButtonRow;
+    Run(ActionCode::Edit);
+    ASSERT_TRUE(Front<TableRowDetailScreenController>()) << AlertText();
+    ASSERT_TRUE(Tap(c.Button).Ok);
+    ASSERT_TRUE(TapTitle("Save").Ok);
+    EXPECT_EQ(AlertText(), "");
+    const std::string update = "\"UPDATE `" + std::string(MySqlSample::Database) + "`.`shown_cases` SET `" +
+                               c.Column + "` = NULL WHERE `k` = 2\"";
+    EXPECT_NE(LastUpdate().find(update), std::string::npos) << LastUpdate();
+    EXPECT_EQ(Server().Query(std::string("SELECT ") + c.Column + " FROM " + table + " WHERE k = 2"),
+              (QuarnTest::QueryRows{{std::nullopt}}));
+  }
 }
 
 TEST_P(MySqlListCommandsTest, ATableWithoutKeyFieldShowsTheMessageSendsNothingAndTheMessagesWayMarksAKey) {

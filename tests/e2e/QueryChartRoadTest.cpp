@@ -3,10 +3,14 @@
 // the real PostgreSQL server behind the standalone test bridge: the orders
 // table's script (from the server's own catalogue) fills the studio's first
 // tab; a grouping query's result opens in the result grid; the grid's menu
-// opens a new chart, whose save plots the shown rows (a snapshot shows it).
+// opens a new chart, whose save stores it with the table's charts and plots
+// the shown rows (a snapshot shows it); saved twice it is stored once, and
+// the saved form closes without asking.
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include <sqlite3.h>
 
 #include "PostgreSqlRoadScript.h"
 #include "platform/chart/ChartPalette.h"
@@ -31,6 +35,25 @@ int FirstSeriesPixels(const Platform::Image& image) {
         ++count;
     }
   return count;
+}
+
+// The stored charts as "<kind>|<table>|<name>" rows, in storing order.
+std::vector<std::string> StoredCharts(const std::string& database) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK) << database;
+  std::vector<std::string> rows;
+  auto keep = [](void* target, int, char** values, char**) {
+    static_cast<std::vector<std::string>*>(target)->push_back(values[0] ? values[0] : "");
+    return 0;
+  };
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, "SELECT Key || '|' || TableName || '|' || Name FROM ChartDefinition ORDER BY Id", keep,
+                         &rows, &error),
+            SQLITE_OK)
+      << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+  return rows;
 }
 
 class QueryChartRoad : public ::testing::TestWithParam<std::string> {};
@@ -60,8 +83,19 @@ TEST_P(QueryChartRoad, OpensTheStudioFromATableAndChartsAResult) {
   const auto chart = out.find("x numerical \"customer_id\", y numerical \"Amount\"", grid);
   ASSERT_NE(chart, std::string::npos) << out;
   EXPECT_NE(out.find("column \"Amount\": 4 points", chart), std::string::npos) << out;
-  // Back from the chart: the form, then the grid, kept as they were.
+  // Back from the chart: the form as it was; its Save plots again.
   EXPECT_NE(out.find("f11  Aggregate  Sum >", chart), std::string::npos) << out;
+  const auto again = out.find("> tap Save", chart);
+  ASSERT_NE(again, std::string::npos) << out;
+  EXPECT_NE(out.find("column \"Amount\": 4 points", again), std::string::npos) << out;
+  // Saved, the form closes without asking: the grid is next.
+  const auto closed = out.find("> back", out.find("> back", again) + 1);
+  ASSERT_NE(closed, std::string::npos) << out;
+  EXPECT_EQ(out.find("Unsaved changes", again), std::string::npos) << out;
+  EXPECT_NE(out.find("== Result ==", closed), std::string::npos) << out;
+  // Stored once, with the orders table's charts (PostgreSQL is kind 4).
+  EXPECT_EQ(StoredCharts(Road::DataFolder(folder) + "/Documents/quarn.sqlite"),
+            std::vector<std::string>{"4|shop.sales.orders|Totals"});
   // The snapshot shows the plotted columns.
   auto picture = Platform::Image::FromFile(shot);
   ASSERT_TRUE(picture) << shot;

@@ -30,6 +30,7 @@
 #include "model/protocol/PostgreSqlProtocol.h"
 #include "model/protocol/RequestExecutor.h"
 #include "records/FilterCondition.h"
+#include "records/FormFieldType.h"
 #include "records/ResultTable.h"
 #include "records/SortCondition.h"
 #include "records/TileItem.h"
@@ -489,7 +490,8 @@ TEST_P(TableDataRoadTest, NullsFractionsAndDecimalsChangeAndDeleteExactlyTheirRo
 // record form, a date column's dates without a time and a decimal with its
 // scale; the form fields made from the table take its primary key as their
 // key; a NULL flag shows the NULL mark until tapped, and only what was
-// changed is written.
+// changed is written; the NULL buttons of a flag and a long text set their
+// column alone to NULL.
 TEST_P(TableDataRoadTest, ValuesShowAsTheServerHoldsThemAndTheKeyComesFromTheCatalogue) {
   Server().ExecuteIn(Sample::Database, "DROP SCHEMA IF EXISTS shown CASCADE");
   Server().ExecuteIn(Sample::Database, "CREATE SCHEMA shown");
@@ -501,6 +503,7 @@ TEST_P(TableDataRoadTest, ValuesShowAsTheServerHoldsThemAndTheKeyComesFromTheCat
   Choose(std::string(Pg::Columns::TableName), "cases");
   auto model = OpenEditableRows("");
   ASSERT_TRUE(model);
+  QuarnTest::SetFieldType(*model, QuarnTest::LongTextField, FormFieldType::LongText);
   auto rows = Top();
   QuarnTest::ExpectKeyAndGrid(*model, Scene());
 
@@ -526,6 +529,24 @@ TEST_P(TableDataRoadTest, ValuesShowAsTheServerHoldsThemAndTheKeyComesFromTheCat
   EXPECT_FALSE(Scene().Alert) << Scene().Alert->Message;
   EXPECT_EQ(Server().QueryIn(Sample::Database, "SELECT t, d::text, n::text, f::text FROM shown.cases WHERE k = 1"),
             (std::vector<QuarnTest::QueryRow>{{std::nullopt, std::nullopt, std::nullopt, "true"}}));
+
+  // A flag's and a long text's NULL button: that column alone set to NULL.
+  for (const auto& c : QuarnTest::NullButtonCases) {
+    SCOPED_TRACE(c.Column);
+    rows->SelectRow(QuarnTest::NullButtonRow);
+    rows->ActionCode = 2;
+    model->OnEdit();
+    RunUntilIdle();
+    ASSERT_TRUE(Front<TableRowDetailScreenController>());
+    ASSERT_TRUE(Tap(c.Button).Ok);
+    ASSERT_TRUE(TapTitle("Save").Ok);
+    RunUntilIdle();
+    EXPECT_FALSE(Scene().Alert) << Scene().Alert->Message;
+    EXPECT_EQ(peer_->Runs().back(),
+              "UPDATE \"shown\".\"cases\" SET \"" + std::string(c.Column) + "\" = NULL WHERE \"k\" = '2' as True");
+    EXPECT_EQ(Server().QueryIn(Sample::Database, std::string("SELECT ") + c.Column + "::text FROM shown.cases WHERE k = 2"),
+              (std::vector<QuarnTest::QueryRow>{{std::nullopt}}));
+  }
 }
 
 // A save writes only what the user changed, on exactly one row: saved

@@ -1,5 +1,6 @@
 // Marks a stored form field of the table a list shows as its key, or
-// unmarks every key, as the form-field list's Key switch does.
+// unmarks every key, as the form-field list's Key switch does; changes a
+// field's type.
 #pragma once
 
 #include <string>
@@ -16,6 +17,16 @@ inline void MarkKeyField(QuarnLib::BaseListModel& model, const std::string& name
   for (auto& field : QuarnLib::TableDataExtensions::GetFormColumns(model))
     if (field->Name == name) {
       field->IsKey = true;
+      QuarnLib::LocalStore::UpdateFormField(*field);
+    }
+}
+
+// Gives the stored form field of that name another type, as the field
+// form's Data type picker does.
+inline void SetFieldType(QuarnLib::BaseListModel& model, const std::string& name, const std::string& type) {
+  for (auto& field : QuarnLib::TableDataExtensions::GetFormColumns(model))
+    if (field->Name == name) {
+      field->FieldType = type;
       QuarnLib::LocalStore::UpdateFormField(*field);
     }
 }

@@ -1,8 +1,8 @@
 // Values a grid and the record form must show apart, for the roads on both
 // real servers: a NULL beside an empty text and the text "NULL", a date
-// column's dates without a time, a decimal with its scale, a flag. The
-// table's primary key `k` must become the key of the form fields made from
-// it.
+// column's dates without a time, a decimal with its scale, a flag, a long
+// text. The table's primary key `k` must become the key of the form fields
+// made from it.
 #pragma once
 
 #include <string>
@@ -27,7 +27,13 @@ inline const std::vector<ShownValueColumn> ShownValueColumns = {
     {"d", "date", "DATE"},
     {"n", "numeric(12,2)", "DECIMAL(12,2)"},
     {"f", "boolean", "BIT(1)"},
+    // Its form field is made a long text (LongTextField).
+    {"l", "text", "TEXT"},
 };
+
+// The field the road makes a long text: a label row opening the long-text
+// editor.
+inline constexpr const char* LongTextField = "l";
 
 // A grid row's texts under the case table's columns: the last texts of the
 // row, after any image or detail texts before them.
@@ -48,13 +54,25 @@ struct ShownValueRow {
 };
 
 inline const std::vector<ShownValueRow> ShownValueRows = {
-    {"1, NULL, NULL, NULL, NULL", {"1", "(NULL)", "(NULL)", "(NULL)", "(NULL)"},
-     {"[1]", "(NULL)", "(NULL)", "(NULL)", "(NULL)"}},
-    {"2, '', '2024-02-29', 1495.50, TRUE", {"2", "", "2024-02-29", "1495.50", "True"},
-     {"[2]", "[]", "[2024-02-29]", "[1495.50]", "(on)"}},
-    {"3, 'NULL', '1999-12-31', 0.10, FALSE", {"3", "NULL", "1999-12-31", "0.10", "False"},
-     {"[3]", "[NULL]", "[1999-12-31]", "[0.10]", "(off)"}},
+    {"1, NULL, NULL, NULL, NULL, NULL", {"1", "(NULL)", "(NULL)", "(NULL)", "(NULL)", "(NULL)"},
+     {"[1]", "(NULL)", "(NULL)", "(NULL)", "(NULL)", "(NULL)"}},
+    {"2, '', '2024-02-29', 1495.50, TRUE, 'long'", {"2", "", "2024-02-29", "1495.50", "True", "long"},
+     {"[2]", "[]", "[2024-02-29]", "[1495.50]", "(on)", "long"}},
+    {"3, 'NULL', '1999-12-31', 0.10, FALSE, 'NULL'", {"3", "NULL", "1999-12-31", "0.10", "False", "NULL"},
+     {"[3]", "[NULL]", "[1999-12-31]", "[0.10]", "(off)", "NULL"}},
 };
+
+// The NULL buttons of the flag row and the long-text row of the second
+// case row's form (k 2, neither NULL): each, tapped and saved, sets its
+// column alone to NULL.
+struct NullButtonCase {
+  const char* Column;
+  // The row's NULL button on the form.
+  const char* Button;
+};
+
+inline const std::vector<NullButtonCase> NullButtonCases = {{"f", "n4"}, {"l", "n5"}};
+inline constexpr int NullButtonRow = 1;
 
 // A form row's editor as the text render shows it.
 inline std::string FormText(const Platform::SceneFormRow& row) {

@@ -249,6 +249,8 @@ TEST_P(FileBrowserTest, BrowseModePreviewsAFileAndCallsNothing) {
   ASSERT_TRUE(shown) << Render();
   EXPECT_EQ(shown->Url.find("rows%201.csv"), shown->Url.size() - 12) << shown->Url;
   EXPECT_NE(Render().find("Preview: rows 1.csv (CSV, 14 bytes) \"Id,Name\""), std::string::npos) << Render();
+  // The bar names the file previewed.
+  EXPECT_NE(Render().find("== rows 1.csv =="), std::string::npos) << Render();
   EXPECT_TRUE(chosen_.empty());
 }
 

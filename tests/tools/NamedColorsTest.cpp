@@ -176,4 +176,36 @@ TEST_P(NamedColorsTest, TheChoiceScreenHandsTheOpenedColourToItsCallbackOnce) {
   EXPECT_EQ(TopScreen(), screen);
 }
 
+// As on every choice list: the open button says it chooses; a tap only
+// highlights a colour, and Back, from the navigation bar or the toolbar,
+// takes the highlighted one rather than drop it. With nothing highlighted
+// Back only leaves.
+TEST_P(NamedColorsTest, TheChoiceScreenSaysItChoosesAndBackTakesTheHighlightedColour) {
+  auto below = TopScreen();
+  for (const std::string back : {"bar", "toolbar", "none"}) {
+    std::vector<std::string> picked;
+    std::weak_ptr<ColorScreenController> weak;
+    auto request = std::make_shared<NamedColorPickRequest>();
+    request->Callback = [&picked, &weak](const std::shared_ptr<ColorOption>& colour) {
+      picked.push_back(colour->Name.value_or(""));
+      if (auto self = weak.lock()) self->NavigateBack("");
+    };
+    auto screen = Platform::CheckedCast<ColorScreenController>(
+        Platform::TypeRegistry::App().CreateWithArgument(NamedColorPickRequest::ScreenTypeName, request));
+    weak = screen;
+    screen->Node = NodeFactory::GetNode(NodeNames::ColorPickNode, nullptr);
+    TopScreen()->Push(screen);
+    RunUntilIdle();
+    screen.reset();
+    EXPECT_NE(Render().find(" 2 Red (icon-colors)  [d2:Choose]"), std::string::npos) << Render();
+    if (back != "none") {
+      ASSERT_TRUE(Tap("2").Ok) << Render();
+      EXPECT_TRUE(picked.empty());
+    }
+    ASSERT_TRUE((back == "toolbar" ? Tap("t12") : Back()).Ok) << Render();
+    EXPECT_EQ(picked, back == "none" ? std::vector<std::string>{} : std::vector<std::string>{"Red"}) << back;
+    EXPECT_EQ(TopScreen(), below) << back << Render();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, NamedColorsTest, ::testing::Values("phone", "pad"));

@@ -12,6 +12,7 @@
 #include "records/ChildParameter.h"
 #include "records/NodeDescriptor.h"
 #include "model/store/ChartDefinition.h"
+#include "model/store/LocalStore.h"
 #include "platform/mail/MailComposer.h"
 #include "platform/TypeRegistry.h"
 #include "shell/screens/ColumnSelectOrderScreenController.h"
@@ -163,7 +164,7 @@ TEST_P(QueryResultTest, AnswersWithoutATableGiveAnEmptyGrid) {
   }
 }
 
-TEST_P(QueryResultTest, ANewChartOpensTheFormPushedAndItsSavePlotsTheShownTable) {
+TEST_P(QueryResultTest, ANewChartOpensTheFormPushedAndItsSaveStoresAndPlotsIt) {
   auto model = OpenFrom(NodeNames::QueryStudioNode, Answer({Table("first", {"one", "two", "one"}), Table("x", {})}));
   ASSERT_TRUE(Tap("t33").Ok) << Render();
   // Pushed on a pad too, never in a popup.
@@ -180,6 +181,7 @@ TEST_P(QueryResultTest, ANewChartOpensTheFormPushedAndItsSavePlotsTheShownTable)
   definition->XColumn = "Value";
   definition->YColumn1 = "Amount";
   definition->Aggregate = ChartDetailScreenController::AggregateOptions().front().get<std::string>();
+  form->HasEdits = true;  // as the user's picks made it
   ASSERT_TRUE(TapTitle("Save").Ok) << Render();
   ASSERT_FALSE(Scene().Alert) << Render();
   // The chart of the shown table is on top; the form stays below it.
@@ -189,6 +191,24 @@ TEST_P(QueryResultTest, ANewChartOpensTheFormPushedAndItsSavePlotsTheShownTable)
   ASSERT_GE(stack.size(), 2u);
   EXPECT_EQ(stack[stack.size() - 2], form);
   EXPECT_NE(Render().find("Amounts"), std::string::npos) << Render();
+  // Saved among the stored charts; a second Save updates it, never a copy.
+  const auto stored = [] { return LocalStore::GetCharts(0, std::nullopt); };
+  ASSERT_EQ(stored().size(), 1u);
+  EXPECT_EQ(stored().front()->Name, "Amounts");
+  ASSERT_TRUE(Back().Ok) << Render();
+  ASSERT_EQ(navigation->TopViewController(), form) << Render();
+  definition->Name = "Amounts by value";
+  form->HasEdits = true;
+  ASSERT_TRUE(TapTitle("Save").Ok) << Render();
+  ASSERT_FALSE(Scene().Alert) << Render();
+  ASSERT_EQ(stored().size(), 1u);
+  EXPECT_EQ(stored().front()->Name, "Amounts by value");
+  // Saved, the form holds nothing unsaved: Back leaves it without asking.
+  ASSERT_TRUE(Back().Ok) << Render();
+  ASSERT_EQ(navigation->TopViewController(), form) << Render();
+  ASSERT_TRUE(Back().Ok) << Render();
+  EXPECT_FALSE(Scene().Alert) << Render();
+  EXPECT_NE(navigation->TopViewController(), form) << Render();
 }
 
 TEST_P(QueryResultTest, TheMenuChartsExportsAndMailsTheShownTable) {

@@ -295,7 +295,8 @@ TEST_P(QueryStudioTest, AnOpenerWithoutATextGivesAnEmptyFirstTab) {
 }
 
 // The query node's screen on its own: preset texts after the view-load
-// step, runs through its own model, save and mail on its own query.
+// step, runs through its own model, save and mail on its own query;
+// Query brings the SQL keyboard.
 TEST_P(QueryStudioTest, TheStandaloneQueryScreenWorksThroughItsOwnModel) {
   LaunchApp(Device());
   auto root = TopScreen();
@@ -315,6 +316,14 @@ TEST_P(QueryStudioTest, TheStandaloneQueryScreenWorksThroughItsOwnModel) {
   Driver().Run([&] { screen->Data->RunCommandHandler(ActionCode::Mail, nullptr); });
   ASSERT_EQ(Platform::MailComposer::Outbox().size(), 1u) << Render();
   EXPECT_EQ(Platform::MailComposer::Outbox()[0].Draft.Attachment->Bytes, "SELECT 42");
+  // Query: the query text with the SQL keyboard, also when tapped again.
+  ASSERT_TRUE(Do("mail cancel").Ok) << Render();
+  for (int tap = 0; tap < 2; ++tap) {
+    ASSERT_TRUE(Tap("t5").Ok) << Render();
+    EXPECT_EQ(Scene().Keyboard, "custom") << Render();
+  }
+  ASSERT_TRUE(Do("key FROM").Ok) << Render();
+  EXPECT_EQ(screen->QueryText(), "SELECT 42FROM ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, QueryStudioTest, ::testing::Values("phone", "pad"));

@@ -4,6 +4,7 @@
 #include "shell/nodes/NodeFactory.h"
 #include "shell/screens/BaseScreenController.h"
 #include "tools/TableDataExtensions.h"
+#include "tools/tabledata/KeyOrder.h"
 
 namespace QuarnLib {
 
@@ -24,6 +25,11 @@ void PagedDatabaseListModel::OnCode4() {
   if (!screen) return;
   if (!Pages()) return Load(screen->Parent);
   ReloadPageShown();
+}
+
+std::vector<SortCondition> PagedDatabaseListModel::PageOrder(const QuarnLib::ResultTable& shown) {
+  if (!Pages()) return {};
+  return KeyOrder::Of(*this, shown);
 }
 
 void PagedDatabaseListModel::OnCode7(const ObjectPtr& sender) { TableDataExtensions::ShowOwnerMenu(*this, sender); }

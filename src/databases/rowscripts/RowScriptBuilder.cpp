@@ -45,6 +45,7 @@ constexpr GroupOfType Groups[] = {
     {.FieldType = FormFieldType::Boolean, .Group = ValueGroup::Boolean},
     {.FieldType = FormFieldType::Date, .Group = ValueGroup::Date},
     {.FieldType = FormFieldType::Time, .Group = ValueGroup::DateTime},
+    {.FieldType = FormFieldType::Bits, .Group = ValueGroup::Bits},
 };
 
 // A field of a type no editor holds (bytes, geometry): shown, never written.

@@ -36,7 +36,8 @@ const SqlDialect SqlDialect::PostgreSql{.Name = "PostgreSQL",
                                         .Date = IsoDate,
                                         .DateTime = IsoDateTime,
                                         .NonFiniteNumbers = true,
-                                        .DatesWithoutDay = PostgreSqlInfinities};
+                                        .DatesWithoutDay = PostgreSqlInfinities,
+                                        .BitsOpen = "B'"};
 // Oracle names cannot hold the quote mark at all, doubled or not.
 const SqlDialect SqlDialect::Oracle{.Name = "Oracle",
                                     .NameOpen = "\"",
@@ -82,6 +83,7 @@ const SqlDialect SqlDialect::Access{.Name = "Access",
                                     .Flags = FlagForm::TrueFalse};
 // MySQL numbers and flags go bare: a quoted flag is a one-character text,
 // too long for a BIT(1) column, and a quoted decimal is compared as a double.
+// Bits go as a bit literal: a quoted '101' would be stored as its bytes.
 // So is a number in exponent form (1e10 beside a DECIMAL key matches its
 // neighbours), so numbers are written as plain decimals.
 const SqlDialect SqlDialect::MySql{.Name = "MySQL",
@@ -95,7 +97,8 @@ const SqlDialect SqlDialect::MySql{.Name = "MySQL",
                                    .Date = IsoDate,
                                    .DateTime = IsoDateTime,
                                    .Exponents = ExponentForm::PlainDecimal,
-                                   .DatesWithoutDay = MySqlZeroDates};
+                                   .DatesWithoutDay = MySqlZeroDates,
+                                   .BitsOpen = "b'"};
 
 namespace {
 
@@ -204,6 +207,12 @@ std::string SqlDialect::Literal(ValueGroup group, std::string_view text, std::st
         throw Platform::FormatError(Refusal(field, text, "a date and time of the form yyyy-MM-dd HH:mm:ss[.fff]"));
       return DateLiteral(DateTime, *time);
     }
+    case ValueGroup::Bits:
+      if (BitsOpen.empty())
+        throw Platform::FormatError(
+            fmt::format("{} has no bit literal for the field \"{}\"", Name, ShownInMessage(field)));
+      if (!NumberText::IsBitsText(text)) throw Platform::FormatError(Refusal(field, text, "bits (digits 0 and 1)"));
+      return fmt::format("{}{}'", BitsOpen, text);
     case ValueGroup::Text: break;
   }
   return TextLiteral(text, field);

@@ -72,7 +72,7 @@ struct DateForm {
 };
 
 // The groups of field types that share a literal form.
-enum class ValueGroup { Text, Number, Boolean, Date, DateTime };
+enum class ValueGroup { Text, Number, Boolean, Date, DateTime, Bits };
 
 struct SqlDialect {
   // The dialect's name in messages.
@@ -98,6 +98,10 @@ struct SqlDialect {
   // The dates without a calendar day the server holds (infinity, a zero
   // date), written as they are between the date form's Open and Close.
   std::span<const std::string_view> DatesWithoutDay{};
+  // The opening of a bit-string literal (b' in MySQL), closed by '; empty
+  // where the dialect has none, so bits are refused rather than written as
+  // a text or a number of another meaning.
+  std::string_view BitsOpen{};
 
   static const SqlDialect PostgreSql;
   static const SqlDialect Oracle;
@@ -111,7 +115,8 @@ struct SqlDialect {
   std::string QuoteName(std::string_view name) const;
   // The literal of a present value: `text` checked for its group and
   // written in this dialect. Platform::FormatError for a value that is no
-  // number, Boolean, date or date-time as its group needs;
+  // number, Boolean, date, date-time or bit string as its group needs (or
+  // bits in a dialect without a bit literal);
   // Platform::ArgumentError for a NUL the dialect cannot write. `field`
   // names the field in messages.
   std::string Literal(ValueGroup group, std::string_view text, std::string_view field) const;

@@ -29,12 +29,28 @@ class ThreadHandle {
   CURL* handle_ = nullptr;
 };
 
-thread_local std::unique_ptr<ThreadHandle> threadHandle;
+// A plain pointer, so that it stays readable after the thread's own objects
+// are destroyed: a static destroyed at exit (a bridge closing its client)
+// then finds it empty rather than freeing the handle a second time.
+thread_local ThreadHandle* threadHandle = nullptr;
+
+void CloseThreadHandle() {
+  delete threadHandle;
+  threadHandle = nullptr;
+}
+
+// Closes the thread's handle when the thread ends.
+struct ThreadHandleCloser {
+  ~ThreadHandleCloser() { CloseThreadHandle(); }
+};
 
 CURL* CurrentHandle() {
-  if (!threadHandle) threadHandle = std::make_unique<ThreadHandle>();
+  if (!threadHandle) {
+    thread_local ThreadHandleCloser closer;
+    threadHandle = new ThreadHandle();
+  }
   if (!threadHandle->Get()) {
-    threadHandle.reset();
+    CloseThreadHandle();
     throw Platform::InvalidOperation("the HTTP client could not be created");
   }
   return threadHandle->Get();
@@ -152,7 +168,7 @@ HttpResponse CurlTransport::Post(const std::string& url, std::string_view body, 
   return response;
 }
 
-void CurlTransport::CloseThreadConnections() { threadHandle.reset(); }
+void CurlTransport::CloseThreadConnections() { CloseThreadHandle(); }
 
 namespace {
 ServiceSlot<HttpTransport>& Slot() {

@@ -41,6 +41,9 @@ namespace Platform {
 
 namespace {
 
+// The id of a navigation bar's page picker.
+constexpr const char* PagePickerId = "pp";
+
 std::string Number(double value) {
   if (std::fabs(value - std::round(value)) < 1e-9) return std::to_string(static_cast<long long>(std::llround(value)));
   std::ostringstream text;
@@ -204,7 +207,9 @@ class Walker {
     if (!item) return "";
     if (back) return "<Back";
     if (auto custom = item->CustomView()) {
-      if (DriverHints::Role(*custom) == "page-picker") return "[page " + PageOf(*custom) + "]";
+      // The page picker has no title to tap by: its id stands in front.
+      if (DriverHints::Role(*custom) == "page-picker")
+        return std::string(PagePickerId) + " [page " + PageOf(*custom) + "]";
       if (auto button = std::dynamic_pointer_cast<Button>(custom)) return "[" + TouchWords::ControlName(*button) + "]";
     }
     return "[" + item->DisplayTitle() + "]";
@@ -247,7 +252,7 @@ class Walker {
       bool pager = right->CustomView() && DriverHints::Role(*right->CustomView()) == "page-picker";
       if (pager) out.Page = PageOf(*right->CustomView());
       auto target = right->View() ? right->View() : std::shared_ptr<View>(bar);
-      AddElement(pager ? "pp" : "nr", pager ? "page-picker" : "item", right->DisplayTitle(), target, covered_);
+      AddElement(pager ? PagePickerId : "nr", pager ? "page-picker" : "item", right->DisplayTitle(), target, covered_);
     }
     std::string line = "== " + out.Title + " ==";
     for (const auto& item : {out.LeftItem, out.RightItem})

@@ -97,6 +97,8 @@ void PreviewController::ViewWillAppear(bool animated) {
   if (!item) return;
   shown_ = Describe(item->ItemUrl(), item->ItemTitle());
   LastRecord() = shown_;
+  // As the system's preview: the item's own title, else the file's name.
+  SetTitle(shown_->Title.value_or(fs::path(shown_->Path).filename().string()));
   if (summary_) summary_->SetText(shown_->Summary());
 }
 

@@ -240,7 +240,7 @@ void BaseListModel::RunNodeCommand(const ObjectPtr& sender) {
 }
 
 void BaseListModel::OnCode12() {
-  if (auto screen = Screen()) screen->NavigateBack("");
+  if (auto screen = Screen()) screen->Leave();
 }
 
 std::optional<std::string> BaseListModel::TitleFromRowAbove() const {

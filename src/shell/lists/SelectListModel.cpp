@@ -36,10 +36,6 @@ void SelectListModel::PickRow(int index) {
   if (row && screen && screen->Callback) screen->Callback(row->Title.value_or(""), row->Id);
 }
 
-void SelectListModel::OnCode12() {
-  if (auto screen = SelectScreen()) screen->Leave();
-}
-
 void SelectListModel::OnCode4() {
   if (auto screen = SelectScreen()) screen->ReloadData();
 }

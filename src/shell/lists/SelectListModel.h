@@ -5,8 +5,7 @@
 // the select screen: refresh reads the titles again (4), clear empties the
 // search (29), open picks the selected row (16), the layout toggle shows the
 // other layout (28), and the keyboard command ends the search typing (21).
-// The page command (7) does nothing: a selection list has one page. Back
-// (12) takes the highlighted row, if any, before it leaves.
+// The page command (7) does nothing: a selection list has one page.
 #pragma once
 
 #include <memory>
@@ -28,7 +27,6 @@ class SelectListModel : public ChoiceListModel {
   void OnRowSelected(int index) override;
   void PickRow(int index);
 
-  void OnCode12() override;
   void OnCode4() override;
   void OnCode29() override;
   void OnCode16() override;

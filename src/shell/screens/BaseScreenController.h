@@ -73,6 +73,10 @@ class BaseScreenController : public OrientationScreenController, public CommandO
   void CommandStarting(const BridgeCommand& command) override;
   void CommandFinished(const ExecutionResult& result) override;
 
+  // Back, from the toolbar (and on choice screens the navigation bar):
+  // leaves the screen. A screen that takes something on the way out
+  // overrides it.
+  virtual void Leave() { NavigateBack(""); }
   virtual void ClearSelection();
   virtual std::string GetScreenType();
   virtual void ApplyTheme();

@@ -1,8 +1,7 @@
 // A grid that lists given titles (with search) and reports the picked one,
 // with its index, to a callback. Forms open it to choose among a row's
-// options, exports to choose a format. A row's open button (labelled
-// Choose) takes its choice; a tap on the row only highlights it, and Back
-// takes a highlighted choice rather than drop it.
+// options, exports to choose a format; it takes choices as every choice
+// screen does.
 #pragma once
 
 #include <functional>
@@ -13,11 +12,11 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Value.h"
-#include "shell/screens/MainGridScreenController.h"
+#include "shell/screens/ChoiceScreenController.h"
 
 namespace QuarnLib {
 
-class SelectScreenController : public MainGridScreenController {
+class SelectScreenController : public ChoiceScreenController {
  public:
   static constexpr const char* TypeName = "SelectScreenController";
 
@@ -31,15 +30,6 @@ class SelectScreenController : public MainGridScreenController {
   std::function<void(const std::string& title, int index)> Callback;
 
   static void Register(Platform::TypeRegistry& registry);
-
-  // Back, from the navigation bar or the toolbar: the highlighted choice,
-  // when there is one, is taken (its callback closes the screen); else the
-  // screen closes.
-  void Leave();
-
- protected:
-  void AfterViewDidLoad() override;
-  std::string RowButtonLabel() const override;
 };
 
 }  // namespace QuarnLib

@@ -6,7 +6,6 @@
 #include "model/store/ChartDefinition.h"
 #include "model/validation/ChartValidator.h"
 #include "platform/Errors.h"
-#include "platform/Guid.h"
 #include "platform/TypeRegistry.h"
 #include "shell/lists/BaseListModel.h"
 #include "shell/nodes/ActionCode.h"
@@ -101,8 +100,10 @@ bool ChartDetailScreenController::Validate(const std::shared_ptr<Platform::Objec
   std::optional<std::string> table;
   bool isEdit = false;
   if (ShowsQueryResult(*owner)) {
-    // A query result's chart belongs to no table: a fresh name never collides.
-    table = Platform::NewGuidText();
+    // A query result's chart is stored with the table its form was opened
+    // for; once stored, saving again edits it.
+    table = chart->TableName;
+    isEdit = chart->Id != 0;
   } else {
     auto list = std::dynamic_pointer_cast<ChartListModel>(owner->Data);
     table = list ? list->TableName() : std::nullopt;

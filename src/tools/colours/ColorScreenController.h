@@ -1,17 +1,18 @@
 // The choice screen of a form's named-colour row: the named colours, where
-// opening a row picks that colour through the callback the row gave.
+// opening a row (or Back with a row highlighted) picks that colour through
+// the callback the row gave.
 #pragma once
 
 #include <functional>
 #include <memory>
 
-#include "shell/screens/MainGridScreenController.h"
+#include "shell/screens/ChoiceScreenController.h"
 
 namespace QuarnLib {
 
 class ColorOption;
 
-class ColorScreenController : public MainGridScreenController {
+class ColorScreenController : public ChoiceScreenController {
  public:
   static constexpr const char* TypeName = "ColorScreenController";
   using PickCallback = std::function<void(const std::shared_ptr<ColorOption>& colour)>;

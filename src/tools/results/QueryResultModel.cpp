@@ -8,8 +8,10 @@
 #include "records/ResultRow.h"
 #include "records/TileItem.h"
 #include "model/store/ChartDefinition.h"
+#include "model/store/LocalStore.h"
 #include "platform/Errors.h"
 #include "platform/TypeRegistry.h"
+#include "shell/forms/DetailScreenController.h"
 #include "shell/grid/ValueText.h"
 #include "shell/nodes/NodeNames.h"
 #include "shell/screens/GridScreenController.h"
@@ -60,7 +62,14 @@ void QueryResultModel::OnCode41(const ObjectPtr&) { TableDataExtensions::SwitchL
 void QueryResultModel::OnAdd() { NewChart(); }
 
 void QueryResultModel::NewChart() {
-  if (auto screen = TableDataExtensions::GridScreen(*this)) screen->ShowDetail(std::make_shared<ChartDefinition>(), true);
+  auto screen = TableDataExtensions::GridScreen(*this);
+  if (!screen) return;
+  // Kept with the charts of the table the query was opened from (none when
+  // no table is chosen above), so that table's chart list offers it later.
+  auto chart = std::make_shared<ChartDefinition>();
+  chart->Key = screen->GetDatabaseKind();
+  chart->TableName = TableDataExtensions::TableName(*this);
+  screen->ShowDetail(chart, true);
 }
 
 void QueryResultModel::ShowMenu(const ObjectPtr& sender) {
@@ -69,11 +78,17 @@ void QueryResultModel::ShowMenu(const ObjectPtr& sender) {
 
 void QueryResultModel::OnCode20() { TableDataExtensions::ExportRows(*this); }
 
-bool QueryResultModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>&) {
+bool QueryResultModel::SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& form) {
   auto definition = Platform::CheckedCast<ChartDefinition>(item);
   if (!definition) throw Platform::ArgumentError("a chart needs a chart definition");
+  // Stored once, then updated: saving again never makes a second one.
+  if (definition->Id == 0)
+    LocalStore::InsertChart(*definition);
+  else
+    LocalStore::UpdateChart(*definition);
+  if (auto detail = std::dynamic_pointer_cast<DetailScreenController>(form)) detail->HasEdits = false;
   ChartDataBuilder::BuildChart(ResultTable, *definition, TableDataExtensions::GridScreen(*this));
-  // The form stays open under the chart.
+  // The form stays open under the chart, holding nothing unsaved.
   return false;
 }
 

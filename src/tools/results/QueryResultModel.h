@@ -32,10 +32,12 @@ class QueryResultModel : public BaseListModel {
   void OnCode7(const ObjectPtr& sender) override;
   // Columns: rows of columns or tiles.
   void OnCode41(const ObjectPtr& sender) override;
-  // NewChart: a new empty chart definition in the chart form.
+  // NewChart: a new empty chart definition in the chart form, of the
+  // connection's kind and the table chosen above (none when there is none).
   void OnAdd() override;
   void NewChart();
-  // PlotChart: charts the shown table; false, so the form stays open.
+  // PlotChart: stores the definition (inserted the first time, updated
+  // after), then charts the shown table; false, so the form stays open.
   bool SaveItem(const ObjectPtr& item, const std::shared_ptr<Platform::Object>& detailScreen) override;
   // The chart command opens a new chart.
   void OnCode33() override { NewChart(); }

@@ -195,6 +195,18 @@ void QueryScreenController::ClearTexts() {
   });
 }
 
+void QueryScreenController::ShowSqlKeyboard() {
+  AppUtil::SafeInvoke([this] {
+    if (!txtQuery || !Navigator) return;
+    txtQuery->BecomeFirstResponder();
+    const auto& keyboards = Navigator->KeyboardViews();
+    const auto shown = keyboards.find(0);
+    // The navigator's button toggles: only a query not yet on the SQL keyboard is switched.
+    if (shown == keyboards.end() || txtQuery->InputView() != shown->second)
+      Navigator->ToggleKeyboard(KeyBoardNagivator::KeyboardTagBase);
+  });
+}
+
 void QueryScreenController::PrepareRun() {
   if (txtQuery) txtQuery->ResignFirstResponder();
   if (buttonTable) buttonTable->SetHidden(true);

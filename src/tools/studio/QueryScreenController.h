@@ -81,6 +81,9 @@ class QueryScreenController : public TabScreenController,
   // result grid).
   void OpenResultTable();
   void ClearTexts();
+  // Query: the query text takes the focus with the SQL keyboard (the
+  // navigator's extra keyboard of the same title) in place of the system one.
+  void ShowSqlKeyboard();
   void PrepareRun();
   void ShowTableButton(bool show);
   void OnQueryCompleted(const ExecutionResult& result);

@@ -127,6 +127,10 @@ void QueryStudioActions::OnCode29() {
   if (auto query = CurrentQuery()) query->ClearTexts();
 }
 
+void QueryStudioActions::OnCode5() {
+  if (auto query = CurrentQuery()) query->ShowSqlKeyboard();
+}
+
 void QueryStudioActions::OnCode30(const ObjectPtr& sender) {
   if (auto screen = Screen()) NodeLinkMenu::Create(screen)->ShowPopupMenuAt(sender);
 }

@@ -50,6 +50,8 @@ class QueryStudioActions : public BaseListModel {
   void OnCode13() override;
   // Clear: the current query's texts.
   void OnCode29() override;
+  // Query: the current query's text with the SQL keyboard.
+  void OnCode5() override;
   // Menu: a single query screen of the studio's database, with a starter
   // query or blank, pushed over the studio.
   void OnCode30(const ObjectPtr& sender) override;

@@ -63,6 +63,7 @@ Platform::Value FieldValues::Stored(const std::optional<std::string>& type, cons
   if (Is(type, FormFieldType::Date)) return DateOf(cell, false);
   if (Is(type, FormFieldType::Time)) return DateOf(cell, true);
   if (Is(type, FormFieldType::Boolean)) return Flag(cell);
+  if (Is(type, FormFieldType::Bits)) return TextOf(cell);
   return cell;
 }
 
@@ -71,6 +72,7 @@ bool FieldValues::FitsEditor(const std::optional<std::string>& type, const Platf
   const std::string& text = stored.get_ref<const std::string&>();
   if (Is(type, FormFieldType::Number)) return NumberText::IsDecimalText(text);
   if (Is(type, FormFieldType::Date) || Is(type, FormFieldType::Time)) return !Platform::FindSpecialDate(text);
+  if (Is(type, FormFieldType::Bits)) return NumberText::IsBitsText(text);
   return true;
 }
 

@@ -5,7 +5,7 @@
 // it came, NaN and the infinities as their words); dates are "yyyy-MM-dd",
 // dates with times "yyyy-MM-dd HH:mm:ss" with the fraction of the second as
 // it came (".5"), a date without a calendar day (infinity, a zero date) as
-// the server's text.
+// the server's text; bits are the text of their digits ("000101").
 #pragma once
 
 #include <optional>
@@ -22,7 +22,7 @@ class FieldValues {
   static Platform::Value Stored(const std::optional<std::string>& fieldType, const Platform::Value& cell);
   // False for a stored value the field's editor cannot hold exactly: a
   // number that is no decimal (NaN, an infinity), a date without a calendar
-  // day. The record form shows such a value read-only, so it is never
+  // day, bits that are not all 0 and 1. The record form shows such a value read-only, so it is never
   // rewritten.
   static bool FitsEditor(const std::optional<std::string>& fieldType, const Platform::Value& stored);
 };

@@ -61,5 +61,9 @@ std::string TableDataTexts::ReadOnlyTitle(const std::string& title) {
   return Platform::FormatComposite(Localize("ReadOnlyTitleFormat"), std::vector<Platform::Value>{Platform::Value(title)});
 }
 std::string TableDataTexts::DefaultMark() { return Localize("DefaultMark"); }
+std::string TableDataTexts::BitsInvalidText(const std::string& field, std::size_t most) {
+  return Platform::FormatComposite(Localize("BitsInvalidFormat"),
+                                   std::vector<Platform::Value>{Platform::Value(field), Platform::Value(most)});
+}
 
 }  // namespace QuarnLib

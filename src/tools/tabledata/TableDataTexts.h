@@ -3,6 +3,7 @@
 // as the key itself.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -51,6 +52,9 @@ class TableDataTexts {
   static std::string ReadOnlyTitle(const std::string& title);
   // The mark of a new row's field left blank: the server's default applies.
   static std::string DefaultMark();
+  // A bits field (its title) holding more than 0s and 1s, or more of them
+  // than its column holds (`most`).
+  static std::string BitsInvalidText(const std::string& field, std::size_t most);
 };
 
 }  // namespace QuarnLib

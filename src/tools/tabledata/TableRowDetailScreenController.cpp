@@ -9,6 +9,7 @@
 #include "shell/grid/ValueText.h"
 #include "shell/lists/BaseListModel.h"
 #include "shell/screens/BaseScreenController.h"
+#include "shell/theme/AlertHelper.h"
 #include "tools/TableDataExtensions.h"
 #include "model/RowMap.h"
 #include "tools/tabledata/FieldValues.h"
@@ -31,7 +32,12 @@ const TypeRow TypeRows[] = {
     {.Type = FormFieldType::Date, .Kind = DetailItemKind::Date},
     {.Type = FormFieldType::Time, .Kind = DetailItemKind::DateTime},
     {.Type = FormFieldType::Boolean, .Kind = DetailItemKind::Switch},
+    {.Type = FormFieldType::Bits, .Kind = DetailItemKind::Text},
 };
+
+// The most bits a column holds where no value read tells its width (a new
+// row, a NULL): MySQL's widest BIT. A server holding fewer refuses more.
+constexpr std::size_t MostBits = 64;
 
 // Whether the answer's column holds whole numbers: every number column
 // travels under one type name, but its values keep their kind (an integer
@@ -75,6 +81,7 @@ TableRowDetailScreenController::TableRowDetailScreenController(const std::shared
     if (field->FieldType == FormFieldType::Excluded) MakeReadOnly(*row);
     Items.push_back(row);
     fieldTypes_.push_back(field->FieldType);
+    mostBits_.push_back(MostBits);
   }
 }
 
@@ -86,9 +93,36 @@ void TableRowDetailScreenController::SetItem(const std::shared_ptr<Platform::Obj
     Platform::Value value;
     // A new row's field the user leaves alone is left out of the INSERT.
     if (!values->Values.TryGetValue(Items[i]->Key, value)) Items[i]->Placeholder = TableDataTexts::DefaultMark();
-    if (!values->Values.TryGetValue(Items[i]->Key, value) || FieldValues::FitsEditor(fieldTypes_[i], value)) continue;
+    const bool held = values->Values.TryGetValue(Items[i]->Key, value);
+    // A bit string read travels with every bit of its column, so its
+    // length is the column's width.
+    if (fieldTypes_[i] == FormFieldType::Bits)
+      mostBits_[i] = held && value.is_string() && FieldValues::FitsEditor(fieldTypes_[i], value)
+                         ? value.get_ref<const std::string&>().size()
+                         : MostBits;
+    if (!held || FieldValues::FitsEditor(fieldTypes_[i], value)) continue;
     MakeReadOnly(*Items[i]);
   }
+}
+
+bool TableRowDetailScreenController::Validate(const std::shared_ptr<Platform::Object>& item) {
+  auto values = std::dynamic_pointer_cast<RowMap>(item);
+  if (!values) return true;
+  std::vector<std::string> messages;
+  for (std::size_t i = 0; i < Items.size(); ++i) {
+    if (fieldTypes_[i] != FormFieldType::Bits || Items[i]->Kind == DetailItemKind::ReadOnly) continue;
+    Platform::Value value;
+    // Blank is NULL (or, on a new row, the server's default).
+    if (!values->Values.TryGetValue(Items[i]->Key, value) || !value.is_string() ||
+        value.get_ref<const std::string&>().empty())
+      continue;
+    const std::string& bits = value.get_ref<const std::string&>();
+    if (!FieldValues::FitsEditor(fieldTypes_[i], value) || bits.size() > mostBits_[i])
+      messages.push_back(TableDataTexts::BitsInvalidText(Items[i]->Title, mostBits_[i]));
+  }
+  if (messages.empty()) return true;
+  AlertHelper::ShowMessages(messages);
+  return false;
 }
 
 void TableRowDetailScreenController::MakeReadOnly(DetailItem& row) {

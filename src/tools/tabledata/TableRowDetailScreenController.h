@@ -6,7 +6,8 @@
 // the Unsupported type (bytes, geometry), is shown read-only, its title
 // marked so, and is never rewritten. Every other row has a NULL button; a
 // new row's fields start blank, marked "default", and a field left so is
-// left out of the INSERT.
+// left out of the INSERT. A bits field takes only the digits 0 and 1, no
+// more of them than its column holds.
 #pragma once
 
 #include <memory>
@@ -24,12 +25,16 @@ class TableRowDetailScreenController : public DetailScreenController {
 
   explicit TableRowDetailScreenController(const std::shared_ptr<BaseScreenController>& owner);
 
-  // The row kind of a field type (a text row for a type none of the six).
+  // The row kind of a field type (a text row for bits and for a type none
+  // of the six).
   static int32_t RowKindOf(const std::optional<std::string>& fieldType);
 
   // Keeps the row map and turns the rows of values no editor can hold
   // into read-only rows.
   void SetItem(const std::shared_ptr<Platform::Object>& item) override;
+  // Refuses, naming the fields, bits fields holding anything but 0 and 1 or
+  // more bits than their column holds.
+  bool Validate(const std::shared_ptr<Platform::Object>& item) override;
 
   static void Register(Platform::TypeRegistry& registry);
 
@@ -38,6 +43,8 @@ class TableRowDetailScreenController : public DetailScreenController {
   static void MakeReadOnly(DetailItem& row);
   // The field type of each row, in row order.
   std::vector<std::optional<std::string>> fieldTypes_;
+  // The most bits each bits row takes (its column's width), in row order.
+  std::vector<std::size_t> mostBits_;
 };
 
 }  // namespace QuarnLib

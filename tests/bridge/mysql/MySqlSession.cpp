@@ -29,10 +29,10 @@ bool IsBits(const MYSQL_FIELD& field) { return field.type == MYSQL_TYPE_BIT && f
 
 // How each server type is carried: integers, decimals and reals as
 // numbers (a FLOAT as a single-precision number, so it keeps its shortest
-// text; BIT(n) as the number its bits make, which the server reads back
-// into the same bits), dates as dates (a zero date as its text), TIME as
-// its text ("-838:59:59", "13:45:56.123456"), BIT(1) as a flag, binary
-// strings, blobs and geometry as bytes.
+// text), dates as dates (a zero date as its text), TIME as its text
+// ("-838:59:59", "13:45:56.123456"), BIT(1) as a flag, BIT(n) as the text
+// of its n bits in a Bits column, binary strings, blobs and geometry as
+// bytes.
 DataType TypeOf(const MYSQL_FIELD& field) {
   switch (field.type) {
     case MYSQL_TYPE_TINY:
@@ -49,7 +49,7 @@ DataType TypeOf(const MYSQL_FIELD& field) {
     case MYSQL_TYPE_DATETIME:
     case MYSQL_TYPE_TIMESTAMP: return DataType::DateTime();
     case MYSQL_TYPE_TIME: return DataType::String();
-    case MYSQL_TYPE_BIT: return field.length == 1 ? DataType::Boolean() : DataType::UInt64();
+    case MYSQL_TYPE_BIT: return IsBits(field) ? DataType::String() : DataType::Boolean();
     case MYSQL_TYPE_STRING:
     case MYSQL_TYPE_VAR_STRING:
     case MYSQL_TYPE_VARCHAR:
@@ -68,6 +68,7 @@ std::shared_ptr<QuarnLib::Toolkit::ToolkitColumn> ColumnOf(const MYSQL_FIELD& fi
   auto column =
       std::make_shared<QuarnLib::Toolkit::ToolkitColumn>(std::string(field.name, field.name_length), TypeOf(field), 0);
   column->DateOnly = field.type == MYSQL_TYPE_DATE || field.type == MYSQL_TYPE_NEWDATE;
+  column->Bits = IsBits(field);
   return column;
 }
 
@@ -78,17 +79,21 @@ std::optional<std::string> ZeroDate(const std::string& text, bool dateOnly) {
   return std::string(dateOnly ? "0000-00-00" : "0000-00-00 00:00:00");
 }
 
-// The bits of a BIT(n) value (its bytes, most significant first) as a number.
-uint64_t BitsValue(const std::string& bytes) {
-  uint64_t value = 0;
-  for (unsigned char byte : bytes) value = value << 8 | byte;
-  return value;
+// A BIT(n) value (its bytes, most significant first) as the text of its
+// n bits ("000000101010" for BIT(12)).
+std::string BitsText(const std::string& bytes, unsigned long count) {
+  std::string bits;
+  for (unsigned char byte : bytes)
+    for (int bit = 7; bit >= 0; --bit) bits += (byte >> bit & 1) ? '1' : '0';
+  if (bits.size() > count) bits.erase(0, bits.size() - count);
+  else bits.insert(0, count - bits.size(), '0');
+  return bits;
 }
 
 // The server's text of a value in the field's type; absent when the text
 // is no value of the type (a date with a zero month or day).
 CellValue ValueOf(const MYSQL_FIELD& field, DataType type, const std::string& text) {
-  if (IsBits(field)) return BitsValue(text);
+  if (IsBits(field)) return BitsText(text, field.length);
   switch (type.Code()) {
     case Platform::TypeCode::Int64: return static_cast<int64_t>(std::stoll(text));
     case Platform::TypeCode::UInt64: return static_cast<uint64_t>(std::stoull(text));

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/CompactText.h"
 #include "platform/Errors.h"
 #include "platform/Record.h"
 #include "platform/ValueConvert.h"
@@ -48,6 +49,11 @@ class RecordBuilder {
   RecordBuilder& OptionalText(const char* name, std::optional<std::string> R::*field) {
     return Add(name, MemberKind::Text, true,
                [field](const R& r) { return FromOptionalText(r.*field); },
+               [field](R& r, const Value& v) { r.*field = ToOptionalText(v); });
+  }
+  RecordBuilder& OptionalText(const char* name, CompactText R::*field) {
+    return Add(name, MemberKind::Text, true,
+               [field](const R& r) { return r.*field ? Value(*(r.*field)) : Value(nullptr); },
                [field](R& r, const Value& v) { r.*field = ToOptionalText(v); });
   }
   // A dynamic value member (answer data, cell values, object-typed members).

@@ -14,12 +14,16 @@ namespace Platform {
 // unmapped when freed (set once, at start-up, before threads start).
 void UseSystemPagesForLargeBlocks();
 constexpr std::size_t LargeBlockBytes = 4u * 1024 * 1024;
+// Free memory at the top of an arena beyond this goes back to the system
+// when a block is freed.
+constexpr std::size_t TrimThresholdBytes = 128u * 1024;
 
 // Gives the free memory of every allocator arena back to the system. Costs
 // a walk over the free lists: for after a large release, not for every free.
 void ReturnFreedMemory();
 
-// Rows in a list from which a release is large enough to give back.
+// Rows in a list, or columns of its table, from which a release is large
+// enough to give back.
 constexpr std::size_t LargeReleaseRows = 50000;
 
 }  // namespace Platform

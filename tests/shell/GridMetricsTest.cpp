@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "shell/grid/GridMetrics.h"
 
@@ -54,20 +55,18 @@ TEST(GridMetrics, TileCountAndRowsPerScreenOnBothProfiles) {
 }
 
 TEST(GridMetrics, ColumnsNarrowerThanTheViewAreWidenedToFillIt) {
-  std::map<std::string, int> widths = {{"Id", 40}, {"Name", 120}, {"@Image", 35}};
-  std::map<std::string, bool> scalable = {{"Id", true}, {"Name", true}, {"@Image", false}};
-  GridMetrics::ScaleToFill(widths, scalable, 320);
-  EXPECT_EQ(widths["Id"], 80);
-  EXPECT_EQ(widths["Name"], 240);
-  EXPECT_EQ(widths["@Image"], 35);  // image columns keep their width
+  // Id, Name and an image column.
+  std::vector<int> widths = {40, 120, 35};
+  GridMetrics::ScaleToFill(widths, {true, true, false}, 320);
+  EXPECT_EQ(widths, (std::vector<int>{80, 240, 35}));  // image columns keep their width
 
-  std::map<std::string, int> wide = {{"A", 200}, {"B", 200}};
-  GridMetrics::ScaleToFill(wide, {{"A", true}, {"B", true}}, 320);
-  EXPECT_EQ(wide["A"], 200);  // wider than the view: left alone
+  std::vector<int> wide = {200, 200};
+  GridMetrics::ScaleToFill(wide, {true, true}, 320);
+  EXPECT_EQ(wide, (std::vector<int>{200, 200}));  // wider than the view: left alone
 
-  std::map<std::string, int> zero = {{"A", 0}, {"@Image", 35}};
-  GridMetrics::ScaleToFill(zero, {{"A", true}, {"@Image", false}}, 320);
-  EXPECT_EQ(zero["A"], 0);  // a zero total is not divided by
+  std::vector<int> zero = {0, 35};
+  GridMetrics::ScaleToFill(zero, {true, false}, 320);
+  EXPECT_EQ(zero, (std::vector<int>{0, 35}));  // a zero total is not divided by
 }
 
 TEST(GridMetrics, StickyHeaderFollowsTheOffsetBetweenTheFirstAndLastRows) {

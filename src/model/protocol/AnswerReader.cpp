@@ -517,15 +517,19 @@ void ReadRow(ondemand::value value, ResultRow& row, ResultCells& scratch, CellAr
   }
 }
 
+// The number of elements of a list, counted first so that a long list
+// takes no more room than it needs (growing it by doubling would hold the
+// old and the new block at once); 0 for anything else.
+std::size_t ElementCount(ondemand::value& value) {
+  return Take(value.type()) == ondemand::json_type::array ? Take(value.count_elements()) : 0;
+}
+
 void ReadTable(ondemand::value value, ResultTable& table) {
   ReadRecord(value, table, [&](const MemberInfo& member, ondemand::value& memberValue) {
     if (member.Name == "Rows") {
-      // Counted first, so that the rows take no more room than they need.
       // A table whose rows are null carries none: the slow road tells it.
-      std::size_t rows = 0;
-      const auto type = Take(memberValue.type());
-      if (type == ondemand::json_type::null) throw Platform::FormatError("ResultTable.Rows: null");
-      if (type == ondemand::json_type::array) rows = Take(memberValue.count_elements());
+      if (Take(memberValue.type()) == ondemand::json_type::null) throw Platform::FormatError("ResultTable.Rows: null");
+      const std::size_t rows = ElementCount(memberValue);
       ResultCells scratch;
       CellArena arena;
       ReadList(memberValue, table, member, table.Rows,
@@ -533,8 +537,10 @@ void ReadTable(ondemand::value value, ResultTable& table) {
       return true;
     }
     if (member.Name == "Columns") {
-      ReadList(memberValue, table, member, table.Columns,
-               [](ondemand::value column, ResultColumn& read) { ReadRecord(column, read, NoSpecial); });
+      const std::size_t columns = ElementCount(memberValue);
+      ReadList(
+          memberValue, table, member, table.Columns,
+          [](ondemand::value column, ResultColumn& read) { ReadRecord(column, read, NoSpecial); }, columns);
       return true;
     }
     return false;

@@ -95,7 +95,8 @@ bool SameColumns(const std::vector<ResultColumn>& a, const std::vector<ResultCol
 
 void ColumnAdapter::ResetItemSize() {
   GridAdapter::ResetItemSize();
-  columnWidths_.clear();
+  widths_.clear();
+  widthCount_ = 0;
 }
 
 Platform::ColorPtr ColumnAdapter::GetRowColor(int row) {
@@ -117,12 +118,11 @@ void ColumnAdapter::InitializeColumns() {
   auto& model = *owner->Data;
   // A result table's columns are compared where they are: copying a wide
   // table's columns for every row laid out would cost more than the row.
-  if (!columnWidths_.empty() && model.ResultTable && !model.ResultTable->Columns.empty() &&
+  if (widthCount_ > 0 && model.ResultTable && !model.ResultTable->Columns.empty() &&
       SameColumns(model.ResultTable->Columns, measured_))
     return;
   std::vector<ResultColumn> columns = model.Columns();
-  if (!columnWidths_.empty() && SameColumns(columns, measured_)) return;
-  columnWidths_.clear();
+  if (widthCount_ > 0 && SameColumns(columns, measured_)) return;
   laidOut_.clear();
   formatters_ = model.ColumnFormatters();
   rowImageName_ = model.DefaultRowImageName();
@@ -130,27 +130,40 @@ void ColumnAdapter::InitializeColumns() {
   rowImages_ = std::dynamic_pointer_cast<RowImageProvider>(owner->Data);
   if (rowImageNames_) rowImageName_ = "";
   auto theme = CurrentTheme();
-  std::map<int32_t, bool> scalable;
   Platform::Font font = theme ? theme->RowFont : Platform::Font::System(14);
+  widths_.assign(columns.size(), NoWidth);
+  widthCount_ = 0;
+  std::vector<bool> scalable(columns.size(), false);
   // Widths by character count: the columns of a wide table share a few.
   std::unordered_map<int32_t, int> sampleWidths;
-  for (const auto& column : columns) {
+  for (size_t i = 0; i < columns.size(); ++i) {
+    const ResultColumn& column = columns[i];
     if (IsImageColumn(column.Name.value_or(""))) {
-      columnWidths_[column.Index] = static_cast<int>(ImageWidth);
-      scalable[column.Index] = false;
+      widths_[i] = static_cast<int>(ImageWidth);
     } else if (column.SourceType == ShownSourceType) {
       const int32_t characters = ShownCharacters(column);
       auto [sample, added] = sampleWidths.try_emplace(characters);
       if (added) sample->second = GridMetrics::WholePoints(UIHelper::GetSampleTextSize(characters, font).Width);
-      columnWidths_[column.Index] = sample->second;
-      scalable[column.Index] = true;
+      widths_[i] = sample->second;
+      scalable[i] = true;
+    } else {
+      continue;
     }
+    ++widthCount_;
   }
   double viewWidth = owner->IsViewLoaded() ? owner->View()->Frame().Size.Width : 0;
-  GridMetrics::ScaleToFill(columnWidths_, scalable, viewWidth);
+  GridMetrics::ScaleToFill(widths_, scalable, viewWidth);
   measured_ = std::move(columns);
   starts_.assign(1, 0);
-  for (const auto& column : measured_) starts_.push_back(starts_.back() + ShownWidth(column).value_or(0));
+  starts_.reserve(measured_.size() + 1);
+  for (size_t i = 0; i < measured_.size(); ++i) starts_.push_back(starts_.back() + ShownWidth(i).value_or(0));
+}
+
+std::map<int32_t, int> ColumnAdapter::ColumnWidths() const {
+  std::map<int32_t, int> widths;
+  for (size_t i = 0; i < widths_.size(); ++i)
+    if (widths_[i] != NoWidth) widths[measured_[i].Index] = widths_[i];
+  return widths;
 }
 
 double ColumnAdapter::LeadingWidth() const {
@@ -185,11 +198,9 @@ void ColumnAdapter::VisibleAreaChanged(Platform::CollectionView& grid) {
     if (stale(*cell->ContentView())) BuildCell(*cell->ContentView(), cell->Path().Item());
 }
 
-std::optional<int> ColumnAdapter::ShownWidth(const ResultColumn& column) const {
-  if (column.SourceType == HiddenSourceType) return std::nullopt;
-  auto width = columnWidths_.find(column.Index);
-  if (width == columnWidths_.end()) return std::nullopt;
-  return width->second;
+std::optional<int> ColumnAdapter::ShownWidth(size_t place) const {
+  if (measured_[place].SourceType == HiddenSourceType || widths_[place] == NoWidth) return std::nullopt;
+  return widths_[place];
 }
 
 void ColumnAdapter::RemoveStaleColumns(Platform::View& content, const std::set<int>& tags) {
@@ -202,7 +213,7 @@ void ColumnAdapter::RemoveStaleColumns(Platform::View& content, const std::set<i
 Platform::Size ColumnAdapter::ItemSize() {
   if (!(itemSize_ == Platform::Size{})) return itemSize_;
   InitializeColumns();
-  if (columnWidths_.empty()) return {};
+  if (widthCount_ == 0) return {};
   return {LeadingWidth() + starts_.back(), RowHeight};
 }
 
@@ -227,7 +238,7 @@ void ColumnAdapter::BuildHeader(Platform::View& header) {
   ColumnWindow window = Window();
   for (size_t i = window.First; i < window.End; ++i) {
     const ResultColumn& column = measured_[i];
-    auto width = ShownWidth(column);
+    auto width = ShownWidth(i);
     if (!width) continue;
     std::string caption = IsImageColumn(column.Name.value_or("")) ? "" : column.Caption.value_or("");
     Platform::Rect frame{x + starts_[i], 0, static_cast<double>(*width), RowHeight};
@@ -278,7 +289,7 @@ void ColumnAdapter::BuildCell(Platform::View& content, int row) {
   std::set<int> tags;
   for (size_t i = window.First; i < window.End; ++i) {
     const ResultColumn& column = measured_[i];
-    auto width = ShownWidth(column);
+    auto width = ShownWidth(i);
     if (!width) continue;
     std::string name = column.Name.value_or("");
     const Platform::Value& value = values[i - window.First];

@@ -59,25 +59,32 @@ class ColumnAdapter : public GridAdapter {
   // Measures the columns, unless the model's columns are still the ones
   // measured last.
   void InitializeColumns();
-  // Column Index to width in points; empty until initialised.
-  const std::map<int32_t, int>& ColumnWidths() const { return columnWidths_; }
+  // Column Index to width in points, for the measured columns that have
+  // one; empty until initialised.
+  std::map<int32_t, int> ColumnWidths() const;
   const std::optional<std::string>& RowImageName() const { return rowImageName_; }
   // The measured columns a row lays out for the grid's current scroll place.
   ColumnWindow Window() const;
 
  private:
-  // The width of a column the header and the rows show; none for a hidden
-  // column or one without a width (neither shows it, so they stay aligned).
-  std::optional<int> ShownWidth(const ResultColumn& column) const;
+  // The width of the measured column at `place` as the header and the rows
+  // show it; none for a hidden column or one without a width (neither shows
+  // it, so they stay aligned).
+  std::optional<int> ShownWidth(size_t place) const;
   // Drops the views of columns the model no longer has from a reused cell.
   static void RemoveStaleColumns(Platform::View& content, const std::set<int>& tags);
   // The width of the detail icon and the row image column before the first
   // column, as the header has them.
   double LeadingWidth() const;
 
-  std::map<int32_t, int> columnWidths_;
   // The columns the widths were measured for.
   std::vector<ResultColumn> measured_;
+  // Their widths in points, in the same order (a wide table's 100,000
+  // columns take 4 bytes each here); NoWidth for those that have none.
+  static constexpr int NoWidth = -1;
+  std::vector<int> widths_;
+  // How many of them have a width: none until initialised.
+  size_t widthCount_ = 0;
   // Where each measured column starts, from the first column's start (a
   // hidden column takes no room); one more entry ends the last.
   std::vector<double> starts_;

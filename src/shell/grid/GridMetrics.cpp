@@ -53,6 +53,15 @@ int GridMetrics::RowsPerScreen(double screenHeight) {
 
 int GridMetrics::WholePoints(double width) { return static_cast<int>(std::lround(width)); }
 
+void GridMetrics::ScaleToFill(std::vector<int>& widths, const std::vector<bool>& scalable, double viewWidth) {
+  double total = 0;
+  for (std::size_t i = 0; i < widths.size(); ++i)
+    if (scalable[i]) total += widths[i];
+  if (total <= 0 || total >= viewWidth) return;
+  for (std::size_t i = 0; i < widths.size(); ++i)
+    if (scalable[i]) widths[i] = WholePoints(viewWidth / total * widths[i]);
+}
+
 double GridMetrics::StickyHeaderY(double contentOffsetY, double headerHeight, const Platform::Rect& firstRow,
                                   const Platform::Rect& lastRow) {
   // NaN propagates through both, as the platform's max and min do.

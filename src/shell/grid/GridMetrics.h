@@ -3,8 +3,8 @@
 // column widths are scaled to fill a view, and where a sticky header sits.
 #pragma once
 
-#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/Geometry.h"
 
@@ -35,17 +35,8 @@ class GridMetrics {
   static int WholePoints(double width);
   // Widens the widths of `scalable` columns so that together they fill
   // `viewWidth` when they sum to less than it; a zero total is left alone.
-  // The columns are keyed alike in both maps (by name or by index).
-  template <class Key>
-  static void ScaleToFill(std::map<Key, int>& widths, const std::map<Key, bool>& scalable, double viewWidth) {
-    double total = 0;
-    for (const auto& [key, width] : widths)
-      if (auto found = scalable.find(key); found != scalable.end() && found->second) total += width;
-    if (total <= 0 || total >= viewWidth) return;
-    for (auto& [key, width] : widths)
-      if (auto found = scalable.find(key); found != scalable.end() && found->second)
-        width = WholePoints(viewWidth / total * width);
-  }
+  // Both lists hold one entry per column, in the same order.
+  static void ScaleToFill(std::vector<int>& widths, const std::vector<bool>& scalable, double viewWidth);
   // The y of a section header that stays visible while the content scrolls:
   // it follows the offset but stays between the section's first and last rows.
   static double StickyHeaderY(double contentOffsetY, double headerHeight, const Platform::Rect& firstRow,

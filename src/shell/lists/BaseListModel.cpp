@@ -34,8 +34,10 @@ namespace QuarnLib {
 BaseListModel::BaseListModel() = default;
 namespace {
 
-bool IsLarge(const std::optional<std::vector<ObjectPtr>>& rows) {
-  return rows && rows->size() >= Platform::LargeReleaseRows;
+// Many rows, or the many columns of a wide table (one row of 100,000
+// columns holds more than most pages).
+bool IsLarge(const std::optional<std::vector<ObjectPtr>>& rows, const std::shared_ptr<ResultTable>& table) {
+  return rows && std::max(rows->size(), table ? table->Columns.size() : 0) >= Platform::LargeReleaseRows;
 }
 
 }  // namespace
@@ -43,7 +45,7 @@ bool IsLarge(const std::optional<std::vector<ObjectPtr>>& rows) {
 // A large list's rows, and the answer they came in, go back to the system
 // with the model (a closed grid).
 BaseListModel::~BaseListModel() {
-  const bool large = IsLarge(rows_);
+  const bool large = IsLarge(rows_, ResultTable);
   rows_.reset();
   FilteredRows.reset();
   ResultTable.reset();
@@ -52,7 +54,7 @@ BaseListModel::~BaseListModel() {
 }
 
 void BaseListModel::SetRows(std::optional<std::vector<ObjectPtr>> rows) {
-  const bool large = IsLarge(rows_);
+  const bool large = IsLarge(rows_, ResultTable);
   rows_ = std::move(rows);
   columnCache_.reset();
   if (IsFiltered) ApplyFilter();

@@ -483,6 +483,13 @@ void ReadCell(ondemand::value value, ResultCells& cells) {
   else cells.AppendScalar(columnIndex, CellKind::Null, 0);
 }
 
+// The number of elements of a list, counted first so that a long list
+// takes no more room than it needs (growing it by doubling would hold the
+// old and the new block at once); 0 for anything else.
+std::size_t ElementCount(ondemand::value& value) {
+  return Take(value.type()) == ondemand::json_type::array ? Take(value.count_elements()) : 0;
+}
+
 // A row's members Index and Cells. The cells are read into `scratch` (kept
 // across the rows of a table, so that its room is made once) and then
 // copied into the table's arena at exactly their size.
@@ -504,6 +511,9 @@ void ReadRow(ondemand::value value, ResultRow& row, ResultCells& scratch, CellAr
       }
       if (type != ondemand::json_type::array) throw Platform::FormatError("the cells are no list");
       scratch.clear();
+      // The first row's cells are counted, so that a very wide row is read
+      // into exactly its room; later rows of the table reuse it.
+      if (scratch.capacity() == 0) scratch.reserve(ElementCount(cells));
       for (auto cell : Take(cells.get_array())) ReadCell(Take(std::move(cell)), scratch);
       row.Cells = ResultCells(scratch, arena);
     } else if (NameIs(key, "Index")) {
@@ -515,13 +525,6 @@ void ReadRow(ondemand::value value, ResultRow& row, ResultCells& scratch, CellAr
       Skip(field.value());
     }
   }
-}
-
-// The number of elements of a list, counted first so that a long list
-// takes no more room than it needs (growing it by doubling would hold the
-// old and the new block at once); 0 for anything else.
-std::size_t ElementCount(ondemand::value& value) {
-  return Take(value.type()) == ondemand::json_type::array ? Take(value.count_elements()) : 0;
 }
 
 void ReadTable(ondemand::value value, ResultTable& table) {

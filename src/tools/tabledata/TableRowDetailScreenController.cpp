@@ -91,9 +91,9 @@ void TableRowDetailScreenController::SetItem(const std::shared_ptr<Platform::Obj
   if (!values) return;
   for (std::size_t i = 0; i < Items.size(); ++i) {
     Platform::Value value;
-    // A new row's field the user leaves alone is left out of the INSERT.
-    if (!values->Values.TryGetValue(Items[i]->Key, value)) Items[i]->Placeholder = TableDataTexts::DefaultMark();
     const bool held = values->Values.TryGetValue(Items[i]->Key, value);
+    // A new row's field the user leaves alone is left out of the INSERT.
+    if (!held) Items[i]->Placeholder = TableDataTexts::DefaultMark();
     // A bit string read travels with every bit of its column, so its
     // length is the column's width.
     if (fieldTypes_[i] == FormFieldType::Bits)
